@@ -1,0 +1,71 @@
+#include "globals.h"
+
+#include <QDir>
+
+#include "machinetype.h"
+#include "softwaredefaults.h"
+#include "standardblock.h"
+#include "standarddesign.h"
+#include "standardmach.h"
+
+machinetype* gMachine = nullptr;
+standardblock* gBlockPref = nullptr;
+standarddesign* gDesignPref = nullptr;
+standardmach* gMachPref = nullptr;
+softwaredefaults* gSoftDefaults = nullptr;
+designobj* gDesign = nullptr;
+PortMasterAllPorts* gPort = nullptr;
+QString gLanguage;
+QString gMachineFilePath;
+
+QString gSettingsFolder;
+QString gMachineFolder;
+QString gFontsFolder;
+QString gManualFolder;
+QString gVideosFolder;
+QString gLanguagesFolder;
+QString gDesignsFolder;
+QString gCSVFolder;
+QString gDXFFolder;
+QString gPLTFolder;
+
+void setDataFolders(const QString& appFolder)
+{
+    const QString base = appFolder.isEmpty() ? QString() : QDir::cleanPath(appFolder);
+    const auto folder = [&base](const char* name) { return base + QLatin1Char('/') + QLatin1String(name) + QLatin1Char('/'); };
+    gPLTFolder = folder("PLT");
+    gDXFFolder = folder("DXF");
+    gCSVFolder = folder("CSV");
+    gDesignsFolder = folder("Designs");
+    gLanguagesFolder = folder("Languages");
+    gVideosFolder = folder("Videos");
+    gManualFolder = folder("Manual");
+    gFontsFolder = folder("Fonts");
+    gMachineFolder = folder("Machine");
+    gSettingsFolder = folder("Settings");
+}
+
+void resetGlobals(const QString& appFolder)
+{
+    initCoreResources();
+    delete gMachine;
+    gMachine = nullptr;
+    delete gMachPref;
+    gMachPref = new standardmach;
+    delete gBlockPref;
+    gBlockPref = new standardblock;
+    delete gSoftDefaults;
+    gSoftDefaults = new softwaredefaults;
+    delete gDesignPref;
+    gDesignPref = new standarddesign;
+    // Axes copy the machine preferences, so the machine comes after them.
+    gMachine = new machinetype;
+    gLanguage.clear();
+    setDataFolders(appFolder);
+    gMachineFilePath = gMachineFolder + gMachPref->defaultmachine;
+}
+
+void initCoreResources()
+{
+    Q_INIT_RESOURCE(core);
+}

@@ -1,0 +1,8 @@
+#include "standarddesign.h"
+
+standarddesign::standarddesign(QObject* parent)
+    : QObject(parent)
+{
+}
+
+standarddesign::~standarddesign() = default;

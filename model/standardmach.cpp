@@ -1,0 +1,8 @@
+#include "standardmach.h"
+
+standardmach::standardmach(QObject* parent)
+    : QObject(parent)
+{
+}
+
+standardmach::~standardmach() = default;

@@ -1,0 +1,25 @@
+# Shared by run.sh and test.sh: installs what the project needs from Debian's
+# packages (only what is missing) and configures a build folder.
+BRIVOLTE_PACKAGES=(
+  build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
+  qtbase5-dev libqt5serialport5-dev libqt5xml5 qttools5-dev-tools
+  libdxflib-dev libbenchmark-dev
+  libzxing-dev libdmtx-dev libqrencode-dev
+  hershey-fonts-data python3 python3-ezdxf
+)
+
+brivolte_install_packages() {
+  local missing=()
+  for p in "${BRIVOLTE_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    $sudo apt-get update
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+  fi
+}
+
+brivolte_jobs() { nproc 2>/dev/null || echo 2; }

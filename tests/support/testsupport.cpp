@@ -1,0 +1,23 @@
+#include "testsupport.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <memory>
+
+#include "globals.h"
+
+namespace testsupport {
+
+QString resetToDefaults()
+{
+    static std::unique_ptr<QTemporaryDir> root;
+    root = std::make_unique<QTemporaryDir>();
+    resetGlobals(root->path());
+    for (const QString& folder : { gSettingsFolder, gMachineFolder, gFontsFolder, gManualFolder, gVideosFolder,
+                                   gLanguagesFolder, gDesignsFolder, gCSVFolder, gDXFFolder, gPLTFolder })
+        QDir().mkpath(folder);
+    return root->path();
+}
+
+}

@@ -1,0 +1,15 @@
+#ifndef TESTSUPPORT_H
+#define TESTSUPPORT_H
+
+#include <QString>
+
+namespace testsupport {
+
+// Resets every global object to its defaults and points the data folders
+// below a fresh temporary folder (created on disk, removed at exit).
+// Returns that folder.
+QString resetToDefaults();
+
+}
+
+#endif
