@@ -9,7 +9,9 @@ class CommonFunctions
 {
     Q_GADGET
 public:
-    enum entities {
+    // A fixed underlying type: numbers read from files outside 0-20 stay valid
+    // values that every predicate answers false for.
+    enum entities : int {
         PolyLine = 0,
         Curve = 1,
         Rectangle = 2,
