@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "baseblockentity.h"
+#include "bytecursor.h"
 #include "globals.h"
 #include "machinetype.h"
 #include "nongraphicentity.h"
@@ -68,6 +69,7 @@ private slots:
     void setNumberOfAxisKeepsAxes();
     void replaceAxes();
     void invokeByName();
+    void byteCursor();
 };
 
 void tst_model::blockTypes_data()
@@ -641,6 +643,39 @@ void tst_model::invokeByName()
     // The block type is known to the meta-object system by name.
     const QMetaEnum meta = QMetaEnum::fromType<CommonFunctions::entities>();
     QCOMPARE(QByteArray(meta.valueToKey(CommonFunctions::SerialOutput)), QByteArray("SerialOutput"));
+}
+
+void tst_model::byteCursor()
+{
+    const QByteArray bytes = QByteArray::fromHex("0102a0ff7f");
+    ByteCursor cursor(bytes);
+    std::uint16_t le = 0, be = 0;
+    QVERIFY(cursor.readU16LE(le));
+    QCOMPARE(le, std::uint16_t(0x0201));
+    QVERIFY(cursor.readU16BE(be));
+    QCOMPARE(be, std::uint16_t(0xa0ff));
+    std::uint32_t wide = 7;
+    QVERIFY(!cursor.readU32LE(wide));  // one byte left: refused, nothing moves
+    QCOMPARE(wide, std::uint32_t(7));
+    QCOMPARE(cursor.position(), std::size_t(4));
+    std::uint8_t last = 0;
+    QVERIFY(cursor.peekU8(last));
+    QVERIFY(!cursor.peekU8(last, 1));
+    QVERIFY(cursor.readU8(last));
+    QCOMPARE(last, std::uint8_t(0x7f));
+    QVERIFY(cursor.atEnd());
+    QVERIFY(!cursor.seek(6));
+    QVERIFY(cursor.seek(2));
+    std::int16_t negative = 0;
+    QVERIFY(cursor.readI16LE(negative));
+    QCOMPARE(negative, std::int16_t(-96));  // 0xffa0
+    QByteArray copy;
+    QVERIFY(!cursor.readBytes(2, copy));
+    QVERIFY(cursor.readBytes(1, copy));
+    QCOMPARE(copy, QByteArray("\x7f"));
+    QVERIFY(!cursor.skip(1));
+    ByteCursor empty(nullptr, 0);
+    QVERIFY(empty.atEnd() && !empty.readU8(last));
 }
 
 QTEST_GUILESS_MAIN(tst_model)
