@@ -1,13 +1,19 @@
 #ifndef COMMONFUNCTIONS_H
 #define COMMONFUNCTIONS_H
 
+#include <QLineF>
+#include <QList>
 #include <QObject>
+#include <QPainterPath>
+#include <QPointF>
 
-// Stateless helper built on the caller's stack. It also declares the block
-// type enumeration that every block carries.
-class CommonFunctions
+// Stateless helper built on the caller's stack for path geometry: closedness,
+// distances, node insertion and removal, splitting paths, the dots a stylus
+// strikes along a path, and millimetre/inch conversion. It also declares the
+// block type enumeration that every block carries.
+class CommonFunctions : public QObject
 {
-    Q_GADGET
+    Q_OBJECT
 public:
     // A fixed underlying type: numbers read from files outside 0-20 stay valid
     // values that every predicate answers false for.
@@ -36,12 +42,43 @@ public:
     };
     Q_ENUM(entities)
 
+    explicit CommonFunctions(QObject* parent = nullptr);
+    ~CommonFunctions() override;
+
     // Graphic types are 0-6, 8, 9, 10 and 17: bit v of this mask, v <= 17.
     static constexpr int GraphicTypeMask = 0x2077F;
     static bool isGraphicType(int type);
     // The name a block of this type gets in the block list; empty when the
     // type has none (7, 14, 16, 18, 19 and unknown numbers).
     static QString defaultListName(int type);
+
+    // Returned by the distance functions when the point has no usable foot.
+    static constexpr double NoDistance = 9999.0;
+
+public slots:
+    // True when every subpath ends on its own start point; false when empty.
+    bool ispathclosed(QPainterPath curpath);
+    // A copy without node elementnumber (control points of a cubic stay).
+    QPainterPath removepathelement(QPainterPath curpath, int elementnumber);
+    // A copy with a new node on every segment lying closer than 1.0 to the
+    // point; cubics are split where they pass nearest.
+    QPainterPath insertpathelement(QPainterPath curpath, QPointF insertpoint);
+    // Distance to the segment where the perpendicular foot falls on it (the
+    // foot goes to exactpoint), NoDistance otherwise.
+    double distancepointline(QPointF* insertpoint, QLineF myline, QPointF* exactpoint);
+    // Nearest of 100 samples of the curve; the sample's percent goes to
+    // percent (0.00 to 0.99).
+    double distancepointcurve(QPointF insertpoint, QPainterPath mycurve, qreal* percent);
+    // The path as the stylus strikes it: squares of dotsize when dotsize is
+    // positive, otherwise circles sized by the force code and the current
+    // machine's repeats, at every node (isdotmark) or at the machine's pitch.
+    QPainterPath dotisepath(QPainterPath curpath, double dotsize, bool isdotmark, int forcecode);
+    // One new path per subpath; the caller owns them.
+    QList<QPainterPath*> explodepath(QPainterPath curpath);
+    // One new path per line or cubic segment; the caller owns them.
+    QList<QPainterPath*> explodepolycurve(QPainterPath curpath);
+    double giveinchvalue(double valuemm);
+    double givemmvalue(double valueinch);
 };
 
 #endif
