@@ -1,0 +1,405 @@
+#include "basegraphicentity.h"
+
+#include <QGraphicsLineItem>
+#include <QGraphicsObject>
+#include <QGraphicsScene>
+#include <QLineF>
+#include <QPolygonF>
+
+#include "commonfunctions.h"
+
+// Invisible parent of a block's control lines; its own bounds are empty.
+class ControlLineLayer : public QGraphicsObject
+{
+public:
+    ControlLineLayer() { setFlag(ItemHasNoContents); }
+    QRectF boundingRect() const override { return QRectF(); }
+    void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override {}
+};
+
+basegraphicentity::basegraphicentity()
+    : baseblockentity(nullptr)
+    , QGraphicsPathItem(nullptr)
+{
+}
+
+basegraphicentity::~basegraphicentity()
+{
+    for (const QPointer<curvenodes>& handle : qAsConst(nodeHandles))
+        delete handle.data();
+    for (const QPointer<curvenodes>& handle : qAsConst(placeHolders))
+        delete handle.data();
+    controlLines.clear();
+    delete lineLayer.data();
+}
+
+double basegraphicentity::Width() { return width; }
+void basegraphicentity::SetWidth(double value) { width = value; }
+
+void basegraphicentity::ChangeWidth(double value)
+{
+    width = value;
+    emit changesize(this, value, 0.0);
+    NodesVisibility(false);
+    NodesVisibility(true);
+}
+
+double basegraphicentity::Height() { return height; }
+void basegraphicentity::SetHeight(double value) { height = value; }
+
+void basegraphicentity::ChangeHeight(double value)
+{
+    height = value;
+    emit changesize(this, 0.0, value);
+    NodesVisibility(false);
+    NodesVisibility(true);
+}
+
+QPointF basegraphicentity::TopLeft()
+{
+    const QRectF r = mapToScene(path()).boundingRect();
+    return QPointF(r.x(), r.y());
+}
+
+QPointF basegraphicentity::TopRight()
+{
+    const QRectF r = mapToScene(path()).boundingRect();
+    return QPointF(r.x() + r.width(), r.y());
+}
+
+QPointF basegraphicentity::BottomLeft()
+{
+    const QRectF r = mapToScene(path()).boundingRect();
+    return QPointF(r.x(), r.y() + r.height());
+}
+
+QPointF basegraphicentity::BottomRight()
+{
+    const QRectF r = mapToScene(path()).boundingRect();
+    return QPointF(r.x() + r.width(), r.y() + r.height());
+}
+
+void basegraphicentity::emitMoveFrom(const QPointF& reference, const QPointF& value)
+{
+    emit entitymoved(this, true, value.x() - reference.x(), value.y() - reference.y());
+}
+
+// The corner setters measure from the control-point rect of the item path.
+void basegraphicentity::SetTopLeft(QPointF value)
+{
+    NodesVisibility(false);
+    const QRectF r = path().controlPointRect();
+    emitMoveFrom(QPointF(r.x(), r.y()), value);
+}
+
+void basegraphicentity::SetTopRight(QPointF value)
+{
+    NodesVisibility(false);
+    const QRectF r = path().controlPointRect();
+    emitMoveFrom(QPointF(r.x() + r.width(), r.y()), value);
+}
+
+void basegraphicentity::SetBottomLeft(QPointF value)
+{
+    NodesVisibility(false);
+    const QRectF r = path().controlPointRect();
+    emitMoveFrom(QPointF(r.x(), r.y() + r.height()), value);
+}
+
+void basegraphicentity::SetBottomRight(QPointF value)
+{
+    NodesVisibility(false);
+    const QRectF r = path().controlPointRect();
+    emitMoveFrom(QPointF(r.x() + r.width(), r.y() + r.height()), value);
+}
+
+bool basegraphicentity::isClosed()
+{
+    CommonFunctions geometry;
+    closed = geometry.ispathclosed(path());
+    return closed;
+}
+
+void basegraphicentity::SetClosed(bool value) { closed = value; }
+bool basegraphicentity::isAspectRatio() { return aspectRatioLocked; }
+void basegraphicentity::SetAspect(bool value) { aspectRatioLocked = value; }
+
+double basegraphicentity::Angle()
+{
+    if (TypeofBlock() == CommonFunctions::Line && path().elementCount() > 1) {
+        const QPainterPath scenePath = mapToScene(path());
+        return QLineF(scenePath.elementAt(0), scenePath.elementAt(1)).angle();
+    }
+    return angle;
+}
+
+void basegraphicentity::SetAngle(double value) { angle = value; }
+void basegraphicentity::ChangeAngle(double value) { angle = value; }
+QPointF basegraphicentity::InsertionPoint() { return insertionPoint; }
+void basegraphicentity::SetInsertPoint(QPointF value) { insertionPoint = value; }
+
+void basegraphicentity::SetInsertPoint(int value)
+{
+    const QRectF r = path().controlPointRect();
+    switch (value) {
+    case 1: insertionPoint = QPointF(r.x(), r.y()); break;
+    case 2: insertionPoint = QPointF(r.x() + r.width(), r.y()); break;
+    case 3: insertionPoint = Center(); break;
+    case 0:
+    case 4: insertionPoint = QPointF(r.x(), r.y() + r.height()); break;
+    case 5: insertionPoint = QPointF(r.x() + r.width(), r.y() + r.height()); break;
+    default: break;
+    }
+}
+
+void basegraphicentity::ChangeInsertPoint(QPointF value)
+{
+    NodesVisibility(false);
+    emitMoveFrom(insertionPoint, value);
+}
+
+QPointF basegraphicentity::Center()
+{
+    const QRectF r = path().boundingRect();
+    centre = QPointF(r.x() + r.width() / 2, r.y() + r.height() / 2);
+    return centre;
+}
+
+void basegraphicentity::SetCenterPoint(QPointF value)
+{
+    NodesVisibility(false);
+    emitMoveFrom(Center(), value);
+}
+
+QPointF basegraphicentity::CircleCenter() { return circleCentre; }
+void basegraphicentity::SetCircleCenter(QPointF value) { circleCentre = value; }
+
+void basegraphicentity::ChangeCircleCenterPoint(QPointF value)
+{
+    NodesVisibility(false);
+    emitMoveFrom(circleCentre, value);
+}
+
+QPointF basegraphicentity::FirstLinePoint()
+{
+    if (path().elementCount() < 1)
+        return QPointF();
+    return mapToScene(path()).elementAt(0);
+}
+
+void basegraphicentity::ChangeFirstLinePoint(QPointF value) { Q_UNUSED(value) }
+
+QPointF basegraphicentity::SecondLinePoint()
+{
+    if (path().elementCount() < 2)
+        return QPointF();
+    return mapToScene(path()).elementAt(1);
+}
+
+void basegraphicentity::ChangeSecondLinePoint(QPointF value) { Q_UNUSED(value) }
+double basegraphicentity::Length() { return mapToScene(path()).length(); }
+bool basegraphicentity::isDotMarking() { return dotMarking; }
+void basegraphicentity::SetDotMarking(bool value) { dotMarking = value; }
+int basegraphicentity::ForceCode() { return forceCode; }
+void basegraphicentity::SetForceCode(int value) { forceCode = value; }
+void basegraphicentity::ClearNodeList() { nodeHandles.clear(); }
+void basegraphicentity::ClearLineList() { controlLines.clear(); }
+void basegraphicentity::ClearPlacePoints() { placeHolders.clear(); }
+void basegraphicentity::AddPlacePointNode(curvenodes* mynode) { placeHolders.append(mynode); }
+void basegraphicentity::AddNode(curvenodes* mynode) { nodeHandles.append(mynode); }
+
+curvenodes* basegraphicentity::handleAt(const QList<QPointer<curvenodes>>& handles, int index)
+{
+    if (index < 0 || index >= handles.size())
+        return nullptr;
+    return handles.at(index).data();
+}
+
+curvenodes::PHtypes basegraphicentity::PlaceHolderType(int eleno)
+{
+    curvenodes* handle = handleAt(placeHolders, eleno);
+    return handle ? handle->getplaceholdertype() : static_cast<curvenodes::PHtypes>(-1);
+}
+
+curvenodes::nodetypes basegraphicentity::GetNodeType(int eleno)
+{
+    curvenodes* handle = handleAt(nodeHandles, eleno);
+    return handle ? handle->gettype() : static_cast<curvenodes::nodetypes>(-1);
+}
+
+curvenodes* basegraphicentity::GetNode(int eleno) { return handleAt(nodeHandles, eleno); }
+
+QPointF basegraphicentity::PHlastpresssceneposition(int eleno)
+{
+    const curvenodes* handle = handleAt(placeHolders, eleno);
+    return handle ? handle->pressScenePosition() : QPointF();
+}
+
+QPointF basegraphicentity::PHlastsceneposition(int eleno)
+{
+    const curvenodes* handle = handleAt(placeHolders, eleno);
+    return handle ? handle->lastScenePosition() : QPointF();
+}
+
+QPointF basegraphicentity::INlastpresssceneposition(int eleno)
+{
+    const curvenodes* handle = handleAt(nodeHandles, eleno);
+    return handle ? handle->pressScenePosition() : QPointF();
+}
+
+QPointF basegraphicentity::INlastsceneposition(int eleno)
+{
+    const curvenodes* handle = handleAt(nodeHandles, eleno);
+    return handle ? handle->lastScenePosition() : QPointF();
+}
+
+void basegraphicentity::addcontrolline(QGraphicsLineItem* newline, int prevpoint, int nextpoint)
+{
+    if (!newline)
+        return;
+    if (!lineLayer)
+        lineLayer = new ControlLineLayer;
+    newline->setParentItem(lineLayer);
+    ControlLine record;
+    record.line = newline;
+    record.nextPoint = nextpoint;
+    record.previousPoint = prevpoint;
+    controlLines.append(record);
+}
+
+void basegraphicentity::moveline(QPainterPath* curpath, int elemno)
+{
+    if (!curpath)
+        return;
+    const int count = curpath->elementCount();
+    auto point = [curpath](int index) { return QPointF(curpath->elementAt(index)); };
+    for (const ControlLine& record : qAsConst(controlLines)) {
+        if (record.nextPoint == elemno) {
+            if (elemno >= 1 && elemno < count)
+                record.line->setLine(QLineF(point(elemno - 1), point(elemno)));
+        } else if (record.previousPoint == elemno) {
+            if (elemno >= 0 && elemno + 1 < count)
+                record.line->setLine(QLineF(point(elemno), point(elemno + 1)));
+        }
+    }
+}
+
+void basegraphicentity::addalllines(QGraphicsScene* curscene)
+{
+    if (curscene && lineLayer && lineLayer->scene() != curscene)
+        curscene->addItem(lineLayer);
+}
+
+void basegraphicentity::deletealllines(QGraphicsScene* curscene)
+{
+    Q_UNUSED(curscene)
+    controlLines.clear();
+    if (!lineLayer)
+        return;
+    if (lineLayer->scene())
+        lineLayer->scene()->removeItem(lineLayer);
+    lineLayer->deleteLater();
+    lineLayer = nullptr;
+}
+
+void basegraphicentity::takeOffAndDelete(QList<QPointer<curvenodes>>& handles)
+{
+    for (const QPointer<curvenodes>& handle : qAsConst(handles)) {
+        if (!handle)
+            continue;
+        if (handle->scene())
+            handle->scene()->removeItem(handle);
+        handle->deleteLater();
+    }
+    handles.clear();
+}
+
+void basegraphicentity::removeallnodes(QGraphicsScene* curscene)
+{
+    Q_UNUSED(curscene)
+    takeOffAndDelete(nodeHandles);
+}
+
+void basegraphicentity::removeplaceholders(QGraphicsScene* curscene)
+{
+    Q_UNUSED(curscene)
+    takeOffAndDelete(placeHolders);
+}
+
+void basegraphicentity::changephpositions(QPainterPath mypath)
+{
+    const QRectF r = mapToScene(mypath.boundingRect()).boundingRect();
+    const double left = r.x() - 4;
+    const double top = r.y() - 4;
+    const double w = r.width() + 8;
+    const double h = r.height() + 8;
+    for (const QPointer<curvenodes>& handle : qAsConst(placeHolders)) {
+        if (!handle)
+            continue;
+        switch (handle->getplaceholdertype()) {
+        case curvenodes::TopLeft: handle->setPos(left, top); break;
+        case curvenodes::TopRight: handle->setPos(left + w, top); break;
+        case curvenodes::BottomRight: handle->setPos(left + w, top + h); break;
+        case curvenodes::BottomLeft: handle->setPos(left, top + h); break;
+        default: break;
+        }
+    }
+}
+
+void basegraphicentity::NodesVisibility(bool value) { Q_UNUSED(value) }
+
+void basegraphicentity::setmyPath(QPainterPath mypath)
+{
+    setPath(mypath);
+    if (!isText()) {
+        changephpositions(path());
+        emit setlastpoint(path().currentPosition());
+    }
+    const QRectF r = path().boundingRect();
+    SetHeight(r.height());
+    SetWidth(r.width());
+}
+
+bool basegraphicentity::isMultiCurve()
+{
+    const QPainterPath p = path();
+    int subpaths = 0;
+    for (int i = 0; i < p.elementCount(); ++i)
+        subpaths += p.elementAt(i).isMoveTo() ? 1 : 0;
+    return subpaths >= 2;
+}
+
+bool basegraphicentity::isPolyCurve()
+{
+    const QPainterPath p = path();
+    int segments = 0;
+    for (int i = 0; i < p.elementCount(); ++i) {
+        const QPainterPath::Element e = p.elementAt(i);
+        segments += (e.isLineTo() || e.isCurveTo()) ? 1 : 0;
+    }
+    return segments >= 2;
+}
+
+bool basegraphicentity::isOutofMarkingWindow() { return outOfMarkingWindow; }
+
+bool basegraphicentity::SetOutofMarkingWindow(bool value)
+{
+    outOfMarkingWindow = value;
+    return true;
+}
+
+// Edges count as inside. The comparisons are written as "inside" tests so
+// that a coordinate that is not a number counts as outside.
+bool basegraphicentity::checkOutofMarkingWindow(double maxvalx, double maxvaly)
+{
+    bool inside;
+    if (isPoint()) {
+        const QPointF p = insertionPoint;
+        inside = p.x() >= 0 && p.y() >= 0 && p.x() <= maxvalx && p.y() <= maxvaly;
+    } else {
+        const QRectF r = path().boundingRect();
+        inside = r.x() + r.width() <= maxvalx && r.x() >= 0 && r.y() >= 0 && r.y() + r.height() <= maxvaly;
+    }
+    SetOutofMarkingWindow(!inside);
+    return isOutofMarkingWindow();
+}

@@ -1,0 +1,147 @@
+#ifndef BASEGRAPHICENTITY_H
+#define BASEGRAPHICENTITY_H
+
+#include <QGraphicsPathItem>
+#include <QList>
+#include <QPainterPath>
+#include <QPointF>
+#include <QPointer>
+
+#include "baseblockentity.h"
+#include "curvenodes.h"
+
+class QGraphicsLineItem;
+class QGraphicsScene;
+class ControlLineLayer;
+
+// Base of every block drawn on the design canvas: a block that is also a path
+// item of the scene, its geometry being the item's path. It adds size, angle,
+// insertion point, centres, dot marking, force code and the marking-window
+// test, and keeps the handles and control lines that edit it.
+//
+// Its move and size setters change nothing themselves: they emit the change
+// requested and the view applies it as an undoable command.
+//
+// Handles and control lines exist while the block is edited. Taking them off
+// the scene (removeallnodes, removeplaceholders, deletealllines) also deletes
+// them, deferred, because a handle may be taken off from inside its own mouse
+// handler. The handle accessors answer (0, 0), null or -1 for an index
+// outside their list.
+class basegraphicentity : public baseblockentity, public QGraphicsPathItem
+{
+    Q_OBJECT
+public:
+    basegraphicentity();
+    ~basegraphicentity() override;
+
+    static constexpr int DefaultForceCode = 25;
+
+signals:
+    void setlastpoint(QPointF curposition);
+    void changesize(basegraphicentity* targetitem, double width, double height);
+    // isnotmove: the move was typed into a panel (true) rather than dragged.
+    void entitymoved(basegraphicentity* targetitem, bool isnotmove, double dx, double dy);
+
+public slots:
+    virtual double Width();
+    virtual void SetWidth(double value);
+    virtual void ChangeWidth(double value);
+    virtual double Height();
+    virtual void SetHeight(double value);
+    virtual void ChangeHeight(double value);
+    virtual QPointF TopLeft();
+    virtual void SetTopLeft(QPointF value);
+    virtual QPointF TopRight();
+    virtual void SetTopRight(QPointF value);
+    virtual QPointF BottomLeft();
+    virtual void SetBottomLeft(QPointF value);
+    virtual QPointF BottomRight();
+    virtual void SetBottomRight(QPointF value);
+    virtual bool isClosed();
+    virtual void SetClosed(bool value);
+    virtual bool isAspectRatio();
+    virtual void SetAspect(bool value);
+    virtual double Angle();
+    virtual void SetAngle(double value);
+    virtual void ChangeAngle(double value);
+    virtual QPointF InsertionPoint();
+    virtual void SetInsertPoint(QPointF value);
+    virtual void SetInsertPoint(int value);
+    virtual void ChangeInsertPoint(QPointF value);
+    virtual QPointF Center();
+    virtual void SetCenterPoint(QPointF value);
+    virtual QPointF CircleCenter();
+    virtual void SetCircleCenter(QPointF value);
+    virtual void ChangeCircleCenterPoint(QPointF value);
+    virtual QPointF FirstLinePoint();
+    virtual void ChangeFirstLinePoint(QPointF value);
+    virtual QPointF SecondLinePoint();
+    virtual void ChangeSecondLinePoint(QPointF value);
+    virtual double Length();
+    virtual bool isDotMarking();
+    virtual void SetDotMarking(bool value);
+    virtual int ForceCode();
+    virtual void SetForceCode(int value);
+    virtual void ClearNodeList();
+    virtual void ClearLineList();
+    virtual void ClearPlacePoints();
+    virtual void AddPlacePointNode(curvenodes* mynode);
+    virtual void AddNode(curvenodes* mynode);
+    virtual curvenodes::PHtypes PlaceHolderType(int eleno);
+    virtual curvenodes::nodetypes GetNodeType(int eleno);
+    virtual curvenodes* GetNode(int eleno);
+    virtual QPointF PHlastpresssceneposition(int eleno);
+    virtual QPointF PHlastsceneposition(int eleno);
+    virtual QPointF INlastpresssceneposition(int eleno);
+    virtual QPointF INlastsceneposition(int eleno);
+    // The block takes ownership of the line item.
+    virtual void addcontrolline(QGraphicsLineItem* newline, int prevpoint, int nextpoint);
+    virtual void moveline(QPainterPath* curpath, int elemno);
+    virtual void addalllines(QGraphicsScene* curscene);
+    virtual void deletealllines(QGraphicsScene* curscene);
+    virtual void removeallnodes(QGraphicsScene* curscene);
+    virtual void removeplaceholders(QGraphicsScene* curscene);
+    virtual void changephpositions(QPainterPath mypath);
+    // Shows (true) or removes (false) the handles; nothing here. An override
+    // must not show handles while the block is on no scene.
+    virtual void NodesVisibility(bool value);
+    virtual void setmyPath(QPainterPath mypath);
+    virtual bool isMultiCurve();
+    virtual bool isPolyCurve();
+    virtual bool isOutofMarkingWindow();
+    virtual bool SetOutofMarkingWindow(bool value);
+    virtual bool checkOutofMarkingWindow(double maxvalx, double maxvaly);
+
+private:
+    struct ControlLine
+    {
+        QGraphicsLineItem* line = nullptr;
+        int nextPoint = 0;
+        int previousPoint = 0;
+    };
+
+    // Handles are guarded: a scene that goes first deletes them with it.
+    static curvenodes* handleAt(const QList<QPointer<curvenodes>>& handles, int index);
+    static void takeOffAndDelete(QList<QPointer<curvenodes>>& handles);
+    void emitMoveFrom(const QPointF& reference, const QPointF& value);
+
+    double width = 0.0;
+    double height = 0.0;
+    double angle = 0.0;
+    bool closed = false;
+    bool aspectRatioLocked = false;
+    QPointF insertionPoint;
+    QPointF centre;
+    QPointF circleCentre;
+    QList<QPointer<curvenodes>> nodeHandles;
+    QList<QPointer<curvenodes>> placeHolders;
+    QList<ControlLine> controlLines;
+    // The control lines hang below one invisible layer item, so that whoever
+    // goes first, the scene or the block, takes the lines with it.
+    QPointer<ControlLineLayer> lineLayer;
+    int forceCode = DefaultForceCode;
+    bool dotMarking = false;
+    bool outOfMarkingWindow = false;
+};
+
+#endif
