@@ -655,6 +655,7 @@ void tst_graphicblock::windowTest_data()
     QTest::newRow("point past the right") << true << QRectF() << QPointF(1000.001, 0) << true;
     QTest::newRow("point above") << true << QRectF() << QPointF(0, -0.001) << true;
     QTest::newRow("point below") << true << QRectF(0, 0, 5, 5) << QPointF(3, 500.001) << true;
+    QTest::newRow("point not a number") << true << QRectF() << QPointF(qQNaN(), 10) << true;
 }
 
 void tst_graphicblock::windowTest()
