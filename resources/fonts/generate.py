@@ -34,9 +34,9 @@ HEADER_SIZE = 13
 # ---------------------------------------------------------------- Hershey
 
 def read_hershey(name):
-    """Returns the glyphs of one .jhf file in file order (ASCII order from
-    the space): (left, right, strokes) with strokes lists of (x, y) points,
-    y pointing down as in the file."""
+    """Returns the glyphs of one .jhf file in file order: (left, right,
+    strokes) with strokes lists of (x, y) points, y pointing down as in the
+    file. The first 95 are the printable ASCII range from the space."""
     with open(os.path.join(HERSHEY, name), encoding='latin-1') as f:
         lines = f.read().split('\n')
     glyphs = []
@@ -74,6 +74,24 @@ def ink_range(strokes):
     return (min(xs), max(xs)) if xs else None
 
 
+# The 96th Roman Simplex glyph is a small raised circle: the degree sign.
+DEGREE_SIGN = 176
+
+
+def coded_glyphs(source):
+    """(code, glyph) for the printable ASCII range and, from Roman Simplex,
+    the degree sign."""
+    glyphs = read_hershey(source)
+    coded = [(FIRST_CODE + k, glyph) for k, glyph in enumerate(glyphs[:95])]
+    if source == 'rowmans.jhf':
+        # Roman Simplex has an up arrow where ASCII has the caret; the sans
+        # font of the same size has the caret.
+        caret = ord('^') - FIRST_CODE
+        coded[caret] = (ord('^'), read_hershey('futural.jhf')[caret])
+        coded.append((DEGREE_SIGN, glyphs[95]))
+    return coded
+
+
 # In the simplex fonts capitals stand from y = -12 to the baseline y = 9.
 HERSHEY_BASELINE = 9
 HERSHEY_CAP = 21
@@ -103,7 +121,9 @@ def stroke_steps(strokes):
     for stroke in strokes:
         x, y = stroke[0]
         out += bytes([step_byte(x, True), step_byte(y, False)])
-        points = stroke[1:] or stroke[:1]  # a lone point is struck in place
+        # A lone point becomes a one-unit stroke: a line to the point it
+        # starts from would vanish from the outline.
+        points = stroke[1:] or [(x + 1, y)]
         for x, y in points:
             out += bytes([step_byte(x, True), step_byte(y, True)])
     return bytes(out)
@@ -146,30 +166,53 @@ def mod_file(top, glyphs):
     return header + tables + filler + bytes(strokes)
 
 
-def round_stroke(stroke):
+def simplify(stroke, tolerance):
+    """Douglas-Peucker: keeps the points that stray more than the tolerance
+    from the chord, so small curves become a few clean segments before
+    rounding."""
+    if len(stroke) < 3:
+        return list(stroke)
+    (x0, y0), (x1, y1) = stroke[0], stroke[-1]
+    length = ((x1 - x0) ** 2 + (y1 - y0) ** 2) ** 0.5
+    worst, far = -1.0, 0
+    for k in range(1, len(stroke) - 1):
+        x, y = stroke[k]
+        if length == 0:
+            d = ((x - x0) ** 2 + (y - y0) ** 2) ** 0.5
+        else:
+            d = abs((x1 - x0) * (y0 - y) - (x0 - x) * (y1 - y0)) / length
+        if d > worst:
+            worst, far = d, k
+    if worst <= tolerance:
+        return [stroke[0], stroke[-1]]
+    return simplify(stroke[:far + 1], tolerance)[:-1] + simplify(stroke[far:], tolerance)
+
+
+def round_stroke(stroke, tolerance=0.0):
     """Rounds to the integer grid and drops repeated and collinear points."""
     points = []
-    for x, y in stroke:
+    for x, y in simplify(stroke, tolerance):
         p = (int(round(x)), int(round(y)))
         if not points or points[-1] != p:
             points.append(p)
     kept = points[:1]
     for k in range(1, len(points) - 1):
         a, b, c = kept[-1], points[k], points[k + 1]
-        if (b[0] - a[0]) * (c[1] - b[1]) != (b[1] - a[1]) * (c[0] - b[0]):
+        cross = (b[0] - a[0]) * (c[1] - b[1]) - (b[1] - a[1]) * (c[0] - b[0])
+        onward = (b[0] - a[0]) * (c[0] - b[0]) + (b[1] - a[1]) * (c[1] - b[1]) > 0
+        if cross != 0 or not onward:
             kept.append(b)
     if len(points) > 1:
         kept.append(points[-1])
     return kept
 
 
-def stroke_font(source, top, space_width):
+def stroke_font(source, top, space_width, tolerance=0.0):
     glyphs = {}
     scale = top / HERSHEY_CAP
-    for k, glyph in enumerate(read_hershey(source)):
-        code = FIRST_CODE + k
+    for code, glyph in coded_glyphs(source):
         strokes, width = to_font_units(glyph, scale, scale)
-        strokes = [round_stroke(s) for s in strokes]
+        strokes = [round_stroke(s, tolerance) for s in strokes]
         if code == 32:
             glyphs[code] = (space_width, b'')
         else:
@@ -180,11 +223,11 @@ def stroke_font(source, top, space_width):
 # ---------------------------------------------------------------- ".dot"
 
 def thin_chain(chain):
-    """Drops a dot whose neighbours in the chain already touch each other,
-    so sampled diagonals do not come out as stairs."""
+    """Drops the corner dot of a stair step (its neighbours in the chain
+    touch diagonally), so sampled diagonals come out as clean dot lines."""
     out = []
     for p in chain:
-        while len(out) >= 2 and max(abs(out[-2][0] - p[0]), abs(out[-2][1] - p[1])) <= 1:
+        if len(out) >= 2 and abs(out[-2][0] - p[0]) == 1 and abs(out[-2][1] - p[1]) == 1:
             out.pop()
         out.append(p)
     return out
@@ -218,8 +261,7 @@ def sampled_dot_font(source, columns, rows):
     cell = columns - 1
     scale_y = top / HERSHEY_CAP
     glyphs = {}
-    for k, glyph in enumerate(read_hershey(source)):
-        code = FIRST_CODE + k
+    for code, glyph in coded_glyphs(source):
         ink = ink_range(glyph[2])
         if ink is None:
             glyphs[code] = (cell, b'')
@@ -238,8 +280,8 @@ def drawn_dot_font(table, columns, rows):
     """A hand-drawn grid font; dots go row by row, turning at each end."""
     top = rows - 1
     glyphs = {}
-    for code in range(FIRST_CODE, 127):
-        pattern = table[chr(code)]
+    for character, pattern in table.items():
+        code = ord(character)
         dots = []
         for r, row in enumerate(pattern):
             line = [(c, top - r) for c, mark in enumerate(row) if mark == '#']
@@ -261,8 +303,7 @@ def shm_font(source, top):
     of the font grid, the cap height scaled to the top."""
     scale = top / HERSHEY_CAP
     entries = []
-    for k, glyph in enumerate(read_hershey(source)):
-        code = FIRST_CODE + k
+    for code, glyph in coded_glyphs(source):
         strokes, _ = to_font_units(glyph, scale, scale)
         steps = bytearray()
         for stroke in strokes:
@@ -284,7 +325,7 @@ def shm_font(source, top):
 def fonts():
     return {
         'STANDARD.mod': lambda: stroke_font('rowmans.jhf', 21, 16),
-        'FASTFTLAN.MOD': lambda: stroke_font('rowmans.jhf', 6, 5),
+        'FASTFTLAN.MOD': lambda: stroke_font('rowmans.jhf', 6, 5, 0.3),
         '5x7 DOT.dot': lambda: drawn_dot_font(dot5x7.GLYPHS, 5, 7),
         '7x9 DOT.dot': lambda: sampled_dot_font('rowmans.jhf', 7, 9),
         '11x16 DOT.dot': lambda: sampled_dot_font('rowmans.jhf', 11, 16),
