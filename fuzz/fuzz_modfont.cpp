@@ -1,0 +1,30 @@
+// Feeds arbitrary bytes to the ".mod"/".dot" font reader and asks for every
+// glyph it accepted.
+#include <QByteArray>
+#include <QtGlobal>
+
+#include <cstddef>
+#include <cstdint>
+
+#include "modfonthandler.h"
+
+namespace {
+void quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static const bool silenced = (qInstallMessageHandler(quiet), true);
+    (void)silenced;
+    MODFontHandler font;
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), int(size));
+    if (!font.loadFromBytes(bytes))
+        return 0;
+    double sum = font.getfontdtop();
+    for (int i = 0; i <= font.GetGlyphListCount(); ++i) {
+        const uint code = uint(font.GetGlyphNumber(i));
+        sum += font.getglyphwidth(code) + font.getglyphpath(code).boundingRect().width();
+        sum += font.isvalidglyph(code) ? 1 : 0;
+    }
+    return sum < 0 ? 0 : 0;
+}
