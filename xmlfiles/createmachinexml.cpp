@@ -149,8 +149,11 @@ QString createmachinexml::preferenceFilePath(const QString& objectName)
 
 bool createmachinexml::saveFile(const QString& path, const QByteArray& bytes)
 {
+    // Unbuffered: through a buffer a short write (disk full, file size
+    // limit) is dropped silently and the commit still succeeds; written
+    // directly, write() reports how much really reached the file.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Unbuffered)) {
         qDebug() << "Cannot open" << path << "for writing:" << file.errorString();
         return false;
     }

@@ -130,7 +130,7 @@ QDomElement readallxml::readxmlbytes(const QByteArray& bytes, bool* loaded)
     // space, a serial command of "\r\n") and recurses once per nesting level.
     QXmlStreamReader reader(bytes);
     reader.setNamespaceProcessing(false);
-    QDomDocument doc;
+    QDomDocument doc { QString() }; // a default-constructed document has no node to append to
     QDomNode current = doc;
     int depth = 0;
     int nodes = 0;
