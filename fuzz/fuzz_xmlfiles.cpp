@@ -1,5 +1,5 @@
-// Feeds arbitrary bytes to the machine-file reader and the four preference
-// readers. Whatever a reader makes of the bytes, writing that object must give
+// Feeds arbitrary bytes to the machine-file reader or one of the four
+// preference readers. Whatever a reader makes of the bytes, writing that object must give
 // a file that reads back, and from then on writing and reading are stable.
 #include <QByteArray>
 #include <QMetaObject>
@@ -75,11 +75,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }();
     Q_UNUSED(ready);
 
-    const QByteArray input = QByteArray::fromRawData(reinterpret_cast<const char*>(data), int(size));
-    roundTrip<machinetype>(input, "createMachinePropXML", &readallxml::readmachinebytes);
-    roundTrip<softwaredefaults>(input, "SoftPrefXML", &readallxml::readsoftwarebytes);
-    roundTrip<standardblock>(input, "BlockPrefXML", &readallxml::readblockprefbytes);
-    roundTrip<standarddesign>(input, "DesignPrefXML", &readallxml::readdsgprefbytes);
-    roundTrip<standardmach>(input, "MachPrefXML", &readallxml::readmachprefbytes);
+    // The first byte picks the kind of file, the rest is its content.
+    if (size == 0)
+        return 0;
+    const QByteArray input = QByteArray::fromRawData(reinterpret_cast<const char*>(data + 1), int(size - 1));
+    switch (data[0] % 5) {
+    case 0:
+        roundTrip<machinetype>(input, "createMachinePropXML", &readallxml::readmachinebytes);
+        break;
+    case 1:
+        roundTrip<softwaredefaults>(input, "SoftPrefXML", &readallxml::readsoftwarebytes);
+        break;
+    case 2:
+        roundTrip<standardblock>(input, "BlockPrefXML", &readallxml::readblockprefbytes);
+        break;
+    case 3:
+        roundTrip<standarddesign>(input, "DesignPrefXML", &readallxml::readdsgprefbytes);
+        break;
+    default:
+        roundTrip<standardmach>(input, "MachPrefXML", &readallxml::readmachprefbytes);
+        break;
+    }
     return 0;
 }
