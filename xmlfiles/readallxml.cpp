@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <cmath>
 
 #include "machineaxis.h"
@@ -61,11 +62,22 @@ QString firstChildText(const QDomElement& element)
 }
 
 // Parser messages may quote pieces of the document (an entity name inside a
-// password, for one); the log keeps the message without them.
-QString withoutQuotedParts(QString message)
+// password, for one); the log keeps only quoted punctuation such as '>'.
+QString withoutQuotedText(const QString& message)
 {
     static const QRegularExpression quoted(QStringLiteral("'[^']*'"));
-    return message.replace(quoted, QStringLiteral("'...'"));
+    QString kept;
+    int from = 0;
+    QRegularExpressionMatchIterator matches = quoted.globalMatch(message);
+    while (matches.hasNext()) {
+        const QRegularExpressionMatch match = matches.next();
+        const QString piece = match.captured();
+        const bool hasText = std::any_of(piece.begin(), piece.end(), [](QChar c) { return c.isLetterOrNumber(); });
+        kept += message.midRef(from, match.capturedStart() - from);
+        kept += hasText ? QStringLiteral("'...'") : piece;
+        from = match.capturedEnd();
+    }
+    return kept + message.midRef(from);
 }
 
 }
@@ -187,7 +199,7 @@ QDomElement readallxml::readxmlbytes(const QByteArray& bytes, bool* loaded)
     }
     if (reader.hasError()) {
         qDebug().nospace().noquote() << "Error: Parse error at line " << reader.lineNumber() << ", column "
-                                     << reader.columnNumber() << ": " << withoutQuotedParts(reader.errorString());
+                                     << reader.columnNumber() << ": " << withoutQuotedText(reader.errorString());
         return QDomElement();
     }
     document = doc;
