@@ -340,7 +340,7 @@ void tst_xmlreaders::unreadableFileGivesDefaults()
     QVERIFY2(capture.text().contains(QLatin1String("Using the default")), qPrintable(capture.text()));
 }
 
-// Values of a file that parses: the Part's rules for missing elements, and
+// Values of a file that parses: a missing element gives the empty value of its kind, and
 // the conversions of a few odd fields.
 void tst_xmlreaders::preferenceValues()
 {
