@@ -9,7 +9,9 @@ class machineaxis : public QObject
 {
     Q_OBJECT
 public:
-    enum axisroles { XAxis = 1, YAxis = 2, ThirdAxis = 3, FourthAxis = 4, FifthAxis = 5 };
+    // A fixed underlying type: any role number read from a machine file stays
+    // a valid value (roles outside 1-5 belong to no orientation).
+    enum axisroles : int { XAxis = 1, YAxis = 2, ThirdAxis = 3, FourthAxis = 4, FifthAxis = 5 };
     Q_ENUM(axisroles)
 
     explicit machineaxis(QObject* parent = nullptr);

@@ -18,7 +18,8 @@ public:
     // 3 the further axes (roles 3-5; only DistRev and SetDistRev take it).
     enum orientation { XOrientation = 1, YOrientation = 2, FurtherOrientation = 3 };
     Q_ENUM(orientation)
-    enum typeofmach { StandardMachine = 0, DotDisplayMachine = 1 };
+    // Fixed underlying type: a machine file may carry any number here.
+    enum typeofmach : int { StandardMachine = 0, DotDisplayMachine = 1 };
     Q_ENUM(typeofmach)
 
     explicit machinetype(QObject* parent = nullptr);

@@ -1,0 +1,86 @@
+#ifndef CREATEMACHINEXML_H
+#define CREATEMACHINEXML_H
+
+#include <QByteArray>
+#include <QDomDocument>
+#include <QDomElement>
+#include <QObject>
+#include <QString>
+#include <QTime>
+
+class machineaxis;
+class machinetype;
+class softwaredefaults;
+class standardblock;
+class standarddesign;
+class standardmach;
+
+// Writes the program's XML files: one DOM document per file with a fixed
+// head (XML declaration, DOCTYPE named like the root, the root), one element
+// per value holding a single text node, fixed number forms. Built on the
+// caller's stack for one write; holds nothing between calls.
+//
+// The file writers go through QSaveFile: the old file stays whole until the
+// new one is completely on disk, and a failed write or commit returns false.
+class createmachinexml : public QObject
+{
+    Q_OBJECT
+public:
+    explicit createmachinexml(QObject* parent = nullptr);
+    ~createmachinexml() override;
+
+    // Appends <tag>value</tag> to parent. The text node is made even for an
+    // empty value, so the element is written with an opening and a closing
+    // tag. Characters XML cannot hold are replaced first.
+    void addtextelement(QDomDocument& doc, QDomElement& parent, const QString& tag, const QString& value);
+    // The same for a container element; returns it so children can follow.
+    QDomElement addchildelement(QDomDocument& doc, QDomElement& parent, const QString& tag, const QString& value);
+
+    // Value forms shared by every body.
+    static QString boolText(bool value);
+    static QString realText(double value, int decimals = 4);
+    static QString timeText(const QTime& value);
+    // value with every character XML 1.0 cannot hold (control characters
+    // other than tab, line feed and carriage return, unpaired surrogates,
+    // U+FFFE/U+FFFF) replaced by U+FFFD.
+    static QString xmlSafeText(const QString& value);
+    // The root (and DOCTYPE) name for a machine or preference name: spaces
+    // become "_". Only when that is still no valid XML name are the offending
+    // characters replaced as well (and "_" put in front of a bad first
+    // character); an empty name gives fallback.
+    static QString rootName(const QString& name, const QString& fallback);
+
+    // Writes bytes to path through QSaveFile; false when the file could not
+    // be opened, written or committed (the old file is then left unchanged).
+    static bool saveFile(const QString& path, const QByteArray& bytes);
+
+    // Where the writers put their files (the readers look in the same
+    // places): the Machine folder + machine name with spaces as "_" + ".sem";
+    // the Settings folder + object name with spaces as "_" + ".sep".
+    static QString machineFilePath(const QString& machineName);
+    static QString preferenceFilePath(const QString& objectName);
+
+public slots:
+    QByteArray createMachinePropXML(machinetype* mymachine);
+    bool CreateMXML(machinetype* mymachine);
+    bool CreateSoftPrefXML(softwaredefaults* mysoft);
+    bool CreateBlockPrefXML(standardblock* myblock);
+    bool CreateDesignPrefXML(standarddesign* mydesign);
+    bool CreateMachPrefXML(standardmach* mymach);
+
+private slots:
+    void createaxis(machineaxis* myaxis, QDomDocument doc, QDomElement blockElement);
+    QByteArray SoftPrefXML(softwaredefaults* mysoft);
+    QByteArray BlockPrefXML(standardblock* myblock);
+    QByteArray DesignPrefXML(standarddesign* mydesign);
+    QByteArray MachPrefXML(standardmach* mymach);
+
+private:
+    // Document head: DOCTYPE and root named rootName, the xml declaration as
+    // first child. Returns the root element.
+    QDomElement startDocument(QDomDocument& doc, const QString& rootName);
+    // Indent of one space per level, always UTF-8 (what the declaration says).
+    static QByteArray serialise(const QDomDocument& doc);
+};
+
+#endif

@@ -1,0 +1,335 @@
+#include "readallxml.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+#include <cmath>
+
+#include "machineaxis.h"
+#include "machinetype.h"
+
+namespace {
+
+std::function<QTime()>& clockFunction()
+{
+    static std::function<QTime()> clock;
+    return clock;
+}
+
+QTime clockTime()
+{
+    const std::function<QTime()>& clock = clockFunction();
+    return clock ? clock() : QTime::currentTime();
+}
+
+// The first element named tag below parent in document order, walked
+// without recursion and stopping at the first hit.
+QDomElement firstElementBelow(const QDomElement& parent, const QString& tag)
+{
+    if (parent.isNull())
+        return QDomElement();
+    QDomNode node = parent.firstChild();
+    while (!node.isNull()) {
+        if (node.isElement() && node.nodeName() == tag)
+            return node.toElement();
+        if (node.hasChildNodes()) {
+            node = node.firstChild();
+            continue;
+        }
+        for (;;) {
+            if (node == parent)
+                return QDomElement();
+            const QDomNode next = node.nextSibling();
+            if (!next.isNull()) {
+                node = next;
+                break;
+            }
+            node = node.parentNode();
+            if (node.isNull())
+                return QDomElement();
+        }
+    }
+    return QDomElement();
+}
+
+QString firstChildText(const QDomElement& element)
+{
+    const QDomNode child = element.firstChild();
+    return child.isText() ? child.nodeValue() : QString();
+}
+
+// Parser messages may quote pieces of the document (an entity name inside a
+// password, for one); the log keeps only quoted punctuation such as '>'.
+QString withoutQuotedText(const QString& message)
+{
+    static const QRegularExpression quoted(QStringLiteral("'[^']*'"));
+    QString kept;
+    int from = 0;
+    QRegularExpressionMatchIterator matches = quoted.globalMatch(message);
+    while (matches.hasNext()) {
+        const QRegularExpressionMatch match = matches.next();
+        const QString piece = match.captured();
+        const bool hasText = std::any_of(piece.begin(), piece.end(), [](QChar c) { return c.isLetterOrNumber(); });
+        kept += message.midRef(from, match.capturedStart() - from);
+        kept += hasText ? QStringLiteral("'...'") : piece;
+        from = match.capturedEnd();
+    }
+    return kept + message.midRef(from);
+}
+
+}
+
+readallxml::readallxml(QObject* parent)
+    : QObject(parent)
+{
+}
+
+readallxml::~readallxml() = default;
+
+void readallxml::setClock(std::function<QTime()> clock)
+{
+    clockFunction() = std::move(clock);
+}
+
+bool readallxml::loadFileBytes(const QString& path, QByteArray* bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qDebug() << "Cannot read" << path << ":" << file.errorString();
+        return false;
+    }
+    *bytes = file.read(qint64(MaxFileBytes) + 1);
+    if (bytes->size() > MaxFileBytes) {
+        qDebug() << "Refusing" << path << ": larger than" << MaxFileBytes << "bytes";
+        bytes->clear();
+        return false;
+    }
+    return true;
+}
+
+void readallxml::logDefaults(const char* what, const QString& where)
+{
+    qDebug().noquote() << "Using the default" << what << "in place of" << where;
+}
+
+QDomElement readallxml::readxmlroot(QString path, bool* loaded)
+{
+    QByteArray bytes;
+    if (!loadFileBytes(path, &bytes)) {
+        document = QDomDocument();
+        if (loaded)
+            *loaded = false;
+        return QDomElement();
+    }
+    return readxmlbytes(bytes, loaded);
+}
+
+QDomElement readallxml::readxmlbytes(const QByteArray& bytes, bool* loaded)
+{
+    if (loaded)
+        *loaded = false;
+    document = QDomDocument();
+    if (bytes.size() > MaxFileBytes) {
+        qDebug() << "Refusing XML of" << bytes.size() << "bytes";
+        return QDomElement();
+    }
+
+    // Built from Qt's stream reader rather than QDomDocument::setContent:
+    // the DOM parser drops whitespace-only text (a scanner prefix of one
+    // space, a serial command of "\r\n") and recurses once per nesting level.
+    QXmlStreamReader reader(bytes);
+    reader.setNamespaceProcessing(false);
+    QDomDocument doc { QString() }; // a default-constructed document has no node to append to
+    QDomNode current = doc;
+    int depth = 0;
+    int nodes = 0;
+    QString pendingText;
+    bool hasPendingText = false;
+    const auto flushText = [&]() {
+        if (hasPendingText) {
+            current.appendChild(doc.createTextNode(pendingText));
+            pendingText.clear();
+            hasPendingText = false;
+            ++nodes;
+        }
+    };
+
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement: {
+            flushText();
+            if (++depth > MaxNestingDepth) {
+                qDebug() << "Refusing XML nested deeper than" << MaxNestingDepth << "levels";
+                return QDomElement();
+            }
+            if (++nodes > MaxNodes) {
+                qDebug() << "Refusing XML of more than" << MaxNodes << "nodes";
+                return QDomElement();
+            }
+            QDomElement element = doc.createElement(reader.qualifiedName().toString());
+            for (const QXmlStreamAttribute& attribute : reader.attributes())
+                element.setAttribute(attribute.qualifiedName().toString(), attribute.value().toString());
+            current.appendChild(element);
+            current = element;
+            break;
+        }
+        case QXmlStreamReader::EndElement:
+            flushText();
+            current = current.parentNode();
+            --depth;
+            break;
+        case QXmlStreamReader::Characters:
+            // Outside the root there is only whitespace, which no reader wants.
+            if (depth > 0) {
+                pendingText += reader.text();
+                hasPendingText = true;
+                if (pendingText.size() > MaxFileBytes) {
+                    qDebug() << "Refusing XML whose entities expand beyond" << MaxFileBytes << "characters";
+                    return QDomElement();
+                }
+            }
+            break;
+        default:
+            // Comments, processing instructions and the DOCTYPE carry no values.
+            break;
+        }
+    }
+    if (reader.hasError()) {
+        qDebug().nospace().noquote() << "Error: Parse error at line " << reader.lineNumber() << ", column "
+                                     << reader.columnNumber() << ": " << withoutQuotedText(reader.errorString());
+        return QDomElement();
+    }
+    document = doc;
+    if (loaded)
+        *loaded = true;
+    return document.documentElement();
+}
+
+QString readallxml::readtagstring(QDomElement parent, QString tag)
+{
+    return firstChildText(firstElementBelow(parent, tag));
+}
+
+int readallxml::readtagint(QDomElement parent, QString tag)
+{
+    return readtagstring(parent, tag).toInt(nullptr, 10);
+}
+
+double readallxml::readtagfloat(QDomElement parent, QString tag)
+{
+    bool ok = false;
+    const double value = readtagstring(parent, tag).toDouble(&ok);
+    return ok && std::isfinite(value) ? value : 0.0;
+}
+
+long readallxml::readtaglong(QDomElement parent, QString tag)
+{
+    return readtagstring(parent, tag).toLong(nullptr, 10);
+}
+
+QTime readallxml::readtagtime(QDomElement parent, QString tag)
+{
+    const QDomElement element = firstElementBelow(parent, tag);
+    if (element.isNull())
+        return clockTime();
+    const QString text = firstChildText(element);
+    if (text.isEmpty())
+        return QTime();
+    return QTime::fromString(text, QStringLiteral("hh:mm:ss"));
+}
+
+machinetype* readallxml::readmachinexml(QString filename)
+{
+    QByteArray bytes;
+    if (!loadFileBytes(filename, &bytes)) {
+        logDefaults("machine", filename);
+        return new machinetype;
+    }
+    return readmachinebytes(bytes);
+}
+
+machinetype* readallxml::readmachinebytes(const QByteArray& bytes)
+{
+    machinetype* machine = new machinetype;
+    bool loaded = false;
+    const QDomElement root = readxmlbytes(bytes, &loaded);
+    if (!loaded) {
+        logDefaults("machine", QStringLiteral("a machine file that does not parse"));
+        return machine;
+    }
+
+    machinetype& m = *machine;
+    const auto flag = [&root](const char* tag) { return readtagint(root, QString::fromLatin1(tag)) != 0; };
+    const auto integer = [&root](const char* tag) { return readtagint(root, QString::fromLatin1(tag)); };
+    const auto text = [&root](const char* tag) { return readtagstring(root, QString::fromLatin1(tag)); };
+    const auto real = [&root](const char* tag) { return readtagfloat(root, QString::fromLatin1(tag)); };
+
+    m.SetSystemLanguage(flag("SystemLanguage"));
+    m.SetHomeAfterJogging(flag("HomeAfterJogging"));
+    m.SetHomeAfterOperation(flag("HomeAfterOperation"));
+    m.SetHomeAlongAxis(integer("HomeAlongAxis"));
+    m.SetHomeAtMachineStartup(flag("HomeAtMachineStartup"));
+    m.SetHomeBeforeOperation(flag("HomeBeforeOperation"));
+    m.SetHometoSensors(flag("HometoSensors"));
+    m.SetEnableHaltFirstPoint(flag("EnableEMSTOP"));
+    m.SetMotorPower(flag("MotorPower"));
+    m.SetMachineName(text("MachineName"));
+    m.SetMachineType(static_cast<machinetype::typeofmach>(integer("MachineType")));
+    m.SetNumberofAxis(integer("NumberofAxis"));
+    m.SetInputRecieveMode(flag("InputRecMode"));
+    m.SetTypeofComnPort(integer("SerialRecMode") != 0);
+    m.SetDesignForceCode(flag("DesignForceCode"));
+    m.SetCSVMarkingMode(flag("CSVMarkingMode"));
+    m.SetMarkingHeadName(text("MarkingHEAD"));
+    m.SetControllerName(text("ControllerName"));
+    m.SetDeviceName(text("DeviceName"));
+    m.SetMarkingHeadType(integer("HeadType"));
+    m.SetControllerType(integer("ControlType"));
+    m.SEtDeviceType(integer("Devtype"));
+    m.SetConnectatStart(flag("ConnectAtStart"));
+    m.SetShowMacTime(flag("SaveAtClosing"));
+    m.SetSaveAtSending(flag("SaveAtSending"));
+    m.SetDeviceSSID(text("DeviceSSID"));
+    m.SetDevicePassword(text("DevicePassword"));
+    m.SetDeviceIPAddress(text("DeviceIPAdd"));
+    m.SetDeviceUUID(text("LastSSID"));
+    m.SetUUIDResetPassword(text("LastIPAdd"));
+    m.setLastDesignName(text("LastDesign"));
+    m.SetDeviceChannel(integer("DeviceChannel"));
+    m.SetSerialport(text("SerialPort"));
+    m.SetDotDistance(real("DotDistance"));
+    m.SetDotRepeat(integer("DotRepeat"));
+    m.SetMarkingRepeat(integer("MarkRepeat"));
+    m.SetMarkingSpeed(integer("MarkSpeed"));
+    m.SetMovingSpeed(integer("MoveSpeed"));
+    m.SetOndelayStylus(integer("ONDelay"));
+    m.SetOffdelayStylus(integer("OFFDelay"));
+    m.SetStylusType(integer("StylusType"));
+    m.SetOnlyOneMarking(flag("OnlyOneMarking"));
+    m.SetBlockSpacing(real("BlockSpacing"));
+
+    // Only the direct "Axis" children of the first direct "Axes" child count.
+    QList<machineaxis*> axes;
+    const QDomElement axesElement = root.firstChildElement(QStringLiteral("Axes"));
+    for (QDomElement element = axesElement.firstChildElement(QStringLiteral("Axis")); !element.isNull();
+         element = element.nextSiblingElement(QStringLiteral("Axis"))) {
+        machineaxis* axis = new machineaxis;
+        axis->SetBacklash(readtagfloat(element, QStringLiteral("Backlash")));
+        axis->SetDistPerRev(readtagfloat(element, QStringLiteral("DistPerRev")));
+        axis->SetMaxSize(readtagfloat(element, QStringLiteral("MaxSize")));
+        axis->SetPulleyDiameter(readtagfloat(element, QStringLiteral("PulleyDia")));
+        axis->SetReductionRatio(readtagfloat(element, QStringLiteral("ReductionRatio")));
+        axis->SetReverseDirection(readtagint(element, QStringLiteral("ReverseDirection")) != 0);
+        axis->SetRoleofAxis(static_cast<machineaxis::axisroles>(readtagint(element, QStringLiteral("RoleofAxis"))));
+        axis->SetSteps(readtagfloat(element, QStringLiteral("StepsperRevolution")));
+        axis->SetResetCurPosAsHome(readtagint(element, QStringLiteral("ResetforHOME")) != 0);
+        axes << axis;
+    }
+    // No axis in the file keeps the two default axes rather than leaving a
+    // machine that cannot mark anything.
+    m.ReplaceAxes(axes);
+    return machine;
+}

@@ -1,0 +1,87 @@
+#ifndef READALLXML_H
+#define READALLXML_H
+
+#include <QByteArray>
+#include <QDomDocument>
+#include <QDomElement>
+#include <QObject>
+#include <QString>
+#include <QTime>
+
+#include <functional>
+
+class machinetype;
+class softwaredefaults;
+class standardblock;
+class standarddesign;
+class standardmach;
+
+// Reads the program's XML files back into their objects. Built on the
+// caller's stack for one or a few reads.
+//
+// Every reader has a bytes entry point beside its file slot, so tests, the
+// fuzz target and the program share one path. A file that is missing,
+// unreadable, too large, too deeply nested or not well-formed gives the
+// object's constructor defaults and one log line; a file that parses is read
+// element by element, a missing element giving the empty value of its kind.
+// Values read are never logged (some of them are passwords).
+class readallxml : public QObject
+{
+    Q_OBJECT
+public:
+    explicit readallxml(QObject* parent = nullptr);
+    ~readallxml() override;
+
+    // Far beyond any file the program writes; refused before parsing.
+    static constexpr int MaxFileBytes = 16 * 1024 * 1024;
+    // Real files nest a handful of levels; anything deeper is hostile.
+    static constexpr int MaxNestingDepth = 32;
+    static constexpr int MaxNodes = 2000000;
+
+    // Loads and parses a file (readxmlroot) or bytes (readxmlbytes) and
+    // returns the root element, or a null element when that fails; *loaded
+    // tells which. The element stays valid while this reader lives (or until
+    // the next load). Whitespace-only text is kept as it stands.
+    QDomElement readxmlroot(QString path, bool* loaded);
+    QDomElement readxmlbytes(const QByteArray& bytes, bool* loaded);
+
+    // Tag readers: the first element named tag anywhere below parent (document
+    // order, exact name), its first child's text converted. A missing element
+    // gives "", 0, 0.0; reals are doubles and "nan"/"inf" read as missing; an
+    // empty time element gives a null time, a missing one the clock's time.
+    static QString readtagstring(QDomElement parent, QString tag);
+    static int readtagint(QDomElement parent, QString tag);
+    static double readtagfloat(QDomElement parent, QString tag);
+    static long readtaglong(QDomElement parent, QString tag);
+    static QTime readtagtime(QDomElement parent, QString tag);
+
+    // The time of day that a missing time element reads as; tests set their
+    // own, an empty function restores the wall clock.
+    static void setClock(std::function<QTime()> clock);
+
+    machinetype* readmachinebytes(const QByteArray& bytes);
+    softwaredefaults* readsoftwarebytes(const QByteArray& bytes);
+    standardblock* readblockprefbytes(const QByteArray& bytes);
+    standarddesign* readdsgprefbytes(const QByteArray& bytes);
+    standardmach* readmachprefbytes(const QByteArray& bytes);
+
+public slots:
+    // Each returns a new object without parent, owned by the caller; never
+    // null. The machine file's axes replace the new machine's default axes;
+    // a file without any axis keeps them.
+    machinetype* readmachinexml(QString filename);
+    softwaredefaults* readsoftwarexml();
+    standardblock* readblockprefxml();
+    standarddesign* readdsgprefxml();
+    standardmach* readmachprefxml();
+
+private:
+    // Reads at most MaxFileBytes; false (and a log line) when the file is
+    // missing, unreadable or larger.
+    static bool loadFileBytes(const QString& path, QByteArray* bytes);
+    static void logDefaults(const char* what, const QString& where);
+
+    QDomDocument document; // owns the tree behind the returned root element
+};
+
+#endif
