@@ -1,5 +1,7 @@
 #include "createmachinexml.h"
 
+#include "safefilename.h"
+
 #include <QDebug>
 #include <QSaveFile>
 #include <QXmlStreamReader>
@@ -263,5 +265,11 @@ void createmachinexml::createaxis(machineaxis* myaxis, QDomDocument doc, QDomEle
 
 bool createmachinexml::CreateMXML(machinetype* mymachine)
 {
+    // The machine name can come from the machine itself; it must never
+    // lead the file out of the Machine folder.
+    if (!isSafeFileName(withoutSpaces(mymachine->MachineName()))) {
+        qDebug() << "Machine file not written: the machine name is not a usable file name";
+        return false;
+    }
     return saveFile(machineFilePath(mymachine->MachineName()), createMachinePropXML(mymachine));
 }

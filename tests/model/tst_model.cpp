@@ -8,6 +8,7 @@
 #include "globals.h"
 #include "machinetype.h"
 #include "nongraphicentity.h"
+#include "safefilename.h"
 #include "softwaredefaults.h"
 #include "standardblock.h"
 #include "standarddesign.h"
@@ -70,6 +71,8 @@ private slots:
     void replaceAxes();
     void invokeByName();
     void byteCursor();
+    void safeFileNames_data();
+    void safeFileNames();
 };
 
 void tst_model::blockTypes_data()
@@ -676,6 +679,36 @@ void tst_model::byteCursor()
     QVERIFY(!cursor.skip(1));
     ByteCursor empty(nullptr, 0);
     QVERIFY(empty.atEnd() && !empty.readU8(last));
+}
+
+void tst_model::safeFileNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("safe");
+    QTest::newRow("plain") << "Quendaric_Machine" << true;
+    QTest::newRow("spaces and digits") << "Part 42 rev B" << true;
+    QTest::newRow("non-ASCII") << QString::fromUtf8("Stempel-\xc3\xa4\xe6\xbc\xa2") << true;
+    QTest::newRow("inner dots") << "a.b.c" << true;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("slash") << "a/b" << false;
+    QTest::newRow("backslash") << "a\\b" << false;
+    QTest::newRow("parent") << ".." << false;
+    QTest::newRow("parent path") << "../../etc/passwd" << false;
+    QTest::newRow("leading dot") << ".hidden" << false;
+    QTest::newRow("trailing dot") << "name." << false;
+    QTest::newRow("control") << QStringLiteral("a\nb") << false;
+    QTest::newRow("colon") << "C:x" << false;
+    QTest::newRow("star") << "a*" << false;
+    QTest::newRow("device") << "con" << false;
+    QTest::newRow("device with extension") << "LPT1.txt" << false;
+    QTest::newRow("device-like longer") << "CONSOLE" << true;
+}
+
+void tst_model::safeFileNames()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, safe);
+    QCOMPARE(isSafeFileName(name), safe);
 }
 
 QTEST_GUILESS_MAIN(tst_model)

@@ -451,7 +451,7 @@ void tst_xmlreaders::machineRoundTrip()
         axes << axis;
     }
     m.ReplaceAxes(axes);
-    m.SetMachineName(QString::fromUtf8("Línea 2 &<>"));
+    m.SetMachineName(QString::fromUtf8("Línea 2 &'x'"));
     m.SetSystemLanguage(false);
     m.SetHomeAfterJogging(false);
     m.SetHomeAfterOperation(true);

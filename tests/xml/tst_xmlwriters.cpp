@@ -220,10 +220,15 @@ void tst_xmlwriters::machineNames_data()
     QTest::newRow("non-ASCII") << QString::fromUtf8("Maschine Ü") << QString::fromUtf8("Maschine_Ü.sem")
                                << QString::fromUtf8("Maschine_Ü");
     // Names that are no XML names still give a file that parses.
-    QTest::newRow("empty") << "" << ".sem" << "Machine";
     QTest::newRow("leading digit") << "2 Line" << "2_Line.sem" << "_2_Line";
-    QTest::newRow("markup") << "Line<1>&" << "Line<1>&.sem" << "Line_1__";
-    QTest::newRow("colon") << "A:B" << "A:B.sem" << "A_B";
+    QTest::newRow("ampersand") << "Line&1" << "Line&1.sem" << "Line_1";
+    // Names that are no usable file names are refused before anything is
+    // written (the root is still repaired in the document itself).
+    QTest::newRow("empty") << "" << "" << "Machine";
+    QTest::newRow("markup") << "Line<1>&" << "" << "Line_1__";
+    QTest::newRow("colon") << "A:B" << "" << "A_B";
+    QTest::newRow("parent folder") << "../../x" << "" << "_.._.._x";
+    QTest::newRow("separator") << "a/b" << "" << "a_b";
 }
 
 void tst_xmlwriters::machineNames()
@@ -234,8 +239,16 @@ void tst_xmlwriters::machineNames()
 
     machinetype machine;
     machine.SetMachineName(name);
-    QVERIFY(createmachinexml().CreateMXML(&machine));
-    const QByteArray bytes = fileBytes(gMachineFolder + file);
+    QByteArray bytes;
+    if (file.isEmpty()) {
+        QVERIFY(!createmachinexml().CreateMXML(&machine));
+        QCOMPARE(QDir(gMachineFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+        QCOMPARE(QDir(gMachineFolder + QStringLiteral("..")).entryList({QStringLiteral("*.sem")}), QStringList());
+        bytes = createmachinexml().createMachinePropXML(&machine);
+    } else {
+        QVERIFY(createmachinexml().CreateMXML(&machine));
+        bytes = fileBytes(gMachineFolder + file);
+    }
     QVERIFY(bytes.contains("<!DOCTYPE " + root.toUtf8() + ">\n<" + root.toUtf8() + ">\n"));
 
     readallxml reader;

@@ -1,0 +1,14 @@
+#ifndef SAFEFILENAME_H
+#define SAFEFILENAME_H
+
+#include <QString>
+
+// Names that come from users, files or the machine (design and machine
+// names) become file names inside a data folder. A name is safe when it
+// stays a plain file name there on every common system: not empty, no path
+// separators, not "." or "..", no leading ".", no control characters, none
+// of < > : " | ? * and not a reserved device name (CON, PRN, AUX, NUL,
+// COM1-9, LPT1-9, with or without an extension).
+bool isSafeFileName(const QString& name);
+
+#endif
