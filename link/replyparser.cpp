@@ -102,23 +102,34 @@ int ReplyParser::keywordAt(int position) const
     return -1;
 }
 
-bool ReplyParser::onlyHeadBytesFrom(int position) const
+bool ReplyParser::followedByFrameStart(int position) const
 {
-    const int end = qMin(buffer.size(), position + Head.size());
-    for (int i = position; i < end; ++i) {
-        if (buffer.at(i) != '|')
-            return false;
+    // The end of what has arrived, the start of a head, or a head and a
+    // keyword (or the start of one) mean a frame may end here.
+    int at = position;
+    while (at < buffer.size() && buffer.at(at) == '|')
+        ++at;
+    if (at == buffer.size())
+        return true;
+    if (at - position < Head.size())
+        return false;
+    for (int keyword = 0; keyword < KeywordCount; ++keyword) {
+        const int length = int(qstrlen(Keywords[keyword]));
+        const int compared = qMin(length, buffer.size() - at);
+        if (qstrncmp(buffer.constData() + at, Keywords[keyword], uint(compared)) == 0)
+            return true;
     }
-    return true;
+    return false;
 }
 
 int ReplyParser::boundedEnd(int payloadStart, int exactA, int exactB, int maximum) const
 {
     // A binary payload may hold "+++++" itself. Prefer the tail exactly where
-    // the payload's size puts it; else a tail that ends the buffer or is
-    // followed by the next head; a tail followed by more bytes is data.
+    // the payload's size puts it; else a tail that ends what has arrived or
+    // is followed by the next frame; a tail followed by other bytes is data.
     int from = payloadStart;
     int firstCandidate = -1;
+    int firstFramed = -1;
     while (true) {
         const int runStart = buffer.indexOf(Tail, from);
         if (runStart < 0)
@@ -134,16 +145,22 @@ int ReplyParser::boundedEnd(int payloadStart, int exactA, int exactB, int maximu
         const int candidate = runEnd - Tail.size();
         if (firstCandidate < 0)
             firstCandidate = candidate;
-        if (candidate - payloadStart > maximum)
-            break;
-        if (onlyHeadBytesFrom(runEnd))
-            return candidate;
+        if (followedByFrameStart(runEnd)) {
+            if (candidate - payloadStart <= maximum)
+                return candidate;
+            if (firstFramed < 0)
+                firstFramed = candidate;
+        }
         from = runEnd;
     }
-    // Past the largest size the payload can have: take the first tail so a
-    // damaged frame cannot hold the buffer forever.
-    if (firstCandidate >= 0 && qint64(buffer.size()) >= qint64(payloadStart) + maximum + Tail.size())
+    // Past the largest size the payload can have (the machine sent more
+    // than it announced, or the frame is damaged): take the likeliest tail
+    // so that the frame cannot hold the buffer forever.
+    if (qint64(buffer.size()) >= qint64(payloadStart) + maximum + Tail.size()) {
+        if (firstFramed >= 0)
+            return firstFramed;
         return firstCandidate;
+    }
     return -1;
 }
 
@@ -286,7 +303,8 @@ void ReplyParser::dispatch(int keyword, const QByteArray& frame, const QByteArra
         break;
     case Firmware:
         event.kind = Kind::Firmware;
-        event.text = firmwareVersion(frame);
+        // The version is read from the frame's text, never from its tail.
+        event.text = firmwareVersion(frame.left(frame.size() - Tail.size()));
         event.number = numberBetweenColons(frame);
         event.flag = frame.contains("FirstUse");
         break;

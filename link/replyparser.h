@@ -88,7 +88,7 @@ private:
     int keywordAt(int position) const;
     int findHead(int from) const;
     int boundedEnd(int payloadStart, int exactA, int exactB, int maximum) const;
-    bool onlyHeadBytesFrom(int position) const;
+    bool followedByFrameStart(int position) const;
     void dispatch(int keyword, const QByteArray& frame, const QByteArray& payload, QVector<Event>& events);
     void finishOrContinue(QVector<Event>& events);
     void enforceCap();

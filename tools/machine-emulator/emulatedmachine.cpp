@@ -308,9 +308,9 @@ void EmulatedMachine::startMarking()
         markingTimer.start(markMs);
 }
 
-void EmulatedMachine::reply(const QByteArray& frameBytes)
+void EmulatedMachine::reply(const QByteArray& frameBytes, bool evenWhenSilent)
 {
-    if (silent) {
+    if (silent && !evenWhenSilent) {
         print(QStringLiteral("SILENT"));
         return;
     }
@@ -446,7 +446,9 @@ QString EmulatedMachine::control(const QString& line)
         QByteArray bytes;
         for (int i = 1; i < words.size(); ++i)
             bytes += pushFrame(words.at(i));
-        reply(bytes);
+        // Pushed frames are the machine speaking up unasked: silence does
+        // not hold them back.
+        reply(bytes, true);
     } else if (name == QLatin1String("design"))
         return QStringLiteral("DESIGN-HEX ") + QString::fromLatin1(hex(design)) + QLatin1Char('\n') + ok;
     else if (name == QLatin1String("setup"))

@@ -43,7 +43,7 @@ private:
     void payloadDone();
     void designByte(char byte);
     void designComplete();
-    void reply(const QByteArray& frameBytes);
+    void reply(const QByteArray& frameBytes, bool evenWhenSilent = false);
     void queue(const QByteArray& bytes, qint64 delayMs, bool dropAfter = false);
     void flushDue();
     void startMarking();
