@@ -45,6 +45,7 @@ void ReplyParser::clearDownload()
     collected.clear();
     downloadRunning = false;
     total = 0;
+    pieceSize = 0;
 }
 
 QVector<ReplyParser::Event> ReplyParser::feed(const QByteArray& bytes)
@@ -122,7 +123,7 @@ bool ReplyParser::followedByFrameStart(int position) const
     return false;
 }
 
-int ReplyParser::boundedEnd(int payloadStart, int exactA, int exactB, int maximum) const
+int ReplyParser::boundedEnd(int payloadStart, int exactA, int exactB, int maximum, int minimum) const
 {
     // A binary payload may hold "+++++" itself. Prefer the tail exactly where
     // the payload's size puts it; else a tail that ends what has arrived or
@@ -146,7 +147,10 @@ int ReplyParser::boundedEnd(int payloadStart, int exactA, int exactB, int maximu
         if (firstCandidate < 0)
             firstCandidate = candidate;
         if (followedByFrameStart(runEnd)) {
-            if (candidate - payloadStart <= maximum)
+            // A piece shorter than the machine's pieces so far that ends
+            // what has arrived is more likely data cut by a read: wait.
+            const bool earlyAtEnd = runEnd == buffer.size() && candidate - payloadStart < minimum;
+            if (candidate - payloadStart <= maximum && !earlyAtEnd)
                 return candidate;
             if (firstFramed < 0)
                 firstFramed = candidate;
@@ -167,8 +171,21 @@ int ReplyParser::boundedEnd(int payloadStart, int exactA, int exactB, int maximu
 ReplyParser::Cut ReplyParser::cutOne(QVector<Event>& events)
 {
     const int firstTail = buffer.indexOf(Tail);
-    if (firstTail < 0)
+    if (firstTail < 0) {
+        // A design's first frame counts from its total on, even while its
+        // tail is still to come (or never comes).
+        int lastKnown = -1;
+        for (int head = findHead(0); head >= 0; head = findHead(head + Head.size())) {
+            if (keywordAt(head + Head.size()) >= 0)
+                lastKnown = head;
+        }
+        if (lastKnown >= 0 && keywordAt(lastKnown + Head.size()) == DesignData) {
+            const int length = readLength(buffer, lastKnown + Head.size() + int(qstrlen(Keywords[DesignData])));
+            if (length >= 0)
+                announceDesign(length, events);
+        }
         return Cut::Wait;
+    }
 
     // The frame starts at the last head with a known keyword before the
     // first tail: earlier heads are the rest of a broken frame.
@@ -192,6 +209,7 @@ ReplyParser::Cut ReplyParser::cutOne(QVector<Event>& events)
     int exactA = -1;
     int exactB = -1;
     int maximum = -1;
+    int minimum = 0;
     if (keyword == DesignData || keyword == LogData) {
         const int length = readLength(buffer, payloadStart);
         if (length < 0)
@@ -203,16 +221,31 @@ ReplyParser::Cut ReplyParser::cutOne(QVector<Event>& events)
             maximum = length + 2;
         }
     } else if (keyword == DesignMore && downloadRunning && downloadIsDesign) {
+        // The rest of the design, or a piece as long as the first one.
         exactA = qMax(0, total - collected.size());
         maximum = exactA;
+        if (pieceSize > 0)
+            exactB = minimum = qMin(pieceSize, exactA);
     } else if (keyword == SetupBlock) {
         exactA = SetupRecordSize;
         maximum = SetupRecordSize;
     }
+    if (keyword == DesignData)
+        announceDesign(exactA, events);
     if (maximum >= 0) {
-        end = boundedEnd(payloadStart, exactA, exactB, maximum);
+        end = boundedEnd(payloadStart, exactA, exactB, maximum, minimum);
         if (end < 0)
             return Cut::Wait;
+        // A head with a keyword inside the payload means this frame was cut
+        // short and the next one began: drop the broken one.
+        if (end - payloadStart != exactA && end - payloadStart != exactB) {
+            const int inner = innerFrameStart(payloadStart, end);
+            if (inner >= 0) {
+                qDebug() << "Broken frame dropped:" << inner << "bytes";
+                buffer.remove(0, inner);
+                return Cut::Consumed;
+            }
+        }
     } else {
         const int runStart = buffer.indexOf(Tail, payloadStart);
         if (runStart < 0)
@@ -229,6 +262,34 @@ ReplyParser::Cut ReplyParser::cutOne(QVector<Event>& events)
     buffer.remove(0, end + Tail.size());
     dispatch(keyword, frame, payload, events);
     return Cut::Consumed;
+}
+
+void ReplyParser::announceDesign(int announced, QVector<Event>& events)
+{
+    // The download runs from the moment its first frame shows its total, so
+    // that a first frame that never completes is still a download to give
+    // up on. The same frame seen again (it arrived in parts) starts nothing.
+    if (announced < DesignHeaderSize)
+        return;
+    if (downloadRunning && downloadIsDesign && collected.isEmpty() && total == announced)
+        return;
+    clearDownload();
+    downloadRunning = true;
+    downloadIsDesign = true;
+    total = announced;
+    Event started;
+    started.kind = Kind::DesignDownloadStarted;
+    started.number = announced;
+    events << started;
+}
+
+int ReplyParser::innerFrameStart(int from, int to) const
+{
+    for (int head = findHead(from); head >= 0 && head < to; head = findHead(head + Head.size())) {
+        if (keywordAt(head + Head.size()) >= 0)
+            return head;
+    }
+    return -1;
 }
 
 void ReplyParser::finishOrContinue(QVector<Event>& events)
@@ -256,22 +317,18 @@ void ReplyParser::dispatch(int keyword, const QByteArray& frame, const QByteArra
         keyword = Firmware;
     switch (keyword) {
     case DesignData: {
-        clearDownload();
-        downloadIsDesign = true;
         const int announced = readLength(payload, 0);
         if (announced < DesignHeaderSize) {
+            clearDownload();
+            downloadIsDesign = true;
             event.kind = Kind::DownloadFailed;
             event.text = QStringLiteral("Design reply announces %1 bytes, less than a design header").arg(announced);
             events << event;
             return;
         }
-        Event started;
-        started.kind = Kind::DesignDownloadStarted;
-        started.number = announced;
-        events << started;
-        downloadRunning = true;
-        total = announced;
+        announceDesign(announced, events);
         collected = payload;
+        pieceSize = payload.size();
         finishOrContinue(events);
         return;
     }

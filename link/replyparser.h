@@ -87,10 +87,12 @@ private:
     Cut cutOne(QVector<Event>& events);
     int keywordAt(int position) const;
     int findHead(int from) const;
-    int boundedEnd(int payloadStart, int exactA, int exactB, int maximum) const;
+    int boundedEnd(int payloadStart, int exactA, int exactB, int maximum, int minimum) const;
     bool followedByFrameStart(int position) const;
     void dispatch(int keyword, const QByteArray& frame, const QByteArray& payload, QVector<Event>& events);
     void finishOrContinue(QVector<Event>& events);
+    void announceDesign(int announced, QVector<Event>& events);
+    int innerFrameStart(int from, int to) const;
     void enforceCap();
 
     static int numberBetweenColons(const QByteArray& frame);
@@ -102,6 +104,7 @@ private:
     bool downloadRunning = false;
     bool downloadIsDesign = false;
     int total = 0;
+    int pieceSize = 0;  // payload of the first design frame
 };
 
 #endif

@@ -365,7 +365,11 @@ void tst_linkunits::designDownload()
     QCOMPARE(frameKinds(events), (QStringList { "DesignDownloadStarted", "DesignNeedMore" }));
     QCOMPARE(events[0].number, 700);
     QVERIFY(parser.downloading());
-    events = parser.feed(frame("DESIGNMORE", stream.mid(300, 300)));
+    // The next piece arrives in reads that end right after a "+++++" of
+    // the design: it is as long as the first piece, so the parser waits.
+    const QByteArray second = frame("DESIGNMORE", stream.mid(300, 300));
+    const int cut = second.indexOf("+++++", 40) + 5;
+    events = feedAll(parser, { second.left(cut), second.mid(cut) });
     QCOMPARE(frameKinds(events), QStringList { "DesignNeedMore" });
     QCOMPARE(events.last().number, 600);
     // The last piece split in three reads.
@@ -374,6 +378,13 @@ void tst_linkunits::designDownload()
     QCOMPARE(frameKinds(events), QStringList { "DesignComplete" });
     QCOMPARE(events.last().payload, stream);
     QVERIFY(!parser.downloading());
+
+    // A first frame cut short by the next reply: the reply survives and the
+    // download stays open for the port to give up on.
+    ReplyParser broken;
+    events = broken.feed(frame("DESIGNDATA", stream.left(300)).left(197) + frame("BATTERY", "3.7"));
+    QCOMPARE(frameKinds(events), (QStringList { "DesignDownloadStarted", "Battery" }));
+    QVERIFY(broken.downloading());
 }
 
 void tst_linkunits::designDownloadLimits_data()
@@ -386,7 +397,8 @@ void tst_linkunits::designDownloadLimits_data()
         << L { frame("DESIGNDATA", awkwardStream(200) + "tail bytes") } << QStringList { "DesignDownloadStarted", "DesignComplete" } << 200;
     QTest::newRow("total below the header") << L { frame("DESIGNDATA", QByteArray::fromHex("0500aabbcc")) }
                                             << QStringList { "DownloadFailed" } << -1;
-    QTest::newRow("no length at all") << L { frame("DESIGNDATA", "x") } << QStringList { "DownloadFailed" } << -1;
+    QTest::newRow("no length at all") << L { frame("DESIGNDATA", "x") }
+                                      << QStringList { "DesignDownloadStarted", "DownloadFailed" } << -1;
     QTest::newRow("repeat ends the download")
         << L { frame("DESIGNDATA", awkwardStream(400).left(100)), frame("REPEATDESIGN"), frame("DESIGNMORE", "x") }
         << QStringList { "DesignDownloadStarted", "DesignNeedMore", "RepeatDesign", "Ignored" } << -1;
