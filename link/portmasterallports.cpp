@@ -2,7 +2,6 @@
 
 #include <QElapsedTimer>
 #include <QLoggingCategory>
-#include <QSaveFile>
 #include <QTcpSocket>
 #include <QThread>
 #include <QTimer>
@@ -10,11 +9,9 @@
 #include <chrono>
 #include <thread>
 
-#include "commonviewfunc.h"
 #include "globals.h"
 #include "linkaddresses.h"
 #include "machinecommands.h"
-#include "machinesetuprecord.h"
 #include "machinetype.h"
 #include "softwaredefaults.h"
 
