@@ -57,7 +57,7 @@ QString EmulatorProcess::take(const QString& prefix, int timeoutMs)
         }
         return false;
     };
-    QTest::qWaitFor([&] { return look() || process.state() == QProcess::NotRunning; }, timeoutMs);
+    (void)QTest::qWaitFor([&] { return look() || process.state() == QProcess::NotRunning; }, timeoutMs);
     return found;
 }
 

@@ -201,6 +201,21 @@ private slots:
         QCOMPARE(states.count(), 0);
     }
 
+    void otherLinkTypeDoesNothing()
+    {
+        port->SetPortNumber(2);
+        QCOMPARE(port->linkType(), 2);
+        port->connecttoethernet(QStringLiteral("127.0.0.1"));
+        QVERIFY(!port->commandSocket());
+        QVERIFY(!port->ConntoSerialPort(emulator->ptyPath));
+        QVERIFY(!port->senddatatoport(QByteArray(1, char(0x81)), false, true));
+        QVERIFY(!port->senddesigntomachine(designStream(400)));
+        QVERIFY(!port->commandpending);
+        port->gethebatteryreading();
+        QVERIFY(emulator->control(QStringLiteral("design")));
+        QVERIFY(emulator->linesStartingWith(QStringLiteral("CONNECTED")).isEmpty());
+    }
+
     void senderBytes_data()
     {
         QTest::addColumn<QString>("link");
@@ -447,6 +462,10 @@ private slots:
 
     void busyRefusalAndRelease()
     {
+        // Room enough to look at the busy state before the release comes.
+        LinkTimings timings = fastTimings();
+        timings.commandMs = 1000;
+        port->setTimings(timings);
         QVERIFY(connectOver(QStringLiteral("tcp")));
         QVERIFY(emulator->control(QStringLiteral("silent 1")));
         port->getmachinesetup();
@@ -688,7 +707,6 @@ private slots:
     void watchdogReleasesAStuckCommand()
     {
         QVERIFY(connectOver(QStringLiteral("tcp")));
-        port->initialised = true;
         QVERIFY(emulator->control(QStringLiteral("silent 1")));
         QVERIFY(port->gotolocation(3, 3));
         // A fault report during the jog restarts the battery timer, which
