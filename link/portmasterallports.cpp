@@ -438,6 +438,7 @@ bool PortMasterAllPorts::senddatatoport(QByteArray cmds, bool waitread, bool noc
 
 void PortMasterAllPorts::sockbyteswrite(qint64)
 {
+    qCDebug(lcLink) << "Battery Read timer Stopped writing bytes to socket main";
     batterytimer->stop();
     commandtimer->stop();
     commandtimer->start(linkTimings.commandMs);
