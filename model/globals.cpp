@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "machinetype.h"
+#include "portmasterallports.h"
 #include "softwaredefaults.h"
 #include "standardblock.h"
 #include "standarddesign.h"
@@ -48,6 +49,9 @@ void setDataFolders(const QString& appFolder)
 void resetGlobals(const QString& appFolder)
 {
     initCoreResources();
+    // The port object points at the machine, so it goes first.
+    delete gPort;
+    gPort = nullptr;
     delete gMachine;
     gMachine = nullptr;
     delete gMachPref;

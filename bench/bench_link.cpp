@@ -1,0 +1,113 @@
+// A design sent to the machine emulator over a pseudo-terminal opened as a
+// serial port, against the pacing limit: every byte on the line takes its
+// own time at 115200 baud plus the 800 microsecond pause after it.
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QLoggingCategory>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "globals.h"
+#include "portmasterallports.h"
+
+#ifdef BRIVOLTE_EMULATOR
+
+namespace {
+
+QString readLine(QProcess& process, const QString& prefix)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 10000) {
+        while (process.canReadLine()) {
+            const QString line = QString::fromLatin1(process.readLine()).trimmed();
+            if (line.startsWith(prefix))
+                return line;
+        }
+        process.waitForReadyRead(200);
+    }
+    return QString();
+}
+
+QByteArray designOf(int length)
+{
+    QByteArray stream(length, '\0');
+    for (int i = 0; i < length; ++i)
+        stream[i] = char(i * 7);
+    stream[0] = char(length & 0xFF);
+    stream[1] = char(length >> 8);
+    return stream;
+}
+
+void BM_DesignOverSerialLine(benchmark::State& state)
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("brivolte.link.debug=false"));
+    QTemporaryDir folder;
+    resetGlobals(folder.path());
+    QDir().mkpath(gDesignsFolder);
+
+    QProcess emulator;
+    emulator.start(QStringLiteral(BRIVOLTE_EMULATOR), QStringList());
+    const QString pty = readLine(emulator, QStringLiteral("PTY ")).mid(4);
+    if (pty.isEmpty() || readLine(emulator, QStringLiteral("READY")).isEmpty()) {
+        state.SkipWithError("the machine emulator did not start");
+        return;
+    }
+
+    PortMasterAllPorts port(gMachine);
+    port.SetPortNumber(1);
+    port.ConntoSerialPort(pty);
+    QEventLoop loop;
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+    QObject::connect(&port, &PortMasterAllPorts::MachineStatusChanged, &loop, &QEventLoop::quit);
+    QObject::connect(&port, &PortMasterAllPorts::DesignSentSuccessful, &loop, &QEventLoop::quit);
+    QObject::connect(&port, &PortMasterAllPorts::LinkFailure, &loop, &QEventLoop::quit);
+    limit.start(5000);
+    loop.exec();
+    if (!port.initialised) {
+        state.SkipWithError("no link to the emulator");
+        return;
+    }
+
+    const int length = int(state.range(0));
+    const QByteArray design = designOf(length);
+    const int pieces = qMax(1, (length + 319) / 320);
+    const qint64 bytesOnLine = length + 1 + 3 * pieces;
+    const double limitSeconds = bytesOnLine * (800e-6 + 10.0 / 115200.0);
+    double total = 0.0;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        bool done = false;
+        const auto connection = QObject::connect(&port, &PortMasterAllPorts::DesignSentSuccessful, [&done] { done = true; });
+        port.senddesigntomachine(design);
+        limit.start(120000);
+        while (!done && limit.isActive())
+            loop.exec();
+        QObject::disconnect(connection);
+        if (!done) {
+            state.SkipWithError("the design was not confirmed");
+            break;
+        }
+        const double seconds = clock.nsecsElapsed() / 1e9;
+        total += seconds;
+        state.SetIterationTime(seconds);
+    }
+    state.counters["bytes_on_line"] = double(bytesOnLine);
+    state.counters["limit_s"] = limitSeconds;
+    state.counters["ratio_to_limit"] = state.iterations() ? total / state.iterations() / limitSeconds : 0.0;
+    emulator.write("quit\n");
+    emulator.waitForFinished(5000);
+}
+
+}
+
+BENCHMARK(BM_DesignOverSerialLine)->Arg(2560)->Arg(10240)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+#endif

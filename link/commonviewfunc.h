@@ -1,0 +1,23 @@
+#ifndef COMMONVIEWFUNC_H
+#define COMMONVIEWFUNC_H
+
+#include <QObject>
+#include <QString>
+
+// Helpers built on the caller's stack for one call. For now it holds the
+// identifier of this computer; the design stream and content functions
+// join it later.
+class commonviewfunc : public QObject
+{
+    Q_OBJECT
+public:
+    explicit commonviewfunc(QObject* parent = nullptr);
+    ~commonviewfunc() override;
+
+public slots:
+    // The hardware address identifying this computer for the device lock,
+    // or an empty text (see DeviceIdentifier).
+    QString GetDeviceUUID();
+};
+
+#endif

@@ -1,0 +1,73 @@
+#include "linkaddresses.h"
+
+#include <QSettings>
+
+QString LinkAddresses::text(const char* environmentName, const QString& settingsKey, const QString& fallback)
+{
+    const QString fromEnvironment = qEnvironmentVariable(environmentName).trimmed();
+    if (!fromEnvironment.isEmpty())
+        return fromEnvironment;
+    const QString fromSettings = QSettings().value(QStringLiteral("Link/") + settingsKey).toString().trimmed();
+    return fromSettings.isEmpty() ? fallback : fromSettings;
+}
+
+quint16 LinkAddresses::port(const char* environmentName, const QString& settingsKey, quint16 fallback)
+{
+    bool ok = false;
+    const uint value = text(environmentName, settingsKey, QString()).toUInt(&ok);
+    return ok && value > 0 && value <= 65535 ? quint16(value) : fallback;
+}
+
+QString LinkAddresses::accessPointAddress()
+{
+    return text("BRIVOLTE_MACHINE_AP_ADDRESS", QStringLiteral("AccessPointAddress"), QStringLiteral("192.168.205.60"));
+}
+
+quint16 LinkAddresses::secondAttemptPort()
+{
+    return port("BRIVOLTE_MACHINE_AP_PORT_SECOND", QStringLiteral("SecondAttemptPort"), 2020);
+}
+
+quint16 LinkAddresses::thirdAttemptPort()
+{
+    return port("BRIVOLTE_MACHINE_AP_PORT_THIRD", QStringLiteral("ThirdAttemptPort"), 9090);
+}
+
+quint16 LinkAddresses::secondAttemptOtherPort()
+{
+    return port("BRIVOLTE_MACHINE_AP_OTHER_PORT_SECOND", QStringLiteral("SecondAttemptOtherPort"), 80);
+}
+
+quint16 LinkAddresses::thirdAttemptOtherPort()
+{
+    return port("BRIVOLTE_MACHINE_AP_OTHER_PORT_THIRD", QStringLiteral("ThirdAttemptOtherPort"), 9080);
+}
+
+QString LinkAddresses::machineDefaultAddress()
+{
+    return text("BRIVOLTE_MACHINE_ADDRESS", QStringLiteral("MachineAddress"), QStringLiteral("192.168.202.60"));
+}
+
+QString LinkAddresses::wifiModuleAddress()
+{
+    return text("BRIVOLTE_WIFI_MODULE_ADDRESS", QStringLiteral("WifiModuleAddress"), QStringLiteral("192.168.205.60"));
+}
+
+bool LinkAddresses::loopbackOnly()
+{
+    const QByteArray value = qgetenv("BRIVOLTE_LOOPBACK_ONLY").trimmed();
+    return !value.isEmpty() && value != "0";
+}
+
+bool LinkAddresses::isLoopbackIPv4(const QString& host)
+{
+    QHostAddress address;
+    if (!address.setAddress(host.trimmed()) || address.protocol() != QAbstractSocket::IPv4Protocol)
+        return false;
+    return (address.toIPv4Address() >> 24) == 127;
+}
+
+bool LinkAddresses::isAllowed(const QString& host)
+{
+    return !loopbackOnly() || isLoopbackIPv4(host);
+}

@@ -1,0 +1,492 @@
+#include "portmasterallports.h"
+
+#include <QElapsedTimer>
+#include <QLoggingCategory>
+#include <QTcpSocket>
+#include <QThread>
+#include <QTimer>
+
+#include <chrono>
+#include <thread>
+
+#include "globals.h"
+#include "linkaddresses.h"
+#include "machinecommands.h"
+#include "machinetype.h"
+#include "softwaredefaults.h"
+
+Q_LOGGING_CATEGORY(lcLink, "brivolte.link")
+
+namespace {
+const char* const TestHeading = "test";
+constexpr int SerialBaud = 115200;
+// A byte on the line: start bit, 8 data bits, stop bit.
+constexpr qint64 SerialByteNs = 10LL * 1000000000LL / SerialBaud;
+}
+
+PortMasterAllPorts::PortMasterAllPorts(machinetype* currentMachine, QObject* parent)
+    : QObject(parent)
+    , machine(currentMachine)
+    , clock([] { return QDateTime::currentDateTime(); })
+{
+    initchecktimer = new QTimer(this);
+    batterytimer = new QTimer(this);
+    commandtimer = new QTimer(this);
+    connectiontimer = new QTimer(this);
+    commandwatchdog = new QTimer(this);
+    for (QTimer* timer : { initchecktimer, commandtimer, connectiontimer, commandwatchdog })
+        timer->setSingleShot(true);
+    connect(commandtimer, SIGNAL(timeout()), this, SLOT(cmdtimeout()));
+    connect(commandwatchdog, SIGNAL(timeout()), this, SLOT(commandwatchdogtimeout()));
+}
+
+PortMasterAllPorts::~PortMasterAllPorts() = default;
+
+QByteArray PortMasterAllPorts::make_point(int value)
+{
+    return MachineCommands::make_point(value);
+}
+
+int PortMasterAllPorts::getcharcode(int ccode)
+{
+    return MachineCommands::getcharcode(ccode);
+}
+
+void PortMasterAllPorts::setTimings(const LinkTimings& timings)
+{
+    linkTimings = timings;
+}
+
+void PortMasterAllPorts::setClock(std::function<QDateTime()> newClock)
+{
+    clock = newClock ? std::move(newClock) : [] { return QDateTime::currentDateTime(); };
+}
+
+void PortMasterAllPorts::SetPortNumber(int mport)
+{
+    linktype = mport;
+    if (mport != 0 && mport != 1)
+        return;
+    if (mport == 0 && !tcpsocket) {
+        attemptno = 0;
+        tcpsocket = new QTcpSocket(this);
+        connect(tcpsocket, SIGNAL(connected()), this, SLOT(connected()));
+        connect(tcpsocket, SIGNAL(readyRead()), this, SLOT(readyRead()));
+        connect(tcpsocket, SIGNAL(disconnected()), this, SLOT(disconnected()));
+        connect(tcpsocket, SIGNAL(bytesWritten(qint64)), this, SLOT(sockbyteswrite(qint64)));
+    }
+    if (mport == 1 && !serialport) {
+        serialport = new QSerialPort(this);
+        connect(serialport, SIGNAL(readyRead()), this, SLOT(readyRead()));
+        connect(serialport, SIGNAL(aboutToClose()), this, SLOT(disconnected()));
+        connect(serialport, SIGNAL(bytesWritten(qint64)), this, SLOT(sockbyteswrite(qint64)));
+        connect(serialport, SIGNAL(errorOccurred(QSerialPort::SerialPortError)), this,
+                SLOT(serialerror(QSerialPort::SerialPortError)));
+    }
+    // The timers exist from construction; connecting them once here keeps a
+    // second call from doubling their slots.
+    disconnect(initchecktimer, nullptr, this, nullptr);
+    disconnect(batterytimer, nullptr, this, nullptr);
+    disconnect(connectiontimer, nullptr, this, nullptr);
+    connect(initchecktimer, SIGNAL(timeout()), this, SLOT(iptimeout()));
+    connect(batterytimer, SIGNAL(timeout()), this, SLOT(gethebatteryreading()));
+    connect(connectiontimer, SIGNAL(timeout()), this, SLOT(connectiontimeout()));
+}
+
+bool PortMasterAllPorts::linkUp() const
+{
+    if (linktype == 0)
+        return tcpsocket && tcpsocket->state() == QAbstractSocket::ConnectedState;
+    if (linktype == 1)
+        return serialport && serialport->isOpen();
+    return false;
+}
+
+QIODevice* PortMasterAllPorts::linkDevice() const
+{
+    if (linktype == 0)
+        return tcpsocket;
+    if (linktype == 1)
+        return serialport;
+    return nullptr;
+}
+
+bool PortMasterAllPorts::attemptConnection(const QString& host, quint16 port)
+{
+    if (!LinkAddresses::isAllowed(host)) {
+        qWarning().noquote() << QStringLiteral("Connection to %1:%2 refused: the link is limited to loopback "
+                                               "(BRIVOLTE_LOOPBACK_ONLY)").arg(host).arg(port);
+        return false;
+    }
+    tcpsocket->connectToHost(host, port, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
+    return true;
+}
+
+void PortMasterAllPorts::startNextAttemptTimer(bool attempted)
+{
+    // A refused attempt fails at once: the next one follows without waiting.
+    connectiontimer->start(attempted ? linkTimings.connectionAttemptMs : 0);
+}
+
+void PortMasterAllPorts::connecttoethernet(QString ipadd)
+{
+    if (linktype != 0 || !tcpsocket)
+        return;
+    initchecktimer->stop();
+    batterytimer->stop();
+    tcpsocket->abort();
+    connectiontimer->stop();
+    attemptno = 1;
+    const quint16 mainPort = gSoftDefaults ? gSoftDefaults->mainport : 9090;
+    startNextAttemptTimer(attemptConnection(ipadd, mainPort));
+}
+
+void PortMasterAllPorts::connectiontimeout()
+{
+    connectiontimer->stop();
+    if (attemptno <= 0 || !tcpsocket)
+        return;
+    if (attemptno == 1) {
+        qCDebug(lcLink) << "Second Connection attempt";
+        tcpsocket->abort();
+        attemptno = 2;
+        startNextAttemptTimer(attemptConnection(LinkAddresses::accessPointAddress(), LinkAddresses::secondAttemptPort()));
+    } else if (attemptno == 2) {
+        qCDebug(lcLink) << "Third Connection attempt";
+        tcpsocket->abort();
+        attemptno = 3;
+        startNextAttemptTimer(attemptConnection(LinkAddresses::accessPointAddress(), LinkAddresses::thirdAttemptPort()));
+    } else {
+        tcpsocket->abort();
+        qCDebug(lcLink) << "All Connection attempts failed";
+        emit ConnectionAttemptFail();
+    }
+}
+
+void PortMasterAllPorts::clearLinkState()
+{
+    markinginprogress = false;
+    commandpending = false;
+    initialised = false;
+    lockedtoother = false;
+    uploading = false;
+    designremainder.clear();
+    designRepeats = 0;
+    parser.reset();
+    pendingBytes.clear();
+    commandwatchdog->stop();
+    ++linkGeneration;
+}
+
+void PortMasterAllPorts::connected()
+{
+    qCDebug(lcLink) << "Lan Connected";
+    if (connectiontimer->isActive())
+        connectiontimer->stop();
+    clearLinkState();
+    tcpsocket->setReadBufferSize(320);
+    if (gSoftDefaults && attemptno == 2) {
+        gSoftDefaults->mainport = LinkAddresses::secondAttemptPort();
+        gSoftDefaults->otherport = LinkAddresses::secondAttemptOtherPort();
+        portschanged = true;
+    } else if (gSoftDefaults && attemptno == 3) {
+        gSoftDefaults->mainport = LinkAddresses::thirdAttemptPort();
+        gSoftDefaults->otherport = LinkAddresses::thirdAttemptOtherPort();
+        portschanged = true;
+    }
+    checkinitialisemachine();
+}
+
+bool PortMasterAllPorts::ConntoSerialPort(QString myportname)
+{
+    if (linktype != 1 || !serialport)
+        return false;
+    if (serialport->isOpen())
+        serialport->close();
+    serialport->setPortName(myportname);
+    serialport->setBaudRate(SerialBaud, QSerialPort::AllDirections);
+    serialport->setDataBits(QSerialPort::Data8);
+    serialport->setStopBits(QSerialPort::OneStop);
+    serialport->setParity(QSerialPort::NoParity);
+    serialport->setFlowControl(QSerialPort::NoFlowControl);
+    if (!serialport->open(QIODevice::ReadWrite)) {
+        qCDebug(lcLink) << "Serial port" << myportname << "did not open:" << serialport->errorString();
+        disconnected();
+        emit ConnectionAttemptFail();
+        return false;
+    }
+    qCDebug(lcLink) << "OPened";
+    // Lines the machine would read as a reset stay low; a port without
+    // modem lines (a pseudo-terminal) refuses this harmlessly.
+    serialport->setDataTerminalReady(false);
+    serialport->setRequestToSend(false);
+    serialport->clearError();
+    clearLinkState();
+    checkinitialisemachine();
+    return true;
+}
+
+void PortMasterAllPorts::checkinitialisemachine()
+{
+    qCDebug(lcLink) << "Check Iniatialised";
+    if (senddatatoport(MachineCommands::command(MachineCommands::FirmwareQuery)))
+        initchecktimer->start(linkTimings.initCheckMs);
+}
+
+void PortMasterAllPorts::iptimeout()
+{
+    qCDebug(lcLink) << "IPTimeout Called";
+    commandpending = false;
+    if (linktype == 0 && tcpsocket && tcpsocket->state() == QAbstractSocket::ConnectedState)
+        tcpsocket->abort();
+    else if (linktype == 1 && serialport && serialport->isOpen())
+        serialport->close();
+    initchecktimer->stop();
+    emit ConnectionAttemptFail();
+}
+
+void PortMasterAllPorts::disconnected()
+{
+    const bool wasTransferring = uploading || parser.downloading();
+    if (wasTransferring)
+        failTransfer(tr("The link to the machine was lost during a transfer."));
+    clearLinkState();
+    qCDebug(lcLink) << "Battery Read timer Stopped on machine disconnected";
+    batterytimer->stop();
+    commandtimer->stop();
+    initchecktimer->stop();
+    qCDebug(lcLink) << "Lan Not Connected";
+    emit MachineStatusChanged();
+}
+
+void PortMasterAllPorts::DisconnectPort()
+{
+    qCDebug(lcLink) << "Disconnect Port Called";
+    if (linktype == 0 && tcpsocket && tcpsocket->state() == QAbstractSocket::ConnectedState)
+        tcpsocket->abort();
+    else if (linktype == 1 && serialport && serialport->isOpen())
+        serialport->close();
+}
+
+void PortMasterAllPorts::serialerror(QSerialPort::SerialPortError error)
+{
+    if (error != QSerialPort::ResourceError && error != QSerialPort::WriteError && error != QSerialPort::ReadError)
+        return;
+    if (!serialport || !serialport->isOpen())
+        return;
+    const QString reason = tr("The serial link to the machine was lost: %1").arg(serialport->errorString());
+    qWarning().noquote() << reason;
+    serialport->clearError();
+    DisconnectPort();
+    emit LinkFailure(reason);
+}
+
+void PortMasterAllPorts::drain()
+{
+    QIODevice* device = linkDevice();
+    if (!device || !device->isOpen())
+        return;
+    const QByteArray bytes = device->readAll();
+    if (bytes.isEmpty())
+        return;
+    pendingBytes.append(bytes);
+    bytesReadCount += quint64(bytes.size());
+}
+
+void PortMasterAllPorts::readyRead()
+{
+    if (!linkUp())
+        return;
+    drain();
+    processPending();
+}
+
+void PortMasterAllPorts::processPending()
+{
+    processingScheduled = false;
+    if (processing || !linkUp())
+        return;
+    processing = true;
+    const quint64 generation = linkGeneration;
+    while (!pendingBytes.isEmpty() && generation == linkGeneration) {
+        QByteArray chunk;
+        chunk.swap(pendingBytes);
+        qCDebug(lcLink) << "Received" << chunk.size() << "bytes:" << chunk.left(64);
+        const QVector<ReplyParser::Event> events = parser.feed(chunk);
+        for (const ReplyParser::Event& event : events) {
+            if (generation != linkGeneration)
+                break;
+            handle(event);
+            drain();
+        }
+        drain();
+    }
+    if (generation != linkGeneration)
+        pendingBytes.clear();
+    processing = false;
+}
+
+bool PortMasterAllPorts::waitForReply(int milliseconds)
+{
+    QIODevice* device = linkDevice();
+    const quint64 before = bytesReadCount;
+    QElapsedTimer waited;
+    waited.start();
+    bool arrived = false;
+    while (device && device->isOpen()) {
+        drain();
+        if (bytesReadCount != before) {
+            arrived = true;
+            break;
+        }
+        const qint64 left = milliseconds - waited.elapsed();
+        if (left <= 0 || !device->waitForReadyRead(int(left))) {
+            drain();
+            arrived = bytesReadCount != before;
+            break;
+        }
+    }
+    // Bytes read here are handled by the running handler loop, or soon by
+    // the event loop; never inside the writer.
+    if (!processing && !processingScheduled && !pendingBytes.isEmpty()) {
+        processingScheduled = true;
+        QMetaObject::invokeMethod(this, "processPending", Qt::QueuedConnection);
+    }
+    return arrived;
+}
+
+bool PortMasterAllPorts::writeSerialPaced(const QByteArray& cmds)
+{
+    // Each byte goes out alone and the line then stays quiet for the pause.
+    // Deadlines are counted from the start, so the time to write never adds
+    // up: byte i leaves at i x (byte time + pause).
+    const qint64 periodNs = SerialByteNs + qint64(linkTimings.serialBytePauseUs) * 1000;
+    QElapsedTimer elapsed;
+    elapsed.start();
+    for (int i = 0; i <= cmds.size(); ++i) {
+        const qint64 deadline = qint64(i) * periodNs;
+        qint64 left = deadline - elapsed.nsecsElapsed();
+        if (left > 200000)
+            std::this_thread::sleep_for(std::chrono::nanoseconds(left - 150000));
+        while (elapsed.nsecsElapsed() < deadline) {
+        }
+        if (i == cmds.size())
+            break;
+        if (!serialport->isOpen())
+            return false;
+        if (serialport->write(cmds.constData() + i, 1) != 1 || !serialport->isOpen()) {
+            const QString reason = tr("A command could not be written to the serial port.");
+            qWarning().noquote() << reason << serialport->errorString();
+            DisconnectPort();
+            emit LinkFailure(reason);
+            return false;
+        }
+        serialport->flush();
+        if (!serialport->isOpen())
+            return false;
+    }
+    return true;
+}
+
+bool PortMasterAllPorts::senddatatoport(QByteArray cmds, bool waitread, bool nochecking)
+{
+    if ((markinginprogress || commandpending) && !nochecking)
+        return false;
+    if (linktype == 0) {
+        if (!tcpsocket || tcpsocket->state() != QAbstractSocket::ConnectedState)
+            return false;
+        batterytimer->stop();
+        commandtimer->stop();
+        commandpending = true;
+        commandwatchdog->start(linkTimings.commandWatchdogMs);
+        drain();
+        tcpsocket->write(cmds);
+        if (tcpsocket->bytesToWrite() > 0 && !tcpsocket->waitForBytesWritten(linkTimings.writeWaitMs)) {
+            qCDebug(lcLink) << "Bytes not written in time; dropping the link";
+            DisconnectPort();
+            return false;
+        }
+        if (!waitread)
+            return true;
+        if (waitForReply(linkTimings.tcpReplyWaitMs))
+            return true;
+        qCDebug(lcLink) << "No reply in time; dropping the link";
+        DisconnectPort();
+        return false;
+    }
+    if (linktype == 1) {
+        if (!serialport || !serialport->isOpen())
+            return false;
+        batterytimer->stop();
+        commandtimer->stop();
+        commandpending = true;
+        commandwatchdog->start(linkTimings.commandWatchdogMs);
+        qCDebug(lcLink) << "Bytes to be sent at port = " << cmds.size();
+        drain();
+        if (!writeSerialPaced(cmds))
+            return false;
+        if (!waitread)
+            return true;
+        if (waitForReply(linkTimings.serialReplyWaitMs))
+            return true;
+        qCDebug(lcLink) << "No reply in time; dropping the link";
+        DisconnectPort();
+        return false;
+    }
+    return false;
+}
+
+void PortMasterAllPorts::sockbyteswrite(qint64)
+{
+    qCDebug(lcLink) << "Battery Read timer Stopped writing bytes to socket main";
+    batterytimer->stop();
+    commandtimer->stop();
+    commandtimer->start(linkTimings.commandMs);
+}
+
+void PortMasterAllPorts::cmdtimeout()
+{
+    commandtimer->stop();
+    // A transfer keeps the writer to itself until it ends or the watchdog
+    // gives it up: a battery poll between design pieces would land inside
+    // the design.
+    if (!batterytimer->isActive() && initialised && !uploading && !parser.downloading()) {
+        qCDebug(lcLink) << "Battery Read timer Started cmdtimeout called";
+        commandpending = false;
+        batterytimer->start(linkTimings.batteryMs);
+    }
+}
+
+void PortMasterAllPorts::commandwatchdogtimeout()
+{
+    if (uploading || parser.downloading()) {
+        failTransfer(tr("The machine stopped answering during a transfer."));
+    } else if (commandpending) {
+        qCDebug(lcLink) << "No reply to the last command; the link takes commands again";
+        commandpending = false;
+    }
+    if (initialised && linkUp() && !markinginprogress)
+        batterytimer->start(linkTimings.batteryMs);
+}
+
+void PortMasterAllPorts::failTransfer(const QString& reason)
+{
+    if (uploading) {
+        uploading = false;
+        designremainder.clear();
+        emit DisplayProgress(0, false, tr("Sending Design to Machine"));
+    }
+    if (parser.downloading()) {
+        parser.clearDownload();
+        emit DisplayProgress(0, false, QLatin1String(TestHeading));
+    }
+    commandpending = false;
+    qWarning().noquote() << reason;
+    emit LinkFailure(reason);
+}
+
+void PortMasterAllPorts::pause(int milliseconds) const
+{
+    if (milliseconds > 0)
+        QThread::msleep(ulong(milliseconds));
+}

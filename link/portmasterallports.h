@@ -1,0 +1,168 @@
+#ifndef PORTMASTERALLPORTS_H
+#define PORTMASTERALLPORTS_H
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QObject>
+#include <QSerialPort>
+#include <QString>
+#include <QTime>
+
+#include <functional>
+
+#include "linktimings.h"
+#include "replyparser.h"
+
+class QIODevice;
+class QTcpSocket;
+class QTimer;
+class machinetype;
+
+// The program's one link to the marking machine, over TCP (link type 0) or
+// a serial port (link type 1). It connects (TCP: the given address, then
+// the access point on two fallback ports), checks the firmware, polls the
+// battery, sends every command through one writer and turns the machine's
+// replies into flags and signals.
+//
+// Everything runs on the GUI thread. The writer blocks in bounded waits;
+// replies that arrive meanwhile are collected and handled in order, never
+// by a nested handler.
+class PortMasterAllPorts : public QObject
+{
+    Q_OBJECT
+public:
+    PortMasterAllPorts(machinetype* machine, QObject* parent = nullptr);
+    ~PortMasterAllPorts() override;
+
+    // Flags and values the main window reads (and some it clears) directly.
+    bool initialised = false;
+    bool lockedtoother = false;
+    bool markinginprogress = false;
+    bool commandpending = false;
+    bool emergencystopped = false;
+    bool simulation = false;
+    double batteryvalue = 0.0;
+    bool firstuse = false;
+    QString firmwareversion = QStringLiteral("1");
+    QString wifichannel;
+    QString wifissid;
+    QString wifipassword;
+    QTime machineclock;
+    int markingcount = 0;
+    bool portschanged = false;
+
+    static QByteArray make_point(int value);
+
+    // For tests: shorter timers and waits, a fixed clock for the setup record.
+    void setTimings(const LinkTimings& timings);
+    const LinkTimings& timings() const { return linkTimings; }
+    void setClock(std::function<QDateTime()> clock);
+    int linkType() const { return linktype; }
+    QTcpSocket* commandSocket() const { return tcpsocket; }
+    QSerialPort* commandSerialPort() const { return serialport; }
+    // True from the first design piece until the machine confirms the
+    // design or the transfer fails.
+    bool isSendingDesign() const { return uploading; }
+    bool isReceivingDesign() const { return parser.downloading(); }
+
+signals:
+    void MachineStatusChanged();
+    void DesignBytesRecieved(QByteArray recdbytes);
+    void DesignNameReceived(QByteArray recdbytes);
+    void DesignSentSuccessful();
+    void MachineSettingsRead();
+    void SendBatreading(QString readis, QString macti);
+    void LogBytesRecieved(QByteArray recdbytes);
+    void MachineSetupSentCompleted();
+    void DisplayProgress(int value, bool istotal, QString myheading);
+    void MarkingStatus(bool value);
+    void FaultDetected(bool isyaxis);
+    void ConnectionAttemptFail();
+    void CounterBytesReceived(QByteArray recdbytes);
+    void SSIDPassReturned();
+    // A transfer or the link failed in a way none of the signals above
+    // reports: a design upload or download that stalled or broke off, a
+    // setup record that could not be applied, a serial port that was lost.
+    void LinkFailure(QString reason);
+
+public slots:
+    void SetPortNumber(int mport);
+    void connecttoethernet(QString ipadd);
+    bool ConntoSerialPort(QString myportname = QString());
+    void checkinitialisemachine();
+    void iptimeout();
+    void connected();
+    void disconnected();
+    void DisconnectPort();
+    void readyRead();
+
+    bool senddatatoport(QByteArray cmds, bool waitread = false, bool nochecking = false);
+    void getmachinesetup();
+    bool sendmachinesetup();
+    // True once the first piece is written. Only DesignSentSuccessful()
+    // means the design reached the machine; LinkFailure() reports a
+    // transfer that broke off.
+    bool senddesigntomachine(QByteArray designbytes);
+    void getdesignfrommachine();
+    void switchoffmachine(bool poweroff);
+    void startmarkingaction();
+    void startsimulation();
+    bool gotolocation(double xcor, double ycor);
+    bool moveboundry(QByteArray cmds);
+    void gethebatteryreading();
+    void getdesignnamefrommachine();
+    void getcountervaluesfrommachine();
+
+private slots:
+    void connectiontimeout();
+    void sockbyteswrite(qint64 wrbytes);
+    void cmdtimeout();
+    void commandwatchdogtimeout();
+    void serialerror(QSerialPort::SerialPortError error);
+    void AssignMachineSetup(QByteArray recdbytes);
+    int getcharcode(int ccode);
+    void getmoredesignbytes();
+    void continuesendingdesign();
+    void processPending();
+
+private:
+    bool linkUp() const;
+    QIODevice* linkDevice() const;
+    bool attemptConnection(const QString& host, quint16 port);
+    void startNextAttemptTimer(bool attempted);
+    void clearLinkState();
+    void drain();
+    bool waitForReply(int milliseconds);
+    bool writeSerialPaced(const QByteArray& cmds);
+    void handle(const ReplyParser::Event& event);
+    void requestDesign(bool repeated);
+    void failTransfer(const QString& reason);
+    void dumpDesign(const QByteArray& design) const;
+    void pause(int milliseconds) const;
+
+    machinetype* machine = nullptr;
+    QTcpSocket* tcpsocket = nullptr;
+    QSerialPort* serialport = nullptr;
+    QByteArray designremainder;
+    QByteArray designbytes;
+    QTimer* initchecktimer = nullptr;
+    QTimer* batterytimer = nullptr;
+    QTimer* commandtimer = nullptr;
+    QTimer* connectiontimer = nullptr;
+    QTimer* commandwatchdog = nullptr;
+    int attemptno = 0;
+    int linktype = 0;
+
+    ReplyParser parser;
+    QByteArray pendingBytes;     // read from the device, not yet parsed
+    quint64 bytesReadCount = 0;  // grows with every read; replies are seen by it
+    bool processing = false;
+    bool processingScheduled = false;
+    quint64 linkGeneration = 0;  // a new or lost link makes older replies void
+    bool uploading = false;
+    int designRepeats = 0;
+    LinkTimings linkTimings;
+    std::function<QDateTime()> clock;
+};
+
+#endif

@@ -1,0 +1,341 @@
+// The senders of PortMasterAllPorts and what each reply of the machine does;
+// the link itself (connection, writer, timers) is in portmasterallports.cpp.
+#include "portmasterallports.h"
+
+#include <QLoggingCategory>
+#include <QSaveFile>
+#include <QTcpSocket>
+#include <QTimer>
+
+#include "commonviewfunc.h"
+#include "globals.h"
+#include "machinecommands.h"
+#include "machinesetuprecord.h"
+#include "machinetype.h"
+
+Q_DECLARE_LOGGING_CATEGORY(lcLink)
+
+namespace {
+const char* const TestHeading = "test";
+}
+
+void PortMasterAllPorts::getmachinesetup()
+{
+    qCDebug(lcLink) << "Getting Machine Setup";
+    senddatatoport(MachineCommands::command(MachineCommands::ReadSetup));
+}
+
+bool PortMasterAllPorts::sendmachinesetup()
+{
+    emergencystopped = false;
+    qCDebug(lcLink) << "Sending Machine Setup";
+    if (!machine)
+        return false;
+    const QByteArray command = MachineCommands::command(MachineCommands::SendSetup)
+        + MachineSetupRecord::build(machine, clock()) + MachineCommands::lastTerminator();
+    return senddatatoport(command);
+}
+
+void PortMasterAllPorts::startmarkingaction()
+{
+    simulation = false;
+    senddatatoport(MachineCommands::command(MachineCommands::StartMarking));
+    qCDebug(lcLink) << "startmark";
+}
+
+void PortMasterAllPorts::startsimulation()
+{
+    simulation = true;
+    senddatatoport(MachineCommands::command(MachineCommands::StartSimulation));
+}
+
+bool PortMasterAllPorts::gotolocation(double xcor, double ycor)
+{
+    const QByteArray command = MachineCommands::command(MachineCommands::GoToLocation)
+        + make_point(MachineCommands::tenths(xcor)) + make_point(MachineCommands::tenths(ycor))
+        + MachineCommands::lastTerminator();
+    return senddatatoport(command);
+}
+
+bool PortMasterAllPorts::moveboundry(QByteArray cmds)
+{
+    return senddatatoport(cmds);
+}
+
+void PortMasterAllPorts::requestDesign(bool repeated)
+{
+    qCDebug(lcLink) << "Getting the Design " << markinginprogress << commandpending;
+    // A request the writer will refuse must not wipe a download that runs.
+    if (markinginprogress || commandpending)
+        return;
+    if (!repeated)
+        designRepeats = 0;
+    parser.clearDownload();
+    senddatatoport(MachineCommands::command(MachineCommands::ReadDesign), linktype == 0);
+}
+
+void PortMasterAllPorts::getdesignfrommachine()
+{
+    requestDesign(false);
+}
+
+void PortMasterAllPorts::getdesignnamefrommachine()
+{
+    qCDebug(lcLink) << "Request Design Name from Machine";
+    if (markinginprogress || commandpending)
+        return;
+    parser.clearDownload();
+    senddatatoport(MachineCommands::command(MachineCommands::DesignName));
+}
+
+void PortMasterAllPorts::getcountervaluesfrommachine()
+{
+    senddatatoport(MachineCommands::command(MachineCommands::CounterValues), linktype == 0);
+}
+
+void PortMasterAllPorts::switchoffmachine(bool poweroff)
+{
+    senddatatoport(MachineCommands::command(poweroff ? MachineCommands::PowerOff : MachineCommands::SwitchOff),
+                   linktype == 0);
+    DisconnectPort();
+    pause(linkTimings.switchOffPauseMs);
+}
+
+void PortMasterAllPorts::gethebatteryreading()
+{
+    if (!initialised)
+        return;
+    senddatatoport(MachineCommands::command(MachineCommands::BatteryReading), linktype == 0);
+}
+
+void PortMasterAllPorts::getmoredesignbytes()
+{
+    senddatatoport(MachineCommands::command(MachineCommands::MoreDesignBytes), true, true);
+}
+
+void PortMasterAllPorts::dumpDesign(const QByteArray& design) const
+{
+    QSaveFile dump(gDesignsFolder + QStringLiteral("sendingbytes.txt"));
+    if (!dump.open(QIODevice::WriteOnly)) {
+        qCDebug(lcLink) << "Design dump skipped:" << dump.errorString();
+        return;
+    }
+    QByteArray text;
+    text.reserve(design.size() * 6);
+    for (const char byte : design)
+        text += QByteArray::number(int(static_cast<signed char>(byte))) + "\r\n";
+    if (dump.write(text) != text.size() || !dump.commit())
+        qCDebug(lcLink) << "Design dump not written:" << dump.errorString();
+}
+
+bool PortMasterAllPorts::senddesigntomachine(QByteArray design)
+{
+    emergencystopped = false;
+    if (markinginprogress || commandpending || uploading)
+        return false;
+    commandpending = true;
+    dumpDesign(design);
+    designbytes = design;
+    qCDebug(lcLink) << "1+ Total Bytes being sent + 3 : " << designbytes.size();
+    designremainder = design;
+    uploading = true;
+    emit DisplayProgress(designbytes.size(), true, tr("Sending Design to Machine"));
+    const QByteArray command = MachineCommands::command(MachineCommands::SendDesign)
+        + MachineCommands::takePiece(designremainder);
+    qCDebug(lcLink) << "Actual Bytes Sent 14 = " << command.size();
+    const bool written = senddatatoport(command, linktype == 0, true);
+    if (!written && uploading) {
+        // Nothing reached the machine: close the progress and free the writer.
+        uploading = false;
+        designremainder.clear();
+        commandpending = false;
+        emit DisplayProgress(0, false, tr("Sending Design to Machine"));
+    }
+    return written;
+}
+
+void PortMasterAllPorts::continuesendingdesign()
+{
+    if (markinginprogress)
+        return;
+    if (!uploading || designremainder.isEmpty()) {
+        // The whole design is out already: a further request would only
+        // send a bare terminator.
+        qCDebug(lcLink) << "SENDMOREDATA with nothing left to send ignored";
+        return;
+    }
+    emit DisplayProgress(designbytes.size() - designremainder.size(), false, tr("Sending Design to Machine"));
+    const QByteArray piece = MachineCommands::takePiece(designremainder);
+    qCDebug(lcLink) << "Actual Bytes Sent 13 = " << piece.size();
+    if (!senddatatoport(piece, linktype == 0, true) && uploading)
+        failTransfer(tr("A piece of the design could not be sent to the machine."));
+}
+
+void PortMasterAllPorts::AssignMachineSetup(QByteArray recdbytes)
+{
+    if (!machine || !MachineSetupRecord::apply(recdbytes, machine)) {
+        emit LinkFailure(tr("The machine's settings arrived incomplete (%1 bytes) and were not applied.")
+                             .arg(recdbytes.size()));
+        return;
+    }
+    const QString recorded = machine->DeviceUUID().trimmed();
+    if (recorded.isEmpty()) {
+        machine->SetMachineDeviceLocked(false);
+        lockedtoother = false;
+    } else {
+        machine->SetMachineDeviceLocked(true);
+        const QString mine = commonviewfunc().GetDeviceUUID().trimmed();
+        lockedtoother = !(mine.isEmpty() || mine.compare(recorded, Qt::CaseInsensitive) == 0);
+    }
+    qCDebug(lcLink) << "Battery Read timer Started after assigning machine setup";
+    batterytimer->start(linkTimings.batteryMs);
+    if (commandtimer->isActive())
+        commandtimer->stop();
+    emit MachineSettingsRead();
+}
+
+void PortMasterAllPorts::handle(const ReplyParser::Event& event)
+{
+    using Kind = ReplyParser::Kind;
+    if (event.isFrame() && initialised) {
+        batterytimer->start(linkTimings.batteryMs);
+        if (commandtimer->isActive())
+            commandtimer->stop();
+    }
+    switch (event.kind) {
+    case Kind::DesignDownloadStarted:
+        emit DisplayProgress(event.number, true, tr("Getting Design in Progress."));
+        break;
+    case Kind::DownloadProgress:
+        emit DisplayProgress(event.number, false, QStringLiteral("Test"));
+        break;
+    case Kind::DesignNeedMore:
+        getmoredesignbytes();
+        break;
+    case Kind::DesignComplete:
+        commandpending = false;
+        designRepeats = 0;
+        emit DisplayProgress(0, false, QLatin1String(TestHeading));
+        emit DesignBytesRecieved(event.payload);
+        break;
+    case Kind::DownloadFailed:
+        commandpending = false;
+        emit DisplayProgress(0, false, QLatin1String(TestHeading));
+        qWarning().noquote() << event.text;
+        emit LinkFailure(event.text);
+        break;
+    case Kind::RepeatDesign:
+        commandpending = false;
+        emit DisplayProgress(0, false, QLatin1String(TestHeading));
+        if (++designRepeats > linkTimings.maxDesignRepeats) {
+            designRepeats = 0;
+            const QString reason = tr("The machine kept asking to repeat the design request; given up.");
+            qWarning().noquote() << reason;
+            emit LinkFailure(reason);
+            break;
+        }
+        pause(linkTimings.repeatDesignPauseMs);
+        requestDesign(true);
+        break;
+    case Kind::DesignName:
+        emit DesignNameReceived(event.payload);
+        break;
+    case Kind::Counter:
+        commandpending = false;
+        emit CounterBytesReceived(event.payload);
+        break;
+    case Kind::FaultYAxis:
+        emit FaultDetected(true);
+        break;
+    case Kind::FaultXAxis:
+        emit FaultDetected(false);
+        break;
+    case Kind::Firmware:
+        initchecktimer->stop();
+        firmwareversion = event.text;
+        markingcount = event.number;
+        initialised = true;
+        commandpending = false;
+        firstuse = event.flag;
+        emit MachineStatusChanged();
+        qCDebug(lcLink) << "Battery Read timer Started when firmware version is received.";
+        batterytimer->start(linkTimings.batteryMs);
+        break;
+    case Kind::SwitchedOff:
+        DisconnectPort();
+        commandpending = false;
+        break;
+    case Kind::MarkingProgress:
+        markinginprogress = true;
+        emergencystopped = false;
+        commandpending = false;
+        commandtimer->stop();
+        qCDebug(lcLink) << "Battery Read timer Stopped because markingprogress received";
+        batterytimer->stop();
+        if (initialised)
+            emit MarkingStatus(true);
+        break;
+    case Kind::EmergencyStop:
+        markinginprogress = false;
+        commandpending = false;
+        emergencystopped = true;
+        break;
+    case Kind::SetupBlock:
+        commandpending = false;
+        AssignMachineSetup(event.payload);
+        break;
+    case Kind::SetupReceived:
+        commandpending = false;
+        emit MachineSetupSentCompleted();
+        break;
+    case Kind::Battery:
+        batteryvalue = event.value;
+        if (event.flag)
+            machineclock = event.time;
+        commandpending = false;
+        emit SendBatreading(QString::number(batteryvalue, 'g', 6),
+                            machineclock.isValid() ? machineclock.toString(QStringLiteral("HH:mm:ss")) : QString());
+        break;
+    case Kind::SendMoreData:
+        continuesendingdesign();
+        break;
+    case Kind::DesignReceivedComplete:
+        commandpending = false;
+        if (!uploading) {
+            qCDebug(lcLink) << "DESIGNRECDCOMPLETE with no design being sent ignored";
+        } else if (!designremainder.isEmpty()) {
+            failTransfer(tr("The machine confirmed the design before its last piece was sent."));
+        } else {
+            uploading = false;
+            emit DisplayProgress(0, false, tr("Sending Design to Machine"));
+            if (!firstuse)
+                emit DesignSentSuccessful();
+            firstuse = false;
+        }
+        break;
+    case Kind::MarkingComplete:
+        markingcount = event.number;
+        markinginprogress = false;
+        pause(linkTimings.markingCompletePauseMs);
+        commandpending = false;
+        if (initialised)
+            emit MarkingStatus(false);
+        break;
+    case Kind::LogData:
+        commandpending = false;
+        emit DisplayProgress(event.number, true, tr("Getting Log in Progress."));
+        emit DisplayProgress(0, false, QLatin1String(TestHeading));
+        emit LogBytesRecieved(event.payload);
+        break;
+    case Kind::JogDone:
+        commandpending = false;
+        firstuse = false;
+        break;
+    case Kind::Unknown:
+        qCDebug(lcLink) << "Reply without a known keyword";
+        break;
+    case Kind::Ignored:
+        qCDebug(lcLink) << event.text;
+        break;
+    }
+}

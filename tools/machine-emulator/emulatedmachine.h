@@ -1,0 +1,101 @@
+#ifndef EMULATEDMACHINE_H
+#define EMULATEDMACHINE_H
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+class EmulatorLink;
+
+// The machine's controller as the program sees it: it takes command bytes
+// from whichever link is open, answers with framed replies, keeps the
+// design and the setup record it was sent and serves them back. Knobs set
+// over the control channel make it late, silent, or send broken frames.
+class EmulatedMachine : public QObject
+{
+    Q_OBJECT
+public:
+    explicit EmulatedMachine(QObject* parent = nullptr);
+
+    // A link (re)opened: the command reader starts afresh.
+    void attach(EmulatorLink* link);
+    void detach(EmulatorLink* link);
+    void receive(EmulatorLink* link, const QByteArray& bytes);
+    // One line of the control channel; returns the answer line(s).
+    QString control(const QString& line);
+
+    static QByteArray frame(const QByteArray& keyword, const QByteArray& payload = QByteArray());
+
+private:
+    enum class State { Idle, Payload, DesignPiece };
+    struct Outgoing
+    {
+        qint64 dueMs = 0;
+        QByteArray bytes;
+        bool dropAfter = false;
+    };
+
+    void step(char byte);
+    void command(unsigned char code);
+    void payloadDone();
+    void designByte(char byte);
+    void designComplete();
+    void reply(const QByteArray& frameBytes, bool evenWhenSilent = false);
+    void queue(const QByteArray& bytes, qint64 delayMs, bool dropAfter = false);
+    void flushDue();
+    void startMarking();
+    QByteArray firmwareFrame() const;
+    QByteArray batteryFrame() const;
+    QByteArray logFrame() const;
+    QByteArray nextDownloadChunk();
+    QByteArray storedOrDefaultDesign() const;
+    QByteArray storedOrDefaultSetup() const;
+    QString designName() const;
+    QByteArray pushFrame(const QString& word) const;
+    static void print(const QString& line);
+
+    EmulatorLink* link = nullptr;
+    State state = State::Idle;
+    unsigned char payloadCode = 0;
+    int payloadNeeded = 0;
+    QByteArray payload;
+    QByteArray incomingDesign;
+    QByteArray piece;
+    int piecesReceived = 0;
+    bool firstPiece = true;
+    QTimer emptyDesignTimer;
+
+    QByteArray design;
+    QByteArray setup;
+    int downloadPosition = 0;
+    int downloadFramesSent = 0;
+
+    QList<Outgoing> outgoing;
+    QTimer sendTimer;
+    QTimer markingTimer;
+    QElapsedTimer clock;
+
+    // Knobs.
+    int delayMs = 0;
+    bool silent = false;
+    int splitSize = 0;
+    QByteArray junkNext;
+    bool truncateNext = false;
+    bool firstUse = false;
+    QByteArray battery = "12.5";
+    QByteArray machineClock = "10,20,30";
+    int markingCount = 42;
+    int chunkSize = 300;
+    int repeatsLeft = 0;
+    bool markHold = false;
+    int markMs = 100;
+    int shortSetup = -1;
+    int dropAfterPieces = -1;
+    int dropAfterDownload = -1;
+    QByteArray counters = QByteArray::fromHex("0100000002000000");
+};
+
+#endif

@@ -1,0 +1,173 @@
+#include "emulatorlinks.h"
+
+#include <QHostAddress>
+#include <QSocketNotifier>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include "emulatedmachine.h"
+
+namespace {
+void printLine(const QString& line)
+{
+    std::fputs(qPrintable(line + QLatin1Char('\n')), stdout);
+    std::fflush(stdout);
+}
+}
+
+TcpLink::TcpLink(EmulatedMachine* owner, QObject* parent)
+    : EmulatorLink(parent)
+    , machine(owner)
+    , server(new QTcpServer(this))
+{
+    connect(server, &QTcpServer::newConnection, this, &TcpLink::accept);
+}
+
+bool TcpLink::listen(quint16 port)
+{
+    return server->listen(QHostAddress(QHostAddress::LocalHost), port);
+}
+
+quint16 TcpLink::port() const
+{
+    return server->serverPort();
+}
+
+void TcpLink::accept()
+{
+    while (QTcpSocket* next = server->nextPendingConnection()) {
+        if (client) {
+            machine->detach(this);
+            client->abort();
+            client->deleteLater();
+        }
+        client = next;
+        connect(client, &QTcpSocket::readyRead, this, [this, next] {
+            if (client == next)
+                machine->receive(this, next->readAll());
+        });
+        connect(client, &QTcpSocket::disconnected, this, [this, next] {
+            if (client == next) {
+                machine->detach(this);
+                client = nullptr;
+                next->deleteLater();
+                printLine(QStringLiteral("DISCONNECTED tcp"));
+            }
+        });
+        machine->attach(this);
+        printLine(QStringLiteral("CONNECTED tcp"));
+    }
+}
+
+void TcpLink::writeBytes(const QByteArray& bytes)
+{
+    if (client && client->state() == QAbstractSocket::ConnectedState) {
+        client->write(bytes);
+        client->flush();
+    }
+}
+
+void TcpLink::dropLink()
+{
+    if (!client)
+        return;
+    QTcpSocket* dropped = client;
+    client = nullptr;
+    machine->detach(this);
+    dropped->abort();
+    dropped->deleteLater();
+    printLine(QStringLiteral("DROPPED tcp"));
+}
+
+PtyLink::PtyLink(EmulatedMachine* owner, QObject* parent)
+    : EmulatorLink(parent)
+    , machine(owner)
+{
+}
+
+PtyLink::~PtyLink()
+{
+    closeAll();
+}
+
+bool PtyLink::open()
+{
+    char name[256] = {};
+    if (openpty(&master, &slave, name, nullptr, nullptr) != 0)
+        return false;
+    // Raw bytes both ways: no echo, no line editing, no translation.
+    termios settings {};
+    if (tcgetattr(slave, &settings) == 0) {
+        cfmakeraw(&settings);
+        tcsetattr(slave, TCSANOW, &settings);
+    }
+    fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
+    path = QString::fromLocal8Bit(name);
+    notifier = new QSocketNotifier(master, QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, &PtyLink::readMaster);
+    machine->attach(this);
+    return true;
+}
+
+void PtyLink::readMaster()
+{
+    QByteArray received;
+    char chunk[4096];
+    while (true) {
+        const ssize_t count = ::read(master, chunk, sizeof chunk);
+        if (count > 0) {
+            received.append(chunk, int(count));
+            continue;
+        }
+        break;
+    }
+    if (!received.isEmpty())
+        machine->receive(this, received);
+}
+
+void PtyLink::writeBytes(const QByteArray& bytes)
+{
+    const char* data = bytes.constData();
+    qint64 left = bytes.size();
+    int stalls = 0;
+    while (left > 0 && master >= 0) {
+        const ssize_t count = ::write(master, data, size_t(left));
+        if (count > 0) {
+            data += count;
+            left -= count;
+            stalls = 0;
+        } else if (count < 0 && (errno == EAGAIN || errno == EINTR) && ++stalls < 2000) {
+            QThread::usleep(500);
+        } else {
+            break;
+        }
+    }
+}
+
+void PtyLink::closeAll()
+{
+    delete notifier;
+    notifier = nullptr;
+    if (master >= 0)
+        ::close(master);
+    if (slave >= 0)
+        ::close(slave);
+    master = slave = -1;
+}
+
+void PtyLink::dropLink()
+{
+    machine->detach(this);
+    closeAll();
+    printLine(QStringLiteral("DROPPED pty"));
+    if (open())
+        printLine(QStringLiteral("PTY ") + path);
+}

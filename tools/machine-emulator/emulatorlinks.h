@@ -1,0 +1,72 @@
+#ifndef EMULATORLINKS_H
+#define EMULATORLINKS_H
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+class EmulatedMachine;
+class QSocketNotifier;
+class QTcpServer;
+class QTcpSocket;
+
+// One way into the machine. The machine writes its replies through it and
+// can drop it, as a machine switched off or a cable pulled would.
+class EmulatorLink : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    virtual void writeBytes(const QByteArray& bytes) = 0;
+    virtual void dropLink() = 0;
+    virtual QString kind() const = 0;
+};
+
+// The command port on 127.0.0.1; a new client replaces the previous one.
+// The Wi-Fi module's port would be a second server of this kind.
+class TcpLink : public EmulatorLink
+{
+    Q_OBJECT
+public:
+    TcpLink(EmulatedMachine* machine, QObject* parent = nullptr);
+    bool listen(quint16 port);
+    quint16 port() const;
+    void writeBytes(const QByteArray& bytes) override;
+    void dropLink() override;
+    QString kind() const override { return QStringLiteral("tcp"); }
+
+private:
+    void accept();
+
+    EmulatedMachine* machine;
+    QTcpServer* server;
+    QTcpSocket* client = nullptr;
+};
+
+// A pseudo-terminal standing in for the USB cable: the program opens the
+// slave side by its path. Dropping it closes the master, as a cable pulled
+// out would, and opens a fresh one under a new path.
+class PtyLink : public EmulatorLink
+{
+    Q_OBJECT
+public:
+    PtyLink(EmulatedMachine* machine, QObject* parent = nullptr);
+    ~PtyLink() override;
+    bool open();
+    QString slavePath() const { return path; }
+    void writeBytes(const QByteArray& bytes) override;
+    void dropLink() override;
+    QString kind() const override { return QStringLiteral("pty"); }
+
+private:
+    void readMaster();
+    void closeAll();
+
+    EmulatedMachine* machine;
+    int master = -1;
+    int slave = -1;
+    QString path;
+    QSocketNotifier* notifier = nullptr;
+};
+
+#endif

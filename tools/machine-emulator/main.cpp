@@ -1,0 +1,77 @@
+// The marking machine's stand-in for tests and benchmarks. It listens on
+// 127.0.0.1 only, and on a pseudo-terminal, and prints what it does:
+//   TCP <port> / PTY <path> / READY       on start
+//   CMD <hex> / PIECE <hex> / DESIGN ...  for what it receives
+//   OK <line> / ERR <line>                for each control line on stdin
+// Options: --port N (0 or absent: the system chooses), --no-pty.
+#include <QCoreApplication>
+#include <QSocketNotifier>
+#include <QStringList>
+
+#include <cstdio>
+#include <unistd.h>
+
+#include "emulatedmachine.h"
+#include "emulatorlinks.h"
+
+namespace {
+void printLine(const QString& line)
+{
+    std::fputs(qPrintable(line + QLatin1Char('\n')), stdout);
+    std::fflush(stdout);
+}
+}
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList arguments = app.arguments();
+    quint16 port = 0;
+    const int portAt = arguments.indexOf(QStringLiteral("--port"));
+    if (portAt >= 0)
+        port = quint16(arguments.value(portAt + 1).toUInt());
+
+    EmulatedMachine machine;
+    TcpLink tcp(&machine);
+    if (!tcp.listen(port)) {
+        printLine(QStringLiteral("ERROR cannot listen on 127.0.0.1:%1").arg(port));
+        return 1;
+    }
+    printLine(QStringLiteral("TCP %1").arg(tcp.port()));
+    PtyLink pty(&machine);
+    if (!arguments.contains(QStringLiteral("--no-pty"))) {
+        if (!pty.open()) {
+            printLine(QStringLiteral("ERROR cannot open a pseudo-terminal"));
+            return 1;
+        }
+        printLine(QStringLiteral("PTY ") + pty.slavePath());
+    }
+
+    // Control lines arrive on stdin; its end ends the emulator.
+    QByteArray pending;
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, &app, [&] {
+        char chunk[4096];
+        const ssize_t count = ::read(STDIN_FILENO, chunk, sizeof chunk);
+        if (count <= 0) {
+            input.setEnabled(false);
+            app.quit();
+            return;
+        }
+        pending.append(chunk, int(count));
+        int end;
+        while ((end = pending.indexOf('\n')) >= 0) {
+            const QString line = QString::fromLatin1(pending.left(end)).trimmed();
+            pending.remove(0, end + 1);
+            if (line == QLatin1String("quit")) {
+                app.quit();
+                return;
+            }
+            const QString answer = machine.control(line);
+            if (!answer.isEmpty())
+                printLine(answer);
+        }
+    });
+    printLine(QStringLiteral("READY"));
+    return app.exec();
+}
