@@ -239,7 +239,7 @@ private:
             // X12 cannot hold this byte: give the bytes of the unfinished
             // triple to ASCII and carry on there.
             const int pendingBytes = pendingCount; // one value per byte in X12
-            codewords.push_back(Unlatch);
+            leaveRunForAscii();
             appendAscii(input, position - pendingBytes, position, codewords);
             pendingCount = 0;
             startRun(Scheme::Ascii);
@@ -270,7 +270,14 @@ private:
             }
         }
         if (!isEdifactNative(c)) {
-            switchTo(Scheme::Ascii);
+            if (int(codewords.size()) == runFirstCodeword) {
+                // Not one group written: the bytes go to ASCII as if never latched.
+                codewords.pop_back();
+                appendAscii(input, position - pendingCount, position, codewords);
+                startRun(Scheme::Ascii);
+            } else {
+                switchTo(Scheme::Ascii);
+            }
             return;
         }
         pending[pendingCount++] = std::uint8_t(c & 0x3F);
@@ -292,6 +299,17 @@ private:
         }
         base256Bytes.push_back(input[position]);
         ++position;
+    }
+
+    // Returns from a C40/Text/X12 run to ASCII; a run that wrote no
+    // codeword yet is undone by dropping its latch (some readers stumble on
+    // a latch directly followed by an unlatch, and it costs two codewords).
+    void leaveRunForAscii()
+    {
+        if (int(codewords.size()) == runFirstCodeword)
+            codewords.pop_back();
+        else
+            codewords.push_back(Unlatch);
     }
 
     void closeBase256()
@@ -455,9 +473,15 @@ bool finishCodewords(const Encodation& e, int capacity, std::vector<std::uint8_t
             // Give the bytes behind the unfinished triple to ASCII.
             int keptValues = 0;
             const int kept = bytesEndingOnTriple(e.runValueCounts, keptValues);
-            out.resize(std::size_t(e.runFirstCodeword + keptValues / 3 * 2));
             std::vector<std::uint8_t> ascii;
             appendAscii(e.data, e.runFirstChar + kept, e.length, ascii);
+            if (kept == 0) {
+                // Nothing of the run stays: drop its latch, ASCII carries on.
+                out.resize(std::size_t(e.runFirstCodeword - 1));
+                out.insert(out.end(), ascii.begin(), ascii.end());
+                break;
+            }
+            out.resize(std::size_t(e.runFirstCodeword + keptValues / 3 * 2));
             const int left = capacity - int(out.size());
             if (ascii.size() == 1 && left == 1) {
                 out.push_back(ascii[0]);
@@ -473,7 +497,11 @@ bool finishCodewords(const Encodation& e, int capacity, std::vector<std::uint8_t
     case Scheme::Edifact: {
         const int pendingCount = int(e.pendingValues.size());
         const int room = capacity - int(out.size());
-        if (room == 0) {
+        if (int(out.size()) == e.runFirstCodeword) {
+            // Not one group written: drop the latch, ASCII holds the bytes.
+            out.pop_back();
+            appendAscii(e.data, e.length - pendingCount, e.length, out);
+        } else if (room == 0) {
             if (pendingCount > 0)
                 return false;
         } else if (room <= 2) {

@@ -36,6 +36,8 @@ void drawAlignment(Grid& grid, int row, int col)
     }
 }
 
+}
+
 int formatBits(Level level, int mask)
 {
     const int data = (formatLevelBits(level) << 3) | mask;
@@ -45,6 +47,8 @@ int formatBits(Level level, int mask)
     return ((data << 10) | remainder) ^ 0x5412;
 }
 
+namespace {
+
 int versionBits(int version)
 {
     int remainder = version;
@@ -53,18 +57,41 @@ int versionBits(int version)
     return (version << 12) | remainder;
 }
 
-template<int Mask>
-bool maskHits(int row, int col)
+// Column remainders the masks need, for every column a symbol can have.
+struct ColumnTables
 {
+    std::uint8_t mod2[177];
+    std::uint8_t mod3[177];
+    std::uint8_t thirdMod2[177]; // (col / 3) % 2
+    ColumnTables()
+    {
+        for (int c = 0; c < 177; ++c) {
+            mod2[c] = std::uint8_t(c % 2);
+            mod3[c] = std::uint8_t(c % 3);
+            thirdMod2[c] = std::uint8_t((c / 3) % 2);
+        }
+    }
+};
+
+const ColumnTables columns;
+
+// (a * b) % 3 for a, b in 0..2.
+constexpr std::uint8_t ProductMod3[3][3] = {{0, 0, 0}, {0, 1, 2}, {0, 2, 1}};
+
+template<int Mask>
+inline bool maskHits(int row, int r2, int r3, int col)
+{
+    const int c2 = columns.mod2[col];
+    const int c3 = columns.mod3[col];
     switch (Mask) {
-    case 0: return (row + col) % 2 == 0;
-    case 1: return row % 2 == 0;
-    case 2: return col % 3 == 0;
-    case 3: return (row + col) % 3 == 0;
-    case 4: return (row / 2 + col / 3) % 2 == 0;
-    case 5: return (row * col) % 2 + (row * col) % 3 == 0;
-    case 6: return ((row * col) % 2 + (row * col) % 3) % 2 == 0;
-    default: return ((row + col) % 2 + (row * col) % 3) % 2 == 0;
+    case 0: return (r2 ^ c2) == 0;
+    case 1: return r2 == 0;
+    case 2: return c3 == 0;
+    case 3: return (r3 + c3) % 3 == 0;
+    case 4: return (((row / 2) & 1) ^ columns.thirdMod2[col]) == 0;
+    case 5: return (r2 & c2) == 0 && ProductMod3[r3][c3] == 0;
+    case 6: return (((r2 & c2) + ProductMod3[r3][c3]) & 1) == 0;
+    default: return (((r2 ^ c2) + ProductMod3[r3][c3]) & 1) == 0;
     }
 }
 
@@ -74,10 +101,10 @@ void applyMaskPattern(std::vector<std::uint8_t>& dark, const std::vector<std::ui
     for (int row = 0; row < size; ++row) {
         std::uint8_t* line = dark.data() + std::size_t(row * size);
         const std::uint8_t* fixed = function.data() + std::size_t(row * size);
-        for (int col = 0; col < size; ++col) {
-            if (!fixed[col] && maskHits<Mask>(row, col))
-                line[col] ^= 1;
-        }
+        const int r2 = row % 2;
+        const int r3 = row % 3;
+        for (int col = 0; col < size; ++col)
+            line[col] ^= std::uint8_t(!fixed[col] & maskHits<Mask>(row, r2, r3, col));
     }
 }
 
@@ -174,79 +201,78 @@ void applyMask(std::vector<std::uint8_t>& dark, const Grid& grid, int mask)
     }
 }
 
+bool maskCovers(int mask, int row, int col)
+{
+    switch (mask) {
+    case 0: return (row + col) % 2 == 0;
+    case 1: return row % 2 == 0;
+    case 2: return col % 3 == 0;
+    case 3: return (row + col) % 3 == 0;
+    case 4: return (row / 2 + col / 3) % 2 == 0;
+    case 5: return (row * col) % 2 + (row * col) % 3 == 0;
+    case 6: return ((row * col) % 2 + (row * col) % 3) % 2 == 0;
+    default: return ((row + col) % 2 + (row * col) % 3) % 2 == 0;
+    }
+}
+
 void drawFormat(std::vector<std::uint8_t>& dark, int size, Level level, int mask)
 {
     const int bits = formatBits(level, mask);
-    auto set = [&](int row, int col, int i) { dark[std::size_t(row * size + col)] = (bits >> i) & 1; };
-    // Around the top-left finder.
-    for (int i = 0; i <= 5; ++i)
-        set(i, 8, i);
-    set(7, 8, 6);
-    set(8, 8, 7);
-    set(8, 7, 8);
-    for (int i = 9; i < 15; ++i)
-        set(8, 14 - i, i);
-    // Split between the other two finders.
-    for (int i = 0; i < 8; ++i)
-        set(8, size - 1 - i, i);
-    for (int i = 8; i < 15; ++i)
-        set(size - 15 + i, 8, i);
+    forEachFormatModule(size, [&](int row, int col, int i) { dark[std::size_t(row * size + col)] = (bits >> i) & 1; });
     dark[std::size_t((size - 8) * size + 8)] = 1; // the dark module
+}
+
+namespace {
+
+// Rules 1 and 3 along one line of modules, stride apart. Branch-free: the
+// colours of a masked symbol are close to random.
+int linePenalty(const std::uint8_t* line, int size, int stride)
+{
+    int score = 0;
+    int run = 1;
+    unsigned previous = line[0];
+    unsigned window = previous;
+    auto step = [&](unsigned m) {
+        run = run * int(m == previous) + 1;
+        previous = m;
+        // 3 when a run reaches five modules, one more for each further module.
+        score += int(run >= 5) + 2 * int(run == 5);
+        window = ((window << 1) | m) & 0x7FF;
+    };
+    const int head = size < 10 ? size : 10;
+    for (int i = 1; i < head; ++i)
+        step(line[i * stride]);
+    int finders = 0;
+    for (int i = head; i < size; ++i) {
+        step(line[i * stride]);
+        finders += int(window == FinderLightAfter) | int(window == FinderLightBefore);
+    }
+    return score + 40 * finders;
+}
+
 }
 
 int penalty(const std::vector<std::uint8_t>& dark, int size)
 {
+    const std::uint8_t* modules = dark.data();
     int score = 0;
-    int darkCount = 0;
-    // Columns are followed alongside the rows, one state per column.
-    std::vector<int> columnRun(std::size_t(size), 0);
-    std::vector<std::uint8_t> columnColour(std::size_t(size), 2);
-    std::vector<unsigned> columnWindow(std::size_t(size), 0);
-    for (int row = 0; row < size; ++row) {
-        const std::uint8_t* line = dark.data() + std::size_t(row * size);
-        const std::uint8_t* next = row + 1 < size ? line + size : nullptr;
-        int run = 0;
-        std::uint8_t colour = 2;
-        unsigned window = 0;
-        for (int col = 0; col < size; ++col) {
-            const std::uint8_t m = line[col];
-            darkCount += m;
-            // Rule 1 along the row: runs of five or more.
-            if (m == colour) {
-                ++run;
-                if (run == 5)
-                    score += 3;
-                else if (run > 5)
-                    score += 1;
-            } else {
-                colour = m;
-                run = 1;
-            }
-            // Rule 3 along the row.
-            window = ((window << 1) | m) & 0x7FF;
-            if (col >= 10 && (window == FinderLightAfter || window == FinderLightBefore))
-                score += 40;
-            // Rule 1 and rule 3 down the column.
-            std::size_t c = std::size_t(col);
-            if (m == columnColour[c]) {
-                ++columnRun[c];
-                if (columnRun[c] == 5)
-                    score += 3;
-                else if (columnRun[c] > 5)
-                    score += 1;
-            } else {
-                columnColour[c] = m;
-                columnRun[c] = 1;
-            }
-            columnWindow[c] = ((columnWindow[c] << 1) | m) & 0x7FF;
-            if (row >= 10 && (columnWindow[c] == FinderLightAfter || columnWindow[c] == FinderLightBefore))
-                score += 40;
-            // Rule 2: 2 x 2 blocks of one colour.
-            if (next && col + 1 < size && m == line[col + 1] && m == next[col] && m == next[col + 1])
-                score += 3;
-        }
+    for (int i = 0; i < size; ++i) {
+        score += linePenalty(modules + i * size, size, 1);
+        score += linePenalty(modules + i, size, size);
     }
+    // Rule 2: 2 x 2 blocks of one colour.
+    int blocks = 0;
+    for (int row = 0; row + 1 < size; ++row) {
+        const std::uint8_t* a = modules + row * size;
+        const std::uint8_t* b = a + size;
+        for (int col = 0; col + 1 < size; ++col)
+            blocks += (a[col] == a[col + 1]) & (a[col] == b[col]) & (b[col] == b[col + 1]);
+    }
+    score += 3 * blocks;
     // Rule 4: distance of the dark share from one half, in steps of 5 %.
+    int darkCount = 0;
+    for (int i = 0; i < size * size; ++i)
+        darkCount += modules[i];
     const int total = size * size;
     score += 10 * (std::abs(darkCount * 20 - total * 10) / total);
     return score;
@@ -254,23 +280,10 @@ int penalty(const std::vector<std::uint8_t>& dark, int size)
 
 int applyBestMask(Grid& grid, Level level)
 {
-    std::vector<std::uint8_t> trial;
-    std::vector<std::uint8_t> best;
-    int bestMask = 0;
-    int bestScore = -1;
-    for (int mask = 0; mask < 8; ++mask) {
-        trial = grid.dark;
-        applyMask(trial, grid, mask);
-        drawFormat(trial, grid.size, level, mask);
-        const int score = penalty(trial, grid.size);
-        if (bestScore < 0 || score < bestScore) {
-            bestScore = score;
-            bestMask = mask;
-            best.swap(trial);
-        }
-    }
-    grid.dark.swap(best);
-    return bestMask;
+    const int mask = chooseMask(grid, level);
+    applyMask(grid.dark, grid, mask);
+    drawFormat(grid.dark, grid.size, level, mask);
+    return mask;
 }
 
 }

@@ -28,14 +28,44 @@ Grid functionPatterns(int version);
 // skipping function modules; modules left over stay light.
 void placeCodewords(Grid& grid, const std::vector<std::uint8_t>& codewords);
 
+// Whether mask pattern 0..7 inverts the module at (row, col).
+bool maskCovers(int mask, int row, int col);
+
 // Inverts the data modules where mask pattern 0..7 says so.
 void applyMask(std::vector<std::uint8_t>& dark, const Grid& grid, int mask);
+
+// The 15 format bits (level, mask and their check bits) as placed.
+int formatBits(Level level, int mask);
+
+// Calls set(row, col, bit) for both copies of the 15 format bits, bit 0
+// the least significant.
+template<typename Set>
+void forEachFormatModule(int size, Set set)
+{
+    // Around the top-left finder, stepping over the timing patterns.
+    for (int i = 0; i <= 5; ++i)
+        set(i, 8, i);
+    set(7, 8, 6);
+    set(8, 8, 7);
+    set(8, 7, 8);
+    for (int i = 9; i < 15; ++i)
+        set(8, 14 - i, i);
+    // Split between the other two finders.
+    for (int i = 0; i < 8; ++i)
+        set(8, size - 1 - i, i);
+    for (int i = 8; i < 15; ++i)
+        set(size - 15 + i, 8, i);
+}
 
 // Writes both copies of the format information for a level and mask.
 void drawFormat(std::vector<std::uint8_t>& dark, int size, Level level, int mask);
 
 // The penalty score of a finished grid by the four rules.
 int penalty(const std::vector<std::uint8_t>& dark, int size);
+
+// The mask with the lowest penalty (lowest number on a tie), scored on
+// bit-packed lines; the same scores as penalty() on the masked grids.
+int chooseMask(const Grid& grid, Level level);
 
 // Applies the mask with the lowest penalty (lowest number on a tie) with its
 // format information; returns the mask number.

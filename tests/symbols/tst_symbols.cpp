@@ -9,6 +9,7 @@
 #include "dmatrix.h"
 #include "dmatrixsizes.h"
 #include "qr.h"
+#include "qrmatrix.h"
 #include "qrsegments.h"
 #include "reedsolomon.h"
 #include "symbolreaders.h"
@@ -188,6 +189,7 @@ private slots:
     void qrRequestedVersion_data();
     void qrRequestedVersion();
     void qrRandomTexts();
+    void qrMaskChoiceMatchesPenalty();
     void qrRejectsBadInput_data();
     void qrRejectsBadInput();
 };
@@ -657,6 +659,36 @@ void tst_symbols::qrRandomTexts()
         QVERIFY2(problem.isEmpty(), qPrintable(QStringLiteral("round %1: %2").arg(round).arg(problem)));
     }
     QVERIFY(encoded > rounds / 2);
+}
+
+// The mask is chosen on bit-packed lines; it must be the one the plain
+// per-module penalty rules pick.
+void tst_symbols::qrMaskChoiceMatchesPenalty()
+{
+    std::mt19937 random(8);
+    for (int version : {1, 2, 6, 7, 11, 12, 20, 27, 28, 33, 40}) {
+        for (int round = 0; round < 3; ++round) {
+            qrcode::Grid grid = qrcode::functionPatterns(version);
+            std::vector<std::uint8_t> codewords(std::size_t(qrcode::totalCodewords(version)));
+            for (std::uint8_t& codeword : codewords)
+                codeword = std::uint8_t(round == 2 ? 0 : random()); // all light data gives long runs
+            qrcode::placeCodewords(grid, codewords);
+            const qrcode::Level level = qrcode::Level(random() % 4);
+            int expected = -1;
+            int bestScore = 0;
+            for (int mask = 0; mask < 8; ++mask) {
+                std::vector<std::uint8_t> trial = grid.dark;
+                qrcode::applyMask(trial, grid, mask);
+                qrcode::drawFormat(trial, grid.size, level, mask);
+                const int score = qrcode::penalty(trial, grid.size);
+                if (expected < 0 || score < bestScore) {
+                    expected = mask;
+                    bestScore = score;
+                }
+            }
+            QCOMPARE(qrcode::chooseMask(grid, level), expected);
+        }
+    }
 }
 
 void tst_symbols::qrRejectsBadInput_data()
