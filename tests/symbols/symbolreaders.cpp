@@ -96,12 +96,14 @@ ReadResult readDataMatrixWithZxing(const SymbolGrid& grid)
     return readWithZxing(grid, ZXing::BarcodeFormat::DataMatrix, 2);
 }
 
-ReadResult readDataMatrixWithLibdmtx(const SymbolGrid& grid)
+namespace {
+
+ReadResult readWithLibdmtx(const SymbolGrid& grid, int modulePixels)
 {
     ReadResult result;
     int width = 0;
     int height = 0;
-    std::vector<std::uint8_t> pixels = render(grid, 4, 2, width, height);
+    std::vector<std::uint8_t> pixels = render(grid, modulePixels, 2, width, height);
     DmtxImage* image = dmtxImageCreate(pixels.data(), width, height, DmtxPack8bppK);
     if (!image)
         return result;
@@ -120,5 +122,20 @@ ReadResult readDataMatrixWithLibdmtx(const SymbolGrid& grid)
         dmtxDecodeDestroy(&decoder);
     }
     dmtxImageDestroy(&image);
+    return result;
+}
+
+}
+
+ReadResult readDataMatrixWithLibdmtx(const SymbolGrid& grid)
+{
+    // libdmtx's region finder misses the odd symbol at one scale and finds it
+    // at the next, like a camera moved a little closer.
+    ReadResult result;
+    for (int modulePixels : {4, 5, 3}) {
+        result = readWithLibdmtx(grid, modulePixels);
+        if (result.ok)
+            break;
+    }
     return result;
 }

@@ -104,6 +104,20 @@ QString checkQr(const Symbol& s, const QByteArray& expected, QString* level = nu
     return QString();
 }
 
+// Random rounds and seeds can be raised from the environment for a longer
+// search; the defaults keep the run short and repeatable.
+int randomRounds()
+{
+    return qEnvironmentVariableIsSet("BRIVOLTE_SYMBOL_ROUNDS") ? qEnvironmentVariableIntValue("BRIVOLTE_SYMBOL_ROUNDS")
+                                                               : 150;
+}
+
+unsigned randomSeed(unsigned fallback)
+{
+    return qEnvironmentVariableIsSet("BRIVOLTE_SYMBOL_SEED") ? unsigned(qEnvironmentVariableIntValue("BRIVOLTE_SYMBOL_SEED"))
+                                                             : fallback;
+}
+
 const datamatrix::SymbolSize& sizeOf(int request) { return *datamatrix::sizeByRequest(request); }
 
 // Source texts that favour each Data Matrix encodation scheme; prefixes of
@@ -387,9 +401,8 @@ void tst_symbols::dataMatrixRandomTexts()
                                 "abcdefghijklmnopqrstuvwxyz 0123456789", "ABC*>\r 0123456789",
                                 "@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^ !\"#$%&'()*+,-./0123456789:;<=>?",
                                 "!\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~", QByteArray()};
-    std::mt19937 random(5);
-    const int rounds = qEnvironmentVariableIsSet("BRIVOLTE_SYMBOL_ROUNDS")
-        ? qEnvironmentVariableIntValue("BRIVOLTE_SYMBOL_ROUNDS") : 150;
+    std::mt19937 random(randomSeed(5));
+    const int rounds = randomRounds();
     int encoded = 0;
     for (int round = 0; round < rounds; ++round) {
         const int target = round % 3 == 0 ? int(random() % 3200) + 1 : int(random() % 120) + 1;
@@ -634,9 +647,8 @@ void tst_symbols::qrRandomTexts()
                              "abcdefghijklmnopqrstuvwxyz!\"#&'()<>=?@[]^_`{|}~;,",
                              QString::fromUtf8("äöüßéèçñÄÖÜ°±µ¿¡©®"),
                              QString::fromUtf8("日本語漢字製造番号品質東京大阪あいうえおアイウエオ")};
-    std::mt19937 random(18004);
-    const int rounds = qEnvironmentVariableIsSet("BRIVOLTE_SYMBOL_ROUNDS")
-        ? qEnvironmentVariableIntValue("BRIVOLTE_SYMBOL_ROUNDS") : 150;
+    std::mt19937 random(randomSeed(18004));
+    const int rounds = randomRounds();
     int encoded = 0;
     for (int round = 0; round < rounds; ++round) {
         const int target = round % 4 == 0 ? int(random() % 4000) + 1 : int(random() % 200) + 1;
