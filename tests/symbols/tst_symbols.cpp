@@ -647,7 +647,7 @@ void tst_symbols::qrRandomTexts()
                              "abcdefghijklmnopqrstuvwxyz!\"#&'()<>=?@[]^_`{|}~;,",
                              QString::fromUtf8("äöüßéèçñÄÖÜ°±µ¿¡©®"),
                              QString::fromUtf8("日本語漢字製造番号品質東京大阪あいうえおアイウエオ")};
-    std::mt19937 random(randomSeed(18004));
+    std::mt19937 random(randomSeed(31));
     const int rounds = randomRounds();
     int encoded = 0;
     for (int round = 0; round < rounds; ++round) {
