@@ -1,0 +1,47 @@
+#ifndef QRSEGMENTS_H
+#define QRSEGMENTS_H
+
+#include <cstdint>
+#include <vector>
+
+namespace qrcode {
+
+enum class Mode { Numeric, Alphanumeric, Byte, Kanji };
+
+// A run of characters sharing one mode.
+struct Segment
+{
+    Mode mode;
+    int begin;
+    int count;
+};
+
+// Decodes strict UTF-8 (one to three bytes a character: no overlong forms,
+// no surrogates, every continuation byte checked, nothing read past length)
+// and maps each character: 0..0xFF to that byte value, above to its
+// Shift JIS value. False for bad UTF-8, characters beyond U+FFFF or
+// characters the Shift JIS table lacks.
+bool toCharacters(const unsigned char* data, int length, std::vector<std::uint16_t>& characters);
+
+// Splits characters into mode segments: Kanji for Shift JIS values, numeric
+// for digits, alphanumeric for the other characters of the 45-character
+// set, byte for the rest. A numeric run shorter than 6 becomes
+// alphanumeric; then an alphanumeric run shorter than 6 becomes byte when a
+// byte run borders it (joining it saves a mode switch; alone it keeps its
+// mode, so "12345" is alphanumeric).
+std::vector<Segment> chooseSegments(const std::vector<std::uint16_t>& characters);
+
+// Bits of the stream for a version (mode indicators, counts and data), or -1
+// when a segment is too long for the version's count field.
+int streamBits(const std::vector<Segment>& segments, int version);
+
+// The data codewords for a version with room for capacity codewords:
+// segments, terminator, filler bits and alternating pad codewords. Empty when
+// the stream does not fit.
+std::vector<std::uint8_t> makeDataCodewords(const std::vector<Segment>& segments,
+                                            const std::vector<std::uint16_t>& characters, int version,
+                                            int capacity);
+
+}
+
+#endif
