@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "designobj.h"
 #include "machinetype.h"
 #include "softwaredefaults.h"
 #include "standardblock.h"
@@ -48,6 +49,10 @@ void setDataFolders(const QString& appFolder)
 void resetGlobals(const QString& appFolder)
 {
     initCoreResources();
+    // The design was made from the old preferences; whoever needs one makes
+    // a new one from the new preferences.
+    delete gDesign;
+    gDesign = nullptr;
     delete gMachine;
     gMachine = nullptr;
     delete gMachPref;

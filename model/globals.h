@@ -42,7 +42,8 @@ void setDataFolders(const QString& appFolder);
 // Replaces the preference objects and the current machine by new default
 // ones (in the order start-up makes them), clears the language entry and
 // points the folders below appFolder. Tests call it so each starts from the
-// defaults. The current design and the port object are left to their owners.
+// defaults. The current design is deleted and left null; the port object is
+// left to its owner.
 void resetGlobals(const QString& appFolder = QString());
 
 // Makes the resources compiled into the core library available; safe to
