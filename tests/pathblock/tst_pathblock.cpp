@@ -236,7 +236,7 @@ void tst_pathblock::changeAngleEmitsOnly()
     QCOMPARE(block.Angle(), 10.0);
 }
 
-// The worked sequence: three rows on an empty table, equal heights, a
+// Three rows on an empty table, then equal heights, a
 // fourth row continuing the last height, an index past the end.
 void tst_pathblock::tableRowsSequence()
 {
