@@ -34,7 +34,7 @@ int MachineCommands::truncated(double value)
 {
     if (!std::isfinite(value))
         return 0;
-    const double nudged = value + (value >= 0.0 ? 1e-7 : -1e-7);
+    const double nudged = value + (value >= 0.0 ? 1e-6 : -1e-6);
     const double whole = std::trunc(nudged);
     if (whole >= double(std::numeric_limits<int>::max()))
         return std::numeric_limits<int>::max();

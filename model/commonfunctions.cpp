@@ -57,37 +57,7 @@ double fixedCurveStep(int splineseg)
 
 QPainterPath flattenForDots(const QPainterPath& curpath)
 {
-    const int splineseg = gSoftDefaults ? gSoftDefaults->splineseg : 0;
-    QPainterPath flat;
-    for (int i = 0; i < curpath.elementCount(); ++i) {
-        const QPainterPath::Element e = curpath.elementAt(i);
-        if (e.isMoveTo()) {
-            flat.moveTo(e);
-        } else if (e.isLineTo()) {
-            flat.lineTo(e);
-        } else if (e.isCurveTo()) {
-            QPointF points[4];
-            if (!cubicAt(curpath, i, points))
-                break;
-            const QPainterPath cubic = cubicPath(points);
-            double step = fixedCurveStep(splineseg);
-            if (splineseg == 0)
-                step = 1.0 / (cubic.length() * 0.25);
-            if (!(step >= MinimumCurveStep))  // also catches NaN
-                step = MinimumCurveStep;
-            double t = 0.0;
-            double lastSampled = 0.0;
-            while (t <= 1.0) {
-                flat.lineTo(cubic.pointAtPercent(t));
-                lastSampled = t;
-                t += step;
-            }
-            if (lastSampled < 1.0)
-                flat.lineTo(points[3]);
-            i += 2;
-        }
-    }
-    return flat;
+    return CommonFunctions::flattenedPath(curpath, gSoftDefaults ? gSoftDefaults->splineseg : 0);
 }
 
 void addDot(QPainterPath& dots, const QPointF& centre, double size)
@@ -121,6 +91,40 @@ QList<QPointF> pitchedRun(const QPainterPath& subpath, double pitch)
     return run;
 }
 
+}
+
+QPainterPath CommonFunctions::flattenedPath(const QPainterPath& curpath, int splineseg)
+{
+    QPainterPath flat;
+    for (int i = 0; i < curpath.elementCount(); ++i) {
+        const QPainterPath::Element e = curpath.elementAt(i);
+        if (e.isMoveTo()) {
+            flat.moveTo(e);
+        } else if (e.isLineTo()) {
+            flat.lineTo(e);
+        } else if (e.isCurveTo()) {
+            QPointF points[4];
+            if (!cubicAt(curpath, i, points))
+                break;
+            const QPainterPath cubic = cubicPath(points);
+            double step = fixedCurveStep(splineseg);
+            if (splineseg == 0)
+                step = 1.0 / (cubic.length() * 0.25);
+            if (!(step >= MinimumCurveStep))  // also catches NaN
+                step = MinimumCurveStep;
+            double t = 0.0;
+            double lastSampled = 0.0;
+            while (t <= 1.0) {
+                flat.lineTo(cubic.pointAtPercent(t));
+                lastSampled = t;
+                t += step;
+            }
+            if (lastSampled < 1.0)
+                flat.lineTo(points[3]);
+            i += 2;
+        }
+    }
+    return flat;
 }
 
 CommonFunctions::CommonFunctions(QObject* parent)

@@ -52,6 +52,12 @@ public:
     // type has none (7, 14, 16, 18, 19 and unknown numbers).
     static QString defaultListName(int type);
 
+    // The path with every cubic replaced by lines to points sampled at a
+    // fixed step of its parameter: 1/8 for curve resolution 1 up to 1/512
+    // for 7, one point every 4 units of its length for 0, its end alone
+    // for any other value. Moves and lines are kept as they are.
+    static QPainterPath flattenedPath(const QPainterPath& curpath, int splineseg);
+
     // Returned by the distance functions when the point has no usable foot.
     static constexpr double NoDistance = 9999.0;
 
