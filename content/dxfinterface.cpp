@@ -3,9 +3,7 @@
 #include <QDebug>
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
-#include <cstring>
 #include <iostream>
 #include <istream>
 #include <streambuf>
@@ -17,6 +15,7 @@
 #pragma GCC diagnostic pop
 
 #include "bsplinecurve.h"
+#include "dxfprescan.h"
 #include "globals.h"
 
 namespace {
@@ -41,101 +40,11 @@ bool usable(double value)
     return std::isfinite(value) && logoimport::isUsableCoordinate(value);
 }
 
-// Reads a line's leading integer the way the C library does (blanks, sign,
-// digits, anything after ignored), saturating instead of overflowing.
-// Returns false when there is no digit.
-bool leadingInteger(const char* begin, const char* end, long long* value, bool* plain)
-{
-    const char* p = begin;
-    while (p < end && (*p == ' ' || *p == '\t' || *p == '\r'))
-        ++p;
-    bool negative = false;
-    if (p < end && (*p == '+' || *p == '-'))
-        negative = *p++ == '-';
-    const char* digits = p;
-    unsigned long long magnitude = 0;
-    bool saturated = false;
-    while (p < end && *p >= '0' && *p <= '9') {
-        if (magnitude > (ULLONG_MAX - 9) / 10)
-            saturated = true;
-        else
-            magnitude = magnitude * 10 + unsigned(*p - '0');
-        ++p;
-    }
-    if (p == digits)
-        return false;
-    const char* rest = p;
-    while (rest < end && (*rest == ' ' || *rest == '\t' || *rest == '\r'))
-        ++rest;
-    *plain = rest == end && !saturated && magnitude <= (unsigned long long)LLONG_MAX;
-    if (saturated || magnitude > (unsigned long long)LONG_MAX)
-        *value = negative ? LONG_MIN : LONG_MAX;
-    else
-        *value = negative ? -(long long)magnitude : (long long)magnitude;
-    return true;
-}
-
-// Group codes whose value dxflib takes as the size of an array it allocates:
-// LWPOLYLINE vertices (90), SPLINE knots, control and fit points (72-74),
-// LEADER vertices (76).
-bool isCountCode(const char* begin, const char* end)
-{
-    long long value = 0;
-    bool plain = false;
-    if (!leadingInteger(begin, end, &value, &plain))
-        return false;
-    const unsigned int code = static_cast<unsigned int>(value);
-    return code == 90 || code == 72 || code == 73 || code == 74 || code == 76;
-}
-
 }
 
 DXFInterface::DXFInterface(QObject* parent)
     : QObject(parent)
 {
-}
-
-QByteArray DXFInterface::limitDeclaredCounts(const QByteArray& bytes)
-{
-    struct Replacement {
-        int begin;
-        int end;
-        QByteArray text;
-    };
-    std::vector<Replacement> replacements;
-    const char* data = bytes.constData();
-    const int size = bytes.size();
-    const long long bound = std::max<long long>(bytes.count('\n') + 1, 65536);
-    const QByteArray boundText = QByteArray::number(bound);
-    bool afterCountCode = false;
-    int position = 0;
-    while (position < size) {
-        const char* found = static_cast<const char*>(std::memchr(data + position, '\n', size_t(size - position)));
-        const int lineEnd = found ? int(found - data) : size;
-        const char* begin = data + position;
-        const char* end = data + lineEnd;
-        if (afterCountCode) {
-            long long value = 0;
-            bool plain = false;
-            const bool number = leadingInteger(begin, end, &value, &plain);
-            if (!number || !plain || value < 0 || value > bound)
-                replacements.push_back({position, lineEnd, number && value > 0 ? boundText : QByteArray("0")});
-        }
-        afterCountCode = isCountCode(begin, end);
-        position = lineEnd + 1;
-    }
-    if (replacements.empty())
-        return bytes;
-    QByteArray limited;
-    limited.reserve(size);
-    int copied = 0;
-    for (const Replacement& replacement : replacements) {
-        limited.append(data + copied, replacement.begin - copied);
-        limited.append(replacement.text);
-        copied = replacement.end;
-    }
-    limited.append(data + copied, size - copied);
-    return limited;
 }
 
 bool DXFInterface::readStream(std::istream& stream)
@@ -157,7 +66,7 @@ bool DXFInterface::readStream(std::istream& stream)
 
 bool DXFInterface::GenerateDXFPathFromBytes(const QByteArray& bytes)
 {
-    const QByteArray limited = limitDeclaredCounts(bytes);
+    const QByteArray limited = dxfprescan::repairForDxflib(bytes);
     MemoryBuffer buffer(limited.constData(), size_t(limited.size()));
     std::istream stream(&buffer);
     return readStream(stream);
@@ -204,14 +113,6 @@ QPainterPath DXFInterface::DXFFileImage(const LogoPlacement& placement, const QS
         return QPainterPath();
     }
     return DXFImage(placement, bytes, status);
-}
-
-void DXFInterface::processCodeValuePair(unsigned int groupCode, const std::string& groupValue)
-{
-    // A block definition never runs into the next section, even when its
-    // end marker is missing.
-    if (groupCode == 0 && groupValue == "SECTION")
-        m_inBlock = false;
 }
 
 void DXFInterface::addLayer(const DL_LayerData& data)

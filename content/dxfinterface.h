@@ -46,18 +46,12 @@ public:
     // Why entities were left out (bad splines), in the order met.
     QStringList messages() const { return m_messages; }
 
-    // dxflib allocates arrays from the counts a file declares; a count larger
-    // than the file could hold is cut down to the file's line count so a
-    // lying file cannot exhaust memory. Unchanged bytes are shared, not copied.
-    static QByteArray limitDeclaredCounts(const QByteArray& bytes);
-
 public slots:
     QPainterPath getpath() const { return m_path; }
     void SetInsertionPoint(QPointF value) { m_insertion = value; }
 
 public:
     // dxflib callbacks.
-    void processCodeValuePair(unsigned int groupCode, const std::string& groupValue) override;
     void addLayer(const DL_LayerData& data) override;
     void addBlock(const DL_BlockData& data) override;
     void endBlock() override;

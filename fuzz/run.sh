@@ -15,5 +15,7 @@ work="$build/corpus-$target"
 mkdir -p "$work"
 export QT_QPA_PLATFORM=offscreen BRIVOLTE_LOOPBACK_ONLY=1
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp"
-exec "$build/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
+binary="$build/fuzz/$target"
+[ -x "$binary" ] || binary="$build/$target"
+exec "$binary" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
   "$work" "$root/fuzz/corpus/$target"

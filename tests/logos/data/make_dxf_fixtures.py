@@ -4,8 +4,10 @@ geometry of what a logo must show, flattened to point lists.
 
 For every theme and DXF version ezdxf can write it in, NAME_VERSION.dxf is the
 drawing and NAME_VERSION.json holds:
-  outlines: [{label, points: [[x, y], ...]}] in DXF coordinates (y up), one
-            per entity a logo draws, from ezdxf.path / ezdxf.math;
+  outlines: [{label, points: [[x, y], ...], tolerance?}] in DXF coordinates
+            (y up), one per entity a logo draws, from ezdxf.path / ezdxf.math;
+            tolerance, where given, is how far ezdxf's points may lie from
+            the importer's straight segments;
   layers:   the layer names the drawing defines;
   messages: what the importer must report about entities it leaves out.
 
@@ -40,8 +42,11 @@ class Fixture:
         self.outlines = []
         self.messages = []
 
-    def drawn(self, label, entity, points=None):
-        self.outlines.append({"label": label, "points": points if points is not None else flattened(entity)})
+    def drawn(self, label, entity, points=None, tolerance=None):
+        outline = {"label": label, "points": points if points is not None else flattened(entity)}
+        if tolerance is not None:
+            outline["tolerance"] = tolerance
+        self.outlines.append(outline)
 
     def save(self, name, version):
         base = os.path.join(HERE, "%s_%s" % (name, version))
@@ -78,6 +83,39 @@ def polylines(f, version):
     return True
 
 
+def spline_parameters(curve, first, last, steps):
+    """Evenly spread parameters plus the knots between them, so the corners
+    of a degree-1 spline are points of the reference."""
+    parameters = [first + (last - first) * j / steps for j in range(steps + 1)]
+    parameters += [k for k in curve.knots() if first < k < last]
+    return sorted(parameters)
+
+
+def evaluated(curve, first, last):
+    """Splines are evaluated point by point by ezdxf.math (ezdxf.path would
+    approximate low degrees by cubic Beziers that overshoot corners)."""
+    return [[round(v.x, 9), round(v.y, 9)] for v in (curve.point(t) for t in spline_parameters(curve, first, last, 400))]
+
+
+def chord_allowance(curve, first, last, count):
+    """The importer joins eight curve points per control point (evenly spread
+    parameters) by straight segments; this is how far ezdxf's curve strays
+    from those chords (corners of a degree-1 spline between samples are cut),
+    plus a margin."""
+    samples = 8 * count
+    chords = [curve.point(first + (last - first) * j / (samples - 1)) for j in range(samples)]
+    dense = [curve.point(t) for t in spline_parameters(curve, first, last, 4000)]
+
+    def to_segment(p, a, b):
+        ab, ap = b - a, p - a
+        length2 = ab.dot(ab)
+        t = 0.0 if length2 == 0 else max(0.0, min(1.0, ap.dot(ab) / length2))
+        return (p - (a + ab * t)).magnitude
+
+    worst = max(min(to_segment(p, chords[i], chords[i + 1]) for i in range(samples - 1)) for p in dense)
+    return round(worst + 0.005, 4)
+
+
 def open_spline(msp, points, degree):
     spline = msp.add_spline()
     spline.dxf.degree = degree
@@ -89,11 +127,15 @@ def open_spline(msp, points, degree):
 def splines(f, version):
     if version == "R12":
         return False
-    f.drawn("SPLINE degree 1", open_spline(f.msp, [(0, 0), (5, 8), (10, 0), (15, 8)], 1))
-    f.drawn("SPLINE degree 2", open_spline(f.msp, [(20, 0), (25, 10), (30, -4), (35, 10), (40, 0)], 2))
-    f.drawn("SPLINE degree 3", open_spline(f.msp, [(50, 0), (52, 12), (60, 14), (66, 2)], 3))
-    f.drawn("SPLINE degree 3, seven points",
-            open_spline(f.msp, [(0, 20), (6, 34), (14, 18), (22, 36), (30, 20), (38, 34), (46, 22)], 3))
+    for label, points, degree in [
+            ("SPLINE degree 1", [(0, 0), (5, 8), (10, 0), (15, 8)], 1),
+            ("SPLINE degree 2", [(20, 0), (25, 10), (30, -4), (35, 10), (40, 0)], 2),
+            ("SPLINE degree 3", [(50, 0), (52, 12), (60, 14), (66, 2)], 3),
+            ("SPLINE degree 3, seven points", [(0, 20), (6, 34), (14, 18), (22, 36), (30, 20), (38, 34), (46, 22)], 3)]:
+        spline = open_spline(f.msp, points, degree)
+        curve = spline.construction_tool()
+        f.drawn(label, spline, evaluated(curve, 0.0, curve.max_t),
+                tolerance=chord_allowance(curve, 0.0, curve.max_t, len(points)))
     # Closed: the importer wraps the first degree control points.
     points = [(60, 20), (72, 22), (74, 34), (62, 36)]
     degree = 3
@@ -106,9 +148,8 @@ def splines(f, version):
     order = degree + 1
     curve = BSpline(wrapped, order=order, knots=list(range(len(wrapped) + order)))
     first, last = order - 1, len(wrapped)
-    samples = 400
-    reference = [curve.point(first + (last - first) * i / samples) for i in range(samples + 1)]
-    f.drawn("SPLINE closed", spline, [[round(v.x, 9), round(v.y, 9)] for v in reference])
+    f.drawn("SPLINE closed", spline, evaluated(curve, first, last),
+            tolerance=chord_allowance(curve, first, last, len(wrapped)))
     return True
 
 
