@@ -20,9 +20,17 @@ double openKnot(long long i, long long n, long long k)
 
 std::vector<QPointF> bsplinecurve::evaluate(const std::vector<QPointF>& controlPoints, int degree, bool closed)
 {
+    QPolygonF curve;
+    evaluate(controlPoints, degree, closed, &curve);
+    return std::vector<QPointF>(curve.cbegin(), curve.cend());
+}
+
+void bsplinecurve::evaluate(const std::vector<QPointF>& controlPoints, int degree, bool closed, QPolygonF* curve)
+{
+    curve->clear();
     std::vector<QPointF> points(controlPoints);
     if (degree < 1 || degree > 3 || points.size() < size_t(degree) + 1)
-        return {};
+        return;
     if (closed)
         points.insert(points.end(), controlPoints.begin(), controlPoints.begin() + degree);
 
@@ -34,8 +42,7 @@ std::vector<QPointF> bsplinecurve::evaluate(const std::vector<QPointF>& controlP
     const double last = closed ? double(n) : double(n - k + 1);
     const double step = (last - first) / double(count - 1);
 
-    std::vector<QPointF> curve;
-    curve.reserve(size_t(count));
+    curve->reserve(int(count));
     QPointF work[4];
     for (long long j = 0; j < count; ++j) {
         double u = first + double(j) * step;
@@ -58,7 +65,6 @@ std::vector<QPointF> bsplinecurve::evaluate(const std::vector<QPointF>& controlP
                 work[r] = (1.0 - alpha) * work[r - 1] + alpha * work[r];
             }
         }
-        curve.push_back(work[degree]);
+        curve->append(work[degree]);
     }
-    return curve;
 }

@@ -2,6 +2,7 @@
 #define BSPLINECURVE_H
 
 #include <QPointF>
+#include <QPolygonF>
 
 #include <vector>
 
@@ -21,6 +22,9 @@ public:
     // checks and reports); returns PointsPerControlPoint x n points, n being
     // the number of control points after wrapping a closed spline.
     static std::vector<QPointF> evaluate(const std::vector<QPointF>& controlPoints, int degree, bool closed);
+    // The same points written into curve (emptied first), for callers that
+    // reuse one buffer.
+    static void evaluate(const std::vector<QPointF>& controlPoints, int degree, bool closed, QPolygonF* curve);
 };
 
 #endif

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <limits>
 #include <istream>
 #include <streambuf>
 
-// dxflib's headers trip warnings that are not ours to fix.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-copy"
 #include <dl_dxf.h>
@@ -47,6 +47,13 @@ DXFInterface::DXFInterface(QObject* parent)
 {
 }
 
+QPainterPath DXFInterface::takePath()
+{
+    QPainterPath taken;
+    taken.swap(m_path);
+    return taken;
+}
+
 bool DXFInterface::readStream(std::istream& stream)
 {
     bool ok = false;
@@ -61,13 +68,14 @@ bool DXFInterface::readStream(std::istream& stream)
         ok = false;
     }
     finishPending();
+    buildPath();
     return ok;
 }
 
 bool DXFInterface::GenerateDXFPathFromBytes(const QByteArray& bytes)
 {
-    const QByteArray limited = dxfprescan::repairForDxflib(bytes);
-    MemoryBuffer buffer(limited.constData(), size_t(limited.size()));
+    const QByteArray repaired = dxfprescan::repairForDxflib(bytes);
+    MemoryBuffer buffer(repaired.constData(), size_t(repaired.size()));
     std::istream stream(&buffer);
     return readStream(stream);
 }
@@ -85,7 +93,7 @@ QPainterPath DXFInterface::DXFImage(const LogoPlacement& placement, const QByteA
 {
     DXFInterface sink;
     const bool read = sink.GenerateDXFPathFromBytes(bytes);
-    QPainterPath path = logoimport::removeTrailingMove(sink.getpath());
+    QPainterPath path = logoimport::removeTrailingMove(sink.takePath());
     if (path.isEmpty()) {
         if (status)
             *status = read ? LogoImportStatus::NothingDrawn : LogoImportStatus::NotReadable;
@@ -94,7 +102,7 @@ QPainterPath DXFInterface::DXFImage(const LogoPlacement& placement, const QByteA
     }
     if (!read)
         qDebug() << "DXF logo read only in part";
-    path = logoimport::placeLogoPath(path, placement);
+    logoimport::placeLogoPathInPlace(path, placement);
     if (status)
         *status = path.isEmpty() ? LogoImportStatus::NotReadable : LogoImportStatus::Ok;
     return path;
@@ -113,6 +121,12 @@ QPainterPath DXFInterface::DXFFileImage(const LogoPlacement& placement, const QS
         return QPainterPath();
     }
     return DXFImage(placement, bytes, status);
+}
+
+void DXFInterface::addShape(ShapeKind kind, std::initializer_list<double> values)
+{
+    m_shapes.push_back(Shape{kind, false, 0, m_values.size(), values.size()});
+    m_values.insert(m_values.end(), values);
 }
 
 void DXFInterface::addLayer(const DL_LayerData& data)
@@ -137,8 +151,7 @@ void DXFInterface::addLine(const DL_LineData& data)
     finishPending();
     if (m_inBlock || !usable(data.x1) || !usable(data.y1) || !usable(data.x2) || !usable(data.y2))
         return;
-    m_path.moveTo(mapPoint(data.x1, data.y1));
-    m_path.lineTo(mapPoint(data.x2, data.y2));
+    addShape(ShapeKind::Line, {data.x1, data.y1, data.x2, data.y2});
 }
 
 void DXFInterface::addArc(const DL_ArcData& data)
@@ -149,17 +162,11 @@ void DXFInterface::addArc(const DL_ArcData& data)
         return;
     // Arcs run counter-clockwise from the start angle to the end angle
     // (degrees), across 0 when the end is the smaller.
-    const double start = data.angle1;
     double sweep = data.angle2 - data.angle1;
     sweep -= 360.0 * std::floor(sweep / 360.0);
     if (sweep == 0.0 && data.angle2 != data.angle1)
         sweep = 360.0;
-    const double radius = std::fabs(data.radius);
-    const QPointF centre = mapPoint(data.cx, data.cy);
-    const QRectF square(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
-    const double startInTurn = std::fmod(start, 360.0);
-    m_path.arcMoveTo(square, startInTurn);
-    m_path.arcTo(square, startInTurn, sweep);
+    addShape(ShapeKind::Arc, {data.cx, data.cy, std::fabs(data.radius), std::fmod(data.angle1, 360.0), sweep});
 }
 
 void DXFInterface::addCircle(const DL_CircleData& data)
@@ -167,9 +174,7 @@ void DXFInterface::addCircle(const DL_CircleData& data)
     finishPending();
     if (m_inBlock || !usable(data.cx) || !usable(data.cy) || !usable(data.radius))
         return;
-    const double radius = std::fabs(data.radius);
-    const QPointF centre = mapPoint(data.cx, data.cy);
-    m_path.addEllipse(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius));
+    addShape(ShapeKind::Circle, {data.cx, data.cy, std::fabs(data.radius)});
 }
 
 void DXFInterface::addEllipse(const DL_EllipseData& data)
@@ -181,32 +186,12 @@ void DXFInterface::addEllipse(const DL_EllipseData& data)
         return;
     // Parameters in radians, counter-clockwise from the major axis; equal
     // start and end make a full ellipse.
-    const double start = std::fmod(data.angle1, FullTurn);
     double sweep = data.angle2 - data.angle1;
     sweep -= FullTurn * std::floor(sweep / FullTurn);
     if (sweep <= 1e-12)
         sweep = FullTurn;
-    const bool full = std::fabs(sweep - FullTurn) < 1e-10;
-    const auto pointAt = [&data](double parameter) {
-        const double c = std::cos(parameter);
-        const double s = std::sin(parameter);
-        // Minor axis: the major axis turned a quarter counter-clockwise.
-        return QPointF(data.cx + c * data.mx - s * data.ratio * data.my,
-                       data.cy + c * data.my + s * data.ratio * data.mx);
-    };
-    // Points at every 1/128 of a turn between the ends, plus the ends.
-    const double step = FullTurn / EllipseSegments;
-    std::vector<QPointF> points;
-    points.push_back(pointAt(start));
-    for (double k = std::floor(start / step) + 1; k * step < start + sweep - 1e-9; ++k)
-        points.push_back(pointAt(k * step));
-    points.push_back(full ? points.front() : pointAt(start + sweep));
-    for (QPointF& point : points) {
-        if (!usable(point.x()) || !usable(point.y()))
-            return;
-        point = mapPoint(point.x(), point.y());
-    }
-    drawPolyline(points, false);
+    addShape(ShapeKind::Ellipse,
+             {data.cx, data.cy, data.mx, data.my, data.ratio, std::fmod(data.angle1, FullTurn), sweep});
 }
 
 void DXFInterface::addPolyline(const DL_PolylineData& data)
@@ -217,6 +202,7 @@ void DXFInterface::addPolyline(const DL_PolylineData& data)
     if (m_inBlock || (data.flags & (16 | 64)))
         return;
     m_pending = Pending::Polyline;
+    m_pendingFirst = m_values.size();
     m_pendingClosed = (data.flags & 1) != 0;
 }
 
@@ -225,12 +211,13 @@ void DXFInterface::addVertex(const DL_VertexData& data)
     if (m_pending != Pending::Polyline)
         return;
     if (!usable(data.x) || !usable(data.y)) {
+        m_values.resize(m_pendingFirst);
         m_pending = Pending::None;
-        m_pendingPoints.clear();
         return;
     }
     // Bulges are not read: every segment is straight.
-    m_pendingPoints.emplace_back(data.x, data.y);
+    m_values.push_back(data.x);
+    m_values.push_back(data.y);
 }
 
 void DXFInterface::addSpline(const DL_SplineData& data)
@@ -239,6 +226,7 @@ void DXFInterface::addSpline(const DL_SplineData& data)
     if (m_inBlock)
         return;
     m_pending = Pending::Spline;
+    m_pendingFirst = m_values.size();
     m_pendingClosed = (data.flags & 1) != 0;
     m_splineDegree = data.degree;
 }
@@ -247,7 +235,8 @@ void DXFInterface::addControlPoint(const DL_ControlPointData& data)
 {
     if (m_pending != Pending::Spline)
         return;
-    m_pendingPoints.emplace_back(data.x, data.y);
+    m_values.push_back(data.x);
+    m_values.push_back(data.y);
 }
 
 void DXFInterface::endEntity()
@@ -262,28 +251,36 @@ void DXFInterface::endSequence()
 
 void DXFInterface::finishPending()
 {
-    if (m_pending == Pending::Polyline) {
-        std::vector<QPointF> mapped;
-        mapped.reserve(m_pendingPoints.size());
-        for (const QPointF& point : m_pendingPoints)
-            mapped.push_back(mapPoint(point.x(), point.y()));
-        drawPolyline(mapped, m_pendingClosed);
-    } else if (m_pending == Pending::Spline) {
-        drawSpline();
-    }
+    const Pending pending = m_pending;
     m_pending = Pending::None;
-    m_pendingPoints.clear();
-}
-
-void DXFInterface::drawPolyline(const std::vector<QPointF>& points, bool closed)
-{
-    if (points.empty())
+    if (pending == Pending::None)
         return;
-    m_path.moveTo(points.front());
-    for (size_t i = 1; i < points.size(); ++i)
-        m_path.lineTo(points[i]);
-    if (closed && points.size() > 1)
-        m_path.lineTo(points.front());
+    const size_t count = m_values.size() - m_pendingFirst;
+    if (pending == Pending::Polyline) {
+        m_shapes.push_back(Shape{ShapeKind::Polyline, m_pendingClosed, 0, m_pendingFirst, count});
+        return;
+    }
+    const size_t points = count / 2;
+    bool valid = true;
+    if (m_splineDegree < 1 || m_splineDegree > 3) {
+        leaveOut(QStringLiteral("RS_Spline::update: invalid degree: ") + QString::number(m_splineDegree));
+        valid = false;
+    } else if (points < m_splineDegree + 1) {
+        leaveOut(QStringLiteral("RS_Spline::update: not enough control points"));
+        valid = false;
+    } else {
+        for (size_t i = m_pendingFirst; i < m_values.size(); ++i) {
+            if (!usable(m_values[i])) {
+                qDebug() << "DXF spline with unusable control points left out";
+                valid = false;
+                break;
+            }
+        }
+    }
+    if (valid)
+        m_shapes.push_back(Shape{ShapeKind::Spline, m_pendingClosed, int(m_splineDegree), m_pendingFirst, count});
+    else
+        m_values.resize(m_pendingFirst);
 }
 
 void DXFInterface::leaveOut(const QString& message)
@@ -292,26 +289,113 @@ void DXFInterface::leaveOut(const QString& message)
     m_messages << message;
 }
 
-void DXFInterface::drawSpline()
+void DXFInterface::drawPoints(QPolygonF& points, bool closed)
 {
-    if (m_splineDegree < 1 || m_splineDegree > 3) {
-        leaveOut(QStringLiteral("RS_Spline::update: invalid degree: ") + QString::number(m_splineDegree));
+    if (points.isEmpty())
         return;
-    }
-    if (m_pendingPoints.size() < m_splineDegree + 1) {
-        leaveOut(QStringLiteral("RS_Spline::update: not enough control points"));
-        return;
-    }
-    for (const QPointF& point : m_pendingPoints) {
-        if (!usable(point.x()) || !usable(point.y())) {
-            qDebug() << "DXF spline with unusable control points left out";
-            return;
+    if (closed && points.size() > 1)
+        points.append(points.constFirst());
+    // One move and its lines appended at once (the points are all usable).
+    m_path.addPolygon(points);
+}
+
+void DXFInterface::buildPath()
+{
+    // Elements each shape adds at most: an arc or a circle is a move, a line
+    // and up to four cubics of three elements each.
+    size_t elements = 0;
+    for (const Shape& shape : m_shapes) {
+        switch (shape.kind) {
+        case ShapeKind::Line: elements += 2; break;
+        case ShapeKind::Arc:
+        case ShapeKind::Circle: elements += 15; break;
+        case ShapeKind::Ellipse: elements += EllipseSegments + 2; break;
+        case ShapeKind::Polyline: elements += shape.count / 2 + 1; break;
+        case ShapeKind::Spline:
+            elements += bsplinecurve::PointsPerControlPoint * (shape.count / 2 + (shape.closed ? shape.degree : 0));
+            break;
         }
     }
-    const std::vector<QPointF> curve = bsplinecurve::evaluate(m_pendingPoints, int(m_splineDegree), m_pendingClosed);
-    std::vector<QPointF> mapped;
-    mapped.reserve(curve.size());
-    for (const QPointF& point : curve)
-        mapped.push_back(mapPoint(point.x(), point.y()));
-    drawPolyline(mapped, false);
+    if (elements > size_t(std::numeric_limits<int>::max() / 2)) {
+        qDebug() << "DXF drawing too large to draw";
+        m_shapes.clear();
+        m_values.clear();
+        return;
+    }
+    m_path.reserve(m_path.elementCount() + int(elements));
+
+    QPolygonF points;
+    for (const Shape& shape : m_shapes) {
+        const double* v = m_values.data() + shape.first;
+        switch (shape.kind) {
+        case ShapeKind::Line:
+            m_path.moveTo(mapPoint(v[0], v[1]));
+            m_path.lineTo(mapPoint(v[2], v[3]));
+            break;
+        case ShapeKind::Arc: {
+            const QPointF centre = mapPoint(v[0], v[1]);
+            const double radius = v[2];
+            const QRectF square(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
+            m_path.arcMoveTo(square, v[3]);
+            m_path.arcTo(square, v[3], v[4]);
+            break;
+        }
+        case ShapeKind::Circle: {
+            const QPointF centre = mapPoint(v[0], v[1]);
+            m_path.addEllipse(QRectF(centre.x() - v[2], centre.y() - v[2], 2 * v[2], 2 * v[2]));
+            break;
+        }
+        case ShapeKind::Ellipse: {
+            const double cx = v[0], cy = v[1], mx = v[2], my = v[3], ratio = v[4], start = v[5], sweep = v[6];
+            const bool full = std::fabs(sweep - FullTurn) < 1e-10;
+            // Minor axis: the major axis turned a quarter counter-clockwise.
+            const auto pointFrom = [=](double c, double s) {
+                return QPointF(cx + c * mx - s * ratio * my, cy + c * my + s * ratio * mx);
+            };
+            const auto pointAt = [&](double parameter) { return pointFrom(std::cos(parameter), std::sin(parameter)); };
+            // Points at every 1/128 of a turn between the ends, plus the ends.
+            static const std::vector<QPointF> turnSteps = [] {
+                std::vector<QPointF> steps;
+                for (int k = 0; k < EllipseSegments; ++k)
+                    steps.emplace_back(std::cos(k * FullTurn / EllipseSegments), std::sin(k * FullTurn / EllipseSegments));
+                return steps;
+            }();
+            const double step = FullTurn / EllipseSegments;
+            points.clear();
+            points.append(pointAt(start));
+            for (long long k = static_cast<long long>(std::floor(start / step)) + 1; k * step < start + sweep - 1e-9; ++k) {
+                const QPointF& turn = turnSteps[size_t(((k % EllipseSegments) + EllipseSegments) % EllipseSegments)];
+                points.append(pointFrom(turn.x(), turn.y()));
+            }
+            points.append(full ? points.constFirst() : pointAt(start + sweep));
+            bool drawable = true;
+            for (QPointF& point : points) {
+                drawable = drawable && usable(point.x()) && usable(point.y());
+                point = mapPoint(point.x(), point.y());
+            }
+            if (drawable)
+                drawPoints(points, false);
+            break;
+        }
+        case ShapeKind::Polyline:
+            points.clear();
+            for (size_t i = 0; i + 1 < shape.count; i += 2)
+                points.append(mapPoint(v[i], v[i + 1]));
+            drawPoints(points, shape.closed);
+            break;
+        case ShapeKind::Spline: {
+            std::vector<QPointF> controlPoints;
+            controlPoints.reserve(shape.count / 2);
+            for (size_t i = 0; i + 1 < shape.count; i += 2)
+                controlPoints.emplace_back(v[i], v[i + 1]);
+            bsplinecurve::evaluate(controlPoints, shape.degree, shape.closed, &points);
+            for (QPointF& point : points)
+                point = mapPoint(point.x(), point.y());
+            drawPoints(points, false);
+            break;
+        }
+        }
+    }
+    m_shapes.clear();
+    m_values.clear();
 }

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPainterPath>
 #include <QPointF>
+#include <QPolygonF>
 #include <QString>
 #include <QStringList>
 
@@ -45,6 +46,8 @@ public:
     QStringList layers() const { return m_layers; }
     // Why entities were left out (bad splines), in the order met.
     QStringList messages() const { return m_messages; }
+    // Hands the drawing path over, leaving this sink's empty.
+    QPainterPath takePath();
 
 public slots:
     QPainterPath getpath() const { return m_path; }
@@ -67,14 +70,26 @@ public:
     void endSequence() override;
 
 private:
+    // Entities are kept as their few numbers while dxflib reads, and drawn
+    // into a path reserved at its final size once the drawing is complete:
+    // a large drawing's path is then written once, never regrown.
+    enum class ShapeKind { Line, Arc, Circle, Ellipse, Polyline, Spline };
+    struct Shape {
+        ShapeKind kind;
+        bool closed;
+        int degree;
+        size_t first;  // into m_values
+        size_t count;  // numbers in m_values (points take two)
+    };
     enum class Pending { None, Polyline, Spline };
 
     bool readStream(std::istream& stream);
     QPointF mapPoint(double x, double y) const { return QPointF(x + m_insertion.x(), m_insertion.y() - y); }
-    // Polylines and splines arrive in pieces; they are drawn once complete.
+    void addShape(ShapeKind kind, std::initializer_list<double> values);
+    // Polylines and splines arrive in pieces; they are kept once complete.
     void finishPending();
-    void drawPolyline(const std::vector<QPointF>& points, bool closed);
-    void drawSpline();
+    void buildPath();
+    void drawPoints(QPolygonF& points, bool closed);
     void leaveOut(const QString& message);
 
     QPainterPath m_path;
@@ -82,8 +97,10 @@ private:
     QStringList m_messages;
     QPointF m_insertion;
     bool m_inBlock = false;
+    std::vector<Shape> m_shapes;
+    std::vector<double> m_values;
     Pending m_pending = Pending::None;
-    std::vector<QPointF> m_pendingPoints;
+    size_t m_pendingFirst = 0;
     bool m_pendingClosed = false;
     unsigned int m_splineDegree = 0;
 };

@@ -143,78 +143,82 @@ QByteArray dxfprescan::repairForDxflib(const QByteArray& bytes)
 {
     std::map<int, Edit> edits;
     const long long bound = std::max<long long>(bytes.count('\n') + 1, 2048);
+    const QByteArray boundText = QByteArray::number(bound);
+    Scanner scanner(bytes);
 
-    // Entity counts and block ends, walking code/value pairs as dxflib does.
-    {
-        Scanner scanner(bytes);
-        CountedEntity entity;
-        bool inBlock = false;
-        const auto finishEntity = [&]() {
-            for (const CountedEntity::Declared& declared : entity.declared) {
-                long long value = 0;
-                bool plain = false;
-                const long long actual = entity.actual(declared.code);
-                if (!leadingInteger(scanner.at(declared.begin), scanner.at(declared.end), &value, &plain) || !plain
-                    || value != actual)
-                    edits[declared.begin] = Edit{declared.end, QByteArray::number(actual)};
-            }
-            entity = CountedEntity();
-        };
-        int codeBegin = 0, codeEnd = 0, valueBegin = 0, valueEnd = 0;
-        while (scanner.nextLine(&codeBegin, &codeEnd) && scanner.nextLine(&valueBegin, &valueEnd)) {
-            unsigned int code = 0;
-            if (!groupCode(scanner.at(codeBegin), scanner.at(codeEnd), &code))
-                continue;
-            const char* value = scanner.at(valueBegin);
-            const char* valueStop = scanner.at(valueEnd);
-            if (code == 0) {
-                finishEntity();
-                if (sameText(value, valueStop, "BLOCK")) {
-                    inBlock = true;
-                } else if (sameText(value, valueStop, "ENDBLK")) {
-                    inBlock = false;
-                } else if (sameText(value, valueStop, "ENDSEC") && inBlock) {
-                    edits[codeBegin] = Edit{codeBegin, QByteArray("0\nENDBLK\n")};
-                    inBlock = false;
-                } else if (sameText(value, valueStop, "LWPOLYLINE")) {
-                    entity.kind = Counted::LWPolyline;
-                } else if (sameText(value, valueStop, "SPLINE")) {
-                    entity.kind = Counted::Spline;
-                } else if (sameText(value, valueStop, "LEADER")) {
-                    entity.kind = Counted::Leader;
-                }
-            } else if (entity.countsFor(code)) {
-                entity.declared.push_back({code, valueBegin, valueEnd});
-            } else if (code == 10) {
-                ++entity.points;
-            } else if (code == 11) {
-                ++entity.fitPoints;
-            } else if (code == 40) {
-                ++entity.knots;
-            }
-        }
-        finishEntity();
-    }
+    // Outside the counted entities, a line after a count code that exceeds
+    // what the file could hold is cut down, whether or not dxflib pairs the
+    // lines as we do.
+    const auto limit = [&](int begin, int end) {
+        long long value = 0;
+        bool plain = false;
+        const bool number = leadingInteger(scanner.at(begin), scanner.at(end), &value, &plain);
+        if (!number || !plain || value < 0 || value > bound)
+            edits.emplace(begin, Edit{end, number && value > 0 ? boundText : QByteArray("0")});
+    };
 
-    // Any other line that follows a count code and exceeds what the file
-    // could hold, whatever the pairing, is cut down.
-    {
-        Scanner scanner(bytes);
-        bool afterCountCode = false;
-        int begin = 0, end = 0;
-        const QByteArray boundText = QByteArray::number(bound);
-        while (scanner.nextLine(&begin, &end)) {
-            if (afterCountCode && edits.find(begin) == edits.end()) {
-                long long value = 0;
-                bool plain = false;
-                const bool number = leadingInteger(scanner.at(begin), scanner.at(end), &value, &plain);
-                if (!number || !plain || value < 0 || value > bound)
-                    edits[begin] = Edit{end, number && value > 0 ? boundText : QByteArray("0")};
+    // Counted entities get their real counts; walking code/value pairs as
+    // dxflib does.
+    CountedEntity entity;
+    const auto finishEntity = [&]() {
+        for (const CountedEntity::Declared& declared : entity.declared) {
+            long long value = 0;
+            bool plain = false;
+            const long long actual = entity.actual(declared.code);
+            if (!leadingInteger(scanner.at(declared.begin), scanner.at(declared.end), &value, &plain) || !plain
+                || value != actual)
+                edits[declared.begin] = Edit{declared.end, QByteArray::number(actual)};
+        }
+        entity = CountedEntity();
+    };
+
+    bool inBlock = false;
+    bool valueLooksLikeCountCode = false;
+    int codeBegin = 0, codeEnd = 0, valueBegin = 0, valueEnd = 0;
+    while (scanner.nextLine(&codeBegin, &codeEnd)) {
+        unsigned int code = 0;
+        const bool codeRead = groupCode(scanner.at(codeBegin), scanner.at(codeEnd), &code);
+        if (valueLooksLikeCountCode)
+            limit(codeBegin, codeEnd);
+        if (!scanner.nextLine(&valueBegin, &valueEnd))
+            break;
+        unsigned int valueAsCode = 0;
+        valueLooksLikeCountCode = groupCode(scanner.at(valueBegin), scanner.at(valueEnd), &valueAsCode)
+            && isCountCode(valueAsCode);
+        if (!codeRead)
+            continue;
+        const char* value = scanner.at(valueBegin);
+        const char* valueStop = scanner.at(valueEnd);
+        if (code == 0) {
+            finishEntity();
+            if (sameText(value, valueStop, "BLOCK")) {
+                inBlock = true;
+            } else if (sameText(value, valueStop, "ENDBLK")) {
+                inBlock = false;
+            } else if (sameText(value, valueStop, "ENDSEC") && inBlock) {
+                // A block without its end marker would swallow what follows.
+                edits[codeBegin] = Edit{codeBegin, QByteArray("0\nENDBLK\n")};
+                inBlock = false;
+            } else if (sameText(value, valueStop, "LWPOLYLINE")) {
+                entity.kind = Counted::LWPolyline;
+            } else if (sameText(value, valueStop, "SPLINE")) {
+                entity.kind = Counted::Spline;
+            } else if (sameText(value, valueStop, "LEADER")) {
+                entity.kind = Counted::Leader;
             }
-            unsigned int code = 0;
-            afterCountCode = groupCode(scanner.at(begin), scanner.at(end), &code) && isCountCode(code);
+        } else if (entity.countsFor(code)) {
+            entity.declared.push_back({code, valueBegin, valueEnd});
+        } else if (isCountCode(code)) {
+            limit(valueBegin, valueEnd);
+        } else if (code == 10) {
+            ++entity.points;
+        } else if (code == 11) {
+            ++entity.fitPoints;
+        } else if (code == 40) {
+            ++entity.knots;
         }
     }
+    finishEntity();
 
     if (edits.empty())
         return bytes;

@@ -42,37 +42,69 @@ QPainterPath removeTrailingMove(const QPainterPath& path)
     return rebuilt;
 }
 
-QPainterPath placeLogoPath(const QPainterPath& path, const LogoPlacement& placement)
+namespace {
+
+void transformInPlace(QPainterPath& path, const QTransform& transform)
+{
+    const int count = path.elementCount();
+    for (int i = 0; i < count; ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        const QPointF p = transform.map(QPointF(e.x, e.y));
+        path.setElementPositionAt(i, p.x(), p.y());
+    }
+}
+
+}
+
+void placeLogoPathInPlace(QPainterPath& path, const LogoPlacement& placement)
 {
     if (path.isEmpty())
-        return path;
+        return;
     const QPointF origin = placement.insertionPoint;
     const QRectF bounds = path.boundingRect();
     if (!std::isfinite(bounds.width()) || !std::isfinite(bounds.height())) {
         qDebug() << "Logo is too large to place";
-        return QPainterPath();
+        path = QPainterPath();
+        return;
     }
-    QPainterPath placed = path.translated(origin.x() - bounds.left(), origin.y() - bounds.bottom());
-    if (std::isfinite(placement.angle) && placement.angle != 0.0) {
-        QTransform turn;
-        turn.translate(origin.x(), origin.y());
-        turn.rotate(-placement.angle);
-        turn.translate(-origin.x(), -origin.y());
-        placed = turn.map(placed);
+    const bool fit = placement.height > 0 && placement.width > 0;
+    // Unturned, the height to fit is known already: one pass does it all.
+    if (!std::isfinite(placement.angle) || placement.angle == 0.0) {
+        const double factor = bounds.height() > 0 ? (placement.height - bounds.height()) / bounds.height() + 1 : 0.0;
+        QTransform place;
+        place.translate(origin.x(), origin.y());
+        if (fit && std::isfinite(factor) && factor > 0)
+            place.scale(factor, factor);
+        place.translate(-bounds.left(), -bounds.bottom());
+        transformInPlace(path, place);
+        return;
     }
+    // Bottom-left corner onto the insertion point, then turned about it.
+    QTransform place;
+    place.translate(origin.x(), origin.y());
+    place.rotate(-placement.angle);
+    place.translate(-origin.x(), -origin.y());
+    place.translate(origin.x() - bounds.left(), origin.y() - bounds.bottom());
+    transformInPlace(path, place);
     // A drawing without height (a single horizontal line) cannot be fitted
     // to a height; it keeps its natural size.
-    const double pathHeight = placed.boundingRect().height();
-    if (placement.height > 0 && placement.width > 0 && pathHeight > 0) {
-        const double factor = (placement.height - pathHeight) / pathHeight + 1;
+    if (fit) {
+        const double pathHeight = path.boundingRect().height();
+        const double factor = pathHeight > 0 ? (placement.height - pathHeight) / pathHeight + 1 : 0.0;
         if (std::isfinite(factor) && factor > 0) {
             QTransform scale;
             scale.translate(origin.x(), origin.y());
             scale.scale(factor, factor);
             scale.translate(-origin.x(), -origin.y());
-            placed = scale.map(placed);
+            transformInPlace(path, scale);
         }
     }
+}
+
+QPainterPath placeLogoPath(const QPainterPath& path, const LogoPlacement& placement)
+{
+    QPainterPath placed = path;
+    placeLogoPathInPlace(placed, placement);
     return placed;
 }
 

@@ -39,6 +39,8 @@ QPainterPath removeTrailingMove(const QPainterPath& path);
 // has a width and a height and the drawing has a height, scales it
 // uniformly about that point to the block's height.
 QPainterPath placeLogoPath(const QPainterPath& path, const LogoPlacement& placement);
+// The same, changing the path where it is: a large logo is not copied.
+void placeLogoPathInPlace(QPainterPath& path, const LogoPlacement& placement);
 
 // Reads a whole logo file (a path on disk or a ":/" resource).
 LogoImportStatus readLogoFile(const QString& filePath, QByteArray* bytes);

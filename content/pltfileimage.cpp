@@ -1,7 +1,6 @@
 #include "pltfileimage.h"
 
 #include <QDebug>
-#include <QRegularExpression>
 #include <QStringList>
 
 #include <cmath>
@@ -46,8 +45,18 @@ QStringList splitCommands(const QString& text)
 // Values are separated by commas or blanks; a run of separators counts once.
 QStringList splitValues(const QString& arguments)
 {
-    static const QRegularExpression separators(QStringLiteral("[,\\s]+"));
-    return arguments.split(separators, Qt::SkipEmptyParts);
+    QStringList values;
+    int start = -1;
+    for (int i = 0; i <= arguments.size(); ++i) {
+        const bool separator = i == arguments.size() || arguments.at(i) == QLatin1Char(',') || arguments.at(i).isSpace();
+        if (separator && start >= 0) {
+            values << arguments.mid(start, i - start);
+            start = -1;
+        } else if (!separator && start < 0) {
+            start = i;
+        }
+    }
+    return values;
 }
 
 // Text that is not a usable number reads as 0.
@@ -162,7 +171,7 @@ QPainterPath pltfileimage::PLTImage(const LogoPlacement& placement, const QByteA
             *status = LogoImportStatus::NothingDrawn;
         return QPainterPath();
     }
-    path = logoimport::placeLogoPath(path, placement);
+    logoimport::placeLogoPathInPlace(path, placement);
     if (status)
         *status = path.isEmpty() ? LogoImportStatus::NotReadable : LogoImportStatus::Ok;
     return path;
