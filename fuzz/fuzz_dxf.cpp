@@ -24,8 +24,9 @@ protected:
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static NullBuffer nothing;
-    static const bool silenced = (qInstallMessageHandler(quiet), std::cout.rdbuf(&nothing), true);
+    // Kept alive to the very end: std::cout is flushed after statics die.
+    static NullBuffer* const nothing = new NullBuffer;
+    static const bool silenced = (qInstallMessageHandler(quiet), std::cout.rdbuf(nothing), true);
     Q_UNUSED(silenced);
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), int(size));
     LogoPlacement placement{QPointF(120, 80), 30.0, 40.0, 25.0};
