@@ -2,11 +2,10 @@
 
 #include <QDebug>
 
-#include <algorithm>
 #include <cmath>
 #include <iostream>
-#include <limits>
 #include <istream>
+#include <limits>
 #include <streambuf>
 
 #pragma GCC diagnostic push

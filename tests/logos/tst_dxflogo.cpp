@@ -275,7 +275,8 @@ void tst_dxflogo::mappingBeforePlacement()
     sink.SetInsertionPoint(QPointF(3, 4));
     sink.GenerateDXFPathFromBytes(line);
     QCOMPARE(describe(sink.getpath()), QStringLiteral("M3,4 L13,-1"));
-    // Splines are mapped like every other entity.
+    // Splines are mapped like every other entity, and their first segment,
+    // starting at (0, 0), is kept.
     DXFInterface splineSink;
     splineSink.SetInsertionPoint(QPointF(3, 4));
     splineSink.GenerateDXFPathFromBytes(dxf(QStringLiteral("0 SPLINE 8 0 70 0 71 1 73 2 10 0 20 0 10 10 20 5")));
