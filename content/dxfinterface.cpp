@@ -161,10 +161,12 @@ void DXFInterface::addArc(const DL_ArcData& data)
         return;
     // Arcs run counter-clockwise from the start angle to the end angle
     // (degrees), across 0 when the end is the smaller.
-    double sweep = data.angle2 - data.angle1;
-    sweep -= 360.0 * std::floor(sweep / 360.0);
-    if (sweep == 0.0 && data.angle2 != data.angle1)
-        sweep = 360.0;
+    // fmod is exact, so huge angles cannot leave a sweep beyond a turn.
+    double sweep = std::fmod(data.angle2 - data.angle1, 360.0);
+    if (sweep < 0)
+        sweep += 360.0;
+    if (!(sweep > 0.0 && sweep <= 360.0))
+        sweep = data.angle2 != data.angle1 ? 360.0 : 0.0;
     addShape(ShapeKind::Arc, {data.cx, data.cy, std::fabs(data.radius), std::fmod(data.angle1, 360.0), sweep});
 }
 
@@ -185,9 +187,10 @@ void DXFInterface::addEllipse(const DL_EllipseData& data)
         return;
     // Parameters in radians, counter-clockwise from the major axis; equal
     // start and end make a full ellipse.
-    double sweep = data.angle2 - data.angle1;
-    sweep -= FullTurn * std::floor(sweep / FullTurn);
-    if (sweep <= 1e-12)
+    double sweep = std::fmod(data.angle2 - data.angle1, FullTurn);
+    if (sweep < 0)
+        sweep += FullTurn;
+    if (!(sweep > 1e-12 && sweep <= FullTurn))
         sweep = FullTurn;
     addShape(ShapeKind::Ellipse,
              {data.cx, data.cy, data.mx, data.my, data.ratio, std::fmod(data.angle1, FullTurn), sweep});
@@ -362,7 +365,8 @@ void DXFInterface::buildPath()
             const double step = FullTurn / EllipseSegments;
             points.clear();
             points.append(pointAt(start));
-            for (long long k = static_cast<long long>(std::floor(start / step)) + 1; k * step < start + sweep - 1e-9; ++k) {
+            const long long firstStep = static_cast<long long>(std::floor(start / step)) + 1;
+            for (long long k = firstStep; k * step < start + sweep - 1e-9 && k - firstStep <= EllipseSegments; ++k) {
                 const QPointF& turn = turnSteps[size_t(((k % EllipseSegments) + EllipseSegments) % EllipseSegments)];
                 points.append(pointFrom(turn.x(), turn.y()));
             }

@@ -164,6 +164,7 @@ private slots:
     void lyingCountsReadAsTheActualOnes();
     void openSplineEndsOnItsControlPoints();
     void largeSplineIsEvaluatedLocally();
+    void hugeAnglesStayWithinATurn();
     void trailingMoveKeepsCurves();
     void horizontalLineIsNotFitted();
     void filesMissingUnreadableOrEmpty();
@@ -373,6 +374,17 @@ void tst_dxflogo::largeSplineIsEvaluatedLocally()
     QCOMPARE(path.elementCount(), 160000);
     QCOMPARE(QPointF(path.elementAt(0)), QPointF(0, 0));
     QCOMPARE(QPointF(path.elementAt(159999)), QPointF(19999, -10));
+}
+
+void tst_dxflogo::hugeAnglesStayWithinATurn()
+{
+    // Normalising 7e37 by subtraction left a sweep of many turns (a hang);
+    // every ellipse is at most 128 segments and every arc at most a circle.
+    const QPainterPath ellipse = rawPath(dxf(QStringLiteral("0 ELLIPSE 8 0 10 0 20 0 11 5 21 0 40 0.5 41 7e37 42 1e-300")));
+    QVERIFY(ellipse.elementCount() > 1 && ellipse.elementCount() <= 130);
+    const QPainterPath arc = rawPath(dxf(QStringLiteral("0 ARC 8 0 10 0 20 0 40 5 50 7e37 51 -3e38")));
+    QVERIFY(arc.elementCount() > 1 && arc.elementCount() <= 15);
+    QVERIFY(arc.boundingRect().width() <= 10 + 1e-9);
 }
 
 void tst_dxflogo::trailingMoveKeepsCurves()
