@@ -5,7 +5,6 @@
 #include <cmath>
 #include <iostream>
 #include <istream>
-#include <limits>
 #include <streambuf>
 
 #pragma GCC diagnostic push
@@ -22,6 +21,9 @@ namespace {
 constexpr double FullTurn = 2 * M_PI;
 // A full ellipse is drawn with this many straight segments.
 constexpr int EllipseSegments = 128;
+// Sixteen million path elements are some 400 MB; a logo far beyond any
+// marking job.
+constexpr size_t MaximumPathElements = 16u * 1024 * 1024;
 
 // Lets dxflib read bytes held in memory without copying them.
 class MemoryBuffer : public std::streambuf
@@ -95,7 +97,9 @@ QPainterPath DXFInterface::DXFImage(const LogoPlacement& placement, const QByteA
     QPainterPath path = logoimport::removeTrailingMove(sink.takePath());
     if (path.isEmpty()) {
         if (status)
-            *status = read ? LogoImportStatus::NothingDrawn : LogoImportStatus::NotReadable;
+            *status = sink.tooLarge() ? LogoImportStatus::TooLarge
+                : read                ? LogoImportStatus::NothingDrawn
+                                      : LogoImportStatus::NotReadable;
         qDebug() << (read ? "DXF logo draws nothing" : "DXF logo cannot be read");
         return QPainterPath();
     }
@@ -318,8 +322,11 @@ void DXFInterface::buildPath()
             break;
         }
     }
-    if (elements > size_t(std::numeric_limits<int>::max() / 2)) {
-        qDebug() << "DXF drawing too large to draw";
+    // A few bytes of DXF can ask for a full ellipse of 128 segments: a file
+    // of nothing else would ask for gigabytes. No logo needs this many.
+    if (elements > MaximumPathElements) {
+        qDebug() << "DXF drawing too large to draw:" << elements << "path elements";
+        m_tooLarge = true;
         m_shapes.clear();
         m_values.clear();
         return;

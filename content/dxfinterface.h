@@ -46,6 +46,9 @@ public:
     QStringList layers() const { return m_layers; }
     // Why entities were left out (bad splines), in the order met.
     QStringList messages() const { return m_messages; }
+    // True when the drawing asked for more than any logo needs and was
+    // not drawn.
+    bool tooLarge() const { return m_tooLarge; }
     // Hands the drawing path over, leaving this sink's empty.
     QPainterPath takePath();
 
@@ -97,6 +100,7 @@ private:
     QStringList m_messages;
     QPointF m_insertion;
     bool m_inBlock = false;
+    bool m_tooLarge = false;
     std::vector<Shape> m_shapes;
     std::vector<double> m_values;
     Pending m_pending = Pending::None;

@@ -25,7 +25,8 @@ enum class LogoImportStatus {
     FileMissing,     // no such file (or resource)
     FileUnreadable,  // it exists but could not be opened or read
     NotReadable,     // the bytes are not a drawing the reader understands
-    NothingDrawn     // read, but nothing in it gives an outline
+    NothingDrawn,    // read, but nothing in it gives an outline
+    TooLarge         // it would give an outline far larger than any logo
 };
 
 namespace logoimport {

@@ -424,6 +424,14 @@ void tst_dxflogo::filesMissingUnreadableOrEmpty()
     write(QStringLiteral("text.dxf"), dxf(QStringLiteral("0 TEXT 8 0 10 1 20 1 40 2 1 Serial")));
     QVERIFY(DXFInterface::DXFFileImage(LogoPlacement(), QStringLiteral("text.dxf"), &status).isEmpty());
     QCOMPARE(status, LogoImportStatus::NothingDrawn);
+    // A megabyte of bare ELLIPSE records would ask for some 17 million path
+    // elements: refused, and said so.
+    QByteArray ellipses("0\nSECTION\n2\nENTITIES\n");
+    for (int i = 0; i < 130000; ++i)
+        ellipses += "0\nELLIPSE\n";
+    write(QStringLiteral("ellipses.dxf"), ellipses + "0\nENDSEC\n0\nEOF\n");
+    QVERIFY(DXFInterface::DXFFileImage(LogoPlacement(), QStringLiteral("ellipses.dxf"), &status).isEmpty());
+    QCOMPARE(status, LogoImportStatus::TooLarge);
     write(QStringLiteral("line.dxf"), dxf(QStringLiteral("0 LINE 8 0 10 0 20 0 11 10 21 5")));
     QCOMPARE(DXFInterface::DXFFileImage(LogoPlacement{QPointF(1, 1), 0, 0, 0}, QStringLiteral("line.dxf"), &status)
                  .boundingRect(), QRectF(1, -4, 10, 5));
