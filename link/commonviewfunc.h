@@ -1,8 +1,14 @@
 #ifndef COMMONVIEWFUNC_H
 #define COMMONVIEWFUNC_H
 
+#include <QList>
 #include <QObject>
+#include <QPainterPath>
+#include <QPointF>
 #include <QString>
+
+class textpathitem;
+class designobj;
 
 // Helpers built on the caller's stack for one call. For now it holds the
 // identifier of this computer; the design stream and content functions
@@ -18,6 +24,62 @@ public slots:
     // The hardware address identifying this computer for the device lock,
     // or an empty text (see DeviceIdentifier).
     QString GetDeviceUUID();
+
+    // ---- Text and symbol layout ------------------------------------------
+    // Implemented in content/commonviewfunc_text.cpp,
+    // content/commonviewfunc_symbols.cpp and content/commonviewfunc_marking.cpp.
+public:
+    // Lays the block's marking string out in its font (straight, on its base
+    // curve or around its circle) and returns the path in canvas units x 10.
+    // Writes back the insertion point, dot marking, barcode flags and the
+    // original size; the caller stores the path (setmyPath). myinsertpoint is
+    // the new insertion point of straight text; myrepeat > 1 draws every
+    // glyph (or the whole symbol) that many times, back and forth.
+    QPainterPath AddFontText(textpathitem* targetitem, QPointF myinsertpoint, int myrepeat);
+    QPainterPath AddFontText(textpathitem* targetitem, QPointF myinsertpoint);
+    // Places one scaled glyph at the running position and advances it.
+    QPainterPath processpath(textpathitem* targetitem, QPainterPath charpath, bool isspacing);
+    // A code block's symbol: kind 1 Data Matrix, 2 QR Code. One point per dark
+    // module, growing right and up from the block's insertion point; empty
+    // when the text cannot be encoded.
+    QPainterPath generatematrix(textpathitem* block, int kind);
+    // The text that is drawn: the command string with "@C@" replaced by the
+    // counter value, zero-padded to the block's digit count.
+    QString GetMarkingString(textpathitem* block, designobj* design = nullptr);
+
+    // What the last AddFontText left behind.
+    QList<QPainterPath> GetPlacedGlyphs() const { return placedGlyphs; }
+    double CurrentCurveLength() const { return currentCurveLength; }
+    int CurveDirection() const { return curveDirection; }
+    bool isWalkingBackwards() const { return walkingBackwards; }
+    QPointF PenPosition() const { return penPosition; }
+    double RunLength() const { return runLength; }
+
+public slots:
+    // The base-curve percent at the start and after each character of the
+    // last AddFontText.
+    QList<qreal> GetGlyphPercents();
+
+private:
+    enum class GlyphSource { StrokeFont, ShmFont, SystemFont };
+    struct GlyphRun;
+    void layoutGlyphs(textpathitem* targetitem, const QString& text, const GlyphRun& run, int myrepeat, QPainterPath& textpath);
+    void finishLayout(textpathitem* targetitem, QPainterPath& textpath);
+    static QPainterPath repeated(const QPainterPath& glyph, int myrepeat);
+
+    // Where the last layout stopped on the base curve, and how it got there.
+    double currentCurveLength = 0.0;
+    int curveDirection = 0;
+    bool walkingBackwards = false;
+    QPointF penPosition;
+    double glyphWidth = 0.0;
+    double heightFactor = 0.0;
+    double layoutSpacing = 0.0;
+    double runLength = 0.0;
+    QPainterPath lastPlacedGlyph;
+    QList<QPainterPath> placedGlyphs;
+    QList<qreal> glyphPercents;
+    // ---- end of text and symbol layout ------------------------------------
 };
 
 #endif
