@@ -16,6 +16,7 @@
 #include <cmath>
 
 #include "commonfunctions.h"
+#include "curvewalker.h"
 #include "globals.h"
 #include "modfonthandler.h"
 #include "shmfonthandler.h"
@@ -123,9 +124,9 @@ QPainterPath commonviewfunc::AddFontText(textpathitem* targetitem, QPointF myins
 
     const bool onCurve = targetitem->isTextonCurve() || targetitem->isCircularText();
     if (onCurve) {
-        const QPainterPath base = targetitem->BaseCurve();
+        const CurveWalker& base = baseCurveOf(targetitem);
         currentCurveLength = finiteOr(base.length() * targetitem->CurvePercentage(), 0.0);
-        targetitem->SetInsertPoint(base.pointAtPercent(base.percentAtLength(currentCurveLength)));
+        targetitem->SetInsertPoint(base.pointAtLength(currentCurveLength));
         curveDirection = targetitem->isFlipTextCurve() ? -1 : 1;
     } else {
         targetitem->SetInsertPoint(myinsertpoint);
@@ -264,12 +265,14 @@ void commonviewfunc::finishLayout(textpathitem* targetitem, QPainterPath& textpa
 void commonviewfunc::layoutGlyphs(textpathitem* targetitem, const QString& text, const GlyphRun& run, int myrepeat,
                                   QPainterPath& textpath)
 {
-    const QPainterPath base = targetitem->BaseCurve();
+    baseCurveOf(targetitem);
+    // Held here: placing a glyph looks the curve up again.
+    const std::shared_ptr<const CurveWalker> base = baseWalker;
     const bool constantWidth = targetitem->isConstantWidth();
     const double widthScale = finiteOr(targetitem->WidthScale(), 1.0);
     bool lastHadSpacing = false;
 
-    glyphPercents.append(base.percentAtLength(currentCurveLength));
+    glyphPercents.append(base->percentAtLength(currentCurveLength));
     for (int i = 0; i < text.size(); ++i) {
         const ushort c = text.at(i).unicode();
         const bool isSpace = c == ' ';
@@ -341,10 +344,21 @@ void commonviewfunc::layoutGlyphs(textpathitem* targetitem, const QString& text,
         lastPlacedGlyph = placed;
 
         const double at = isspacing ? currentCurveLength - 2 * curveDirection * layoutSpacing : currentCurveLength;
-        glyphPercents.append(base.percentAtLength(at));
+        glyphPercents.append(base->percentAtLength(at));
     }
     if (lastHadSpacing)
         runLength -= layoutSpacing;
+}
+
+const CurveWalker& commonviewfunc::baseCurveOf(textpathitem* targetitem)
+{
+    const QPainterPath base = targetitem->BaseCurve();
+    if (!baseWalker || baseWalker->curve() != base) {
+        baseWalker = std::make_shared<CurveWalker>(base);
+        CommonFunctions geometry;
+        baseClosed = geometry.ispathclosed(base);
+    }
+    return *baseWalker;
 }
 
 QPainterPath commonviewfunc::repeated(const QPainterPath& glyph, int myrepeat)
@@ -372,17 +386,16 @@ QPainterPath commonviewfunc::processpath(textpathitem* targetitem, QPainterPath 
         return placed;
     }
 
-    const QPainterPath base = targetitem->BaseCurve();
+    const CurveWalker& base = baseCurveOf(targetitem);
     const bool flipped = targetitem->isFlipTextCurve();
     const bool autoSpacing = targetitem->AutoAdjustSpacing()
         && !(targetitem->CircleDiameter() < targetitem->FontHeight());
     QPainterPath placed;
     for (int attempt = 0; attempt < PlacementAttempts; ++attempt) {
-        penPosition = base.pointAtPercent(base.percentAtLength(currentCurveLength));
+        penPosition = base.pointAtLength(currentCurveLength);
         QPainterPath moved = charpath.translated(penPosition);
         const double middle = currentCurveLength + curveDirection * glyphWidth * 0.5;
-        // A base curve without length has no direction: Qt answers NaN.
-        const double angle = finiteOr(base.angleAtPercent(base.percentAtLength(middle)), 0.0);
+        const double angle = base.angleAtLength(middle);
         placed = aboutPoint(penPosition, QTransform().rotate(flipped ? 180 - angle : -angle)).map(moved);
         const bool lastAttempt = attempt == PlacementAttempts - 1;
         if (lastAttempt || !autoSpacing || lastPlacedGlyph.isEmpty() || !placed.intersects(lastPlacedGlyph))
@@ -399,9 +412,8 @@ QPainterPath commonviewfunc::processpath(textpathitem* targetitem, QPainterPath 
         currentCurveLength += curveDirection * layoutSpacing;
 
     const double curveLength = base.length();
-    CommonFunctions geometry;
     if (!walkingBackwards && currentCurveLength > curveLength) {
-        if (!geometry.ispathclosed(base)) {
+        if (!baseClosed) {
             currentCurveLength = 2 * curveLength - currentCurveLength;
             walkingBackwards = true;
             curveDirection = -curveDirection;
@@ -409,7 +421,7 @@ QPainterPath commonviewfunc::processpath(textpathitem* targetitem, QPainterPath 
             currentCurveLength -= curveLength;
         }
     } else if (walkingBackwards && currentCurveLength <= 0) {
-        if (!geometry.ispathclosed(base)) {
+        if (!baseClosed) {
             walkingBackwards = false;
             curveDirection = -curveDirection;
             currentCurveLength = -currentCurveLength;

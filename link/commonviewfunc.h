@@ -7,8 +7,11 @@
 #include <QPointF>
 #include <QString>
 
+#include <memory>
+
 class textpathitem;
 class designobj;
+class CurveWalker;
 
 // Helpers built on the caller's stack for one call. For now it holds the
 // identifier of this computer; the design stream and content functions
@@ -66,6 +69,8 @@ private:
     void layoutGlyphs(textpathitem* targetitem, const QString& text, const GlyphRun& run, int myrepeat, QPainterPath& textpath);
     void finishLayout(textpathitem* targetitem, QPainterPath& textpath);
     static QPainterPath repeated(const QPainterPath& glyph, int myrepeat);
+    // The block's base curve, measured once for all glyphs of a text.
+    const CurveWalker& baseCurveOf(textpathitem* targetitem);
 
     // Where the last layout stopped on the base curve, and how it got there.
     double currentCurveLength = 0.0;
@@ -79,6 +84,8 @@ private:
     QPainterPath lastPlacedGlyph;
     QList<QPainterPath> placedGlyphs;
     QList<qreal> glyphPercents;
+    std::shared_ptr<CurveWalker> baseWalker;
+    bool baseClosed = false;
     // ---- end of text and symbol layout ------------------------------------
 };
 

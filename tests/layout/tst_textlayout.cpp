@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "commonviewfunc.h"
+#include "curvewalker.h"
 #include "globals.h"
 #include "layoutrender.h"
 #include "modfonthandler.h"
@@ -20,6 +21,8 @@
 #include "softwaredefaults.h"
 #include "testsupport.h"
 #include "textpathitem.h"
+
+Q_DECLARE_METATYPE(QPainterPath)
 
 namespace {
 
@@ -172,6 +175,8 @@ class tst_textlayout : public QObject
 private slots:
     void init() { testsupport::resetToDefaults(); }
 
+    void curveWalkerAgreesWithQt_data();
+    void curveWalkerAgreesWithQt();
     void straightAdvance_data();
     void straightAdvance();
     void systemFont();
@@ -192,6 +197,73 @@ private slots:
     void markingString();
     void renders();
 };
+
+void tst_textlayout::curveWalkerAgreesWithQt_data()
+{
+    QTest::addColumn<QPainterPath>("curve");
+
+    QPainterPath circle;
+    circle.addEllipse(QPointF(30, -20), 150, 150);
+    QTest::newRow("circle") << circle;
+    QPainterPath wave;
+    wave.moveTo(0, 100);
+    wave.cubicTo(150, -60, 300, 260, 450, 60);
+    wave.cubicTo(500, 0, 520, 0, 600, 50);
+    QTest::newRow("s-curve") << wave;
+    QPainterPath polyline;
+    polyline.moveTo(0, 0);
+    polyline.lineTo(100, 0);
+    polyline.lineTo(100, 0); // a segment of no length
+    polyline.lineTo(100, -80);
+    polyline.lineTo(-20, 40);
+    QTest::newRow("polyline") << polyline;
+    QPainterPath square;
+    square.addRect(-50, -50, 100, 100);
+    QTest::newRow("square") << square;
+}
+
+// The walker answers what Qt's own path functions answer for the same
+// length, within Qt's own looseness (its arc lengths of cubics are found by
+// a coarse search, off by up to about 0.2 %); on a circle it is held to the
+// exact arc (less the cubics' own small departure from a circle).
+void tst_textlayout::curveWalkerAgreesWithQt()
+{
+    QFETCH(QPainterPath, curve);
+    const CurveWalker walker(curve);
+    const double total = curve.length();
+    QVERIFY(qAbs(walker.length() - total) < 1e-3 * total);
+    for (int k = -2; k <= 102; ++k) {
+        const double length = total * k / 100.0 + 0.37;
+        const qreal percent = curve.percentAtLength(length);
+        const QString where = QString::number(k);
+        QVERIFY2(qAbs(walker.percentAtLength(length) - percent) < 5e-3,
+                 qPrintable(QStringLiteral("%1: %2 %3").arg(k).arg(walker.percentAtLength(length)).arg(percent)));
+        QVERIFY2(QLineF(walker.pointAtLength(length), curve.pointAtPercent(percent)).length() < 5e-3 * total,
+                 qPrintable(where));
+        double turn = std::fmod(qAbs(walker.angleAtLength(length) - curve.angleAtPercent(percent)), 360.0);
+        turn = std::min(turn, 360 - turn);
+        QVERIFY2(turn < 1.0, qPrintable(QStringLiteral("%1: %2").arg(k).arg(turn)));
+    }
+    QCOMPARE(CurveWalker(QPainterPath()).pointAtLength(5), QPointF());
+    QCOMPARE(CurveWalker(QPainterPath()).angleAtLength(5), 0.0);
+
+    if (QByteArray(QTest::currentDataTag()) != "circle")
+        return;
+    // Clockwise on screen from the 3 o'clock point: the arc s long ends at
+    // s / r below the x axis, where the curve runs 90 degrees further on.
+    const QPointF centre(30, -20);
+    const double radius = 150;
+    for (int k = 0; k < 100; ++k) {
+        const double s = 2 * M_PI * radius * k / 100.0 + 0.37;
+        const double a = s / radius;
+        const QPointF exact = centre + radius * QPointF(std::cos(a), std::sin(a));
+        QVERIFY2(QLineF(walker.pointAtLength(s), exact).length() < 1e-3 * radius,
+                 qPrintable(QStringLiteral("%1: %2").arg(k).arg(QLineF(walker.pointAtLength(s), exact).length())));
+        double turn = std::fmod(qAbs(walker.angleAtLength(s) - (std::fmod(-qRadiansToDegrees(a) - 90 + 720, 360))), 360.0);
+        turn = std::min(turn, 360 - turn);
+        QVERIFY2(turn < 0.25, qPrintable(QStringLiteral("%1: %2").arg(k).arg(turn)));
+    }
+}
 
 void tst_textlayout::straightAdvance_data()
 {
