@@ -135,7 +135,9 @@ QPainterPath commonviewfunc::AddFontText(textpathitem* targetitem, QPointF myins
 
     const QString text = targetitem->MarkingString();
     heightFactor = targetitem->FontHeight() * 10;
-    layoutSpacing = targetitem->Spacing() * 10;
+    // A spacing read from a damaged file must not carry the pen off to
+    // infinity: it counts as none.
+    layoutSpacing = finiteOr(targetitem->Spacing() * 10, 0.0);
 
     switch (targetitem->TypeOfFont()) {
     case FontTypeStroke:
@@ -157,6 +159,10 @@ QPainterPath commonviewfunc::AddFontText(textpathitem* targetitem, QPointF myins
             return QPainterPath();
         }
         heightFactor /= top;
+        if (!std::isfinite(heightFactor)) {
+            qDebug() << "Text height not usable:" << targetitem->FontHeight();
+            return QPainterPath();
+        }
         run.source = shm ? GlyphSource::ShmFont : GlyphSource::StrokeFont;
         run.strokeFont = shm ? nullptr : &strokeFont;
         run.shmFont = shm ? &shmFont : nullptr;

@@ -33,7 +33,7 @@ public slots:
     // content/commonviewfunc_symbols.cpp and content/commonviewfunc_marking.cpp.
 public:
     // Lays the block's marking string out in its font (straight, on its base
-    // curve or around its circle) and returns the path in canvas units x 10.
+    // curve or around its circle) and returns its path in canvas units.
     // Writes back the insertion point, dot marking, barcode flags and the
     // original size; the caller stores the path (setmyPath). myinsertpoint is
     // the new insertion point of straight text; myrepeat > 1 draws every

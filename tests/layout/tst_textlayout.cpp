@@ -11,6 +11,7 @@
 #include <QRawFont>
 
 #include <cmath>
+#include <limits>
 
 #include "commonviewfunc.h"
 #include "curvewalker.h"
@@ -628,25 +629,29 @@ void tst_textlayout::degenerateTextsStayFinite_data()
     QTest::addColumn<QString>("fontFile");
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("height");
+    QTest::addColumn<double>("spacing");
     QTest::addColumn<bool>("constantWidth");
     QTest::addColumn<int>("shape"); // 0 straight, 1 circle, 2 circle without curve
     QTest::addColumn<bool>("stretchToNothing");
     QTest::addColumn<bool>("empty");
 
     const QString standard = QStringLiteral(":STANDARD.mod");
-    QTest::newRow("empty") << StrokeFont << standard << "" << 3.0 << false << 0 << false << true;
-    QTest::newRow("spaces") << StrokeFont << standard << "   " << 3.0 << false << 0 << false << true;
-    QTest::newRow("empty-constant-width") << StrokeFont << standard << "" << 3.0 << true << 0 << false << true;
+    QTest::newRow("empty") << StrokeFont << standard << "" << 3.0 << 0.5 << false << 0 << false << true;
+    QTest::newRow("spaces") << StrokeFont << standard << "   " << 3.0 << 0.5 << false << 0 << false << true;
+    QTest::newRow("empty-constant-width") << StrokeFont << standard << "" << 3.0 << 0.5 << true << 0 << false << true;
     // "I" has no width: constant width cannot stretch it.
-    QTest::newRow("I-constant-width") << StrokeFont << standard << "I" << 3.0 << true << 0 << false << false;
-    QTest::newRow("height-0-constant-width") << StrokeFont << standard << "AB" << 0.0 << true << 0 << false << false;
-    QTest::newRow("stretch-into-flat-block") << StrokeFont << standard << "AB" << 3.0 << false << 0 << true << false;
-    QTest::newRow("empty-on-circle") << StrokeFont << standard << "" << 3.0 << false << 1 << false << true;
-    QTest::newRow("circle-without-curve") << StrokeFont << standard << "AB C" << 3.0 << false << 2 << false << false;
-    QTest::newRow("shm-empty") << ShmFont << ":English Sans.shm" << "" << 3.0 << false << 0 << false << true;
-    QTest::newRow("missing-font") << StrokeFont << "no such font.mod" << "AB" << 3.0 << false << 0 << false << true;
-    QTest::newRow("unknown-type") << 9 << standard << "AB" << 3.0 << false << 0 << false << true;
-    QTest::newRow("system-height-0") << SystemFont << "DejaVu Sans" << "AB" << 0.0 << false << 0 << false << true;
+    QTest::newRow("I-constant-width") << StrokeFont << standard << "I" << 3.0 << 0.5 << true << 0 << false << false;
+    QTest::newRow("height-0-constant-width") << StrokeFont << standard << "AB" << 0.0 << 0.5 << true << 0 << false << false;
+    QTest::newRow("stretch-into-flat-block") << StrokeFont << standard << "AB" << 3.0 << 0.5 << false << 0 << true << false;
+    QTest::newRow("empty-on-circle") << StrokeFont << standard << "" << 3.0 << 0.5 << false << 1 << false << true;
+    QTest::newRow("circle-without-curve") << StrokeFont << standard << "AB C" << 3.0 << 0.5 << false << 2 << false << false;
+    QTest::newRow("shm-empty") << ShmFont << ":English Sans.shm" << "" << 3.0 << 0.5 << false << 0 << false << true;
+    QTest::newRow("missing-font") << StrokeFont << "no such font.mod" << "AB" << 3.0 << 0.5 << false << 0 << false << true;
+    QTest::newRow("unknown-type") << 9 << standard << "AB" << 3.0 << 0.5 << false << 0 << false << true;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    QTest::newRow("height-nan") << StrokeFont << standard << "AB" << nan << 0.5 << false << 0 << false << true;
+    QTest::newRow("spacing-nan") << StrokeFont << standard << "A B" << 3.0 << nan << false << 1 << false << false;
+    QTest::newRow("system-height-0") << SystemFont << "DejaVu Sans" << "AB" << 0.0 << 0.5 << false << 0 << false << true;
 }
 
 void tst_textlayout::degenerateTextsStayFinite()
@@ -655,13 +660,14 @@ void tst_textlayout::degenerateTextsStayFinite()
     QFETCH(QString, fontFile);
     QFETCH(QString, text);
     QFETCH(double, height);
+    QFETCH(double, spacing);
     QFETCH(bool, constantWidth);
     QFETCH(int, shape);
     QFETCH(bool, stretchToNothing);
     QFETCH(bool, empty);
 
     textpathitem block;
-    makeTextBlock(block, fontType, fontFile, text, height, 0.5);
+    makeTextBlock(block, fontType, fontFile, text, height, spacing);
     block.SetConstantWidth(constantWidth);
     block.SetLength(12);
     if (shape > 0) {
