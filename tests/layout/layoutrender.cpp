@@ -3,7 +3,6 @@
 #include <QDebug>
 #include <QDir>
 #include <QPainter>
-#include <QTemporaryDir>
 
 #include <cmath>
 
@@ -19,13 +18,13 @@ QString renderFolder()
         QDir().mkpath(wanted);
         return QDir(wanted).absolutePath();
     }
-    static QString folder;
-    if (folder.isEmpty()) {
-        QTemporaryDir temporary(QDir::tempPath() + QStringLiteral("/brivolte-renders-XXXXXX"));
-        temporary.setAutoRemove(false);
-        folder = temporary.path();
-        qInfo().noquote() << "Renders are written to" << folder;
-    }
+    // One fixed folder, overwritten by each run, so runs leave no litter.
+    static const QString folder = [] {
+        const QString path = QDir::tempPath() + QStringLiteral("/brivolte-renders");
+        QDir().mkpath(path);
+        qInfo().noquote() << "Renders are written to" << path;
+        return path;
+    }();
     return folder;
 }
 

@@ -10,8 +10,8 @@ class textpathitem;
 // Pictures of laid-out texts, for people and for decoders.
 namespace layoutrender {
 
-// Where renders are written: BRIVOLTE_RENDER_DIR when set, else one
-// temporary folder for the run (kept, and named in the test log).
+// Where renders are written: BRIVOLTE_RENDER_DIR when set, else
+// "brivolte-renders" in the temporary folder (named in the test log).
 QString renderFolder();
 
 // Draws a laid-out block as the canvas does: its outline stroked, or the
