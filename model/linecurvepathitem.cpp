@@ -10,6 +10,7 @@
 
 #include <cmath>
 
+#include "commonviewfunc.h"
 #include "globals.h"
 #include "standardblock.h"
 
@@ -17,7 +18,8 @@ namespace {
 
 linecurvepathitem::LogoImageFunction& logoImageFunction()
 {
-    static linecurvepathitem::LogoImageFunction function;
+    // The PLT and DXF importers by default; tests may put another in.
+    static linecurvepathitem::LogoImageFunction function = &commonviewfunc::ImageLogoBlock;
     return function;
 }
 

@@ -42,11 +42,12 @@ public:
 
     // Re-images a logo block from a PLT or DXF file (chosen by the file's
     // suffix), fitting the image to the block; true when the block got a
-    // new path. The logo importers install it at start-up; the view's
-    // logo-file command calls it through ApplyLogoFile.
+    // new path. The PLT and DXF importers are installed by default; the
+    // view's logo-file command calls it through ApplyLogoFile.
     using LogoImageFunction = std::function<bool(linecurvepathitem* block, const QString& fileName)>;
     static void setLogoImageFunction(LogoImageFunction function);
-    // False, changing nothing, when no importer is installed.
+    // False, changing nothing, when no importer is installed or the file
+    // gives no outline.
     bool ApplyLogoFile(const QString& fileName);
 
     // Set by whoever puts the block on the canvas; the block ignores the
