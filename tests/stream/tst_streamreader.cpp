@@ -1,0 +1,346 @@
+// A design stream read back from the machine: refused whole when it is
+// malformed, read block by block when it is sound; a design holding every
+// kind of record survives encode, read, encode to the same bytes; and the
+// window test and counter values around a sync.
+#include <QtTest>
+
+#include "commonfunctions.h"
+#include "commonviewfunc.h"
+#include "designobj.h"
+#include "fixedclock.h"
+#include "globals.h"
+#include "linecurvepathitem.h"
+#include "machinetype.h"
+#include "nongraphicentity.h"
+#include "streamfixtures.h"
+#include "testsupport.h"
+#include "textpathitem.h"
+
+using namespace streamfixtures;
+using Status = commonviewfunc::StreamReadStatus;
+
+namespace {
+
+const QDateTime Today(QDate(2026, 2, 1), QTime(10, 20));
+
+QByteArray withLength(QByteArray stream)
+{
+    stream[0] = char(stream.size() & 0xFF);
+    stream[1] = char((stream.size() >> 8) & 0xFF);
+    return stream;
+}
+
+QPainterPath pathOfPoints(const QList<QPointF>& points, const QList<int>& moves)
+{
+    QPainterPath path;
+    for (int i = 0; i < points.size(); ++i) {
+        if (i == 0 || moves.contains(i))
+            path.moveTo(points.at(i));
+        else
+            path.lineTo(points.at(i));
+    }
+    return path;
+}
+
+QList<QPointF> pointsOf(const QPainterPath& path)
+{
+    QList<QPointF> points;
+    for (int i = 0; i < path.elementCount(); ++i)
+        points << QPointF(path.elementAt(i));
+    return points;
+}
+
+// Every kind of block a design may hold, in a window of 100 x 70 mm.
+void fillEveryKind(OwningDesign& d)
+{
+    d.design.SetDesignName(QStringLiteral("Round trip"));
+    textpathitem* counter = d.add(textBlock(StrokeFont, QStringLiteral(":STANDARD.mod"),
+                                            QStringLiteral("N@C@ @D@/@M@ @G@"), QPointF(100, 300), 5));
+    counter->SetCurrentValue(41);
+    counter->SetStopValue(9999);
+    counter->SetDigits(4);
+    counter->SetIncrement(2);
+    counter->SetAngle(-15);
+    d.add(textBlock(ShmFont, QStringLiteral(":English Sans.shm"), QStringLiteral("AB@C@"), QPointF(100, 500), 4));
+    d.add(textBlock(DataMatrix, QStringLiteral("Datamatrix Barcode"), QStringLiteral("SN12345"), QPointF(600, 300), 4.5));
+    d.add(textBlock(QrCode, QStringLiteral("QR Barcode"), QStringLiteral("HELLO"), QPointF(750, 300), 4.5));
+    linecurvepathitem* logo = d.add(logoBlock(
+        pathOfPoints({ { 200, 100 }, { 300, 100 }, { 300, 150.5 }, { 250, 120 }, { 260.3, 130 } }, { 3 }),
+        QStringLiteral("star.plt")));
+    logo->SetAspect(true);
+    d.add(pointBlock(QPointF(12.3, 4.5)));
+    d.add(nonGraphicBlock(CommonFunctions::BarPrinter));
+    d.add(nonGraphicBlock(CommonFunctions::StartSwitch));
+    d.add(nonGraphicBlock(CommonFunctions::Timer));
+}
+
+}
+
+class tst_streamreader : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { testsupport::resetToDefaults(); }
+
+    void refusedStreams_data();
+    void refusedStreams();
+    void onePointComesBack();
+    void outlineDecoding();
+    void roundTrip();
+    void leftOutsideTheWindow();
+    void machineNameIsData();
+    void getcharcode();
+
+    void windowTest();
+    void counterValues();
+    void isNumeric_data();
+    void isNumeric();
+};
+
+void tst_streamreader::refusedStreams_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("two bytes") << "short" << "header";
+    QTest::newRow("prefix 200, 210 arrived") << "prefix" << "says";
+    QTest::newRow("no blocks") << "count0" << "no blocks";
+    QTest::newRow("count beyond the table") << "count100" << "too short";
+    QTest::newRow("first offset wrong") << "offset" << "points outside";
+    QTest::newRow("offset past the end") << "offsetpast" << "points outside";
+    QTest::newRow("outline length past the end") << "pointlength" << "damaged";
+    QTest::newRow("text record cut short") << "textcut" << "damaged";
+}
+
+void tst_streamreader::refusedStreams()
+{
+    QFETCH(QString, damage);
+    QFETCH(QString, reason);
+    OwningDesign source;
+    QPainterPath line(QPointF(10, 10));
+    line.lineTo(20, 20);
+    source.add(logoBlock(line, QStringLiteral("a.plt")));
+    source.add(textBlock(StrokeFont, QStringLiteral(":STANDARD.mod"), QStringLiteral("AB"), QPointF(10, 10), 5));
+    commonviewfunc functions;
+    QByteArray stream = functions.MaketheBytestoSend(&source.design);
+    QCOMPARE(stream.size(), 177 + 4 + 55 + 8 + 141);
+    if (damage == "short")
+        stream = withLength(stream.left(2));
+    else if (damage == "prefix")
+        stream = withLength(stream.left(200)) + QByteArray(10, 'x');
+    else if (damage == "count0")
+        stream[176] = 0;
+    else if (damage == "count100")
+        stream = withLength(stream.left(177) + QByteArray(10, '\0')), stream[176] = 100;
+    else if (damage == "offset")
+        stream[177] = 4;
+    else if (damage == "offsetpast")
+        stream[180] = char(0xF0);
+    else if (damage == "pointlength")
+        stream[181 + 52] = 12;
+    else if (damage == "textcut")
+        stream = withLength(stream.left(stream.size() - 1));
+
+    OwningDesign target;
+    target.design.SetDesignName(QStringLiteral("Kept"));
+    commonviewfunc reader;
+    QVERIFY(!reader.MaketheDesignfromBytes(&target.design, stream));
+    QCOMPARE(reader.LastReadStatus(), Status::Refused);
+    QVERIFY2(reader.StreamError().contains(reason), qPrintable(reader.StreamError()));
+    QCOMPARE(target.design.DesignName(), QStringLiteral("Kept"));
+    QVERIFY(target.design.blocks().isEmpty());
+}
+
+// Coordinates come back with their decimal: the machine has tenths.
+void tst_streamreader::onePointComesBack()
+{
+    OwningDesign source;
+    source.add(pointBlock(QPointF(12.3, 4.5)));
+    commonviewfunc functions;
+    const QByteArray stream = functions.MaketheBytestoSend(&source.design);
+    OwningDesign target;
+    QVERIFY(!functions.MaketheDesignfromBytes(&target.design, stream));
+    target.adoptAll();
+    QCOMPARE(functions.LastReadStatus(), Status::Read);
+    QCOMPARE(target.design.blocks().size(), 1);
+    auto* point = qobject_cast<linecurvepathitem*>(target.design.blocks().first());
+    QVERIFY(point && point->isPoint());
+    QCOMPARE(point->InsertionPoint(), QPointF(12.3, 4.5));
+    QVERIFY(point->isPlaced);
+}
+
+// The two-stroke example: move A, line B, move C, line D.
+void tst_streamreader::outlineDecoding()
+{
+    const QPainterPath strokes = pathOfPoints({ { 1, 2 }, { 10, 2 }, { 20.5, 7 }, { 30, 7 } }, { 2 });
+    commonviewfunc functions;
+    linecurvepathitem logo;
+    logo.SetTypeofBlock(CommonFunctions::Vector);
+    logo.SetCurveMarkBytes(functions.MakeBytesfromPath(strokes));
+    QVERIFY(functions.GetPLTPathfromBytes(&logo));
+    QCOMPARE(pointsOf(logo.path()), pointsOf(strokes));
+    QVERIFY(logo.path().elementAt(2).isMoveTo());
+    QVERIFY(logo.path().elementAt(3).isLineTo());
+    logo.SetCurveMarkBytes(QByteArray());
+    QVERIFY(!functions.GetPLTPathfromBytes(&logo));
+}
+
+void tst_streamreader::roundTrip()
+{
+    FixedClock clock(Today);
+    OwningDesign source;
+    fillEveryKind(source);
+    commonviewfunc functions;
+    const QByteArray first = functions.MaketheBytestoSend(&source.design);
+    QVERIFY2(!first.isEmpty(), qPrintable(functions.StreamError()));
+
+    OwningDesign back;
+    commonviewfunc reader;
+    QVERIFY(!reader.MaketheDesignfromBytes(&back.design, first));
+    back.adoptAll();
+    QCOMPARE(reader.LastReadStatus(), Status::Read);
+    const QByteArray second = functions.MaketheBytestoSend(&back.design);
+    QCOMPARE(hex(second), hex(first));
+
+    // Block by block: the printer, which has no place, comes back last.
+    const QList<baseblockentity*> sent = source.design.blocks();
+    const QList<baseblockentity*> got = back.design.blocks();
+    QCOMPARE(got.size(), sent.size());
+    QCOMPARE(back.design.DesignName(), QStringLiteral("Round trip"));
+    QCOMPARE(back.design.shift1code, source.design.shift1code);
+    QCOMPARE(back.design.monthcodes[0], source.design.monthcodes[0]);
+
+    auto* text = qobject_cast<textpathitem*>(got.at(0));
+    auto* sentText = qobject_cast<textpathitem*>(sent.at(0));
+    QVERIFY(text);
+    QCOMPARE(text->CommandString(), sentText->CommandString());
+    QCOMPARE(text->TypeOfFont(), 1);
+    QCOMPARE(text->FontFileName(), QStringLiteral(":STANDARD.mod"));
+    QCOMPARE(text->CurrentValue(), 41);
+    QCOMPARE(text->Digits(), 4);
+    QCOMPARE(text->Increment(), 2);
+    QCOMPARE(text->Angle(), 345.0);
+    QCOMPARE(text->InsertionPoint(), sentText->InsertionPoint());
+    QCOMPARE(text->MarkingString(), QStringLiteral("N0041 @D@/@M@ @G@"));
+    QVERIFY(!text->path().isEmpty());
+
+    // The glyph text's characters are not in the stream: it comes back as
+    // its record, in its place.
+    QCOMPARE(got.at(1)->TypeofBlock(), CommonFunctions::Unset);
+    QCOMPARE(got.at(1)->BlockPropBytes(), sent.at(1)->BlockPropBytes());
+
+    for (int i : { 2, 3 }) {  // symbols come back as dot-marked outlines
+        auto* symbol = qobject_cast<linecurvepathitem*>(got.at(i));
+        QVERIFY(symbol && symbol->isVector() && symbol->isDotMarking());
+        QCOMPARE(symbol->path().elementCount(), static_cast<textpathitem*>(sent.at(i))->path().elementCount());
+        QCOMPARE(symbol->PLTFileName(), static_cast<textpathitem*>(sent.at(i))->FontFileName());
+    }
+    auto* logo = qobject_cast<linecurvepathitem*>(got.at(4));
+    QVERIFY(logo && logo->isVector() && !logo->isDotMarking() && logo->isAspectRatio());
+    QCOMPARE(pointsOf(logo->path()), pointsOf(static_cast<linecurvepathitem*>(sent.at(4))->path()));
+    QCOMPARE(logo->PLTFileName(), QStringLiteral("star.plt"));
+    QCOMPARE(logo->Width(), 100.0);
+    QCOMPARE(logo->Height(), 50.5);
+
+    QVERIFY(got.at(5)->isPoint());
+    QVERIFY(got.at(6)->isStartSwitch());
+    QCOMPARE(got.at(7)->TypeofBlock(), CommonFunctions::Unset);  // the timer's place
+    QVERIFY(got.at(7)->BlockPropBytes().isEmpty());
+    QVERIFY(got.at(8)->isBarPrinter());
+}
+
+void tst_streamreader::leftOutsideTheWindow()
+{
+    OwningDesign source;
+    QPainterPath far(QPointF(900, 10));
+    far.lineTo(1200, 10);
+    source.add(logoBlock(far, QStringLiteral("far.plt")));
+    source.add(pointBlock(QPointF(5, 5)));
+    commonviewfunc functions;
+    const QByteArray stream = functions.MaketheBytestoSend(&source.design);
+    OwningDesign target;
+    QVERIFY(functions.MaketheDesignfromBytes(&target.design, stream));
+    target.adoptAll();
+    QCOMPARE(functions.LastReadStatus(), Status::LeftOut);
+    QCOMPARE(functions.LeftOutCount(), 1);
+    QCOMPARE(target.design.blocks().size(), 1);
+}
+
+// A name from the machine is kept as it came; whoever makes a path of it
+// asks first.
+void tst_streamreader::machineNameIsData()
+{
+    OwningDesign source;
+    source.design.SetDesignName(QStringLiteral("../../evil"));
+    source.add(pointBlock(QPointF(5, 5)));
+    commonviewfunc functions;
+    OwningDesign target;
+    functions.MaketheDesignfromBytes(&target.design, functions.MaketheBytestoSend(&source.design));
+    target.adoptAll();
+    QCOMPARE(target.design.DesignName(), QStringLiteral("../../evil"));
+    QVERIFY(!commonviewfunc::IsSafeDesignName(target.design.DesignName()));
+    QVERIFY(commonviewfunc::IsSafeDesignName(QStringLiteral("Gear plate 2")));
+}
+
+void tst_streamreader::getcharcode()
+{
+    commonviewfunc functions;
+    QCOMPARE(functions.getcharcode(-1), 255);
+    QCOMPARE(functions.getcharcode(65), 65);
+}
+
+void tst_streamreader::windowTest()
+{
+    OwningDesign d;
+    d.add(textBlock(StrokeFont, QStringLiteral(":STANDARD.mod"), QStringLiteral("IN"), QPointF(100, 300), 5));
+    QPainterPath far(QPointF(900, 10));
+    far.lineTo(1001, 10);
+    linecurvepathitem* logo = d.add(logoBlock(far, QStringLiteral("far.plt")));
+    commonviewfunc functions;
+    QVERIFY(functions.TestOutofWindow(&d.design));
+    QVERIFY(logo->isOutofMarkingWindow());
+    gMachine->SetXMax(200);
+    QVERIFY(!functions.TestOutofWindow(&d.design));
+}
+
+void tst_streamreader::counterValues()
+{
+    OwningDesign d;
+    d.add(pointBlock(QPointF(1, 1)));
+    textpathitem* first = d.add(textBlock(StrokeFont, QStringLiteral(":STANDARD.mod"), QStringLiteral("A@C@"), QPointF(10, 10), 5));
+    d.add(nonGraphicBlock(CommonFunctions::BarPrinter));
+    textpathitem* plain = d.add(textBlock(StrokeFont, QStringLiteral(":STANDARD.mod"), QStringLiteral("B"), QPointF(10, 10), 5));
+    textpathitem* second = d.add(textBlock(StrokeFont, QStringLiteral(":STANDARD.mod"), QStringLiteral("C@C@"), QPointF(10, 10), 5));
+    textpathitem* beyond = d.add(textBlock(StrokeFont, QStringLiteral(":STANDARD.mod"), QStringLiteral("D@C@"), QPointF(10, 10), 5));
+    plain->SetCurrentValue(5);
+    beyond->SetCurrentValue(77);
+    const QByteArray bytes = bytesFromHex("ffffffff 0a000000 63000000 e8030000");
+    commonviewfunc functions;
+    QVERIFY(functions.AssignCounterValues(&d.design, bytes));
+    QCOMPARE(first->CurrentValue(), 10);
+    QCOMPARE(plain->CurrentValue(), 5);
+    QCOMPARE(second->CurrentValue(), 1000);
+    QCOMPARE(beyond->CurrentValue(), 77);
+}
+
+void tst_streamreader::isNumeric_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("numeric");
+    QTest::newRow("empty") << QByteArray("") << true;
+    QTest::newRow("12.5") << QByteArray("12.5") << true;
+    QTest::newRow("order not checked") << QByteArray("1-.2") << true;
+    QTest::newRow("1e5") << QByteArray("1e5") << false;
+    QTest::newRow("space") << QByteArray("1 2") << false;
+}
+
+void tst_streamreader::isNumeric()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, numeric);
+    commonviewfunc functions;
+    QCOMPARE(functions.IsNumeric(text.constData()), numeric);
+}
+
+QTEST_MAIN(tst_streamreader)
+#include "tst_streamreader.moc"
