@@ -1,0 +1,171 @@
+// How encoding and decoding the design byte stream grow with the number of
+// blocks. One stream holds at most 127 blocks and 65535 bytes, so a design
+// of n blocks is measured as the machine would get it in pieces: encoding
+// builds the point lists and the record of every block, decoding reads
+// n / 100 streams of 100 blocks each. Both should grow linearly; the
+// benchmarks report the fitted complexity and the 1000/100 and 10000/1000
+// time ratios come from the rows.
+#include <benchmark/benchmark.h>
+
+#include <QDateTime>
+#include <QPainterPath>
+
+#include <memory>
+#include <vector>
+
+#include "clocksource.h"
+#include "commonfunctions.h"
+#include "commonviewfunc.h"
+#include "designobj.h"
+#include "globals.h"
+#include "linecurvepathitem.h"
+#include "nongraphicentity.h"
+#include "softwaredefaults.h"
+#include "textpathitem.h"
+
+namespace {
+
+textpathitem* textOf(int fontType, const QString& font, const QString& command, double x, double y)
+{
+    auto* text = new textpathitem;
+    text->SetTypeofBlock(CommonFunctions::Text);
+    text->SetTypeofFont(fontType);
+    text->SetFontFile(font);
+    text->SetCommandString(command);
+    text->SetFontHeight(3);
+    text->SetInsertPoint(QPointF(x, y));
+    text->SetCircularText(false);
+    text->SetTextonCurve(false);
+    commonviewfunc functions;
+    text->SetMarkingString(functions.GetMarkingString(text));
+    text->setmyPath(functions.AddFontText(text, QPointF(x, y)));
+    return text;
+}
+
+// Mixed as designs are: machine-font texts with counters, a glyph text, a
+// Data Matrix, a curved logo, points, a start switch and a timer.
+struct MixedDesign
+{
+    designobj design;
+    std::vector<std::unique_ptr<baseblockentity>> blocks;
+
+    explicit MixedDesign(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            const double x = 50 + (i * 37) % 800;
+            const double y = 50 + (i * 53) % 550;
+            baseblockentity* block = nullptr;
+            switch (i % 10) {
+            case 0:
+            case 1:
+            case 2:
+                block = textOf(1, QStringLiteral(":STANDARD.mod"), QStringLiteral("LOT @C@ @D@"), x, y);
+                break;
+            case 3:
+                block = textOf(6, QStringLiteral(":English Sans.shm"), QStringLiteral("Ok"), x, y);
+                break;
+            case 4:
+                block = textOf(3, QStringLiteral("Datamatrix Barcode"), QStringLiteral("SN%1").arg(i), x, y);
+                break;
+            case 5: {
+                auto* logo = new linecurvepathitem;
+                logo->SetTypeofBlock(CommonFunctions::Vector);
+                QPainterPath path(QPointF(x, y));
+                path.cubicTo(x + 10, y + 20, x + 30, y + 20, x + 40, y);
+                path.lineTo(x, y);
+                logo->setmyPath(path);
+                logo->SetInsertPoint(QPointF(x, y));
+                block = logo;
+                break;
+            }
+            case 6:
+            case 7: {
+                auto* point = new linecurvepathitem;
+                point->SetTypeofBlock(CommonFunctions::Point);
+                point->SetInsertPoint(QPointF(x, y));
+                block = point;
+                break;
+            }
+            case 8:
+                block = new nongraphicentity;
+                block->SetTypeofBlock(CommonFunctions::StartSwitch);
+                break;
+            default:
+                block = new nongraphicentity;
+                block->SetTypeofBlock(CommonFunctions::Timer);
+                break;
+            }
+            blocks.emplace_back(block);
+        }
+        QList<baseblockentity*> list;
+        for (const auto& block : blocks)
+            list.append(block.get());
+        design.setBlocks(list);
+    }
+};
+
+void quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
+
+void prepare()
+{
+    static const bool ready = [] {
+        // The stream writes a line per design; thousands would drown the table.
+        qInstallMessageHandler(quiet);
+        resetGlobals();
+        gSoftDefaults->splineseg = 3;
+        clocksource::setNowFunction([] { return QDateTime(QDate(2026, 2, 1), QTime(10, 20)); });
+        return true;
+    }();
+    (void)ready;
+}
+
+void BM_StreamEncode(benchmark::State& state)
+{
+    prepare();
+    const int count = int(state.range(0));
+    MixedDesign mixed(count);
+    long long bytes = 0;
+    for (auto _ : state) {
+        commonviewfunc functions;
+        functions.MaketheVectorBytestoSend(&mixed.design);
+        bytes = 0;
+        for (baseblockentity* block : mixed.design.blocks()) {
+            functions.GetBlockBytes(block);
+            bytes += block->BlockPropBytes().size();
+        }
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.counters["record_bytes"] = double(bytes);
+    state.SetComplexityN(count);
+}
+
+void BM_StreamDecode(benchmark::State& state)
+{
+    prepare();
+    const int count = int(state.range(0));
+    constexpr int PerStream = 100;
+    MixedDesign piece(PerStream);
+    commonviewfunc encoder;
+    const QByteArray stream = encoder.MaketheBytestoSend(&piece.design);
+    if (stream.isEmpty()) {
+        state.SkipWithError("the 100-block design could not be encoded");
+        return;
+    }
+    for (auto _ : state) {
+        for (int done = 0; done < count; done += PerStream) {
+            designobj design;
+            commonviewfunc reader;
+            reader.MaketheDesignfromBytes(&design, stream);
+            const QList<baseblockentity*> blocks = design.blocks();
+            design.setBlocks({});
+            qDeleteAll(blocks);
+        }
+    }
+    state.counters["stream_bytes"] = double(stream.size());
+    state.SetComplexityN(count);
+}
+
+}
+
+BENCHMARK(BM_StreamEncode)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_StreamDecode)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
