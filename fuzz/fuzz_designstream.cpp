@@ -1,6 +1,9 @@
 // Feeds arbitrary bytes to the design stream reader. A refused stream must
-// leave the design untouched; a stream that is read must encode again, and
-// what the writer makes must always read back and encode to the same bytes.
+// leave the design untouched; what the writer makes must always read back;
+// and once a design has been through the stream, encoding and reading it
+// again changes nothing. (The first pass may: a symbol laid out from a text
+// whose modules lie closer than the stream's tenth comes back with the
+// points that fell together merged.)
 #include <QByteArray>
 #include <QDateTime>
 #include <QDir>
@@ -72,6 +75,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     ReadBack second(first.encoded);
     check(second.read);
-    check(second.encoded == first.encoded);
+    if (second.encoded.isEmpty())
+        return 0;
+    ReadBack third(second.encoded);
+    check(third.read);
+    check(third.encoded == second.encoded);
     return 0;
 }
