@@ -53,9 +53,11 @@ void commonviewfunc::MaketheFontBytestoSend(textpathitem* block)
     const int indexSize = Layout::GlyphIndexEntrySize * glyphOrder.size();
     QByteArray index;
     QByteArray points;
+    bool anyDrawn = false;
     for (uint character : qAsConst(glyphOrder)) {
         sample->SetMarkingString(QString::fromUcs4(&character, 1));
         const QPainterPath glyph = AddFontText(sample.get(), QPointF(0, 0), 0);
+        anyDrawn = anyDrawn || glyph.elementCount() > 0;
         const QString before = streamError;
         const QByteArray bytes = MakeBytesfromPathfontdef(glyph, block->isDotMarking());
         if (streamError != before)
@@ -69,6 +71,12 @@ void commonviewfunc::MaketheFontBytestoSend(textpathitem* block)
         index.append(char(int(width)));
         index += MachineCommands::make_point(int(offset));
         points += bytes;
+    }
+    // Not even a digit: the font could not be read, and the machine would
+    // mark nothing.
+    if (!anyDrawn) {
+        refuse(tr("its font \"%1\" draws no character.").arg(block->FontFileName()));
+        return;
     }
     QByteArray definitions;
     definitions.append(char(characters.size()));

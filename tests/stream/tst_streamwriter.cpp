@@ -459,6 +459,7 @@ void tst_streamwriter::refusals_data()
     QTest::newRow("text of 101 characters") << "longtext" << "at most 100";
     QTest::newRow("start year 300") << "startyear" << "start year";
     QTest::newRow("insertion beyond 6553.5") << "farinsertion" << "insertion point x";
+    QTest::newRow("glyph font missing") << "nofont" << "draws no character";
 }
 
 void tst_streamwriter::refusals()
@@ -502,7 +503,9 @@ void tst_streamwriter::refusals()
     else if (what == "startyear") {
         d.add(pointBlock(QPointF(1, 1)));
         d.design.startyear = 300;
-    } else if (what == "farinsertion")
+    } else if (what == "nofont")
+        d.add(textBlock(ShmFont, QStringLiteral("missing.shm"), QStringLiteral("AB"), QPointF(10, 10), 5));
+    else if (what == "farinsertion")
         d.add(pointBlock(QPointF(6553.6, 1)));
     commonviewfunc functions;
     const QByteArray stream = functions.MaketheBytestoSend(&d.design);
