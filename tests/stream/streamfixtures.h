@@ -56,6 +56,14 @@ linecurvepathitem* pointBlock(const QPointF& at);
 linecurvepathitem* polylineBlock();
 nongraphicentity* nonGraphicBlock(int type);
 
+// A path through the points, starting a new stroke at each index in moves.
+QPainterPath pathOfPoints(const QList<QPointF>& points, const QList<int>& moves);
+// Every kind of block a design may hold, in a window of 100 x 70 mm: a
+// machine-font text with counter and codes, a ".shm" text, Data Matrix and
+// QR Code blocks, a logo, a point, a barcode printer, a start switch and a
+// timer.
+void fillEveryKind(OwningDesign& d);
+
 // Compact hex for failure messages and golden bytes: "7b 00 2d".
 QByteArray hex(const QByteArray& bytes);
 QByteArray bytesFromHex(const char* text);

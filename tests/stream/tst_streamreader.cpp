@@ -30,18 +30,6 @@ QByteArray withLength(QByteArray stream)
     return stream;
 }
 
-QPainterPath pathOfPoints(const QList<QPointF>& points, const QList<int>& moves)
-{
-    QPainterPath path;
-    for (int i = 0; i < points.size(); ++i) {
-        if (i == 0 || moves.contains(i))
-            path.moveTo(points.at(i));
-        else
-            path.lineTo(points.at(i));
-    }
-    return path;
-}
-
 QList<QPointF> pointsOf(const QPainterPath& path)
 {
     QList<QPointF> points;
@@ -50,29 +38,6 @@ QList<QPointF> pointsOf(const QPainterPath& path)
     return points;
 }
 
-// Every kind of block a design may hold, in a window of 100 x 70 mm.
-void fillEveryKind(OwningDesign& d)
-{
-    d.design.SetDesignName(QStringLiteral("Round trip"));
-    textpathitem* counter = d.add(textBlock(StrokeFont, QStringLiteral(":STANDARD.mod"),
-                                            QStringLiteral("N@C@ @D@/@M@ @G@"), QPointF(100, 300), 5));
-    counter->SetCurrentValue(41);
-    counter->SetStopValue(9999);
-    counter->SetDigits(4);
-    counter->SetIncrement(2);
-    counter->SetAngle(-15);
-    d.add(textBlock(ShmFont, QStringLiteral(":English Sans.shm"), QStringLiteral("AB@C@"), QPointF(100, 500), 4));
-    d.add(textBlock(DataMatrix, QStringLiteral("Datamatrix Barcode"), QStringLiteral("SN12345"), QPointF(600, 300), 4.5));
-    d.add(textBlock(QrCode, QStringLiteral("QR Barcode"), QStringLiteral("HELLO"), QPointF(750, 300), 4.5));
-    linecurvepathitem* logo = d.add(logoBlock(
-        pathOfPoints({ { 200, 100 }, { 300, 100 }, { 300, 150.5 }, { 250, 120 }, { 260.3, 130 } }, { 3 }),
-        QStringLiteral("star.plt")));
-    logo->SetAspect(true);
-    d.add(pointBlock(QPointF(12.3, 4.5)));
-    d.add(nonGraphicBlock(CommonFunctions::BarPrinter));
-    d.add(nonGraphicBlock(CommonFunctions::StartSwitch));
-    d.add(nonGraphicBlock(CommonFunctions::Timer));
-}
 
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "designcheck.h"
 #include "emulatorlinks.h"
 
 namespace {
@@ -240,6 +241,7 @@ void EmulatedMachine::designComplete()
     if (total >= 0 && total != design.size())
         print(QStringLiteral("LENGTHMISMATCH %1 %2").arg(total).arg(design.size()));
     print(QStringLiteral("DESIGN %1 %2").arg(design.size()).arg(designName()));
+    print(checkDesignStream(design));
     reply(frame("DESIGNRECDCOMPLETE"));
 }
 
