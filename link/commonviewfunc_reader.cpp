@@ -102,8 +102,9 @@ bool glyphDefinitionsWellFormed(const QByteArray& glyphs)
     return true;
 }
 
-// The size a record of this kind must have, or -1 when its own fields
-// disagree with the bytes it has.
+// Whether a record's own fields (its size, its point or glyph lengths)
+// agree with the bytes it spans; records of unknown kinds pass, to be left
+// out when the blocks are built.
 bool recordWellFormed(const RecordSpan& record, QString& problem)
 {
     const QByteArray& r = record.bytes;
