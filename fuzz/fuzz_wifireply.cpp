@@ -14,8 +14,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray bytes(reinterpret_cast<const char*>(data), int(size));
     for (int length = 0; length <= bytes.size(); ++length) {
         WifiModuleReply::Settings settings;
-        if (WifiModuleReply::parse(bytes.left(length), settings) != WifiModuleReply::Status::Complete)
+        const WifiModuleReply::Status status = WifiModuleReply::parse(bytes.left(length), settings);
+        if (status == WifiModuleReply::Status::Incomplete)
             continue;
+        if (status == WifiModuleReply::Status::Malformed)
+            break;  // the port gives up on such an answer
         bool ok = false;
         const int channel = settings.channel.toInt(&ok);
         if (!ok || channel < 0 || channel > 255)

@@ -27,13 +27,16 @@ WifiModuleReply::Status WifiModuleReply::parse(const QByteArray& reply, Settings
 {
     const int firstBar = reply.indexOf('|');
     if (firstBar >= 0) {
-        // The channel byte comes first; the password, last, runs to the line
-        // end, so a "|" inside it is kept.
+        // The channel byte comes first and the line ends the password, so a
+        // "|" inside the password is kept. A line end before the second "|"
+        // is a short answer.
+        if (firstBar == 0)
+            return Status::Malformed;
+        const int end = reply.indexOf(LineEnd, firstBar + 1);
         const int secondBar = reply.indexOf('|', firstBar + 1);
-        if (firstBar == 0 || secondBar < 0)
-            return Status::Incomplete;
-        const int end = reply.indexOf(LineEnd, secondBar + 1);
-        if (end < 0)
+        if (end >= 0 && (secondBar < 0 || secondBar > end))
+            return Status::Malformed;
+        if (secondBar < 0 || end < 0)
             return Status::Incomplete;
         settings.channel = channelText(reply.left(firstBar));
         settings.ssid = text(reply.mid(firstBar + 1, secondBar - firstBar - 1));

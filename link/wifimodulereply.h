@@ -16,6 +16,7 @@ public:
     enum class Status {
         Incomplete,  // not all three fields yet: wait for more bytes
         Complete,    // the three fields are in settings
+        Malformed,   // a line ended before its fields: more bytes cannot help
     };
 
     struct Settings
