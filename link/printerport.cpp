@@ -138,10 +138,7 @@ bool PrinterPort::write(const QString& devicePath, const QByteArray& job, int ti
             failure = QString::fromLocal8Bit(std::strerror(errno));
             break;
         }
-        if (polled > 0 && (ready.revents & (POLLERR | POLLHUP | POLLNVAL)) && !(ready.revents & POLLOUT)) {
-            failure = QStringLiteral("the printer went away");
-            break;
-        }
+        // On POLLERR or POLLHUP the next write says what went wrong.
     }
     ::close(fd);
     if (brokenPipe && !pipeSignalWasPending) {

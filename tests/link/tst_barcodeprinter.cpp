@@ -267,6 +267,10 @@ private slots:
         const int reader = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);
         QVERIFY(reader >= 0);
         std::thread leaving;
+        // A second writer keeps the reader's read waiting for the job
+        // instead of seeing an end of file before the job starts.
+        const int otherWriter = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+        QVERIFY(otherWriter >= 0);
         if (readerLeaves) {
             ::fcntl(reader, F_SETFL, ::fcntl(reader, F_GETFL) & ~O_NONBLOCK);
             leaving = std::thread([reader] {
@@ -281,6 +285,7 @@ private slots:
             leaving.join();
         else
             ::close(reader);
+        ::close(otherWriter);
         QVERIFY(!written);
         QVERIFY2(reason.contains(QLatin1String("of 1048576 bytes written")), qPrintable(reason));
     }
