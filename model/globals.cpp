@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "designobj.h"
 #include "machinetype.h"
 #include "portmasterallports.h"
 #include "softwaredefaults.h"
@@ -49,9 +50,12 @@ void setDataFolders(const QString& appFolder)
 void resetGlobals(const QString& appFolder)
 {
     initCoreResources();
-    // The port object points at the machine, so it goes first.
+    // The port object points at the machine, so it goes first. The design
+    // was made from the old preferences; whoever needs one makes a new one.
     delete gPort;
     gPort = nullptr;
+    delete gDesign;
+    gDesign = nullptr;
     delete gMachine;
     gMachine = nullptr;
     delete gMachPref;

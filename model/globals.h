@@ -42,8 +42,8 @@ void setDataFolders(const QString& appFolder);
 // Replaces the preference objects and the current machine by new default
 // ones (in the order start-up makes them), clears the language entry and
 // points the folders below appFolder. Tests call it so each starts from the
-// defaults. The port object, which points at the machine, is deleted; the
-// current design is left to its owner.
+// defaults. The port object (which points at the machine) and the current
+// design are deleted and left null.
 void resetGlobals(const QString& appFolder = QString());
 
 // Makes the resources compiled into the core library available; safe to

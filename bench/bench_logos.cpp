@@ -1,0 +1,201 @@
+// Logo import speed. The DXF import is measured beside dxflib's own parse of
+// the same bytes into an empty sink (the floor any dxflib-based reader
+// stands on); BM_DXFImportVsBareParse prints the ratio. BM_DXFImportFile reads
+// the file named by BRIVOLTE_BENCH_DXF (bench/dxf_vs_ezdxf.py uses it).
+#include <benchmark/benchmark.h>
+
+#include <QByteArray>
+#include <QFileInfo>
+
+#include <chrono>
+#include <cstdlib>
+#include <istream>
+#include <map>
+#include <streambuf>
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-copy"
+#include <dl_creationadapter.h>
+#include <dl_dxf.h>
+#pragma GCC diagnostic pop
+
+#include "dxfinterface.h"
+#include "globals.h"
+#include "pltfileimage.h"
+
+namespace {
+
+class MemoryBuffer : public std::streambuf
+{
+public:
+    MemoryBuffer(const char* data, size_t size)
+    {
+        char* begin = const_cast<char*>(data);
+        setg(begin, begin, begin + size);
+    }
+};
+
+void pair(QByteArray& out, int code, const QByteArray& value)
+{
+    out += QByteArray::number(code);
+    out += '\n';
+    out += value;
+    out += '\n';
+}
+
+void pair(QByteArray& out, int code, double value)
+{
+    pair(out, code, QByteArray::number(value, 'g', 10));
+}
+
+// A drawing of `count` entities cycling through lines, arcs, circles,
+// ellipses, light and heavy polylines, splines and texts, spread on a grid.
+QByteArray mixedDrawing(int count)
+{
+    QByteArray out;
+    out.reserve(count * 160);
+    pair(out, 0, "SECTION");
+    pair(out, 2, "ENTITIES");
+    for (int i = 0; i < count; ++i) {
+        const double x = (i % 300) * 10.0;
+        const double y = (i / 300) * 10.0;
+        switch (i % 8) {
+        case 0:
+            pair(out, 0, "LINE"); pair(out, 8, "0");
+            pair(out, 10, x); pair(out, 20, y); pair(out, 11, x + 7); pair(out, 21, y + 3);
+            break;
+        case 1:
+            pair(out, 0, "ARC"); pair(out, 8, "0");
+            pair(out, 10, x); pair(out, 20, y); pair(out, 40, 4.0); pair(out, 50, 350.0); pair(out, 51, 120.0);
+            break;
+        case 2:
+            pair(out, 0, "CIRCLE"); pair(out, 8, "0");
+            pair(out, 10, x); pair(out, 20, y); pair(out, 40, 3.5);
+            break;
+        case 3:
+            pair(out, 0, "ELLIPSE"); pair(out, 8, "0");
+            pair(out, 10, x); pair(out, 20, y); pair(out, 11, 4.0); pair(out, 21, 1.0);
+            pair(out, 40, 0.5); pair(out, 41, 0.0); pair(out, 42, 6.283185307179586);
+            break;
+        case 4:
+            pair(out, 0, "LWPOLYLINE"); pair(out, 8, "0"); pair(out, 90, "5"); pair(out, 70, "1");
+            for (int v = 0; v < 5; ++v) {
+                pair(out, 10, x + v * 1.5);
+                pair(out, 20, y + (v % 2) * 2.0);
+            }
+            break;
+        case 5:
+            pair(out, 0, "POLYLINE"); pair(out, 8, "0"); pair(out, 66, "1"); pair(out, 70, "0");
+            for (int v = 0; v < 4; ++v) {
+                pair(out, 0, "VERTEX"); pair(out, 8, "0");
+                pair(out, 10, x + v * 2.0); pair(out, 20, y + (v % 2) * 3.0);
+            }
+            pair(out, 0, "SEQEND");
+            break;
+        case 6:
+            pair(out, 0, "SPLINE"); pair(out, 8, "0"); pair(out, 70, "8"); pair(out, 71, "3");
+            pair(out, 72, "10"); pair(out, 73, "6"); pair(out, 74, "0");
+            for (double knot : {0, 0, 0, 0, 1, 2, 3, 3, 3, 3})
+                pair(out, 40, knot);
+            for (int v = 0; v < 6; ++v) {
+                pair(out, 10, x + v * 1.2);
+                pair(out, 20, y + (v % 2) * 4.0);
+            }
+            break;
+        default:
+            pair(out, 0, "TEXT"); pair(out, 8, "0");
+            pair(out, 10, x); pair(out, 20, y); pair(out, 40, 2.5); pair(out, 1, "Lot 42");
+            break;
+        }
+    }
+    pair(out, 0, "ENDSEC");
+    pair(out, 0, "EOF");
+    return out;
+}
+
+const QByteArray& drawing(int count)
+{
+    static std::map<int, QByteArray> drawings;
+    auto found = drawings.find(count);
+    if (found == drawings.end())
+        found = drawings.emplace(count, mixedDrawing(count)).first;
+    return found->second;
+}
+
+const LogoPlacement Placement{QPointF(100, 100), 15.0, 80.0, 60.0};
+
+void bareParse(const QByteArray& bytes)
+{
+    DL_CreationAdapter emptySink;
+    MemoryBuffer buffer(bytes.constData(), size_t(bytes.size()));
+    std::istream stream(&buffer);
+    DL_Dxf reader;
+    reader.in(stream, &emptySink);
+}
+
+void BM_DXFBareParse(benchmark::State& state)
+{
+    const QByteArray& bytes = drawing(int(state.range(0)));
+    for (auto _ : state)
+        bareParse(bytes);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_DXFBareParse)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_DXFImport(benchmark::State& state)
+{
+    const QByteArray& bytes = drawing(int(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DXFInterface::DXFImage(Placement, bytes));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_DXFImport)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// Both on the same bytes in each iteration; the counter is our time over
+// dxflib's bare parse (goal: at most 1.5).
+void BM_DXFImportVsBareParse(benchmark::State& state)
+{
+    const QByteArray& bytes = drawing(int(state.range(0)));
+    double ours = 0;
+    double bare = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(DXFInterface::DXFImage(Placement, bytes));
+        const auto middle = std::chrono::steady_clock::now();
+        bareParse(bytes);
+        const auto end = std::chrono::steady_clock::now();
+        ours += std::chrono::duration<double>(middle - start).count();
+        bare += std::chrono::duration<double>(end - middle).count();
+    }
+    state.counters["ours_over_dxflib"] = bare > 0 ? ours / bare : 0;
+}
+BENCHMARK(BM_DXFImportVsBareParse)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_DXFImportFile(benchmark::State& state)
+{
+    const QString path = QString::fromLocal8Bit(qgetenv("BRIVOLTE_BENCH_DXF"));
+    if (path.isEmpty() || !QFileInfo::exists(path)) {
+        state.SkipWithError("set BRIVOLTE_BENCH_DXF to a DXF file");
+        return;
+    }
+    const QFileInfo info(path);
+    gDXFFolder = info.absolutePath() + QLatin1Char('/');
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DXFInterface::DXFFileImage(Placement, info.fileName()));
+}
+BENCHMARK(BM_DXFImportFile)->Unit(benchmark::kMillisecond);
+
+// PLT: a zigzag of `count` pen-down moves.
+void BM_PLTImport(benchmark::State& state)
+{
+    QByteArray plt("IN;SP1;PU0 0;");
+    for (int i = 0; i < state.range(0); ++i)
+        plt += "PD" + QByteArray::number(i * 10) + ' ' + QByteArray::number((i % 2) * 300) + ";\r\n";
+    plt += "PU;SP0;";
+    for (auto _ : state)
+        benchmark::DoNotOptimize(pltfileimage::PLTImage(Placement, plt));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_PLTImport)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+}

@@ -1,0 +1,86 @@
+#!/usr/bin/python3
+"""Times our DXF logo import against ezdxf.readfile on the same drawing.
+
+Writes a drawing of 100k mixed entities with ezdxf (lines, arcs, circles,
+ellipses, light and heavy polylines, splines, texts), then in one run times
+ezdxf.readfile on it and our import (brivolte_bench's BM_DXFImportFile, which
+reads the file named by BRIVOLTE_BENCH_DXF), and prints our time over
+ezdxf's (goal: at most 0.2).
+
+  /usr/bin/python3 bench/dxf_vs_ezdxf.py [path/to/brivolte_bench] [entities]
+"""
+import json
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+import ezdxf
+from ezdxf.math import open_uniform_knot_vector
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def write_drawing(path, count):
+    doc = ezdxf.new("R2000")
+    msp = doc.modelspace()
+    for i in range(count):
+        x, y = (i % 300) * 10.0, (i // 300) * 10.0
+        kind = i % 8
+        if kind == 0:
+            msp.add_line((x, y), (x + 7, y + 3))
+        elif kind == 1:
+            msp.add_arc((x, y), 4, 350, 120)
+        elif kind == 2:
+            msp.add_circle((x, y), 3.5)
+        elif kind == 3:
+            msp.add_ellipse((x, y), (4, 1), 0.5)
+        elif kind == 4:
+            msp.add_lwpolyline([(x + v * 1.5, y + (v % 2) * 2) for v in range(5)], close=True)
+        elif kind == 5:
+            msp.add_polyline2d([(x + v * 2.0, y + (v % 2) * 3) for v in range(4)])
+        elif kind == 6:
+            spline = msp.add_spline()
+            spline.dxf.degree = 3
+            spline.control_points = [(x + v * 1.2, y + (v % 2) * 4) for v in range(6)]
+            spline.knots = open_uniform_knot_vector(6, 4, normalize=False)
+        else:
+            msp.add_text("Lot 42", dxfattribs={"insert": (x, y), "height": 2.5})
+    doc.saveas(path)
+
+
+def best_of(runs, action):
+    best = float("inf")
+    for _ in range(runs):
+        start = time.perf_counter()
+        action()
+        best = min(best, time.perf_counter() - start)
+    return best
+
+
+def main():
+    bench = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "..", "build", "bench", "brivolte_bench")
+    count = int(sys.argv[2]) if len(sys.argv) > 2 else 100000
+    with tempfile.TemporaryDirectory() as folder:
+        path = os.path.join(folder, "mixed.dxf")
+        write_drawing(path, count)
+        size_mb = os.path.getsize(path) / 1e6
+        ezdxf_seconds = best_of(2, lambda: ezdxf.readfile(path))
+        env = dict(os.environ, BRIVOLTE_BENCH_DXF=path, QT_QPA_PLATFORM="offscreen", BRIVOLTE_LOOPBACK_ONLY="1")
+        output = subprocess.run([bench, "--benchmark_filter=BM_DXFImportFile$", "--benchmark_format=json",
+                                 "--benchmark_repetitions=3"],
+                                env=env, check=True, capture_output=True, text=True).stdout
+        runs = [b for b in json.loads(output)["benchmarks"] if b.get("run_type") == "iteration"]
+        if not runs or runs[0].get("error_occurred"):
+            sys.exit("our import did not run: %s" % output)
+        unit = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[runs[0]["time_unit"]]
+        ours_seconds = min(b["real_time"] for b in runs) * unit
+    print("drawing: %d entities, %.1f MB" % (count, size_mb))
+    print("ezdxf.readfile: %.0f ms" % (ezdxf_seconds * 1e3))
+    print("our import:     %.0f ms" % (ours_seconds * 1e3))
+    print("ours / ezdxf:   %.3f (goal <= 0.2)" % (ours_seconds / ezdxf_seconds))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,57 @@
+// Logo import for logo blocks: reads the block's placement and hands the
+// file to the PLT or DXF importer.
+#include "commonviewfunc.h"
+
+#include <QDebug>
+
+#include "dxfinterface.h"
+#include "linecurvepathitem.h"
+#include "pltfileimage.h"
+
+namespace {
+
+LogoPlacement placementOf(linecurvepathitem* block)
+{
+    LogoPlacement placement;
+    placement.insertionPoint = block->InsertionPoint();
+    placement.angle = block->Angle();
+    placement.width = block->Width();
+    placement.height = block->Height();
+    return placement;
+}
+
+}
+
+QPainterPath commonviewfunc::PLTFileimage(linecurvepathitem* targetitem, QString targetfilename,
+                                          LogoImportStatus* status)
+{
+    if (!targetitem)
+        return QPainterPath();
+    return pltfileimage::PLTFileimage(placementOf(targetitem), targetfilename, status);
+}
+
+QPainterPath commonviewfunc::DXFFileImage(linecurvepathitem* targetitem, QString targetfilename,
+                                          LogoImportStatus* status)
+{
+    if (!targetitem)
+        return QPainterPath();
+    return DXFInterface::DXFFileImage(placementOf(targetitem), targetfilename, status);
+}
+
+bool commonviewfunc::ImageLogoBlock(linecurvepathitem* block, const QString& fileName)
+{
+    if (!block)
+        return false;
+    commonviewfunc functions;
+    LogoImportStatus status = LogoImportStatus::Ok;
+    const QPainterPath path = fileName.endsWith(QLatin1String(".dxf"), Qt::CaseInsensitive)
+        ? functions.DXFFileImage(block, fileName, &status)
+        : functions.PLTFileimage(block, fileName, &status);
+    if (status != LogoImportStatus::Ok || path.isEmpty()) {
+        qDebug() << "Logo not changed: nothing could be imported from" << fileName;
+        return false;
+    }
+    block->SetPLTFile(fileName);
+    block->setmyPath(path);
+    return true;
+}

@@ -1,0 +1,37 @@
+// DXF logo reader (dxflib feeding our entity sink): any bytes must give a
+// path (possibly empty) without a crash, a hang, a leak or undefined
+// behaviour, through placement as well.
+#include <cstddef>
+#include <cstdint>
+#include <iostream>
+#include <streambuf>
+
+#include <QByteArray>
+#include <QtGlobal>
+
+#include "dxfinterface.h"
+
+namespace {
+void quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
+
+// Swallows the messages about skipped splines.
+class NullBuffer : public std::streambuf
+{
+protected:
+    int overflow(int c) override { return c; }
+};
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    // Kept alive to the very end: std::cout is flushed after statics die.
+    static NullBuffer* const nothing = new NullBuffer;
+    static const bool silenced = (qInstallMessageHandler(quiet), std::cout.rdbuf(nothing), true);
+    Q_UNUSED(silenced);
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), int(size));
+    LogoPlacement placement{QPointF(120, 80), 30.0, 40.0, 25.0};
+    LogoImportStatus status = LogoImportStatus::Ok;
+    const QPainterPath path = DXFInterface::DXFImage(placement, bytes, &status);
+    (void)path.boundingRect();
+    return 0;
+}

@@ -1,0 +1,442 @@
+// DXF logos read through dxflib, judged against ezdxf's own geometry of the
+// same drawings (data/make_dxf_fixtures.py writes both), and the faults a
+// lying or broken file must not turn into a crash, a hang or a wrong logo.
+#include <QtTest>
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTransform>
+
+#include <cmath>
+
+#include "dxfinterface.h"
+#include "globals.h"
+#include "testsupport.h"
+
+Q_DECLARE_METATYPE(LogoPlacement)
+
+namespace {
+
+using Polylines = QVector<QPolygonF>;
+
+// Our path as polylines: lines as they are, cubics (arcs and circles) sampled
+// densely on the curve itself.
+Polylines flatten(const QPainterPath& path)
+{
+    Polylines result;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (e.isMoveTo() || result.isEmpty()) {
+            result.append(QPolygonF() << QPointF(e.x, e.y));
+        } else if (e.isLineTo()) {
+            result.last() << QPointF(e.x, e.y);
+        } else if (e.isCurveTo()) {
+            const QPointF p0 = result.last().last();
+            const QPointF p1(e.x, e.y);
+            const QPointF p2(path.elementAt(i + 1).x, path.elementAt(i + 1).y);
+            const QPointF p3(path.elementAt(i + 2).x, path.elementAt(i + 2).y);
+            for (int step = 1; step <= 32; ++step) {
+                const double t = step / 32.0;
+                const double u = 1 - t;
+                result.last() << u * u * u * p0 + 3 * u * u * t * p1 + 3 * u * t * t * p2 + t * t * t * p3;
+            }
+            i += 2;
+        }
+    }
+    return result;
+}
+
+double distanceToSegment(const QPointF& p, const QPointF& a, const QPointF& b)
+{
+    const QPointF ab = b - a;
+    const double length2 = QPointF::dotProduct(ab, ab);
+    const double t = length2 > 0 ? qBound(0.0, QPointF::dotProduct(p - a, ab) / length2, 1.0) : 0.0;
+    const QPointF d = p - (a + t * ab);
+    return std::hypot(d.x(), d.y());
+}
+
+double distanceTo(const QPointF& p, const Polylines& polylines)
+{
+    double best = std::numeric_limits<double>::infinity();
+    for (const QPolygonF& line : polylines) {
+        if (line.size() == 1)
+            best = std::min(best, distanceToSegment(p, line[0], line[0]));
+        for (int i = 1; i < line.size(); ++i)
+            best = std::min(best, distanceToSegment(p, line[i - 1], line[i]));
+    }
+    return best;
+}
+
+// The placement a logo block asks for, applied to ezdxf's points: y turned
+// down, bounding box's bottom-left on the insertion point, turned about it by
+// the negated angle, scaled about it to the height.
+Polylines placeReference(Polylines outlines, const LogoPlacement& placement)
+{
+    QRectF bounds;
+    for (QPolygonF& line : outlines) {
+        for (QPointF& p : line)
+            p.setY(-p.y());
+        bounds = bounds.isNull() ? line.boundingRect() : bounds.united(line.boundingRect());
+    }
+    const QPointF origin = placement.insertionPoint;
+    QTransform turn;
+    turn.translate(origin.x(), origin.y());
+    turn.rotate(-placement.angle);
+    turn.translate(-origin.x(), -origin.y());
+    QRectF turned;
+    for (QPolygonF& line : outlines) {
+        line.translate(origin.x() - bounds.left(), origin.y() - bounds.bottom());
+        line = turn.map(line);
+        turned = turned.isNull() ? line.boundingRect() : turned.united(line.boundingRect());
+    }
+    if (placement.height > 0 && placement.width > 0 && turned.height() > 0) {
+        const double factor = placement.height / turned.height();
+        for (QPolygonF& line : outlines)
+            for (QPointF& p : line)
+                p = origin + factor * (p - origin);
+    }
+    return outlines;
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(path));
+    return file.readAll();
+}
+
+// "0 LINE 10 0 20 0 ..." as group code / value lines, wrapped in an
+// ENTITIES section unless it brings its own sections.
+QByteArray dxf(const QString& pairs)
+{
+    const QStringList tokens = pairs.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QByteArray text;
+    const bool ownSections = pairs.startsWith(QLatin1String("0 SECTION"));
+    if (!ownSections)
+        text += "0\nSECTION\n2\nENTITIES\n";
+    for (const QString& token : tokens)
+        text += token.toUtf8() + '\n';
+    if (!ownSections)
+        text += "0\nENDSEC\n";
+    return text + "0\nEOF\n";
+}
+
+// Path elements as "M1,-2 L3,4" in path units.
+QString describe(const QPainterPath& path)
+{
+    QStringList parts;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        const char* kind = e.isMoveTo() ? "M" : e.isLineTo() ? "L" : "C";
+        const auto number = [](double v) { return QString::number(std::round(v * 1e6) / 1e6 + 0.0); };
+        parts << QLatin1String(kind) + number(e.x) + QLatin1Char(',') + number(e.y);
+    }
+    return parts.join(QLatin1Char(' '));
+}
+
+QPainterPath rawPath(const QByteArray& bytes, QStringList* messages = nullptr)
+{
+    DXFInterface sink;
+    sink.GenerateDXFPathFromBytes(bytes);
+    if (messages)
+        *messages = sink.messages();
+    return sink.getpath();
+}
+
+}
+
+class tst_dxflogo : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { testsupport::resetToDefaults(); }
+
+    void matchesEzdxf_data();
+    void matchesEzdxf();
+    void mappingBeforePlacement();
+    void entities_data();
+    void entities();
+    void lyingCountsReadAsTheActualOnes_data();
+    void lyingCountsReadAsTheActualOnes();
+    void openSplineEndsOnItsControlPoints();
+    void largeSplineIsEvaluatedLocally();
+    void hugeAnglesStayWithinATurn();
+    void trailingMoveKeepsCurves();
+    void horizontalLineIsNotFitted();
+    void filesMissingUnreadableOrEmpty();
+};
+
+void tst_dxflogo::matchesEzdxf_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<bool>("placed");
+    QTest::addColumn<LogoPlacement>("placement");
+    const QStringList fixtures = QDir(QStringLiteral(BRIVOLTE_TEST_DATA)).entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name);
+    QVERIFY(fixtures.size() >= 15);
+    for (const QString& json : fixtures) {
+        const QString name = json.chopped(5);
+        QTest::newRow(qPrintable(name + QStringLiteral(" before placement"))) << name << false << LogoPlacement();
+        QTest::newRow(qPrintable(name + QStringLiteral(" turned and fitted")))
+            << name << true << LogoPlacement{QPointF(100, 50), 30, 10, 40};
+    }
+}
+
+void tst_dxflogo::matchesEzdxf()
+{
+    QFETCH(QString, fixture);
+    QFETCH(bool, placed);
+    QFETCH(LogoPlacement, placement);
+    const QString base = QStringLiteral(BRIVOLTE_TEST_DATA "/") + fixture;
+    const QJsonObject reference = QJsonDocument::fromJson(readFile(base + QStringLiteral(".json"))).object();
+    const QByteArray drawing = readFile(base + QStringLiteral(".dxf"));
+
+    // What the sink reports beside the outline: layers and skipped splines.
+    DXFInterface sink;
+    QVERIFY(sink.GenerateDXFPathFromBytes(drawing));
+    for (const QJsonValue& layer : reference.value(QStringLiteral("layers")).toArray())
+        QVERIFY2(sink.layers().contains(layer.toString()), qPrintable(layer.toString()));
+    QStringList expectedMessages;
+    for (const QJsonValue& message : reference.value(QStringLiteral("messages")).toArray())
+        expectedMessages << message.toString();
+    QCOMPARE(sink.messages(), expectedMessages);
+
+    QStringList labels;
+    QVector<double> chordAllowances;
+    Polylines outlines;
+    for (const QJsonValue& outline : reference.value(QStringLiteral("outlines")).toArray()) {
+        labels << outline.toObject().value(QStringLiteral("label")).toString();
+        chordAllowances << outline.toObject().value(QStringLiteral("tolerance")).toDouble(0.0);
+        QPolygonF line;
+        for (const QJsonValue& point : outline.toObject().value(QStringLiteral("points")).toArray())
+            line << QPointF(point.toArray().at(0).toDouble(), point.toArray().at(1).toDouble());
+        outlines << line;
+    }
+
+    // Curves are flattened on both sides (Bezier arcs sampled here, 128
+    // segments a full ellipse); 0.03 drawing units covers that. Splines may
+    // cut ezdxf's curve by their chord allowance.
+    double tolerance = 0.03;
+    double slack = 0.0;
+    Polylines expected;
+    Polylines ours;
+    if (!placed) {
+        // DXF y up, the path's y down; nothing else changes.
+        expected = outlines;
+        for (QPolygonF& line : expected)
+            for (QPointF& p : line)
+                p.setY(-p.y());
+        ours = flatten(sink.getpath());
+    } else {
+        expected = placeReference(outlines, placement);
+        LogoImportStatus status = LogoImportStatus::FileMissing;
+        ours = flatten(DXFInterface::DXFImage(placement, drawing, &status));
+        QCOMPARE(status, LogoImportStatus::Ok);
+        QRectF bounds;
+        for (const QPolygonF& line : expected)
+            bounds = bounds.isNull() ? line.boundingRect() : bounds.united(line.boundingRect());
+        QRectF natural;
+        for (const QPolygonF& line : placeReference(outlines, LogoPlacement{QPointF(), placement.angle, 0, 0}))
+            natural = natural.isNull() ? line.boundingRect() : natural.united(line.boundingRect());
+        const double scale = bounds.height() / natural.height();
+        tolerance *= scale;
+        // Cut spline corners also shift our bounding box, hence the
+        // insertion offset and the height fit, by up to the allowance.
+        slack = 4 * *std::max_element(chordAllowances.begin(), chordAllowances.end()) * scale;
+        for (double& allowance : chordAllowances)
+            allowance *= scale;
+    }
+
+    // Every entity ezdxf draws is in our path...
+    for (int i = 0; i < expected.size(); ++i) {
+        double worst = 0;
+        for (const QPointF& p : expected[i])
+            worst = std::max(worst, distanceTo(p, ours));
+        QVERIFY2(worst <= std::max(tolerance, chordAllowances[i]) + slack,
+                 qPrintable(QStringLiteral("%1 is %2 away").arg(labels[i]).arg(worst)));
+    }
+    // ...and our path holds nothing else (no texts, inserts, block contents);
+    // our points lie on ezdxf's curves.
+    double worst = 0;
+    for (const QPolygonF& line : ours)
+        for (const QPointF& p : line)
+            worst = std::max(worst, distanceTo(p, expected));
+    QVERIFY2(worst <= tolerance + slack, qPrintable(QStringLiteral("our path strays %1").arg(worst)));
+}
+
+void tst_dxflogo::mappingBeforePlacement()
+{
+    // A segment starting at (0, 0) is drawn like any other; y points down.
+    const QByteArray line = dxf(QStringLiteral("0 LINE 8 0 10 0 20 0 11 10 21 5"));
+    QCOMPARE(describe(rawPath(line)), QStringLiteral("M0,0 L10,-5"));
+    DXFInterface sink;
+    sink.SetInsertionPoint(QPointF(3, 4));
+    sink.GenerateDXFPathFromBytes(line);
+    QCOMPARE(describe(sink.getpath()), QStringLiteral("M3,4 L13,-1"));
+    // Splines are mapped like every other entity, and their first segment,
+    // starting at (0, 0), is kept.
+    DXFInterface splineSink;
+    splineSink.SetInsertionPoint(QPointF(3, 4));
+    splineSink.GenerateDXFPathFromBytes(dxf(QStringLiteral("0 SPLINE 8 0 70 0 71 1 73 2 10 0 20 0 10 10 20 5")));
+    const QPainterPath spline = splineSink.getpath();
+    QCOMPARE(spline.elementCount(), 16);
+    QCOMPARE(QPointF(spline.elementAt(0)), QPointF(3, 4));
+    QCOMPARE(QPointF(spline.elementAt(15)), QPointF(13, -1));
+}
+
+void tst_dxflogo::entities_data()
+{
+    QTest::addColumn<QByteArray>("drawing");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("closed LWPOLYLINE closes, bulges stay straight")
+        << dxf(QStringLiteral("0 LWPOLYLINE 8 0 90 3 70 1 10 0 20 0 42 0.5 10 10 20 0 10 5 20 8"))
+        << QStringLiteral("M0,0 L10,0 L5,-8 L0,0");
+    QTest::newRow("closed POLYLINE closes")
+        << dxf(QStringLiteral("0 POLYLINE 8 0 66 1 70 1 0 VERTEX 8 0 10 1 20 1 0 VERTEX 8 0 10 4 20 6 "
+                              "0 VERTEX 8 0 10 7 20 1 0 SEQEND"))
+        << QStringLiteral("M1,-1 L4,-6 L7,-1 L1,-1");
+    QTest::newRow("polyface mesh left out")
+        << dxf(QStringLiteral("0 POLYLINE 8 0 66 1 70 64 0 VERTEX 8 0 10 5 20 5 0 VERTEX 8 0 10 0 20 0 70 128 "
+                              "0 SEQEND 0 LINE 8 0 10 0 20 0 11 1 21 0"))
+        << QStringLiteral("M0,0 L1,0");
+    QTest::newRow("ARC given in degrees")
+        << dxf(QStringLiteral("0 ARC 8 0 10 0 20 0 40 2 50 0 51 90"))
+        << QStringLiteral("M2,0 C2,-1.10457 C1.10457,-2 C0,-2");
+    QTest::newRow("huge coordinates left out")
+        << dxf(QStringLiteral("0 LINE 8 0 10 1e13 20 0 11 1 21 1 0 CIRCLE 8 0 10 1e300 20 0 40 1 "
+                              "0 LINE 8 0 10 1 20 1 11 2 21 2"))
+        << QStringLiteral("M1,-1 L2,-2");
+    QTest::newRow("block without end marker ends with its section")
+        << dxf(QStringLiteral("0 SECTION 2 BLOCKS 0 BLOCK 8 0 2 B 70 0 10 0 20 0 0 LINE 8 0 10 5 20 5 11 6 21 6 "
+                              "0 ENDSEC 0 SECTION 2 ENTITIES 0 LINE 8 0 10 0 20 0 11 40 21 0 0 ENDSEC"))
+        << QStringLiteral("M0,0 L40,0");
+    QTest::newRow("texts, points and inserts draw nothing")
+        << dxf(QStringLiteral("0 TEXT 8 0 10 1 20 1 40 2 1 Serial 0 POINT 8 0 10 3 20 3 0 INSERT 8 0 2 B 10 5 20 5"))
+        << QString();
+}
+
+void tst_dxflogo::entities()
+{
+    QFETCH(QByteArray, drawing);
+    QFETCH(QString, expected);
+    QCOMPARE(describe(rawPath(drawing)), expected);
+}
+
+void tst_dxflogo::lyingCountsReadAsTheActualOnes_data()
+{
+    QTest::addColumn<QByteArray>("lying");
+    QTest::addColumn<QByteArray>("honest");
+    QTest::newRow("vertex count too large")
+        << dxf(QStringLiteral("0 LWPOLYLINE 8 0 90 2000000000 70 0 10 0 20 0 10 10 20 0"))
+        << dxf(QStringLiteral("0 LWPOLYLINE 8 0 90 2 70 0 10 0 20 0 10 10 20 0"));
+    QTest::newRow("vertex count too small")
+        << dxf(QStringLiteral("0 LWPOLYLINE 8 0 90 1 70 0 10 0 20 0 10 10 20 0 10 10 20 10"))
+        << dxf(QStringLiteral("0 LWPOLYLINE 8 0 90 3 70 0 10 0 20 0 10 10 20 0 10 10 20 10"));
+    // Too large a control-point count gave phantom points at the origin.
+    QTest::newRow("spline counts") << dxf(QStringLiteral("0 SPLINE 8 0 71 1 72 2000000000 73 4294967298 74 1e12 "
+                                                         "10 0 20 5 10 8 20 5 0 LINE 8 0 10 0 20 0 11 1 21 1"))
+                                   << dxf(QStringLiteral("0 SPLINE 8 0 71 1 72 0 73 2 74 0 "
+                                                         "10 0 20 5 10 8 20 5 0 LINE 8 0 10 0 20 0 11 1 21 1"));
+    QTest::newRow("leader count")
+        << dxf(QStringLiteral("0 LEADER 8 0 76 -2147483000 10 0 20 0 0 LINE 8 0 10 0 20 0 11 1 21 1"))
+        << dxf(QStringLiteral("0 LINE 8 0 10 0 20 0 11 1 21 1"));
+}
+
+void tst_dxflogo::lyingCountsReadAsTheActualOnes()
+{
+    QFETCH(QByteArray, lying);
+    QFETCH(QByteArray, honest);
+    const QString expected = describe(rawPath(honest));
+    QVERIFY(!expected.isEmpty());
+    QCOMPARE(describe(rawPath(lying)), expected);
+}
+
+void tst_dxflogo::openSplineEndsOnItsControlPoints()
+{
+    const QPainterPath path = rawPath(dxf(QStringLiteral("0 SPLINE 8 0 70 0 71 3 73 4 10 1 20 2 10 4 20 9 10 8 20 9 10 12 20 2")));
+    QCOMPARE(path.elementCount(), 32);
+    QCOMPARE(QPointF(path.elementAt(0)), QPointF(1, -2));
+    QCOMPARE(QPointF(path.elementAt(31)), QPointF(12, -2));
+}
+
+void tst_dxflogo::largeSplineIsEvaluatedLocally()
+{
+    // Evaluating every basis function at every point made a spline of this
+    // size take hours; span by span it is instant.
+    QString pairs = QStringLiteral("0 SPLINE 8 0 70 0 71 3 73 20000");
+    for (int i = 0; i < 20000; ++i)
+        pairs += QStringLiteral(" 10 %1 20 %2").arg(i).arg(i % 2 ? 10 : 0);
+    const QPainterPath path = rawPath(dxf(pairs));
+    QCOMPARE(path.elementCount(), 160000);
+    QCOMPARE(QPointF(path.elementAt(0)), QPointF(0, 0));
+    QCOMPARE(QPointF(path.elementAt(159999)), QPointF(19999, -10));
+}
+
+void tst_dxflogo::hugeAnglesStayWithinATurn()
+{
+    // Normalising 7e37 by subtraction left a sweep of many turns (a hang);
+    // every ellipse is at most 128 segments and every arc at most a circle.
+    const QPainterPath ellipse = rawPath(dxf(QStringLiteral("0 ELLIPSE 8 0 10 0 20 0 11 5 21 0 40 0.5 41 7e37 42 1e-300")));
+    QVERIFY(ellipse.elementCount() > 1 && ellipse.elementCount() <= 130);
+    const QPainterPath arc = rawPath(dxf(QStringLiteral("0 ARC 8 0 10 0 20 0 40 5 50 7e37 51 -3e38")));
+    QVERIFY(arc.elementCount() > 1 && arc.elementCount() <= 15);
+    QVERIFY(arc.boundingRect().width() <= 10 + 1e-9);
+}
+
+void tst_dxflogo::trailingMoveKeepsCurves()
+{
+    // A one-vertex polyline leaves a lone move at the end; dropping it must
+    // keep the arc before it.
+    const QByteArray drawing = dxf(QStringLiteral("0 ARC 8 0 10 0 20 0 40 5 50 0 51 180 0 LWPOLYLINE 8 0 90 1 70 0 10 50 20 50"));
+    LogoImportStatus status = LogoImportStatus::FileMissing;
+    const QPainterPath path = DXFInterface::DXFImage(LogoPlacement{QPointF(0, 0), 0, 0, 0}, drawing, &status);
+    QCOMPARE(status, LogoImportStatus::Ok);
+    QVERIFY(!path.elementAt(path.elementCount() - 1).isMoveTo());
+    QCOMPARE(path.boundingRect().size(), QSizeF(10, 5));
+}
+
+void tst_dxflogo::horizontalLineIsNotFitted()
+{
+    const QByteArray drawing = dxf(QStringLiteral("0 LINE 8 0 10 0 20 0 11 10 21 0"));
+    const QPainterPath path = DXFInterface::DXFImage(LogoPlacement{QPointF(5, 5), 0, 20, 20}, drawing);
+    QCOMPARE(describe(path), QStringLiteral("M5,5 L15,5"));
+}
+
+void tst_dxflogo::filesMissingUnreadableOrEmpty()
+{
+    LogoImportStatus status = LogoImportStatus::Ok;
+    QVERIFY(DXFInterface::DXFFileImage(LogoPlacement(), QStringLiteral("nothere.dxf"), &status).isEmpty());
+    QCOMPARE(status, LogoImportStatus::FileMissing);
+
+    QVERIFY(QDir().mkpath(gDXFFolder));
+    const auto write = [](const QString& name, const QByteArray& bytes) {
+        QFile file(gDXFFolder + name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    write(QStringLiteral("words.dxf"), "this is not a drawing\n");
+    QVERIFY(DXFInterface::DXFFileImage(LogoPlacement(), QStringLiteral("words.dxf"), &status).isEmpty());
+    QVERIFY(status == LogoImportStatus::NotReadable || status == LogoImportStatus::NothingDrawn);
+    write(QStringLiteral("text.dxf"), dxf(QStringLiteral("0 TEXT 8 0 10 1 20 1 40 2 1 Serial")));
+    QVERIFY(DXFInterface::DXFFileImage(LogoPlacement(), QStringLiteral("text.dxf"), &status).isEmpty());
+    QCOMPARE(status, LogoImportStatus::NothingDrawn);
+    // A megabyte of bare ELLIPSE records would ask for some 17 million path
+    // elements: refused, and said so.
+    QByteArray ellipses("0\nSECTION\n2\nENTITIES\n");
+    for (int i = 0; i < 130000; ++i)
+        ellipses += "0\nELLIPSE\n";
+    write(QStringLiteral("ellipses.dxf"), ellipses + "0\nENDSEC\n0\nEOF\n");
+    QVERIFY(DXFInterface::DXFFileImage(LogoPlacement(), QStringLiteral("ellipses.dxf"), &status).isEmpty());
+    QCOMPARE(status, LogoImportStatus::TooLarge);
+    write(QStringLiteral("line.dxf"), dxf(QStringLiteral("0 LINE 8 0 10 0 20 0 11 10 21 5")));
+    QCOMPARE(DXFInterface::DXFFileImage(LogoPlacement{QPointF(1, 1), 0, 0, 0}, QStringLiteral("line.dxf"), &status)
+                 .boundingRect(), QRectF(1, -4, 10, 5));
+    QCOMPARE(status, LogoImportStatus::Ok);
+}
+
+QTEST_GUILESS_MAIN(tst_dxflogo)
+#include "tst_dxflogo.moc"
