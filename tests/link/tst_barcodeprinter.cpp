@@ -5,6 +5,9 @@
 
 #include <QMap>
 
+#include <memory>
+#include <vector>
+
 #include <fcntl.h>
 #include <pty.h>
 #include <sys/stat.h>
@@ -12,9 +15,14 @@
 #include <unistd.h>
 
 #include "barcodejob.h"
+#include "commonviewfunc.h"
+#include "designobj.h"
 #include "globals.h"
+#include "linecurvepathitem.h"
+#include "nongraphicentity.h"
 #include "printerport.h"
 #include "testsupport.h"
+#include "textpathitem.h"
 
 Q_DECLARE_METATYPE(BarcodeJob::Result)
 
@@ -252,6 +260,58 @@ private slots:
         QCOMPARE(readAll(gSettingsFolder + QStringLiteral("label.ba1")).toHex(), expected.toHex());
     }
 
+    // A design's job: the text blocks at the named marking positions give
+    // the texts; any other block there names nothing.
+    void designJob_data()
+    {
+        QTest::addColumn<QString>("combination");
+        QTest::addColumn<int>("index");  // -1: the design's barcode-printer block
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QByteArray>("printed");
+        const QByteArray both = BarcodeJob::fill(Template, {{"SERIAL", "SN-7"}, {"PART", "P-9"}});
+        const QByteArray serialOnly = BarcodeJob::fill(Template, {{"SERIAL", "SN-7"}});
+        QTest::newRow("first barcode-printer block, after a timer") << "SERIAL:1;PART:3;" << -1 << 0 << both;
+        QTest::newRow("a point block names nothing") << "SERIAL:1;PART:2;" << -1 << 0 << serialOnly;
+        QTest::newRow("only a point block named") << "ABC:2" << -1 << 6 << QByteArray();
+        QTest::newRow("only the timer named") << "ABC:0" << -1 << 6 << QByteArray();
+        QTest::newRow("by index") << "SERIAL:1;PART:3;" << 4 << 0 << both;
+        QTest::newRow("index of a text block") << "SERIAL:1" << 1 << 0 << QByteArray();
+        QTest::newRow("index of the timer") << "SERIAL:1" << 0 << 0 << QByteArray();
+        QTest::newRow("index past the end") << "SERIAL:1" << 5 << 0 << QByteArray();
+    }
+    void designJob()
+    {
+        QFETCH(QString, combination);
+        QFETCH(int, index);
+        QFETCH(int, result);
+        QFETCH(QByteArray, printed);
+        std::vector<std::unique_ptr<baseblockentity>> owned;
+        const auto add = [&owned](baseblockentity* block, CommonFunctions::entities type) {
+            block->SetTypeofBlock(type);
+            owned.emplace_back(block);
+            return block;
+        };
+        auto* timer = add(new nongraphicentity, CommonFunctions::Timer);
+        auto* serial = static_cast<textpathitem*>(add(new textpathitem, CommonFunctions::Text));
+        auto* point = add(new linecurvepathitem, CommonFunctions::Point);
+        auto* part = static_cast<textpathitem*>(add(new textpathitem, CommonFunctions::Text));
+        auto* printer = static_cast<nongraphicentity*>(add(new nongraphicentity, CommonFunctions::BarPrinter));
+        serial->SetMarkingString(QStringLiteral("SN-7"));
+        part->SetMarkingString(QStringLiteral("P-9"));
+        printer->SetPRNFileName(QStringLiteral("label.prn"));
+        printer->SetBarCombination(combination);
+        printer->SetPrinterLocation(QStringLiteral("LPT1"));
+        designobj design;
+        for (baseblockentity* block : {timer, static_cast<baseblockentity*>(serial), point,
+                                       static_cast<baseblockentity*>(part), static_cast<baseblockentity*>(printer)})
+            design.AddBlocktoList(block);
+        commonviewfunc helper;
+        QCOMPARE(index < 0 ? helper.GenPRNTempFile(&design) : helper.GenPRNTempFile(&design, index), result);
+        QCOMPARE(readAll(folder + QStringLiteral("/printer")), printed);
+        designobj empty;
+        QCOMPARE(helper.GenPRNTempFile(&empty), 0);
+    }
+
     // A printer that stops taking bytes, or goes away mid-job, is a failure
     // within the bounded wait, and never ends the program.
     void stalledOrVanishedPrinterFails_data()
@@ -291,5 +351,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_barcodeprinter)
+QTEST_MAIN(tst_barcodeprinter)
 #include "tst_barcodeprinter.moc"
