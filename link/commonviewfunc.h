@@ -16,6 +16,7 @@ class baseblockentity;
 class linecurvepathitem;
 class textpathitem;
 class designobj;
+class nongraphicentity;
 class CurveWalker;
 
 // Helpers built on the caller's stack for one call: the identifier of this
@@ -135,6 +136,27 @@ private:
     std::shared_ptr<CurveWalker> baseWalker;
     bool baseClosed = false;
     // ---- end of text and symbol layout ------------------------------------
+
+    // ---- Marking log and barcode-printer job ------------------------------
+    // Implemented in link/commonviewfunc_log.cpp and
+    // link/commonviewfunc_printer.cpp.
+public slots:
+    // Replaces "<CSV folder><name>.csv" by one CSV line per marking of the
+    // machine's log bytes (see MarkingLog). False, with the reason in the
+    // debug log, when the name is no plain file name, the bytes hold no log
+    // or the file cannot be written.
+    bool CreateLogfilefrombytes(QByteArray bytes, QString name);
+    // Prints the job of a barcode-printer block: its template filled with
+    // the marking strings of the text blocks its bar combination names,
+    // written raw to its printer port. Returns a BarcodeJob::Result; 0 also
+    // when block is no barcode-printer block.
+    int PrintBarcode(designobj* design, nongraphicentity* block);
+    // The job of the design's first barcode-printer block; 0 when it has none.
+    int GenPRNTempFile(designobj* design);
+    // The job of the block at that list index when it is a non-graphic
+    // block; 0 otherwise.
+    int GenPRNTempFile(designobj* design, int index);
+    // ---- end of marking log and barcode-printer job -----------------------
 
 public slots:
     // ---- Design byte stream slots ------------------------------------------
