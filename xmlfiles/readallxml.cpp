@@ -19,11 +19,6 @@ std::function<QTime()>& clockFunction()
     return clock;
 }
 
-QTime clockTime()
-{
-    const std::function<QTime()>& clock = clockFunction();
-    return clock ? clock() : QTime::currentTime();
-}
 
 // The first element named tag below parent in document order, walked
 // without recursion and stopping at the first hit.
@@ -94,16 +89,22 @@ void readallxml::setClock(std::function<QTime()> clock)
     clockFunction() = std::move(clock);
 }
 
-bool readallxml::loadFileBytes(const QString& path, QByteArray* bytes)
+QTime readallxml::clockTime()
+{
+    const std::function<QTime()>& clock = clockFunction();
+    return clock ? clock() : QTime::currentTime();
+}
+
+bool readallxml::loadFileBytes(const QString& path, QByteArray* bytes, int maxBytes)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         qDebug() << "Cannot read" << path << ":" << file.errorString();
         return false;
     }
-    *bytes = file.read(qint64(MaxFileBytes) + 1);
-    if (bytes->size() > MaxFileBytes) {
-        qDebug() << "Refusing" << path << ": larger than" << MaxFileBytes << "bytes";
+    *bytes = file.read(qint64(maxBytes) + 1);
+    if (bytes->size() > maxBytes) {
+        qDebug() << "Refusing" << path << ": larger than" << maxBytes << "bytes";
         bytes->clear();
         return false;
     }
@@ -129,10 +130,15 @@ QDomElement readallxml::readxmlroot(QString path, bool* loaded)
 
 QDomElement readallxml::readxmlbytes(const QByteArray& bytes, bool* loaded)
 {
+    return parse(bytes, loaded, MaxFileBytes, MaxNodes);
+}
+
+QDomElement readallxml::parse(const QByteArray& bytes, bool* loaded, int maxBytes, int maxNodes)
+{
     if (loaded)
         *loaded = false;
     document = QDomDocument();
-    if (bytes.size() > MaxFileBytes) {
+    if (bytes.size() > maxBytes) {
         qDebug() << "Refusing XML of" << bytes.size() << "bytes";
         return QDomElement();
     }
@@ -165,8 +171,8 @@ QDomElement readallxml::readxmlbytes(const QByteArray& bytes, bool* loaded)
                 qDebug() << "Refusing XML nested deeper than" << MaxNestingDepth << "levels";
                 return QDomElement();
             }
-            if (++nodes > MaxNodes) {
-                qDebug() << "Refusing XML of more than" << MaxNodes << "nodes";
+            if (++nodes > maxNodes) {
+                qDebug() << "Refusing XML of more than" << maxNodes << "nodes";
                 return QDomElement();
             }
             QDomElement element = doc.createElement(reader.qualifiedName().toString());
@@ -186,8 +192,8 @@ QDomElement readallxml::readxmlbytes(const QByteArray& bytes, bool* loaded)
             if (depth > 0) {
                 pendingText += reader.text();
                 hasPendingText = true;
-                if (pendingText.size() > MaxFileBytes) {
-                    qDebug() << "Refusing XML whose entities expand beyond" << MaxFileBytes << "characters";
+                if (pendingText.size() > maxBytes) {
+                    qDebug() << "Refusing XML whose entities expand beyond" << maxBytes << "characters";
                     return QDomElement();
                 }
             }
