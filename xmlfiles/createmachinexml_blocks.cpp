@@ -18,10 +18,10 @@ void appendPoints(createmachinexml& writer, QDomDocument& doc, QDomElement& bloc
                   const QPainterPath& path)
 {
     QDomElement points = writer.addchildelement(doc, block, tag, QString());
-    const QString pointTag = QStringLiteral("Point");
-    const QString xTag = QStringLiteral("PointX");
-    const QString yTag = QStringLiteral("PointY");
-    const QString typeTag = QStringLiteral("Type");
+    static const QString pointTag = QStringLiteral("Point");
+    static const QString xTag = QStringLiteral("PointX");
+    static const QString yTag = QStringLiteral("PointY");
+    static const QString typeTag = QStringLiteral("Type");
     for (int i = 0; i < path.elementCount(); ++i) {
         const QPainterPath::Element element = path.elementAt(i);
         QDomElement point = writer.addchildelement(doc, points, pointTag, QString());
@@ -29,6 +29,30 @@ void appendPoints(createmachinexml& writer, QDomDocument& doc, QDomElement& bloc
         writer.addtextelement(doc, point, yTag, createmachinexml::realText(element.y));
         writer.addtextelement(doc, point, typeTag, QString::number(int(element.type)));
     }
+}
+
+// A text block has about two hundred elements; their names are made once
+// and shared by every element written (the DOM keeps the shared text).
+struct TextBlockTags {
+    QVector<QString> fields;
+    QVector<QVector<QString>> tables;
+    TextBlockTags()
+    {
+        for (const designfields::Field<textpathitem>& field : designfields::textBlockFields())
+            fields << QString::fromLatin1(field.tag);
+        for (const designfields::CodeTable<textpathitem>& table : designfields::textBlockCodeTables()) {
+            QVector<QString> names;
+            for (int i = 0; i < table.count; ++i)
+                names << QString::fromLatin1(table.word) + QString::number(i);
+            tables << names;
+        }
+    }
+};
+
+const TextBlockTags& textBlockTags()
+{
+    static const TextBlockTags tags;
+    return tags;
 }
 
 void logLeftOut(baseblockentity* block, const char* expected)
@@ -79,12 +103,14 @@ void createmachinexml::createtext(baseblockentity* myblk, QDomDocument doc, QDom
         return;
     }
     QDomElement block = addchildelement(doc, blockElement, QStringLiteral("Block"), QString());
-    for (const designfields::Field<textpathitem>& field : designfields::textBlockFields())
-        addtextelement(doc, block, QString::fromLatin1(field.tag), designfields::valueText(field.kind, field.get(*item)));
-    for (const designfields::CodeTable<textpathitem>& table : designfields::textBlockCodeTables()) {
-        const QString word = QString::fromLatin1(table.word);
-        for (int i = 0; i < table.count; ++i)
-            addtextelement(doc, block, word + QString::number(i), table.get(*item, i));
+    const TextBlockTags& tags = textBlockTags();
+    const QVector<designfields::Field<textpathitem>>& fields = designfields::textBlockFields();
+    for (int f = 0; f < fields.size(); ++f)
+        addtextelement(doc, block, tags.fields.at(f), designfields::valueText(fields.at(f).kind, fields.at(f).get(*item)));
+    const QVector<designfields::CodeTable<textpathitem>>& tables = designfields::textBlockCodeTables();
+    for (int t = 0; t < tables.size(); ++t) {
+        for (int i = 0; i < tables.at(t).count; ++i)
+            addtextelement(doc, block, tags.tables.at(t).at(i), tables.at(t).get(*item, i));
     }
     appendPoints(*this, doc, block, QStringLiteral("BasePoints"), item->BaseCurve());
 }

@@ -154,6 +154,18 @@ QDomElement readallxml::parse(const QByteArray& bytes, bool* loaded, int maxByte
     int nodes = 0;
     QString pendingText;
     bool hasPendingText = false;
+    // Indentation between elements is no value and would double the nodes
+    // of a large file: whitespace-only text next to a child element is
+    // dropped. A value of only whitespace (an element without children) stays.
+    const auto isBlank = [](const QString& text) {
+        return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isSpace(); });
+    };
+    const auto dropIndentation = [&]() {
+        if (hasPendingText && isBlank(pendingText)) {
+            pendingText.clear();
+            hasPendingText = false;
+        }
+    };
     const auto flushText = [&]() {
         if (hasPendingText) {
             current.appendChild(doc.createTextNode(pendingText));
@@ -166,6 +178,7 @@ QDomElement readallxml::parse(const QByteArray& bytes, bool* loaded, int maxByte
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement: {
+            dropIndentation();
             flushText();
             if (++depth > MaxNestingDepth) {
                 qDebug() << "Refusing XML nested deeper than" << MaxNestingDepth << "levels";
@@ -183,6 +196,8 @@ QDomElement readallxml::parse(const QByteArray& bytes, bool* loaded, int maxByte
             break;
         }
         case QXmlStreamReader::EndElement:
+            if (current.lastChild().isElement())
+                dropIndentation();
             flushText();
             current = current.parentNode();
             --depth;

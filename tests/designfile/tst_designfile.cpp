@@ -166,6 +166,10 @@ void tst_designfile::roundTripOfEveryStoredBlock()
     const QString path = createmachinexml::designFilePath(sample.design.DesignName());
     const QByteArray written = fileBytes(path);
     QCOMPARE(written, writer.DesignXML(&sample.design));
+    // The fuzz target's seeds are this file and the hand-made ones below.
+    const QString seeds = qEnvironmentVariable("BRIVOLTE_WRITE_DESIGN_SEEDS");
+    if (!seeds.isEmpty())
+        QVERIFY(writeBytes(seeds + QStringLiteral("/every_block.sim"), written));
 
     ReadDesign read;
     readallxml reader;
@@ -311,7 +315,11 @@ void tst_designfile::blockElementLists()
         sample.add<nongraphicentity>(entity);
 
     QDomDocument doc;
-    const QList<QDomElement> blocks = blockElements(createmachinexml().DesignXML(&sample.design), doc);
+    const QByteArray body = createmachinexml().DesignXML(&sample.design);
+    const QString seeds = qEnvironmentVariable("BRIVOLTE_WRITE_DESIGN_SEEDS");
+    if (!seeds.isEmpty())
+        QVERIFY(writeBytes(seeds + QStringLiteral("/block_%1.sim").arg(type), body));
+    const QList<QDomElement> blocks = blockElements(body, doc);
     if (names.isEmpty()) {
         QVERIFY(blocks.isEmpty());
         return;
