@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "bytecursor.h"
+#include "fontfile.h"
 #include "globals.h"
 
 namespace {
@@ -91,15 +92,9 @@ bool MODFontHandler::setfontfilename(QString fontfilename)
 {
     clear();
     fileName = fontfilename;
-    if (fontfilename.startsWith(QLatin1Char(':')))
-        initCoreResources();
-    QFile file(fontfilename);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly)) {
-        qDebug() << "Font file cannot be opened:" << fontfilename;
+    QByteArray content;
+    if (!readFontFile(fontfilename, content))
         return false;
-    }
-    const QByteArray content = file.readAll();
-    file.close();
     if (!loadFromBytes(content)) {
         qDebug() << "Font file refused:" << fontfilename;
         return false;

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "bytecursor.h"
+#include "fontfile.h"
 #include "globals.h"
 
 namespace {
@@ -44,15 +45,9 @@ bool shmfonthandler::setfontfilename(QString fontfilename)
 {
     clear();
     fileName = fontfilename;
-    if (fontfilename.startsWith(QLatin1Char(':')))
-        initCoreResources();
-    QFile file(fontfilename);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly)) {
-        qDebug() << "Font file cannot be opened:" << fontfilename;
+    QByteArray bytes;
+    if (!readFontFile(fontfilename, bytes))
         return false;
-    }
-    const QByteArray bytes = file.readAll();
-    file.close();
     if (!loadFromBytes(bytes)) {
         qDebug() << "Font file refused:" << fontfilename;
         return false;

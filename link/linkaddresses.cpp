@@ -48,9 +48,22 @@ QString LinkAddresses::machineDefaultAddress()
     return text("BRIVOLTE_MACHINE_ADDRESS", QStringLiteral("MachineAddress"), QStringLiteral("192.168.202.60"));
 }
 
+namespace {
+const char* const BuiltInWifiModuleAddress = "192.168.205.60";
+}
+
 QString LinkAddresses::wifiModuleAddress()
 {
-    return text("BRIVOLTE_WIFI_MODULE_ADDRESS", QStringLiteral("WifiModuleAddress"), QStringLiteral("192.168.205.60"));
+    return text("BRIVOLTE_WIFI_MODULE_ADDRESS", QStringLiteral("WifiModuleAddress"),
+                QLatin1String(BuiltInWifiModuleAddress));
+}
+
+QString LinkAddresses::wifiModuleAddressFor(const QString& given)
+{
+    const QString address = given.trimmed();
+    if (address.isEmpty() || address == QLatin1String(BuiltInWifiModuleAddress))
+        return wifiModuleAddress();
+    return address;
 }
 
 bool LinkAddresses::loopbackOnly()

@@ -31,6 +31,10 @@ public:
     static QString machineDefaultAddress();
     // The machine's Wi-Fi module (BRIVOLTE_WIFI_MODULE_ADDRESS, "192.168.205.60").
     static QString wifiModuleAddress();
+    // The address a Wi-Fi module command goes to when the caller names
+    // given: the module's address above when given is empty or the module's
+    // built-in address, so that the override holds for every caller.
+    static QString wifiModuleAddressFor(const QString& given);
 
     // True when BRIVOLTE_LOOPBACK_ONLY is set to anything but "" or "0".
     static bool loopbackOnly();

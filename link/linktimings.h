@@ -23,6 +23,14 @@ struct LinkTimings
     // How often the machine may answer a design request with "REPEATDESIGN"
     // before the download is given up.
     int maxDesignRepeats = 3;
+
+    // The Wi-Fi module channel: each wait is bounded on its own; the pause
+    // gives the module time to take a command before the next one.
+    int wifiConnectMs = 3000;
+    int wifiWriteMs = 3000;
+    int wifiDisconnectMs = 3000;
+    int wifiPauseMs = 300;
+    int wifiReplyMs = 5000;  // the whole answer to "B"
 };
 
 #endif

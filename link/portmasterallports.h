@@ -163,6 +163,40 @@ private:
     int designRepeats = 0;
     LinkTimings linkTimings;
     std::function<QDateTime()> clock;
+
+    // --- Wi-Fi module channel (portmasterallports_wifi.cpp) ---
+    // One-letter commands to the machine's Wi-Fi module on the other port
+    // of the software preferences, each over a fresh connection. The
+    // senders return true only when the connection was made and every byte
+    // went out; the read-back answers later with SSIDPassReturned() (the
+    // values are then in wifichannel, wifissid and wifipassword) or
+    // WifiModuleFailure().
+signals:
+    void WifiModuleFailure(QString reason);
+
+public slots:
+    bool sendssidpasstowifimodule(QString ipadd, QString SSID, QString Passcode);
+    bool sendwifichannel(QString ipadd, char channel);
+    bool sendmainportnumber(QString ipadd, ushort mainport);
+    bool sendinternalportnumber(QString ipadd, ushort interport);
+    bool resetssidtofactorydefaults(QString ipadd);
+    void getwifissidpass(QString ipadd);
+    void close80socket();
+    void readyReadotherport();
+
+private slots:
+    void wifireplytimeout();
+
+private:
+    bool connectModuleSocket(const QString& ipadd);
+    bool writeModuleBytes(const QByteArray& bytes);
+    bool sendModuleCommand(const QString& ipadd, const QList<QByteArray>& writes, bool pauseAfterClose);
+    bool takeModuleAnswer();
+    void failModuleRead(const QString& reason);
+
+    QTcpSocket* wifisocket = nullptr;
+    QByteArray wifireply;
+    QTimer* wifireplytimer = nullptr;
 };
 
 #endif

@@ -403,3 +403,17 @@ bool basegraphicentity::checkOutofMarkingWindow(double maxvalx, double maxvaly)
     SetOutofMarkingWindow(!inside);
     return isOutofMarkingWindow();
 }
+
+void basegraphicentity::selectAlone()
+{
+    if (!isSelected())
+        setSelected(true);
+    update();
+    if (!scene())
+        return;
+    const QList<QGraphicsItem*> selection = scene()->selectedItems();
+    for (QGraphicsItem* item : selection) {
+        if (item != this)
+            item->setSelected(false);
+    }
+}

@@ -112,6 +112,10 @@ public slots:
     virtual bool SetOutofMarkingWindow(bool value);
     virtual bool checkOutofMarkingWindow(double maxvalx, double maxvaly);
 
+protected:
+    // A press on a block selects it and nothing else on its scene.
+    void selectAlone();
+
 private:
     struct ControlLine
     {

@@ -350,16 +350,7 @@ void linecurvepathitem::mousePressEvent(QGraphicsSceneMouseEvent* event)
         return;
     }
     isMoved = false;
-    if (!isSelected())
-        setSelected(true);
-    update();
-    if (scene()) {
-        const QList<QGraphicsItem*> selection = scene()->selectedItems();
-        for (QGraphicsItem* item : selection) {
-            if (item != this)
-                item->setSelected(false);
-        }
-    }
+    selectAlone();
     PressTicks = 0;
     PressTimer.start();
 }

@@ -322,16 +322,7 @@ void textpathitem::mousePressEvent(QGraphicsSceneMouseEvent* event)
     // A press starts a new gesture: a slide of a handle before it is no
     // drag of the block.
     isMoved = false;
-    if (!isSelected())
-        setSelected(true);
-    update();
-    if (scene()) {
-        const QList<QGraphicsItem*> selection = scene()->selectedItems();
-        for (QGraphicsItem* item : selection) {
-            if (item != this)
-                item->setSelected(false);
-        }
-    }
+    selectAlone();
     PressTicks = 0;
     PressTimer.start();
 }

@@ -17,6 +17,7 @@ bool EmulatorProcess::start(const QStringList& arguments)
     if (tcp.isEmpty())
         return false;
     tcpPort = quint16(tcp.mid(4).toUInt());
+    wifiPort = quint16(take(QStringLiteral("WIFI "), 10000).mid(5).toUInt());
     if (!arguments.contains(QStringLiteral("--no-pty")))
         ptyPath = take(QStringLiteral("PTY "), 10000).mid(4);
     return !take(QStringLiteral("READY"), 10000).isEmpty();

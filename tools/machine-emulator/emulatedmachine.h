@@ -8,22 +8,22 @@
 #include <QString>
 #include <QTimer>
 
-class EmulatorLink;
+#include "emulatorlinks.h"
 
 // The machine's controller as the program sees it: it takes command bytes
 // from whichever link is open, answers with framed replies, keeps the
 // design and the setup record it was sent and serves them back. Knobs set
 // over the control channel make it late, silent, or send broken frames.
-class EmulatedMachine : public QObject
+class EmulatedMachine : public QObject, public LinkEndpoint
 {
     Q_OBJECT
 public:
     explicit EmulatedMachine(QObject* parent = nullptr);
 
     // A link (re)opened: the command reader starts afresh.
-    void attach(EmulatorLink* link);
-    void detach(EmulatorLink* link);
-    void receive(EmulatorLink* link, const QByteArray& bytes);
+    void attach(EmulatorLink* link) override;
+    void detach(EmulatorLink* link) override;
+    void receive(EmulatorLink* link, const QByteArray& bytes) override;
     // One line of the control channel; returns the answer line(s).
     QString control(const QString& line);
 

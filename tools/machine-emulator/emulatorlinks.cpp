@@ -23,9 +23,10 @@ void printLine(const QString& line)
 }
 }
 
-TcpLink::TcpLink(EmulatedMachine* owner, QObject* parent)
+TcpLink::TcpLink(LinkEndpoint* owner, const QString& kind, QObject* parent)
     : EmulatorLink(parent)
     , machine(owner)
+    , kindName(kind)
     , server(new QTcpServer(this))
 {
     connect(server, &QTcpServer::newConnection, this, &TcpLink::accept);
@@ -45,9 +46,13 @@ void TcpLink::accept()
 {
     while (QTcpSocket* next = server->nextPendingConnection()) {
         if (client) {
+            // Forgotten before the abort, whose disconnected() would
+            // otherwise clear it under our feet.
+            QTcpSocket* previous = client;
+            client = nullptr;
             machine->detach(this);
-            client->abort();
-            client->deleteLater();
+            previous->abort();
+            previous->deleteLater();
         }
         client = next;
         connect(client, &QTcpSocket::readyRead, this, [this, next] {
@@ -59,11 +64,11 @@ void TcpLink::accept()
                 machine->detach(this);
                 client = nullptr;
                 next->deleteLater();
-                printLine(QStringLiteral("DISCONNECTED tcp"));
+                printLine(QStringLiteral("DISCONNECTED ") + kindName);
             }
         });
         machine->attach(this);
-        printLine(QStringLiteral("CONNECTED tcp"));
+        printLine(QStringLiteral("CONNECTED ") + kindName);
     }
 }
 
@@ -84,7 +89,7 @@ void TcpLink::dropLink()
     machine->detach(this);
     dropped->abort();
     dropped->deleteLater();
-    printLine(QStringLiteral("DROPPED tcp"));
+    printLine(QStringLiteral("DROPPED ") + kindName);
 }
 
 PtyLink::PtyLink(EmulatedMachine* owner, QObject* parent)

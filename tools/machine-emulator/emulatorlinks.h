@@ -10,6 +10,19 @@ class QSocketNotifier;
 class QTcpServer;
 class QTcpSocket;
 
+class EmulatorLink;
+
+// What sits behind a link (the machine's controller, its Wi-Fi module): it
+// is told when a link opens and closes and gets the bytes that come in.
+class LinkEndpoint
+{
+public:
+    virtual ~LinkEndpoint() = default;
+    virtual void attach(EmulatorLink* link) = 0;
+    virtual void detach(EmulatorLink* link) = 0;
+    virtual void receive(EmulatorLink* link, const QByteArray& bytes) = 0;
+};
+
 // One way into the machine. The machine writes its replies through it and
 // can drop it, as a machine switched off or a cable pulled would.
 class EmulatorLink : public QObject
@@ -22,23 +35,24 @@ public:
     virtual QString kind() const = 0;
 };
 
-// The command port on 127.0.0.1; a new client replaces the previous one.
-// The Wi-Fi module's port would be a second server of this kind.
+// A port on 127.0.0.1 (the command port "tcp", the Wi-Fi module's port
+// "wifi"); a new client replaces the previous one.
 class TcpLink : public EmulatorLink
 {
     Q_OBJECT
 public:
-    TcpLink(EmulatedMachine* machine, QObject* parent = nullptr);
+    TcpLink(LinkEndpoint* endpoint, const QString& kind = QStringLiteral("tcp"), QObject* parent = nullptr);
     bool listen(quint16 port);
     quint16 port() const;
     void writeBytes(const QByteArray& bytes) override;
     void dropLink() override;
-    QString kind() const override { return QStringLiteral("tcp"); }
+    QString kind() const override { return kindName; }
 
 private:
     void accept();
 
-    EmulatedMachine* machine;
+    LinkEndpoint* machine;
+    QString kindName;
     QTcpServer* server;
     QTcpSocket* client = nullptr;
 };

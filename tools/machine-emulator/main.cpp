@@ -1,9 +1,10 @@
 // The marking machine's stand-in for tests and benchmarks. It listens on
 // 127.0.0.1 only, and on a pseudo-terminal, and prints what it does:
-//   TCP <port> / PTY <path> / READY       on start
+//   TCP <port> / WIFI <port> / PTY <path> / READY   on start
 //   CMD <hex> / PIECE <hex> / DESIGN ...  for what it receives
 //   OK <line> / ERR <line>                for each control line on stdin
-// Options: --port N (0 or absent: the system chooses), --no-pty.
+// Options: --port N and --wifi-port N (0 or absent: the system chooses),
+// --no-pty. The Wi-Fi module's lines and knobs: see EmulatedWifiModule.
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <QStringList>
@@ -12,6 +13,7 @@
 #include <unistd.h>
 
 #include "emulatedmachine.h"
+#include "emulatedwifimodule.h"
 #include "emulatorlinks.h"
 
 namespace {
@@ -38,6 +40,17 @@ int main(int argc, char** argv)
         return 1;
     }
     printLine(QStringLiteral("TCP %1").arg(tcp.port()));
+    quint16 wifiPort = 0;
+    const int wifiPortAt = arguments.indexOf(QStringLiteral("--wifi-port"));
+    if (wifiPortAt >= 0)
+        wifiPort = quint16(arguments.value(wifiPortAt + 1).toUInt());
+    EmulatedWifiModule wifiModule;
+    TcpLink wifi(&wifiModule, QStringLiteral("wifi"));
+    if (!wifi.listen(wifiPort)) {
+        printLine(QStringLiteral("ERROR cannot listen on 127.0.0.1:%1").arg(wifiPort));
+        return 1;
+    }
+    printLine(QStringLiteral("WIFI %1").arg(wifi.port()));
     PtyLink pty(&machine);
     if (!arguments.contains(QStringLiteral("--no-pty"))) {
         if (!pty.open()) {
@@ -67,7 +80,9 @@ int main(int argc, char** argv)
                 app.quit();
                 return;
             }
-            const QString answer = machine.control(line);
+            QString answer = wifiModule.control(line);
+            if (answer.isEmpty())
+                answer = machine.control(line);
             if (!answer.isEmpty())
                 printLine(answer);
         }

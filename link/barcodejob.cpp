@@ -1,0 +1,109 @@
+#include "barcodejob.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "globals.h"
+#include "printerport.h"
+#include "safefilename.h"
+
+QVector<BarcodeJob::Entry> BarcodeJob::parseCombination(const QString& barCombination)
+{
+    QVector<Entry> entries;
+    const QStringList parts = barCombination.split(QLatin1Char(';'));
+    for (const QString& part : parts) {
+        const QStringList fields = part.split(QLatin1Char(':'));
+        if (fields.size() != 2)
+            continue;
+        bool ok = false;
+        const int position = fields.at(1).trimmed().toInt(&ok);
+        if (!ok)
+            continue;
+        entries.append(Entry {fields.at(0), position});
+    }
+    return entries;
+}
+
+QByteArray BarcodeJob::encodeText(const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() > 0xFF)
+            return text.toUtf8();
+    }
+    return text.toLatin1();
+}
+
+QByteArray BarcodeJob::fill(QByteArray templateBytes, const QVector<QPair<QString, QString>>& replacements)
+{
+    for (const QPair<QString, QString>& replacement : replacements) {
+        if (replacement.first.isEmpty())
+            continue;
+        const QByteArray with = encodeText(replacement.second);
+        // The template may be stored in either encoding.
+        const QByteArray asUtf8 = replacement.first.toUtf8();
+        templateBytes.replace(asUtf8, with);
+        const QByteArray asJobText = encodeText(replacement.first);
+        if (asJobText != asUtf8)
+            templateBytes.replace(asJobText, with);
+    }
+    return templateBytes;
+}
+
+QString BarcodeJob::jobFileName(const QString& prnFileName)
+{
+    return QFileInfo(prnFileName).baseName() + QStringLiteral(".ba1");
+}
+
+BarcodeJob::Result BarcodeJob::print(const QString& prnFileName, const QString& barCombination,
+                                     const QString& printerLocation, const MarkingStringAt& markingStringAt,
+                                     int timeoutMs)
+{
+    if (printerLocation.trimmed().isEmpty())
+        return NoLocation;
+    if (!PrinterPort::isAcceptedLocation(printerLocation)) {
+        qDebug().noquote() << "Barcode printer location" << printerLocation << "is no printer port";
+        return UnknownLocation;
+    }
+    if (barCombination.isEmpty() || prnFileName.isEmpty())
+        return NoTemplateOrCombination;
+    if (!isSafeFileName(prnFileName) || QFileInfo(prnFileName).baseName().isEmpty()) {
+        qDebug().noquote() << "Barcode printer template" << prnFileName << "is not a plain file name";
+        return TemplateUnreadable;
+    }
+    QFile templateFile(gDesignsFolder + prnFileName);
+    if (!templateFile.open(QIODevice::ReadOnly)) {
+        qDebug().noquote() << "Barcode printer template" << templateFile.fileName()
+                           << "cannot be read:" << templateFile.errorString();
+        return TemplateUnreadable;
+    }
+    const QByteArray templateBytes = templateFile.readAll();
+    templateFile.close();
+
+    QVector<QPair<QString, QString>> replacements;
+    bool textBlockNamed = false;
+    for (const Entry& entry : parseCombination(barCombination)) {
+        QString markingString;
+        if (entry.text.isEmpty() || !markingStringAt || !markingStringAt(entry.position, &markingString))
+            continue;
+        textBlockNamed = true;
+        replacements.append(qMakePair(entry.text, markingString));
+    }
+    if (!textBlockNamed)
+        return NoTextBlockNamed;
+    const QByteArray job = fill(templateBytes, replacements);
+
+    QSaveFile jobFile(gSettingsFolder + jobFileName(prnFileName));
+    if (!jobFile.open(QIODevice::WriteOnly) || jobFile.write(job) != job.size() || !jobFile.commit()) {
+        qDebug().noquote() << "Barcode printer job" << jobFile.fileName() << "cannot be written:" << jobFile.errorString();
+        return JobFileUnwritable;
+    }
+
+    QString reason;
+    if (!PrinterPort::write(PrinterPort::devicePath(printerLocation), job, timeoutMs, &reason)) {
+        qDebug().noquote() << "Barcode printer job not printed on" << printerLocation << "-" << reason;
+        return PrinterWriteFailed;
+    }
+    return Printed;
+}

@@ -1,0 +1,74 @@
+#include "markinglog.h"
+
+#include <QDebug>
+#include <QSaveFile>
+
+#include "bytecursor.h"
+
+namespace {
+constexpr std::size_t LengthBytes = 2;
+constexpr std::size_t RecordBytes = 4;
+}
+
+MarkingLog::Record MarkingLog::decode(quint32 word)
+{
+    Record record;
+    record.second = int(word & 0x3F);
+    record.minute = int((word >> 6) & 0x3F);
+    record.hour = int((word >> 12) & 0x1F);
+    record.day = int((word >> 17) & 0x1F);
+    record.month = int((word >> 22) & 0x0F);
+    record.year = 2000 + int(word >> 26);
+    return record;
+}
+
+QByteArray MarkingLog::csvLine(const Record& record)
+{
+    return QByteArray::number(record.day) + '/' + QByteArray::number(record.month) + '/'
+        + QByteArray::number(record.year) + ',' + QByteArray::number(record.hour) + ':'
+        + QByteArray::number(record.minute) + ':' + QByteArray::number(record.second) + "\r\n";
+}
+
+QByteArray MarkingLog::toCsv(const QByteArray& logBytes, int* records, bool* truncated)
+{
+    ByteCursor cursor(logBytes);
+    QByteArray csv;
+    int count = 0;
+    if (cursor.skip(LengthBytes)) {
+        csv.reserve(int(cursor.remaining() / RecordBytes) * 20);
+        std::uint32_t word = 0;
+        while (cursor.readU32LE(word)) {
+            csv += csvLine(decode(word));
+            ++count;
+        }
+    }
+    if (records)
+        *records = count;
+    if (truncated)
+        *truncated = !cursor.atEnd();
+    return csv;
+}
+
+bool MarkingLog::writeFile(const QString& path, const QByteArray& logBytes)
+{
+    if (logBytes.size() < int(LengthBytes)) {
+        qDebug().noquote() << "Marking log of" << logBytes.size() << "bytes has no length; nothing written";
+        return false;
+    }
+    int records = 0;
+    bool truncated = false;
+    const QByteArray csv = toCsv(logBytes, &records, &truncated);
+    if (truncated)
+        qDebug().noquote() << "Marking log ends in a partial record; its last"
+                           << (logBytes.size() - int(LengthBytes)) % int(RecordBytes) << "bytes are left out";
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        qDebug().noquote() << "Marking log" << path << "cannot be written:" << file.errorString();
+        return false;
+    }
+    if (file.write(csv) != csv.size() || !file.commit()) {
+        qDebug().noquote() << "Marking log" << path << "was not written:" << file.errorString();
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,42 @@
+#ifndef MARKINGLOG_H
+#define MARKINGLOG_H
+
+#include <QByteArray>
+#include <QString>
+
+// The machine's record of its markings, as it sends it: a 2-byte length,
+// then one 32-bit little-endian word per marking with the date and time
+// packed into bit fields (second 0-5, minute 6-11, hour 12-16, day 17-21,
+// month 22-25, year since 2000 26-31). Each marking becomes one CSV line
+// "day/month/year,hour:minute:second" with CR LF, numbers without leading
+// zeros and no header line.
+class MarkingLog
+{
+public:
+    struct Record
+    {
+        int second = 0;
+        int minute = 0;
+        int hour = 0;
+        int day = 0;
+        int month = 0;
+        int year = 2000;  // full year
+    };
+
+    // The word is taken unsigned: the top field is a year, never a sign.
+    static Record decode(quint32 word);
+    static QByteArray csvLine(const Record& record);
+
+    // The CSV text of the log bytes (length bytes included). A trailing
+    // group of fewer than 4 bytes is no record and is left out; records
+    // counts the lines made, truncated tells whether bytes were left over.
+    static QByteArray toCsv(const QByteArray& logBytes, int* records = nullptr, bool* truncated = nullptr);
+
+    // Replaces the file at path by the CSV text of the log, in one step,
+    // so an older, longer log never leaves its tail behind and a failed
+    // write leaves the old file whole. Fewer than 2 bytes are no log: false
+    // and nothing written.
+    static bool writeFile(const QString& path, const QByteArray& logBytes);
+};
+
+#endif

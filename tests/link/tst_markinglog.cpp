@@ -1,0 +1,112 @@
+// The marking log the machine sends becomes CSV lines in the CSV folder.
+#include <QtTest>
+
+#include "commonviewfunc.h"
+#include "globals.h"
+#include "testsupport.h"
+
+namespace {
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// The log as the machine frames it: its 2-byte length, then the records.
+QByteArray logOf(const QByteArray& recordsHex)
+{
+    const QByteArray records = QByteArray::fromHex(recordsHex);
+    QByteArray log(2, '\0');
+    log[0] = char((records.size() + 2) & 0xFF);
+    log[1] = char((records.size() + 2) >> 8);
+    return log + records;
+}
+}
+
+class tst_markinglog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { testsupport::resetToDefaults(); }
+
+    void linesFromRecords_data()
+    {
+        QTest::addColumn<QByteArray>("log");
+        QTest::addColumn<QByteArray>("csv");
+        // Words: 0x6A1C9D9E; 2005-03-07 01:02:03 = 0x14CE1083;
+        // 2040-12-31 23:59:59 = 0xA33F7EFB (top bit set); 2032-01-01 = 0x80420000.
+        QTest::newRow("worked example") << logOf("9e9d1c6a") << QByteArray("14/8/2026,9:54:30\r\n");
+        QTest::newRow("2005, no leading zeros") << logOf("8310ce14") << QByteArray("7/3/2005,1:2:3\r\n");
+        QTest::newRow("2040, top bit set") << logOf("fb7e3fa3") << QByteArray("31/12/2040,23:59:59\r\n");
+        QTest::newRow("several in order") << logOf("9e9d1c6a000042808310ce14")
+                                          << QByteArray("14/8/2026,9:54:30\r\n1/1/2032,0:0:0\r\n7/3/2005,1:2:3\r\n");
+        QTest::newRow("every bit set") << logOf("ffffffff") << QByteArray("31/15/2063,31:63:63\r\n");
+        QTest::newRow("empty log") << logOf("") << QByteArray();
+        QTest::newRow("truncated record left out") << logOf("9e9d1c6a9e9d1c") << QByteArray("14/8/2026,9:54:30\r\n");
+        QTest::newRow("length bytes are not read") << QByteArray::fromHex("ffff9e9d1c6a")
+                                                   << QByteArray("14/8/2026,9:54:30\r\n");
+    }
+    void linesFromRecords()
+    {
+        QFETCH(QByteArray, log);
+        QFETCH(QByteArray, csv);
+        const QString path = gCSVFolder + QStringLiteral("Job 7.csv");
+        QVERIFY(QDir().mkpath(gCSVFolder));
+        writeFile(path, "an older, longer log\r\nwith a second line\r\nand a third\r\n");
+        commonviewfunc helper;
+        QVERIFY(helper.CreateLogfilefrombytes(log, QStringLiteral("Job 7")));
+        QCOMPARE(readAll(path), csv);
+    }
+
+    void eachLogReplacesTheFile()
+    {
+        QVERIFY(QDir().mkpath(gCSVFolder));
+        commonviewfunc helper;
+        QVERIFY(helper.CreateLogfilefrombytes(logOf("9e9d1c6a8310ce14fb7e3fa3"), QStringLiteral("log")));
+        QVERIFY(helper.CreateLogfilefrombytes(logOf("8310ce14"), QStringLiteral("log")));
+        QCOMPARE(readAll(gCSVFolder + QStringLiteral("log.csv")), QByteArray("7/3/2005,1:2:3\r\n"));
+    }
+
+    void refusesWithoutTouchingFiles_data()
+    {
+        QTest::addColumn<QByteArray>("log");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("one byte is no log") << QByteArray(1, '\x06') << "log";
+        QTest::newRow("no bytes") << QByteArray() << "log";
+        QTest::newRow("climbs out") << logOf("9e9d1c6a") << "../log";
+        QTest::newRow("separator") << logOf("9e9d1c6a") << "sub/log";
+        QTest::newRow("empty name") << logOf("9e9d1c6a") << "";
+    }
+    void refusesWithoutTouchingFiles()
+    {
+        QFETCH(QByteArray, log);
+        QFETCH(QString, name);
+        QVERIFY(QDir().mkpath(gCSVFolder + QStringLiteral("sub")));
+        const QString kept = gCSVFolder + QStringLiteral("log.csv");
+        writeFile(kept, "kept\r\n");
+        commonviewfunc helper;
+        QVERIFY(!helper.CreateLogfilefrombytes(log, name));
+        QCOMPARE(readAll(kept), QByteArray("kept\r\n"));
+        QVERIFY(!QFile::exists(gCSVFolder + QStringLiteral("../log.csv")));
+        QVERIFY(!QFile::exists(gCSVFolder + QStringLiteral("sub/log.csv")));
+        QVERIFY(!QFile::exists(gCSVFolder + QStringLiteral(".csv")));
+    }
+
+    void missingFolderIsAFailure()
+    {
+        QDir(gCSVFolder).removeRecursively();
+        commonviewfunc helper;
+        QVERIFY(!helper.CreateLogfilefrombytes(logOf("9e9d1c6a"), QStringLiteral("log")));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_markinglog)
+#include "tst_markinglog.moc"
