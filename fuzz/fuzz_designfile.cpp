@@ -3,6 +3,7 @@
 // on writing and reading are stable. A failed read must leave the design as
 // it was.
 #include <QByteArray>
+#include <QGuiApplication>
 #include <QTime>
 #include <QtGlobal>
 
@@ -33,7 +34,13 @@ struct Design {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    // Text blocks in system fonts are laid out through the font database.
+    static int argc = 1;
+    static char name[] = "fuzz_designfile";
+    static char* argv[] = { name, nullptr };
     static const bool ready = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static QGuiApplication app(argc, argv);
         qInstallMessageHandler(quiet);
         readallxml::setClock([] { return QTime(1, 2, 3); });
         return true;

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "commonviewfunc.h"
 #include "designblockfactory.h"
 #include "designfields.h"
 #include "designobj.h"
@@ -97,9 +98,9 @@ void readPathBlock(linecurvepathitem* block, const QDomElement& element, const E
     }
 }
 
-void readTextBlock(textpathitem* block, const QDomElement& element, const ElementIndex& values, designobj* design)
+void readTextBlock(textpathitem* block, const QDomElement& element, const ElementIndex& values, designobj* design,
+                   bool onCanvas)
 {
-    Q_UNUSED(design)
     block->SetGroupRefNo(values.integer(QStringLiteral("GroupRefNo")));
     block->SetBaseCurve(designblockreader::pathFromPoints(element.firstChildElement(QStringLiteral("BasePoints"))));
     for (const designfields::Field<textpathitem>& field : designfields::textBlockFields()) {
@@ -111,14 +112,22 @@ void readTextBlock(textpathitem* block, const QDomElement& element, const Elemen
         for (int i = 0; i < table.count; ++i)
             table.set(*block, i, values.text(word + QString::number(i)));
     }
-    // Until the marking string can be rebuilt from the command string, the
-    // stored one stands, and the outline stays empty.
-    block->SetMarkingString(values.text(QStringLiteral("MarkingString")));
+
+    // The stored marking string is not read: it is made again from the
+    // command string and the counter, and the text laid out again from it.
+    commonviewfunc functions;
+    block->SetMarkingString(functions.GetMarkingString(block, design));
+    QPainterPath outline;
+    outline.addPath(functions.AddFontText(block, block->InsertionPoint(), 0));
+    // In memory the block keeps the size it was saved with; on the canvas
+    // it takes its outline's size when it is made movable.
     const double width = block->Width();
     const double height = block->Height();
-    block->setmyPath(QPainterPath());
-    block->SetWidth(width);
-    block->SetHeight(height);
+    block->setmyPath(outline);
+    if (!onCanvas) {
+        block->SetWidth(width);
+        block->SetHeight(height);
+    }
 }
 
 void readNonGraphicBlock(nongraphicentity* block, const ElementIndex& values)
@@ -226,7 +235,7 @@ baseblockentity* designblockreader::readBlock(const QDomElement& blockElement, d
     if (auto* path = qobject_cast<linecurvepathitem*>(block))
         readPathBlock(path, blockElement, values, warnings);
     else if (auto* text = qobject_cast<textpathitem*>(block))
-        readTextBlock(text, blockElement, values, design);
+        readTextBlock(text, blockElement, values, design, factory != nullptr);
     else if (auto* other = qobject_cast<nongraphicentity*>(block))
         readNonGraphicBlock(other, values);
 

@@ -6,9 +6,11 @@
 #include <QString>
 #include <QTime>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
+#include "commonviewfunc.h"
 #include "designobj.h"
 #include "globals.h"
 #include "linecurvepathitem.h"
@@ -51,6 +53,18 @@ inline QPainterPath curve()
     p.cubicTo(5.5, 10, 15.25, 10, 20, 0);
     p.cubicTo(25, -10, 30.75, -10, 40.5, 0);
     return p;
+}
+
+// The file keeps 4 decimals: a base curve made of such numbers comes back
+// exactly, and so does the layout on it.
+inline QPainterPath rounded(const QPainterPath& path)
+{
+    QPainterPath copy = path;
+    for (int i = 0; i < copy.elementCount(); ++i) {
+        const QPainterPath::Element e = copy.elementAt(i);
+        copy.setElementPositionAt(i, std::round(e.x * 1e4) / 1e4, std::round(e.y * 1e4) / 1e4);
+    }
+    return copy;
 }
 
 inline void setPathValues(linecurvepathitem* block, int i)
@@ -188,11 +202,12 @@ inline void fillDesign(SampleDesign& sample)
         int layout; // 0 straight, 1 on a curve, 2 on a circle
     };
     const TextCase texts[] = {
-        { 1, "STANDARD.mod", "LOT @C@ @D@/@M@/@Y@", 0 },
+        { 1, ":STANDARD.mod", "LOT @C@ @D@/@M@/@Y@", 0 },
         { 2, "DejaVu Sans", "Shift @G@ week @E@", 1 },
         { 3, "Datamatrix Barcode", "SN@C@@K@", 0 },
         { 4, "QR Barcode", "https://example.invalid/@C@", 0 },
-        { 6, "English Sans.shm", "ROUND @h@:@m@", 2 },
+        { 6, ":English Sans.shm", "ROUND @h@:@m@", 2 },
+        { 1, ":5x7 DOT.dot", "CSV column", 1 },
     };
     int t = 0;
     for (const TextCase& c : texts) {
@@ -209,7 +224,6 @@ inline void fillDesign(SampleDesign& sample)
         text->SetOriginalHeight(19.75 + t);
         text->SetGroupRefNo(t);
         text->SetCommandString(QString::fromLatin1(c.command));
-        text->SetMarkingString(QString::fromLatin1(c.command).replace(QLatin1String("@C@"), QLatin1String("0042")));
         text->SetTypeofFont(c.fontType);
         text->SetFontFile(QString::fromLatin1(c.fontFile));
         text->SetFontHeight(5.5 + t);
@@ -285,8 +299,12 @@ inline void fillDesign(SampleDesign& sample)
         } else if (c.layout == 2) {
             QPainterPath base;
             base.addEllipse(QPointF(60, 60.5), 20, 20);
-            text->SetBaseCurve(base);
+            text->SetBaseCurve(rounded(base));
         }
+        // Laid out as the canvas does before a design is saved.
+        commonviewfunc layout;
+        text->SetMarkingString(layout.GetMarkingString(text, &d));
+        text->setmyPath(layout.AddFontText(text, text->InsertionPoint()));
     }
 
     auto* timer = sample.add<nongraphicentity>(E::Timer);

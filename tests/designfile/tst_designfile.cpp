@@ -83,6 +83,14 @@ bool samePath(const QPainterPath& a, const QPainterPath& b)
     return true;
 }
 
+// Reals to the 4 decimals the file keeps, everything else exactly.
+bool sameValue(designfields::Kind kind, const QVariant& a, const QVariant& b)
+{
+    if (kind == designfields::Kind::Real)
+        return std::abs(a.toDouble() - b.toDouble()) <= 0.5e-4;
+    return a == b;
+}
+
 // Blocks read in memory belong to the caller.
 struct ReadDesign {
     designobj design;
@@ -178,7 +186,7 @@ void tst_designfile::roundTripOfEveryStoredBlock()
 
     // Header: every field as it was.
     for (const auto& field : designfields::headerFields())
-        QVERIFY2(field.get(read.design) == field.get(sample.design), field.tag);
+        QVERIFY2(sameValue(field.kind, field.get(read.design), field.get(sample.design)), field.tag);
     for (const auto& table : designfields::headerCodeTables()) {
         for (int i = 0; i < table.count; ++i)
             QCOMPARE(table.get(read.design, i), table.get(sample.design, i));
@@ -215,7 +223,9 @@ void tst_designfile::roundTripOfEveryStoredBlock()
             auto* tb = qobject_cast<textpathitem*>(b);
             QVERIFY2(tb, where);
             for (const auto& field : designfields::textBlockFields())
-                QVERIFY2(field.get(*tb) == field.get(*ta), where + " " + field.tag);
+                QVERIFY2(sameValue(field.kind, field.get(*tb), field.get(*ta)), where + " " + field.tag);
+            QVERIFY2(samePath(tb->path(), ta->path()), where);
+            QVERIFY2(!tb->path().isEmpty(), where);
             for (const auto& table : designfields::textBlockCodeTables()) {
                 for (int j = 0; j < table.count; ++j)
                     QVERIFY2(table.get(*tb, j) == table.get(*ta, j), where + " " + table.word);
@@ -523,7 +533,8 @@ void tst_designfile::valueKinds()
                               "<shift1code> </shift1code><StartDayTime></StartDayTime><DotRepeat>12.5</DotRepeat>";
     const QByteArray blocks =
         "<Block><TypeofBlock>10</TypeofBlock><ScanPrefix>\t</ScanPrefix><ScanSuffix>&#13;\n</ScanSuffix>"
-        "<MarkingString>stale</MarkingString><CommandString>A&amp;B</CommandString></Block>"
+        "<MarkingString>stale</MarkingString><CommandString>A&amp;B@C@</CommandString>"
+        "<currentvalue>7</currentvalue><digits>3</digits></Block>"
         "<Block><TypeofBlock>11</TypeofBlock></Block>"
         "<Block><TypeofBlock>15</TypeofBlock></Block>"
         "<Block><TypeofBlock>20</TypeofBlock><SerialCommandString> &#13;\n</SerialCommandString></Block>";
@@ -542,7 +553,8 @@ void tst_designfile::valueKinds()
     auto* text = qobject_cast<textpathitem*>(d.blocks().at(0));
     QCOMPARE(text->ScanPrefix(), QStringLiteral("\t"));
     QCOMPARE(text->ScanSuffix(), QStringLiteral("\r\n"));
-    QCOMPARE(text->CommandString(), QStringLiteral("A&B"));
+    QCOMPARE(text->CommandString(), QStringLiteral("A&B@C@"));
+    QCOMPARE(text->MarkingString(), QStringLiteral("A&B007")); // rebuilt, not the stored one
     QVERIFY(!text->ResetTimeofDay().isValid());
     QCOMPARE(text->ShiftStartTime(), TestClock);
     QCOMPARE(text->TypeOfFont(), 0);
