@@ -18,7 +18,7 @@
 
 namespace {
 
-// Per ten blocks: six drawn shapes, two texts, a logo with a stored outline
+// Per ten blocks: six drawn shapes, two texts in a stroke font, a logo with a stored outline
 // of 64 elements and a timer, as designs are mostly drawn.
 struct DesignOf
 {
@@ -46,6 +46,10 @@ struct DesignOf
             } else if (kind < 8) {
                 auto* text = add<textpathitem>(CommonFunctions::Text);
                 text->SetCommandString(QStringLiteral("LOT @C@ %1").arg(i));
+                // A built-in stroke font: reading lays every text out again.
+                text->SetTypeofFont(1);
+                text->SetFontFile(QStringLiteral(":STANDARD.mod"));
+                text->SetFontHeight(5);
             } else if (kind == 8) {
                 auto* logo = add<linecurvepathitem>(CommonFunctions::Vector);
                 logo->SetPLTFile(QStringLiteral(":Circle1.plt"));
