@@ -11,7 +11,6 @@
 
 #include <functional>
 
-class baseblockentity;
 class designblockfactory;
 class designobj;
 class machinetype;
