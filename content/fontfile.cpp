@@ -2,6 +2,7 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QFileInfo>
 
 #include "globals.h"
 
@@ -9,11 +10,23 @@ bool readFontFile(const QString& fontfilename, QByteArray& bytes)
 {
     if (fontfilename.startsWith(QLatin1Char(':')))
         initCoreResources();
-    QFile file(fontfilename);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly)) {
+    // Font names come from design files too: a device, a pipe or a huge file
+    // named there must not hang or exhaust the program.
+    const QFileInfo info(fontfilename);
+    if (!info.isFile()) {
         qDebug() << "Font file cannot be opened:" << fontfilename;
         return false;
     }
-    bytes = file.readAll();
+    QFile file(fontfilename);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qDebug() << "Font file cannot be opened:" << fontfilename;
+        return false;
+    }
+    bytes = file.read(qint64(MaxFontFileBytes) + 1);
+    if (bytes.size() > MaxFontFileBytes) {
+        qDebug() << "Font file refused: larger than" << MaxFontFileBytes << "bytes:" << fontfilename;
+        bytes.clear();
+        return false;
+    }
     return true;
 }

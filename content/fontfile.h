@@ -4,8 +4,12 @@
 #include <QByteArray>
 #include <QString>
 
+// Far beyond any stroke font; a larger file is refused unread.
+constexpr int MaxFontFileBytes = 16 * 1024 * 1024;
+
 // Reads a whole font file (a path on disk or a ":/" resource) for the font
-// readers; false, with a log line, when it cannot be opened.
+// readers; false, with a log line, when it cannot be opened, is no regular
+// file (a device or a pipe) or is larger than MaxFontFileBytes.
 bool readFontFile(const QString& fontfilename, QByteArray& bytes);
 
 #endif

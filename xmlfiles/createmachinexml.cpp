@@ -4,6 +4,7 @@
 
 #include <QDebug>
 #include <QSaveFile>
+#include <QTextStream>
 #include <QXmlStreamReader>
 
 #include "globals.h"
@@ -184,8 +185,14 @@ QDomElement createmachinexml::startDocument(QDomDocument& doc, const QString& ro
 QByteArray createmachinexml::serialise(const QDomDocument& doc)
 {
     // The declaration promises UTF-8, so the bytes are UTF-8 whatever the
-    // locale says.
-    return doc.toString(1).toUtf8();
+    // locale says. Streamed straight into bytes: a large design is not held
+    // a second time as one huge string.
+    QByteArray bytes;
+    QTextStream stream(&bytes, QIODevice::WriteOnly);
+    stream.setCodec("UTF-8");
+    doc.save(stream, 1);
+    stream.flush();
+    return bytes;
 }
 
 QByteArray createmachinexml::createMachinePropXML(machinetype* mymachine)

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QTime>
 
+class baseblockentity;
+class designobj;
 class machineaxis;
 class machinetype;
 class softwaredefaults;
@@ -59,6 +61,9 @@ public:
     // the Settings folder + object name with spaces as "_" + ".sep".
     static QString machineFilePath(const QString& machineName);
     static QString preferenceFilePath(const QString& objectName);
+    // The Designs folder + design name + ".sim"; the name is used unchanged,
+    // so CreateDesignXML checks it first.
+    static QString designFilePath(const QString& designName);
 
 public slots:
     QByteArray createMachinePropXML(machinetype* mymachine);
@@ -67,6 +72,19 @@ public slots:
     bool CreateBlockPrefXML(standardblock* myblock);
     bool CreateDesignPrefXML(standarddesign* mydesign);
     bool CreateMachPrefXML(standardmach* mymach);
+    // False, before anything is written, when the design name is no plain
+    // file name (empty, a path, "..", a device name...) or the file would be
+    // too large for the reader to take back; false too when the write fails.
+    bool CreateDesignXML(designobj* mydesign);
+    // The design file body: header, code tables, then one "Block" per block
+    // in marking order (tables and other unstorable blocks left out).
+    QByteArray DesignXML(designobj* mydesign);
+    // One "Block" element appended to blockElement: a path, point or logo
+    // block; a text block; a timer, start-switch, barcode-printer or
+    // serial-output block. A block of another class is left out (logged).
+    void createline(baseblockentity* myblk, QDomDocument doc, QDomElement blockElement);
+    void createtext(baseblockentity* myblk, QDomDocument doc, QDomElement blockElement);
+    void createnongraph(baseblockentity* myblk, QDomDocument doc, QDomElement blockElement);
 
 private slots:
     void createaxis(machineaxis* myaxis, QDomDocument doc, QDomElement blockElement);

@@ -19,11 +19,6 @@ std::function<QTime()>& clockFunction()
     return clock;
 }
 
-QTime clockTime()
-{
-    const std::function<QTime()>& clock = clockFunction();
-    return clock ? clock() : QTime::currentTime();
-}
 
 // The first element named tag below parent in document order, walked
 // without recursion and stopping at the first hit.
@@ -94,16 +89,22 @@ void readallxml::setClock(std::function<QTime()> clock)
     clockFunction() = std::move(clock);
 }
 
-bool readallxml::loadFileBytes(const QString& path, QByteArray* bytes)
+QTime readallxml::clockTime()
+{
+    const std::function<QTime()>& clock = clockFunction();
+    return clock ? clock() : QTime::currentTime();
+}
+
+bool readallxml::loadFileBytes(const QString& path, QByteArray* bytes, int maxBytes)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         qDebug() << "Cannot read" << path << ":" << file.errorString();
         return false;
     }
-    *bytes = file.read(qint64(MaxFileBytes) + 1);
-    if (bytes->size() > MaxFileBytes) {
-        qDebug() << "Refusing" << path << ": larger than" << MaxFileBytes << "bytes";
+    *bytes = file.read(qint64(maxBytes) + 1);
+    if (bytes->size() > maxBytes) {
+        qDebug() << "Refusing" << path << ": larger than" << maxBytes << "bytes";
         bytes->clear();
         return false;
     }
@@ -129,10 +130,15 @@ QDomElement readallxml::readxmlroot(QString path, bool* loaded)
 
 QDomElement readallxml::readxmlbytes(const QByteArray& bytes, bool* loaded)
 {
+    return parse(bytes, loaded, MaxFileBytes, MaxNodes);
+}
+
+QDomElement readallxml::parse(const QByteArray& bytes, bool* loaded, int maxBytes, int maxNodes)
+{
     if (loaded)
         *loaded = false;
     document = QDomDocument();
-    if (bytes.size() > MaxFileBytes) {
+    if (bytes.size() > maxBytes) {
         qDebug() << "Refusing XML of" << bytes.size() << "bytes";
         return QDomElement();
     }
@@ -148,6 +154,18 @@ QDomElement readallxml::readxmlbytes(const QByteArray& bytes, bool* loaded)
     int nodes = 0;
     QString pendingText;
     bool hasPendingText = false;
+    // Indentation between elements is no value and would double the nodes
+    // of a large file: whitespace-only text next to a child element is
+    // dropped. A value of only whitespace (an element without children) stays.
+    const auto isBlank = [](const QString& text) {
+        return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isSpace(); });
+    };
+    const auto dropIndentation = [&]() {
+        if (hasPendingText && isBlank(pendingText)) {
+            pendingText.clear();
+            hasPendingText = false;
+        }
+    };
     const auto flushText = [&]() {
         if (hasPendingText) {
             current.appendChild(doc.createTextNode(pendingText));
@@ -160,13 +178,14 @@ QDomElement readallxml::readxmlbytes(const QByteArray& bytes, bool* loaded)
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement: {
+            dropIndentation();
             flushText();
             if (++depth > MaxNestingDepth) {
                 qDebug() << "Refusing XML nested deeper than" << MaxNestingDepth << "levels";
                 return QDomElement();
             }
-            if (++nodes > MaxNodes) {
-                qDebug() << "Refusing XML of more than" << MaxNodes << "nodes";
+            if (++nodes > maxNodes) {
+                qDebug() << "Refusing XML of more than" << maxNodes << "nodes";
                 return QDomElement();
             }
             QDomElement element = doc.createElement(reader.qualifiedName().toString());
@@ -177,6 +196,8 @@ QDomElement readallxml::readxmlbytes(const QByteArray& bytes, bool* loaded)
             break;
         }
         case QXmlStreamReader::EndElement:
+            if (current.lastChild().isElement())
+                dropIndentation();
             flushText();
             current = current.parentNode();
             --depth;
@@ -186,8 +207,8 @@ QDomElement readallxml::readxmlbytes(const QByteArray& bytes, bool* loaded)
             if (depth > 0) {
                 pendingText += reader.text();
                 hasPendingText = true;
-                if (pendingText.size() > MaxFileBytes) {
-                    qDebug() << "Refusing XML whose entities expand beyond" << MaxFileBytes << "characters";
+                if (pendingText.size() > maxBytes) {
+                    qDebug() << "Refusing XML whose entities expand beyond" << maxBytes << "characters";
                     return QDomElement();
                 }
             }

@@ -6,10 +6,13 @@
 #include <QDomElement>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTime>
 
 #include <functional>
 
+class designblockfactory;
+class designobj;
 class machinetype;
 class softwaredefaults;
 class standardblock;
@@ -37,6 +40,11 @@ public:
     // Real files nest a handful of levels; anything deeper is hostile.
     static constexpr int MaxNestingDepth = 32;
     static constexpr int MaxNodes = 2000000;
+    // Design files hold whole logos and many blocks. Everything the writer
+    // makes takes at least 8 bytes per node, and it refuses to save a
+    // design beyond the size limit, so whatever it saves opens again.
+    static constexpr int MaxDesignFileBytes = 64 * 1024 * 1024;
+    static constexpr int MaxDesignNodes = 10000000;
 
     // Loads and parses a file (readxmlroot) or bytes (readxmlbytes) and
     // returns the root element, or a null element when that fails; *loaded
@@ -58,6 +66,13 @@ public:
     // The time of day that a missing time element reads as; tests set their
     // own, an empty function restores the wall clock.
     static void setClock(std::function<QTime()> clock);
+    static QTime clockTime();
+
+    // The design reader on bytes (see readdesignxml).
+    bool readdesignbytes(const QByteArray& bytes, designobj* mydesign, designblockfactory* myGraphView = nullptr,
+                         bool isloaddesign = true);
+    // What the last design read has to tell the user (logo files not found).
+    QStringList designWarnings() const { return warnings; }
 
     machinetype* readmachinebytes(const QByteArray& bytes);
     softwaredefaults* readsoftwarebytes(const QByteArray& bytes);
@@ -75,13 +90,31 @@ public slots:
     standarddesign* readdsgprefxml();
     standardmach* readmachprefxml();
 
+    // Reads a design file into mydesign: the header, the code tables and one
+    // block per stored "Block" (unknown types skipped), which become the
+    // design's block list in file order, sort indexes 0 to n - 1. With a
+    // factory and isloaddesign the blocks come from the factory, take the
+    // mouse and are announced to it; otherwise they are plain blocks in
+    // memory. False, leaving the design and its list untouched and building
+    // no block, when the file is missing, too large or not well-formed.
+    // The blocks belong to the caller (the design does not delete them).
+    bool readdesignxml(QString filenamewithpath, designobj* mydesign, designblockfactory* myGraphView = nullptr,
+                       bool isloaddesign = true);
+    // The "NameofMachine" of a design file; "" when it cannot be read.
+    QString readmacnameindesign(QString filenamewithpath);
+    // Whether the file asks for a password to open it, and which; a file
+    // that cannot be read gives true with no password asked.
+    bool readopenpassindesign(QString filenamewithpath, QString* password = nullptr, bool* ispassword = nullptr);
+
 private:
     // Reads at most MaxFileBytes; false (and a log line) when the file is
     // missing, unreadable or larger.
-    static bool loadFileBytes(const QString& path, QByteArray* bytes);
+    static bool loadFileBytes(const QString& path, QByteArray* bytes, int maxBytes = MaxFileBytes);
+    QDomElement parse(const QByteArray& bytes, bool* loaded, int maxBytes, int maxNodes);
     static void logDefaults(const char* what, const QString& where);
 
     QDomDocument document; // owns the tree behind the returned root element
+    QStringList warnings;
 };
 
 #endif

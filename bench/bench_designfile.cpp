@@ -1,0 +1,125 @@
+// Writing and reading design files of 100, 1000 and 10000 blocks. Both walk
+// every block once (the reader looks each value up by name in an index of
+// the block's own elements), so time grows in proportion to the number of
+// blocks; the fitted complexity and the time per block ("per_block") show it.
+#include <benchmark/benchmark.h>
+
+#include <QPainterPath>
+
+#include <memory>
+#include <vector>
+
+#include "createmachinexml.h"
+#include "designobj.h"
+#include "linecurvepathitem.h"
+#include "nongraphicentity.h"
+#include "readallxml.h"
+#include "textpathitem.h"
+
+namespace {
+
+// Per ten blocks: six drawn shapes, two texts in a stroke font, a logo with a stored outline
+// of 64 elements and a timer, as designs are mostly drawn.
+struct DesignOf
+{
+    designobj design;
+    std::vector<std::unique_ptr<baseblockentity>> blocks;
+
+    explicit DesignOf(int count)
+    {
+        design.SetDesignDefaults();
+        design.SetDesignName(QStringLiteral("bench"));
+        QPainterPath circle;
+        circle.addEllipse(QPointF(50, 50), 10, 10);
+        QPainterPath polyline(QPointF(0, 0));
+        for (int j = 1; j < 5; ++j)
+            polyline.lineTo(j * 10.5, (j % 2) * 7.25);
+        QPainterPath outline(QPointF(0, 0));
+        for (int j = 1; j < 64; ++j)
+            outline.lineTo(j, (j * 37) % 11);
+        blocks.reserve(count);
+        for (int i = 0; i < count; ++i) {
+            const int kind = i % 10;
+            if (kind < 6) {
+                auto* path = add<linecurvepathitem>(kind % 2 ? CommonFunctions::Circle : CommonFunctions::PolyLine);
+                path->setmyPath(kind % 2 ? circle : polyline);
+            } else if (kind < 8) {
+                auto* text = add<textpathitem>(CommonFunctions::Text);
+                text->SetCommandString(QStringLiteral("LOT @C@ %1").arg(i));
+                // A built-in stroke font: reading lays every text out again.
+                text->SetTypeofFont(1);
+                text->SetFontFile(QStringLiteral(":STANDARD.mod"));
+                text->SetFontHeight(5);
+            } else if (kind == 8) {
+                auto* logo = add<linecurvepathitem>(CommonFunctions::Vector);
+                logo->SetPLTFile(QStringLiteral(":Circle1.plt"));
+                logo->setmyPath(outline);
+            } else {
+                add<nongraphicentity>(CommonFunctions::Timer);
+            }
+        }
+        QList<baseblockentity*> list;
+        for (const auto& block : blocks)
+            list << block.get();
+        design.setBlocks(list);
+    }
+
+    template <class T>
+    T* add(CommonFunctions::entities type)
+    {
+        auto* block = new T;
+        block->SetTypeofBlock(type);
+        blocks.emplace_back(block);
+        return block;
+    }
+};
+
+void BM_DesignFileWrite(benchmark::State& state)
+{
+    const int count = int(state.range(0));
+    DesignOf fixture(count);
+    qint64 bytes = 0;
+    // One untimed write first: the first use of this much memory pays for
+    // fresh pages from the system, which a program saving again does not.
+    benchmark::DoNotOptimize(createmachinexml().DesignXML(&fixture.design).constData());
+    for (auto _ : state) {
+        const QByteArray body = createmachinexml().DesignXML(&fixture.design);
+        bytes = body.size();
+        benchmark::DoNotOptimize(body.constData());
+    }
+    state.SetComplexityN(count);
+    state.counters["bytes"] = double(bytes);
+    state.counters["per_block"] = benchmark::Counter(double(count), benchmark::Counter::kIsIterationInvariantRate
+                                                                        | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_DesignFileWrite)->Arg(100)->Arg(1000)->Arg(10000)->MinTime(2)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+void BM_DesignFileRead(benchmark::State& state)
+{
+    const int count = int(state.range(0));
+    QByteArray body;
+    {
+        DesignOf fixture(count);
+        body = createmachinexml().DesignXML(&fixture.design);
+    }
+    {
+        designobj warmUp;
+        readallxml().readdesignbytes(body, &warmUp, nullptr, false);
+        qDeleteAll(warmUp.blocks());
+    }
+    for (auto _ : state) {
+        designobj design;
+        const bool read = readallxml().readdesignbytes(body, &design, nullptr, false);
+        if (!read || design.blocks().size() != count)
+            state.SkipWithError("design not read back");
+        state.PauseTiming();
+        qDeleteAll(design.blocks());
+        state.ResumeTiming();
+    }
+    state.SetComplexityN(count);
+    state.counters["per_block"] = benchmark::Counter(double(count), benchmark::Counter::kIsIterationInvariantRate
+                                                                        | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_DesignFileRead)->Arg(100)->Arg(1000)->Arg(10000)->MinTime(2)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+}

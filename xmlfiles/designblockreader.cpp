@@ -1,0 +1,259 @@
+#include "designblockreader.h"
+
+#include <QDebug>
+#include <QFileInfo>
+
+#include <memory>
+
+#include "commonviewfunc.h"
+#include "designblockfactory.h"
+#include "designfields.h"
+#include "designobj.h"
+#include "elementindex.h"
+#include "globals.h"
+#include "linecurvepathitem.h"
+#include "nongraphicentity.h"
+#include "textpathitem.h"
+
+namespace {
+
+enum class BlockClass { None, Path, Text, NonGraphic };
+
+BlockClass classOf(int type)
+{
+    switch (type) {
+    case CommonFunctions::PolyLine:
+    case CommonFunctions::Curve:
+    case CommonFunctions::Rectangle:
+    case CommonFunctions::Circle:
+    case CommonFunctions::Ellipse:
+    case CommonFunctions::Polygon:
+    case CommonFunctions::Arc:
+    case CommonFunctions::Hatch:
+    case CommonFunctions::Vector:
+    case CommonFunctions::Point:
+    case CommonFunctions::Line:
+        return BlockClass::Path;
+    case CommonFunctions::Text:
+        return BlockClass::Text;
+    case CommonFunctions::Timer:
+    case CommonFunctions::StartSwitch:
+    case CommonFunctions::BarPrinter:
+    case CommonFunctions::SerialOutput:
+        return BlockClass::NonGraphic;
+    default:
+        return BlockClass::None;
+    }
+}
+
+// The factory's block, or a plain one in memory (or when the factory gave none).
+template <class Block>
+Block* made(designblockfactory* factory, Block* (designblockfactory::*create)())
+{
+    if (factory) {
+        if (Block* block = (factory->*create)())
+            return block;
+        qDebug() << "The view gave no block; reading a plain one";
+    }
+    return new Block;
+}
+
+QPointF insertionPoint(const ElementIndex& values)
+{
+    const double y = values.real(QStringLiteral("InsertionY"));
+    const double x = values.real(QStringLiteral("InsertionX"));
+    return QPointF(x, y);
+}
+
+void readPathBlock(linecurvepathitem* block, const QDomElement& element, const ElementIndex& values,
+                   QStringList* warnings)
+{
+    block->SetGroupRefNo(values.integer(QStringLiteral("GroupRefNo")));
+    block->SetEnableMark(values.flag(QStringLiteral("MarkEnabled")));
+    block->SetLocked(values.flag(QStringLiteral("LockEnabled")));
+    block->SetZCoordinate(values.real(QStringLiteral("ZValue")));
+    block->SetAspect(values.flag(QStringLiteral("AspectRatio")));
+    block->SetAngle(values.real(QStringLiteral("AngleofMark")));
+    block->SetForceCode(values.integer(QStringLiteral("ForceCode")));
+    block->SetCustomPLTSize(values.flag(QStringLiteral("CustomPLTSize")));
+    block->setmyPath(designblockreader::pathFromPoints(element.firstChildElement(QStringLiteral("PathPoints"))));
+
+    if (block->isPoint())
+        block->SetInsertPoint(insertionPoint(values));
+    if (block->isVector()) {
+        const QString fileName = values.text(QStringLiteral("PLTFileName"));
+        block->SetPLTFile(fileName);
+        block->SetInsertPoint(insertionPoint(values));
+        // The outline is the stored one either way. A logo whose file has
+        // gone stays a logo (so its file, size and place are not lost at the
+        // next save); the user is told instead.
+        if (!QFileInfo::exists(designblockreader::logoFilePath(fileName))) {
+            const QString warning = QStringLiteral("Logo file \"%1\" of block \"%2\" not found; the logo keeps its "
+                                                   "stored outline")
+                                        .arg(fileName, block->NameinList());
+            qWarning().noquote() << warning;
+            if (warnings)
+                *warnings << warning;
+        }
+    }
+}
+
+void readTextBlock(textpathitem* block, const QDomElement& element, const ElementIndex& values, designobj* design,
+                   bool onCanvas)
+{
+    block->SetGroupRefNo(values.integer(QStringLiteral("GroupRefNo")));
+    block->SetBaseCurve(designblockreader::pathFromPoints(element.firstChildElement(QStringLiteral("BasePoints"))));
+    for (const designfields::Field<textpathitem>& field : designfields::textBlockFields()) {
+        if (field.set)
+            field.set(*block, values.value(field.kind, QString::fromLatin1(field.tag)));
+    }
+    for (const designfields::CodeTable<textpathitem>& table : designfields::textBlockCodeTables()) {
+        const QString word = QString::fromLatin1(table.word);
+        for (int i = 0; i < table.count; ++i)
+            table.set(*block, i, values.text(word + QString::number(i)));
+    }
+
+    // The stored marking string is not read: it is made again from the
+    // command string and the counter, and the text laid out again from it.
+    commonviewfunc functions;
+    block->SetMarkingString(functions.GetMarkingString(block, design));
+    QPainterPath outline;
+    outline.addPath(functions.AddFontText(block, block->InsertionPoint(), 0));
+    // In memory the block keeps the size it was saved with; on the canvas
+    // it takes its outline's size when it is made movable.
+    const double width = block->Width();
+    const double height = block->Height();
+    block->setmyPath(outline);
+    if (!onCanvas) {
+        block->SetWidth(width);
+        block->SetHeight(height);
+    }
+}
+
+void readNonGraphicBlock(nongraphicentity* block, const ElementIndex& values)
+{
+    block->SetEnableMark(values.flag(QStringLiteral("MarkEnabled")));
+    block->SetLocked(values.flag(QStringLiteral("LockEnabled")));
+    block->SetZCoordinate(values.real(QStringLiteral("ZValue")));
+    if (block->isTimer())
+        block->SetTimerInterval(values.integer(QStringLiteral("TimerValue")));
+    if (block->isBarPrinter()) {
+        block->SetPrinterLocation(values.text(QStringLiteral("PrinterLocation")));
+        block->SetPRNFileName(values.text(QStringLiteral("PRNFileName")));
+        block->SetBarCombination(values.text(QStringLiteral("BarCombination")));
+    }
+    if (block->isSerialOutput())
+        block->SetSerialCommandString(values.text(QStringLiteral("SerialCommandString")));
+}
+
+}
+
+QString designblockreader::logoFilePath(const QString& storedName)
+{
+    if (storedName.startsWith(QLatin1Char(':')))
+        return QStringLiteral(":/Calbruneth/PLT/") + storedName.mid(1);
+    if (storedName.endsWith(QLatin1String("plt"), Qt::CaseInsensitive))
+        return gPLTFolder + storedName;
+    if (storedName.endsWith(QLatin1String("dxf"), Qt::CaseInsensitive))
+        return gDXFFolder + storedName;
+    return storedName;
+}
+
+QPainterPath designblockreader::pathFromPoints(const QDomElement& container)
+{
+    struct Record {
+        double x;
+        double y;
+        int type;
+    };
+    QVector<Record> records;
+    const QString xTag = QStringLiteral("PointX");
+    const QString yTag = QStringLiteral("PointY");
+    const QString typeTag = QStringLiteral("Type");
+    for (QDomElement point = container.firstChildElement(QStringLiteral("Point")); !point.isNull();
+         point = point.nextSiblingElement(QStringLiteral("Point"))) {
+        records.append({ ElementIndex::toReal(ElementIndex::elementText(point.firstChildElement(xTag))),
+                         ElementIndex::toReal(ElementIndex::elementText(point.firstChildElement(yTag))),
+                         ElementIndex::toInteger(ElementIndex::elementText(point.firstChildElement(typeTag))) });
+    }
+
+    QPainterPath path;
+    for (int i = 0; i < records.size();) {
+        const Record& r = records.at(i);
+        switch (r.type) {
+        case QPainterPath::MoveToElement:
+            path.moveTo(r.x, r.y);
+            ++i;
+            break;
+        case QPainterPath::LineToElement:
+            path.lineTo(r.x, r.y);
+            ++i;
+            break;
+        case QPainterPath::CurveToElement:
+            if (i + 2 >= records.size())
+                return path;
+            path.cubicTo(r.x, r.y, records.at(i + 1).x, records.at(i + 1).y, records.at(i + 2).x,
+                         records.at(i + 2).y);
+            i += 3;
+            break;
+        default:
+            ++i;
+            break;
+        }
+    }
+    return path;
+}
+
+baseblockentity* designblockreader::readBlock(const QDomElement& blockElement, designobj* design,
+                                              designblockfactory* factory, QStringList* warnings)
+{
+    const ElementIndex values(blockElement);
+    const int type = values.integer(QStringLiteral("TypeofBlock"));
+    const BlockClass blockClass = classOf(type);
+    if (blockClass == BlockClass::None)
+        return nullptr;
+
+    baseblockentity* block = nullptr;
+    switch (blockClass) {
+    case BlockClass::Path:
+        block = made(factory, &designblockfactory::createthepathitem);
+        break;
+    case BlockClass::Text:
+        block = made(factory, &designblockfactory::createthetextitem);
+        break;
+    case BlockClass::NonGraphic:
+        block = made(factory, &designblockfactory::createthenongraphitem);
+        break;
+    case BlockClass::None:
+        break;
+    }
+    // Owned here until it is complete: a failure part-way leaves nothing behind.
+    std::unique_ptr<baseblockentity> owner(block);
+    block->SetTypeofBlock(static_cast<CommonFunctions::entities>(type));
+    block->SetNameinList(values.text(QStringLiteral("NameintheList")));
+
+    if (auto* path = qobject_cast<linecurvepathitem*>(block))
+        readPathBlock(path, blockElement, values, warnings);
+    else if (auto* text = qobject_cast<textpathitem*>(block))
+        readTextBlock(text, blockElement, values, design, factory != nullptr);
+    else if (auto* other = qobject_cast<nongraphicentity*>(block))
+        readNonGraphicBlock(other, values);
+
+    // On the canvas a block takes the mouse; in memory it stays passive.
+    if (factory) {
+        if (auto* path = qobject_cast<linecurvepathitem*>(block)) {
+            path->SetItemSelectable(true);
+            path->setAcceptHoverEvents(true);
+            path->SetItemMovable(true);
+        } else if (auto* text = qobject_cast<textpathitem*>(block)) {
+            text->SetItemSelectable(true);
+            text->setAcceptHoverEvents(true);
+            text->SetItemMovable(true);
+        }
+    }
+    if (auto* path = qobject_cast<linecurvepathitem*>(block))
+        path->isPlaced = true;
+    else if (auto* text = qobject_cast<textpathitem*>(block))
+        text->isPlaced = true;
+    return owner.release();
+}

@@ -1,0 +1,38 @@
+#ifndef DESIGNBLOCKREADER_H
+#define DESIGNBLOCKREADER_H
+
+#include <QDomElement>
+#include <QPainterPath>
+#include <QStringList>
+
+class baseblockentity;
+class designblockfactory;
+class designobj;
+
+// Turns one "Block" element of a design (or clipboard) file into a block:
+// path, point and logo blocks, text blocks, and the blocks without graphics.
+// Shared by the design reader and the clipboard reader.
+class designblockreader
+{
+public:
+    // design: the design being read, header and code tables already in
+    // place (text blocks rebuild their marking string from it). factory:
+    // where blocks come from when loading onto the canvas, null in memory.
+    // Warnings worth telling the user (a logo file not found) are appended
+    // to warnings. Returns a new block, or null for a type that is not
+    // stored (none, bitmap, group, scale, table, unknown numbers).
+    static baseblockentity* readBlock(const QDomElement& blockElement, designobj* design,
+                                      designblockfactory* factory, QStringList* warnings);
+
+    // The path described by the "Point" children of container: 0 move-to,
+    // 1 line-to, 2 a cubic through this point and the next two, any other
+    // type passed over. A curve cut short by the end of the list is dropped.
+    static QPainterPath pathFromPoints(const QDomElement& container);
+
+    // Where a logo file is looked for: a leading ":" names a built-in shape,
+    // a name ending in "plt" or "dxf" (any case) lies in the PLT or DXF
+    // folder, anything else is a full path.
+    static QString logoFilePath(const QString& storedName);
+};
+
+#endif
