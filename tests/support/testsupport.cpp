@@ -11,6 +11,8 @@ namespace testsupport {
 
 QString resetToDefaults()
 {
+    // No test ever reaches past loopback, however it is started.
+    qputenv("BRIVOLTE_LOOPBACK_ONLY", "1");
     static std::unique_ptr<QTemporaryDir> root;
     root = std::make_unique<QTemporaryDir>();
     resetGlobals(root->path());
