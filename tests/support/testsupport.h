@@ -6,8 +6,8 @@
 namespace testsupport {
 
 // Resets every global object to its defaults and points the data folders
-// below a fresh temporary folder (created on disk, removed at exit).
-// Returns that folder.
+// below a fresh temporary folder (created on disk, removed at exit), and
+// switches the link to loopback-only. Returns that folder.
 QString resetToDefaults();
 
 }
