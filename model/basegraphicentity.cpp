@@ -3,6 +3,7 @@
 #include <QGraphicsLineItem>
 #include <QGraphicsObject>
 #include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
 #include <QLineF>
 #include <QPolygonF>
 
@@ -416,4 +417,52 @@ void basegraphicentity::selectAlone()
         if (item != this)
             item->setSelected(false);
     }
+}
+
+bool basegraphicentity::pressBlock(QGraphicsSceneMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !isPlaced) {
+        event->ignore();
+        return false;
+    }
+    // A press starts a new gesture: a slide of a handle before it is no
+    // drag of the block.
+    isMoved = false;
+    selectAlone();
+    PressTicks = 0;
+    PressTimer.start();
+    return true;
+}
+
+bool basegraphicentity::blockDragStep(QGraphicsSceneMouseEvent* event, QPointF& step)
+{
+    if (isLocked() || event->buttons() != Qt::LeftButton || !isPlaced)
+        return false;
+    step = event->scenePos() - event->lastScenePos();
+    return PressTicks > 1;
+}
+
+void basegraphicentity::reportBlockDrag(const QPointF& step, int ticksAfterDrag)
+{
+    emit entitymoved(this, false, step.x(), step.y());
+    isMoved = true;
+    PressTimer.stop();
+    PressTicks = ticksAfterDrag;
+}
+
+bool basegraphicentity::releaseBlock(QGraphicsSceneMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !isPlaced)
+        return false;
+    bool click = false;
+    if (isMoved) {
+        const QPointF step = event->scenePos() - event->lastScenePos();
+        emit entitymoved(this, true, step.x(), step.y());
+        setSelected(true);
+    } else {
+        PressTimer.stop();
+        click = PressTicks > 0;
+    }
+    isMoved = false;
+    return click;
 }

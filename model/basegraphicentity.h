@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <QPointF>
 #include <QPointer>
+#include <QTimer>
 
 #include "baseblockentity.h"
 #include "curvenodes.h"
@@ -112,9 +113,30 @@ public slots:
     virtual bool SetOutofMarkingWindow(bool value);
     virtual bool checkOutofMarkingWindow(double maxvalx, double maxvaly);
 
+public:
+    // Set by whoever puts the block on the canvas; the block ignores the
+    // mouse until then.
+    bool isPlaced = false;
+    // The current press has turned into a drag of the whole block.
+    bool isMoved = false;
+
 protected:
     // A press on a block selects it and nothing else on its scene.
     void selectAlone();
+
+    // The block-drag gesture shared by path and text blocks. A press starts
+    // the press timer (the derived block counts its ticks in PressTicks); a
+    // drag is reported only after two ticks, so a shaky click does not move
+    // the block. Press: false when the event is not for the block (it is
+    // ignored). Drag step: true when the step is to be reported, with the
+    // scene step; report it with reportBlockDrag. Release: true when the
+    // press was a plain click (the derived block then says so).
+    bool pressBlock(QGraphicsSceneMouseEvent* event);
+    bool blockDragStep(QGraphicsSceneMouseEvent* event, QPointF& step);
+    void reportBlockDrag(const QPointF& step, int ticksAfterDrag);
+    bool releaseBlock(QGraphicsSceneMouseEvent* event);
+    QTimer PressTimer;
+    int PressTicks = 0;
 
 private:
     struct ControlLine

@@ -50,12 +50,8 @@ public:
     // gives no outline.
     bool ApplyLogoFile(const QString& fileName);
 
-    // Set by whoever puts the block on the canvas; the block ignores the
-    // mouse until then.
-    bool isPlaced = false;
     bool isNodesVisible = false;
     bool isPlaceHolderDragging = false;
-    bool isMoved = false;
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget = nullptr) override;
     QPainterPath shape() const override;
@@ -148,8 +144,6 @@ private:
     bool rowHeightsEqual = false;
     QList<double> rowHeights;
     QList<double> columnWidths;
-    QTimer PressTimer;
-    int PressTicks = 0;
 };
 
 #endif

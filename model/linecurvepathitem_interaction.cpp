@@ -345,46 +345,22 @@ void linecurvepathitem::ChangeAngle(double value)
 // view's commands.
 void linecurvepathitem::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton || !isPlaced) {
-        event->ignore();
-        return;
-    }
-    isMoved = false;
-    selectAlone();
-    PressTicks = 0;
-    PressTimer.start();
+    pressBlock(event);
 }
 
-// A drag is reported only after two timer ticks, so a shaky click does not
-// move the block.
 void linecurvepathitem::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 {
-    if (isLocked() || event->buttons() != Qt::LeftButton || !isPlaced)
-        return;
-    const QPointF step = event->scenePos() - event->lastScenePos();
-    if (PressTicks <= 1)
+    QPointF step;
+    if (!blockDragStep(event, step))
         return;
     NodesVisibility(false);
-    emit entitymoved(this, false, step.x(), step.y());
-    isMoved = true;
-    PressTimer.stop();
-    PressTicks = 11;
+    reportBlockDrag(step, 11);
 }
 
 void linecurvepathitem::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton || !isPlaced)
-        return;
-    if (isMoved) {
-        const QPointF step = event->scenePos() - event->lastScenePos();
-        emit entitymoved(this, true, step.x(), step.y());
-        setSelected(true);
-    } else {
-        PressTimer.stop();
-        if (PressTicks > 0)
-            emit entityreleased();
-    }
-    isMoved = false;
+    if (releaseBlock(event))
+        emit entityreleased();
 }
 
 void linecurvepathitem::hoverEnterEvent(QGraphicsSceneHoverEvent* event)

@@ -43,11 +43,7 @@ public:
     // units), so a drag past the opposite corner cannot collapse or flip it.
     static constexpr double MinimumStretchSize = 1.0;
 
-    // Set by whoever puts the block on the canvas; the block ignores the
-    // mouse and its handles until then.
-    bool isPlaced = false;
     bool isPlaceHolderDragging = false;
-    bool isMoved = false;
     bool isNodesVisible = false;
 
     QRectF boundingRect() const override;
@@ -305,8 +301,6 @@ private:
     bool autoAlignCircular = false;
     double autoAlignmentAngle = 0.75;
     bool fixedCenter = false;
-    QTimer PressTimer;
-    int PressTicks = 0;
     QString scanSuffix;
     QString scanPrefix;
     int startChar = 0;

@@ -315,48 +315,22 @@ void textpathitem::presstimertimeout() { ++PressTicks; }
 // view's commands.
 void textpathitem::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton || !isPlaced) {
-        event->ignore();
-        return;
-    }
-    // A press starts a new gesture: a slide of a handle before it is no
-    // drag of the block.
-    isMoved = false;
-    selectAlone();
-    PressTicks = 0;
-    PressTimer.start();
+    pressBlock(event);
 }
 
-// A drag is reported only after two timer ticks, so a shaky click does not
-// move the block.
 void textpathitem::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 {
-    if (isLocked() || event->buttons() != Qt::LeftButton || !isPlaced)
-        return;
-    const QPointF step = event->scenePos() - event->lastScenePos();
-    if (PressTicks <= 1)
+    QPointF step;
+    if (!blockDragStep(event, step))
         return;
     qDebug() << "Mouse Moved " << step.x() << step.y();
-    emit entitymoved(this, false, step.x(), step.y());
-    isMoved = true;
-    PressTimer.stop();
-    PressTicks = 6;
+    reportBlockDrag(step, 6);
 }
 
 void textpathitem::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton || !isPlaced)
-        return;
-    if (isMoved) {
-        const QPointF step = event->scenePos() - event->lastScenePos();
-        emit entitymoved(this, true, step.x(), step.y());
-        setSelected(true);
-    } else {
-        PressTimer.stop();
-        if (PressTicks > 0)
-            emit entityreleased();
-    }
-    isMoved = false;
+    if (releaseBlock(event))
+        emit entityreleased();
 }
 
 void textpathitem::hoverEnterEvent(QGraphicsSceneHoverEvent* event)
