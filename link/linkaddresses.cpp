@@ -1,5 +1,6 @@
 #include "linkaddresses.h"
 
+#include <QDebug>
 #include <QSettings>
 
 QString LinkAddresses::text(const char* environmentName, const QString& settingsKey, const QString& fallback)
@@ -83,4 +84,13 @@ bool LinkAddresses::isLoopbackIPv4(const QString& host)
 bool LinkAddresses::isAllowed(const QString& host)
 {
     return !loopbackOnly() || isLoopbackIPv4(host);
+}
+
+bool LinkAddresses::allowConnection(const QString& host, quint16 port)
+{
+    if (isAllowed(host))
+        return true;
+    qWarning().noquote() << QStringLiteral("Connection to %1:%2 refused: the link is limited to loopback "
+                                           "(BRIVOLTE_LOOPBACK_ONLY)").arg(host).arg(port);
+    return false;
 }

@@ -42,6 +42,9 @@ public:
     // loopback-only mode; inside it only for literal IPv4 addresses in
     // 127.0.0.0/8 (host names are refused: resolving them could lead out).
     static bool isAllowed(const QString& host);
+    // isAllowed(), with the refusal written to the log for the user; every
+    // connection attempt goes through it.
+    static bool allowConnection(const QString& host, quint16 port);
     static bool isLoopbackIPv4(const QString& host);
 
 private:

@@ -113,11 +113,8 @@ QIODevice* PortMasterAllPorts::linkDevice() const
 
 bool PortMasterAllPorts::attemptConnection(const QString& host, quint16 port)
 {
-    if (!LinkAddresses::isAllowed(host)) {
-        qWarning().noquote() << QStringLiteral("Connection to %1:%2 refused: the link is limited to loopback "
-                                               "(BRIVOLTE_LOOPBACK_ONLY)").arg(host).arg(port);
+    if (!LinkAddresses::allowConnection(host, port))
         return false;
-    }
     tcpsocket->connectToHost(host, port, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
     return true;
 }

@@ -49,11 +49,8 @@ bool PortMasterAllPorts::connectModuleSocket(const QString& ipadd)
     close80socket();
     const QString host = LinkAddresses::wifiModuleAddressFor(ipadd);
     const quint16 port = gSoftDefaults ? gSoftDefaults->otherport : 9080;
-    if (!LinkAddresses::isAllowed(host)) {
-        qWarning().noquote() << QStringLiteral("Connection to %1:%2 refused: the link is limited to loopback "
-                                               "(BRIVOLTE_LOOPBACK_ONLY)").arg(host).arg(port);
+    if (!LinkAddresses::allowConnection(host, port))
         return false;
-    }
     wifisocket = new QTcpSocket(this);
     wifisocket->connectToHost(host, port, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
     if (!wifisocket->waitForConnected(linkTimings.wifiConnectMs)) {
