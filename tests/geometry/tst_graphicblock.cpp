@@ -12,9 +12,12 @@
 #include "basegraphicentity.h"
 #include "curvenodes.h"
 #include "scenemouse.h"
+#include "testpaths.h"
 #include "testsupport.h"
 
 Q_DECLARE_METATYPE(QPainterPath)
+
+using testsupport::rectanglePath;
 
 namespace {
 
@@ -113,13 +116,6 @@ QPainterPath curveAndLine()
     QPainterPath path(QPointF(0, 0));
     path.cubicTo(10, 20, 30, 20, 40, 0);
     path.lineTo(60, 0);
-    return path;
-}
-
-QPainterPath rectanglePath(const QRectF& r)
-{
-    QPainterPath path;
-    path.addRect(r);
     return path;
 }
 

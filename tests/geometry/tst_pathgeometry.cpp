@@ -13,9 +13,12 @@
 #include "globals.h"
 #include "machinetype.h"
 #include "softwaredefaults.h"
+#include "testpaths.h"
 #include "testsupport.h"
 
 Q_DECLARE_METATYPE(QPainterPath)
+
+using testsupport::polyline;
 
 namespace {
 
@@ -29,20 +32,6 @@ QString describe(const QPainterPath& path)
         parts << QStringLiteral("%1(%2,%3)").arg(QLatin1String(kind)).arg(e.x, 0, 'g', 10).arg(e.y, 0, 'g', 10);
     }
     return parts.join(QLatin1Char(' '));
-}
-
-QPainterPath polyline(std::initializer_list<QPointF> points)
-{
-    QPainterPath path;
-    bool first = true;
-    for (const QPointF& p : points) {
-        if (first)
-            path.moveTo(p);
-        else
-            path.lineTo(p);
-        first = false;
-    }
-    return path;
 }
 
 // Centres and sizes of the dots: each dot is one subpath of the result.

@@ -17,9 +17,13 @@
 #include "linecurvepathitem.h"
 #include "machinetype.h"
 #include "scenemouse.h"
+#include "testpaths.h"
 #include "testsupport.h"
 
 Q_DECLARE_METATYPE(QPainterPath)
+
+using testsupport::rectanglePath;
+using testsupport::polyline;
 
 namespace {
 
@@ -27,27 +31,6 @@ namespace {
 // corner handles sit on the rectangle grown by 4.
 const QRectF blockRect(100, 50, 10, 20);
 const QPointF cornerHandle[4] = { { 96, 46 }, { 114, 46 }, { 114, 74 }, { 96, 74 } };
-
-QPainterPath rectanglePath(const QRectF& r)
-{
-    QPainterPath path;
-    path.addRect(r);
-    return path;
-}
-
-QPainterPath polyline(std::initializer_list<QPointF> points)
-{
-    QPainterPath path;
-    bool first = true;
-    for (const QPointF& p : points) {
-        if (first)
-            path.moveTo(p);
-        else
-            path.lineTo(p);
-        first = false;
-    }
-    return path;
-}
 
 QPainterPath cubic()
 {

@@ -16,10 +16,13 @@
 #include "scenemouse.h"
 #include "softwaredefaults.h"
 #include "standardblock.h"
+#include "testpaths.h"
 #include "testsupport.h"
 #include "textpathitem.h"
 
 Q_DECLARE_METATYPE(QPainterPath)
+
+using testsupport::rectanglePath;
 
 namespace {
 
@@ -27,13 +30,6 @@ namespace {
 // corner handles sit on the rectangle grown by 4.
 const QRectF textRect(100, 50, 20, 10);
 const QPointF cornerHandle[4] = { { 96, 46 }, { 124, 46 }, { 124, 64 }, { 96, 64 } };
-
-QPainterPath rectanglePath(const QRectF& r)
-{
-    QPainterPath path;
-    path.addRect(r);
-    return path;
-}
 
 QPainterPath segment(QPointF from, QPointF to)
 {
