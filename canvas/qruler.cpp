@@ -7,6 +7,7 @@
 #include <QTransform>
 
 #include <cmath>
+#include <limits>
 
 double qRuler::sharedLeft = 0;
 double qRuler::sharedRight = 0;
@@ -19,6 +20,8 @@ const QColor MarkerColour(4, 117, 55);
 // Slack for the floating-point division that finds a run's first tick, so a
 // tick exactly at the range's start is not lost to rounding.
 constexpr double StartSlack = 1e-9;
+// Least room between two labels, in pixels.
+constexpr double LabelGap = 4;
 }
 
 bool qRuler::Shown::operator==(const Shown& other) const
@@ -169,6 +172,7 @@ void qRuler::paintRun(QPainter& painter, double step, double lo, double hi, doub
         return;
     const bool horizontal = rulertype == Horizontal;
     const double tickStart = from * thick;
+    double labelEnd = -std::numeric_limits<double>::infinity();
     // Spacing of at least 2 px bounds the count by the ruler's length.
     for (double index = firstIndex;; index += 1) {
         const double pixel = (index * step - lo) * length / span;
@@ -179,11 +183,14 @@ void qRuler::paintRun(QPainter& painter, double step, double lo, double hi, doub
         else
             painter.drawLine(QPointF(tickStart, pixel), QPointF(thick, pixel));
         if (labelled)
-            paintLabel(painter, pixel, qint64(index), thick);
+            labelEnd = paintLabel(painter, pixel, qint64(index), thick, labelEnd);
     }
 }
 
-void qRuler::paintLabel(QPainter& painter, double pixel, qint64 number, double thick)
+// Draws the label of a major tick unless it would run into the label before
+// it (which ends at previousEnd along the ruler); returns where the last
+// drawn label ends.
+double qRuler::paintLabel(QPainter& painter, double pixel, qint64 number, double thick, double previousEnd)
 {
     const bool horizontal = rulertype == Horizontal;
     const qint64 shownNumber = isinch ? number : 10 * number;
@@ -204,7 +211,7 @@ void qRuler::paintLabel(QPainter& painter, double pixel, qint64 number, double t
     outline.addText(baseline, font(), text);
     QRectF box = outline.boundingRect();
     if (box.isEmpty())
-        return;
+        return previousEnd;
 
     QTransform transform;
     if (horizontal) {
@@ -223,13 +230,17 @@ void qRuler::paintLabel(QPainter& painter, double pixel, qint64 number, double t
         outline = turn.map(outline);
         const QRectF turned = outline.boundingRect();
         if (turned.width() <= 0)
-            return;
+            return previousEnd;
         const double factor = double(int(0.5 * thick)) / turned.width();
         transform.translate(turned.left(), turned.top());
         transform.scale(factor, factor);
         transform.translate(-turned.left(), -turned.top());
         outline = transform.map(outline);
     }
+    const QRectF placed = outline.boundingRect();
+    const double start = horizontal ? placed.left() : placed.top();
+    if (start < previousEnd + LabelGap)
+        return previousEnd;
     outline.setFillRule(Qt::WindingFill);
     const QPen tickPen = painter.pen();
     painter.setPen(Qt::NoPen);
@@ -237,4 +248,5 @@ void qRuler::paintLabel(QPainter& painter, double pixel, qint64 number, double t
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.drawPath(outline);
     painter.setPen(tickPen);
+    return horizontal ? placed.right() : placed.bottom();
 }

@@ -16,6 +16,9 @@ class QTimer;
 // the view: the main window hands it the visible scene area on each
 // timerupdate() and the mouse position on each mouse move.
 //
+// Where the major ticks stand too close for their labels, a label that would
+// run into the one before it is left out.
+//
 // The visible range and the mouse position are shared by every ruler: one
 // refreshruler() or refreshmousetick() call sets them for all.
 class qRuler : public QWidget
@@ -67,7 +70,7 @@ private:
 
     void paintRun(QPainter& painter, double step, double lo, double hi, double length, double thickness,
                   double from, bool labelled);
-    void paintLabel(QPainter& painter, double pixel, qint64 number, double thickness);
+    double paintLabel(QPainter& painter, double pixel, qint64 number, double thickness, double previousEnd);
 
     QTimer* refreshtimer = nullptr;
     int rulertype = -1;

@@ -21,6 +21,8 @@ custombox::custombox(const QString& text, const QString& caption1, const QString
     ui->btn_2->setText(caption2);
     ui->btn_3->setVisible(!caption3.isEmpty());
     ui->btn_3->setText(caption3);
+    // Grow to the wrapped message so no line is cut off.
+    adjustSize();
     if (caption1.isEmpty() && caption2.isEmpty() && caption3.isEmpty()) {
         // A notice: nothing to click, it answers 1 by itself.
         setAttribute(Qt::WA_TransparentForMouseEvents);

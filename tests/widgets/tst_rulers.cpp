@@ -155,6 +155,7 @@ private slots:
     void ticksAndLabels_data();
     void ticksAndLabels();
     void verticalLabelsHaveNoUnit();
+    void crowdedLabelsDoNotOverlap();
     void markerFollowsMouse();
     void cornerIsBlank();
     void noRangeShowsMarkerOnly();
@@ -261,6 +262,36 @@ void tst_rulers::verticalLabelsHaveNoUnit()
         const int alone = labelLength(render(side), false, inch ? tick + 10 : tick, next, 1, 7);
         QVERIFY2(alone > 3 && alone * 2 < withUnit, qPrintable(QString("%1 vs %2").arg(alone).arg(withUnit)));
     }
+}
+
+void tst_rulers::crowdedLabelsDoNotOverlap()
+{
+    // Majors 33 px apart, labels about twice as long: every label drawn
+    // stands clear of the next.
+    qRuler top;
+    top.setrulertype(qRuler::Horizontal);
+    top.resize(Long, Thick);
+    top.refreshruler(area(0, 3000), false);
+    const std::set<int> ink = darkAlong(render(top), true, 3, 7);
+    int labels = 0;
+    int longestRun = 0;
+    int run = 0;
+    int gap = 100;
+    for (int x = 0; x < Long; ++x) {
+        if (ink.count(x)) {
+            if (gap >= 3) {
+                ++labels;
+                run = 0;
+            }
+            run += gap < 3 ? gap + 1 : 1;
+            longestRun = qMax(longestRun, run);
+            gap = 0;
+        } else {
+            ++gap;
+        }
+    }
+    QVERIFY2(labels >= 8, qPrintable(QString::number(labels)));
+    QVERIFY2(longestRun < 80, qPrintable(QString::number(longestRun)));
 }
 
 void tst_rulers::markerFollowsMouse()

@@ -101,6 +101,7 @@ private slots:
     void questionAnswersByButton();
     void escapeAnswersZero();
     void questionWaitsForTheUser();
+    void longMessageShowsWhole();
 
     void inputBoxReturnsWhatWasTyped_data();
     void inputBoxReturnsWhatWasTyped();
@@ -219,6 +220,21 @@ void tst_widgets::questionWaitsForTheUser()
     });
     QCOMPARE(custombox::showcustombox("Overwrite?", "Yes", "No", "", 20, nullptr), 2);
     QVERIFY(openAfterTimeout);
+}
+
+void tst_widgets::longMessageShowsWhole()
+{
+    const QString message = "The design was changed since it was last saved. Save it before another design "
+                            "is opened, or the changes are lost.";
+    custombox box(message, "Save", "Discard", "Cancel", 0);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    auto* label = box.findChild<QLabel*>("lbl_message");
+    QVERIFY(label->wordWrap());
+    QCOMPARE(label->alignment(), Qt::AlignTop | Qt::AlignHCenter);
+    QVERIFY(label->width() <= box.width());
+    QVERIFY2(label->contentsRect().height() >= label->heightForWidth(label->width()) - 2 * label->frameWidth(),
+             qPrintable(QString("%1 < %2").arg(label->height()).arg(label->heightForWidth(label->width()))));
 }
 
 void tst_widgets::inputBoxReturnsWhatWasTyped_data()
