@@ -26,8 +26,7 @@ constexpr double LabelGap = 4;
 
 bool qRuler::Shown::operator==(const Shown& other) const
 {
-    return left == other.left && right == other.right && top == other.top && bottom == other.bottom
-        && mouse == other.mouse && inch == other.inch;
+    return lo == other.lo && hi == other.hi && mouse == other.mouse && inch == other.inch;
 }
 
 qRuler::qRuler(QWidget* parent)
@@ -49,15 +48,19 @@ void qRuler::resetSharedState()
     sharedMouse = QPointF();
 }
 
-qRuler::Shown qRuler::current(bool inch)
+qRuler::Shown qRuler::current() const
 {
     Shown shown;
-    shown.left = sharedLeft;
-    shown.right = sharedRight;
-    shown.top = sharedTop;
-    shown.bottom = sharedBottom;
-    shown.mouse = sharedMouse;
-    shown.inch = inch;
+    if (rulertype == Horizontal) {
+        shown.lo = sharedLeft;
+        shown.hi = sharedRight;
+        shown.mouse = sharedMouse.x();
+    } else if (rulertype == Vertical) {
+        shown.lo = sharedTop;
+        shown.hi = sharedBottom;
+        shown.mouse = sharedMouse.y();
+    }
+    shown.inch = isinch;
     return shown;
 }
 
@@ -107,7 +110,7 @@ void qRuler::refreshruler(QPolygonF area, bool inch)
         sharedBottom = area.at(2).y();
     }
     // At rest nothing changes between ticks; repaint only what moved.
-    if (!hasPainted || !(painted == current(isinch)))
+    if (!hasPainted || !(painted == current()))
         update();
 }
 
@@ -122,7 +125,7 @@ void qRuler::paintEvent(QPaintEvent*)
     // Ticks stay crisp; the labels switch antialiasing on for themselves.
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.fillRect(QRect(0, 0, width(), height()), Qt::white);
-    painted = current(isinch);
+    painted = current();
     hasPainted = true;
     if (rulertype != Horizontal && rulertype != Vertical)
         return;

@@ -57,16 +57,15 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // What a ruler shows along its own length.
     struct Shown {
-        double left = 0;
-        double right = 0;
-        double top = 0;
-        double bottom = 0;
-        QPointF mouse;
+        double lo = 0;
+        double hi = 0;
+        double mouse = 0;
         bool inch = false;
         bool operator==(const Shown& other) const;
     };
-    static Shown current(bool inch);
+    Shown current() const;
 
     void paintRun(QPainter& painter, double step, double lo, double hi, double length, double thickness,
                   double from, bool labelled);

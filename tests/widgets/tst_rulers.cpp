@@ -456,6 +456,15 @@ void tst_rulers::hostRepaintsOnlyOnChange()
     QVERIFY(markerAt(render(*host.top), true, 120));
     QVERIFY(markerAt(render(*host.side), false, 80));
 
+    // Straight down: only the side ruler has something new to show.
+    topPaints.count = sidePaints.count = 0;
+    QMouseEvent down(QEvent::MouseMove, QPointF(120, 140), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(host.view->viewport(), &down);
+    QTRY_VERIFY(sidePaints.count > 0);
+    ticks.clear();
+    QTRY_VERIFY(ticks.count() >= 10);
+    QCOMPARE(topPaints.count, 0);
+
     // The view scrolls: repaint; the unit changes: repaint, in inches.
     topPaints.count = sidePaints.count = 0;
     host.view->setTransform(QTransform::fromScale(2, 2));
