@@ -195,6 +195,10 @@ void qRuler::paintRun(QPainter& painter, double step, double lo, double hi, doub
 // drawn label ends.
 double qRuler::paintLabel(QPainter& painter, double pixel, qint64 number, double thick, double previousEnd)
 {
+    // A label starts at its tick or after it: one whose tick is still under
+    // the label before is not even built.
+    if (pixel < previousEnd)
+        return previousEnd;
     const bool horizontal = rulertype == Horizontal;
     const qint64 shownNumber = isinch ? number : 10 * number;
     QString text;
