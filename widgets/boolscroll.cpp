@@ -1,0 +1,116 @@
+#include "boolscroll.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QTransform>
+
+#include "devicesize.h"
+
+BoolScroll::BoolScroll(QWidget* parent)
+    : QScrollBar(parent)
+{
+    setOrientation(Qt::Horizontal);
+    restyle();
+}
+
+BoolScroll::~BoolScroll() = default;
+
+QString BoolScroll::styleSheetForSize(int deviceSize)
+{
+    int grooveHeight = 60;
+    int grooveBorder = 2;
+    int handleBorder = 5;
+    switch (deviceSize) {
+    case 8:
+        grooveHeight = 100;
+        break;
+    case 7:
+        grooveHeight = 80;
+        break;
+    case 4:
+    case 5:
+        grooveHeight = 50;
+        break;
+    case 3:
+        grooveHeight = 40;
+        grooveBorder = 1;
+        handleBorder = 3;
+        break;
+    case 2:
+        grooveHeight = 30;
+        grooveBorder = 1;
+        handleBorder = 3;
+        break;
+    case 1:
+        grooveHeight = 20;
+        grooveBorder = 1;
+        handleBorder = 3;
+        break;
+    default:
+        break;
+    }
+    return QStringLiteral("QScrollBar:horizontal {border: %1px solid black;background: white;height: %2px;"
+                          "margin: 0px 0px 0 0px;}"
+                          "QScrollBar::handle:horizontal {border: %3px solid rgb(255, 193, 131);"
+                          "background: rgb(255, 193, 131);} "
+                          "QScrollBar::handle:horizontal:disabled {border: %3px solid gray;background: gray;} "
+                          "QScrollBar::add-line:horizontal {border: none;background: none;} "
+                          "QScrollBar::sub-line:horizontal {border: none;background: none;}"
+                          "QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal {background: none;}")
+        .arg(grooveBorder)
+        .arg(grooveHeight)
+        .arg(handleBorder);
+}
+
+void BoolScroll::restyle()
+{
+    setStyleSheet(styleSheetForSize(gDeviceSize));
+}
+
+void BoolScroll::sliderChange(SliderChange change)
+{
+    // Setting the sheet repaints; range and page-step changes leave the
+    // switch as it is.
+    if (change == SliderValueChange)
+        restyle();
+}
+
+void BoolScroll::paintEvent(QPaintEvent* event)
+{
+    QScrollBar::paintEvent(event);
+
+    const int w = width();
+    const int h = height();
+    const bool on = value() != 0;
+    const QString label = on ? QScrollBar::tr("ON") : QScrollBar::tr("OFF");
+    const int baseline = h / 4 + h / 2 - 1;
+    const int boxWidth = w / 2 - h / 2;
+    const int boxHeight = baseline - h / 4 + 1;
+    // A switch no wider than high leaves no room for the label.
+    if (label.isEmpty() || boxWidth <= 0 || boxHeight <= 0)
+        return;
+
+    QPainter painter(this);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QBrush(Qt::black, Qt::SolidPattern));
+    painter.setRenderHint(QPainter::Antialiasing, true);
+
+    QPainterPath outline;
+    const int x = on ? h / 4 : w / 2 + h / 8;
+    outline.addText(QPointF(x, baseline), painter.font(), label);
+    const QRectF bounds = outline.boundingRect();
+    // A translation that draws nothing has no size to scale.
+    if (bounds.width() <= 0 || bounds.height() <= 0)
+        return;
+    double scaleX = boxWidth / bounds.width();
+    const double scaleY = boxHeight / bounds.height();
+    if (on)
+        scaleX *= 0.67;
+    QTransform fit;
+    fit.translate(bounds.left(), bounds.bottom());
+    fit.scale(scaleX, scaleY);
+    fit.translate(-bounds.left(), -bounds.bottom());
+    QPainterPath scaled = fit.map(outline);
+    scaled.setFillRule(Qt::WindingFill);
+    painter.drawPath(scaled);
+}

@@ -1,0 +1,3 @@
+#include "devicesize.h"
+
+int gDeviceSize = 0;
