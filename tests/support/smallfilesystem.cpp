@@ -109,12 +109,15 @@ bool SmallFilesystem::fillLeaving(qint64 bytes)
             break;
         size += written;
     }
-    // Full now: give back whole blocks until about bytes are free.
+    // Full now: give back a block at a time until bytes are free (a
+    // filesystem with indirect blocks frees those as well on the way).
     struct statvfs info;
-    const bool ok = ::fsync(fd) == 0 && ::statvfs(filler.constData(), &info) == 0;
-    const qint64 blockSize = ok ? qint64(info.f_frsize) : 4096;
-    const qint64 giveBack = ((bytes + blockSize - 1) / blockSize) * blockSize;
-    const bool truncated = ::ftruncate(fd, size > giveBack ? size - giveBack : 0) == 0;
+    bool ok = ::fsync(fd) == 0 && ::statvfs(filler.constData(), &info) == 0;
+    const off_t blockSize = ok ? off_t(info.f_frsize) : 4096;
+    while (ok && size > 0 && freeBytes() < bytes) {
+        size = size > blockSize ? size - blockSize : 0;
+        ok = ::ftruncate(fd, size) == 0 && ::fsync(fd) == 0;
+    }
     ::close(fd);
-    return ok && truncated;
+    return ok && freeBytes() >= bytes;
 }

@@ -24,8 +24,9 @@ public:
     // The mount point, ending in "/".
     QString path() const;
 
-    // Fills the free space with a filler file until at most about bytes
-    // (whole blocks) stay free; false when it could not.
+    // Fills the free space with a filler file, then gives back whole blocks
+    // until at least bytes are free (a block more at most); false when it
+    // could not.
     bool fillLeaving(qint64 bytes);
     qint64 freeBytes() const;
 
