@@ -1,6 +1,7 @@
 #include "markinglog.h"
 
 #include <QDebug>
+
 #include "bytecursor.h"
 #include "checkedfile.h"
 
