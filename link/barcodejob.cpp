@@ -3,8 +3,8 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
+#include "checkedfile.h"
 #include "globals.h"
 #include "printerport.h"
 #include "safefilename.h"
@@ -94,9 +94,12 @@ BarcodeJob::Result BarcodeJob::print(const QString& prnFileName, const QString& 
         return NoTextBlockNamed;
     const QByteArray job = fill(templateBytes, replacements);
 
-    QSaveFile jobFile(gSettingsFolder + jobFileName(prnFileName));
-    if (!jobFile.open(QIODevice::WriteOnly) || jobFile.write(job) != job.size() || !jobFile.commit()) {
-        qDebug().noquote() << "Barcode printer job" << jobFile.fileName() << "cannot be written:" << jobFile.errorString();
+    // Kept before it is printed; a job that did not reach the disk whole is
+    // not printed either.
+    const QString jobPath = gSettingsFolder + jobFileName(prnFileName);
+    QString jobReason;
+    if (!CheckedFile::replace(jobPath, job, &jobReason)) {
+        qWarning().noquote() << "Barcode printer job" << jobPath << jobReason;
         return JobFileUnwritable;
     }
 

@@ -3,6 +3,7 @@
 // before anything is built, so a malformed one changes nothing.
 #include "commonviewfunc.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QLoggingCategory>
 #include <QTime>
@@ -80,26 +81,42 @@ int forceCodeFrom(int value)
 }
 
 // Glyph definitions: a count, an index of (width, offset) per glyph and the
-// glyph points; the offsets must lie inside and in order.
-bool glyphDefinitionsWellFormed(const QByteArray& glyphs)
+// glyph points, offsets counted from the end of the count byte. The first
+// glyph starts right after the index, each glyph is a whole number of
+// 2-byte points and ends with its 00 00, so the record goes back to the
+// machine as the machine gave it. Empty when they are, else the fault.
+QString glyphDefinitionsProblem(const QByteArray& glyphs)
 {
+    const auto problem = [](const char* text) { return QCoreApplication::translate("commonviewfunc", text); };
     ByteCursor cursor(glyphs);
     quint8 count = 0;
     if (!cursor.readU8(count))
-        return false;
+        return problem("its glyph definitions are empty");
     const int glyphCount = count + Layout::DigitGlyphs;
     const int indexSize = Layout::GlyphIndexEntrySize * glyphCount;
-    int previous = indexSize;
+    QVector<int> starts;
     for (int i = 0; i < glyphCount; ++i) {
         quint8 width = 0;
         quint16 offset = 0;
         if (!cursor.readU8(width) || !cursor.readU16LE(offset))
-            return false;
-        if (offset < previous || 1 + int(offset) > glyphs.size())
-            return false;
-        previous = offset;
+            return problem("its glyph index is cut short");
+        if (i == 0 && offset != indexSize)
+            return problem("its first glyph starts at %1, not right after the glyph index at %2")
+                .arg(offset)
+                .arg(indexSize);
+        if ((i > 0 && offset < starts.last()) || 1 + int(offset) > glyphs.size())
+            return problem("its glyph %1 lies outside the glyph definitions or out of order").arg(i + 1);
+        starts.append(offset);
     }
-    return true;
+    for (int i = 0; i < glyphCount; ++i) {
+        const int start = 1 + starts.at(i);
+        const int end = i + 1 < glyphCount ? 1 + starts.at(i + 1) : glyphs.size();
+        if ((end - start) % 2 != 0)
+            return problem("its glyph %1 has %2 bytes, not whole 2-byte points").arg(i + 1).arg(end - start);
+        if (end - start < 2 || glyphs.at(end - 2) != '\0' || glyphs.at(end - 1) != '\0')
+            return problem("its glyph %1 does not end with 00 00").arg(i + 1);
+    }
+    return QString();
 }
 
 // Whether a record's own fields (its size, its point or glyph lengths)
@@ -115,9 +132,10 @@ bool recordWellFormed(const RecordSpan& record, QString& problem)
         break;
     case Layout::GlyphText:
         if (r.size() >= Layout::GlyphDefinitionsAt
-            && r.size() == Layout::GlyphDefinitionsAt + u16At(r, Layout::GlyphLengthAt)
-            && glyphDefinitionsWellFormed(r.mid(Layout::GlyphDefinitionsAt)))
-            return true;
+            && r.size() == Layout::GlyphDefinitionsAt + u16At(r, Layout::GlyphLengthAt)) {
+            problem = glyphDefinitionsProblem(r.mid(Layout::GlyphDefinitionsAt));
+            return problem.isEmpty();
+        }
         break;
     case Layout::Outline:
         if (r.size() >= Layout::OutlineHeaderSize

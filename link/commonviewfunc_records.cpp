@@ -122,7 +122,7 @@ FieldWriter textRecord(textpathitem* text, int kind)
     w.raw(textBytes);
     w.u16Tenths(text->InsertionPoint().x(), "insertion point x");
     w.u16Tenths(text->InsertionPoint().y(), "insertion point y");
-    w.u16Tenths(Layout::normalisedAngle(text->Angle()), "angle");
+    w.u16(Layout::angleTenths(text->Angle()), "angle");
     w.u16Tenths(text->FontHeight(), "font height");
     w.u16Tenths(text->CircleDiameter() * 0.5, "circle radius");
     w.u32(text->CurrentValue());
@@ -155,7 +155,7 @@ FieldWriter outlineRecord(basegraphicentity* block, const QString& name, int fla
     w.u8(flag, "outline flag");
     w.u16Tenths(block->InsertionPoint().x(), "insertion point x");
     w.u16Tenths(block->InsertionPoint().y(), "insertion point y");
-    w.u16Tenths(Layout::normalisedAngle(block->Angle()), "angle");
+    w.u16(Layout::angleTenths(block->Angle()), "angle");
     w.u16Tenths(block->Width(), "width");
     w.u16Tenths(block->Height(), "height");
     const QByteArray points = block->CurveMarkBytes();

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "machinecommands.h"
+
 QByteArray DesignStreamLayout::latin1Text(const QString& text, int characters)
 {
     const QVector<uint> codePoints = text.toUcs4();
@@ -54,4 +56,11 @@ double DesignStreamLayout::normalisedAngle(double degrees)
     if (angle >= 360.0)
         angle = 0.0;
     return angle;
+}
+
+int DesignStreamLayout::angleTenths(double degrees)
+{
+    constexpr int TenthsPerTurn = 3600;
+    const int tenths = MachineCommands::tenths(normalisedAngle(degrees)) % TenthsPerTurn;
+    return tenths < 0 ? tenths + TenthsPerTurn : tenths;
 }

@@ -69,6 +69,10 @@ public:
     static QString fieldText(const QByteArray& field);
     // An angle in degrees brought into [0, 360).
     static double normalisedAngle(double degrees);
+    // The angle field: the angle in whole tenths of a degree, 0 to 3599. The
+    // turn is wrapped after the tenths are taken, so an angle a hair below a
+    // whole turn (-1e-9, 359.99999999) goes as 0, never as 3600.
+    static int angleTenths(double degrees);
 };
 
 #endif

@@ -1,9 +1,9 @@
 #include "markinglog.h"
 
 #include <QDebug>
-#include <QSaveFile>
 
 #include "bytecursor.h"
+#include "checkedfile.h"
 
 namespace {
 constexpr std::size_t LengthBytes = 2;
@@ -61,13 +61,14 @@ bool MarkingLog::writeFile(const QString& path, const QByteArray& logBytes)
     if (truncated)
         qDebug().noquote() << "Marking log ends in a partial record; its last"
                            << (logBytes.size() - int(LengthBytes)) % int(RecordBytes) << "bytes are left out";
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qDebug().noquote() << "Marking log" << path << "cannot be written:" << file.errorString();
-        return false;
+    if (records == 0) {
+        // The machine had nothing to add: the markings already kept stay.
+        qDebug().noquote() << "Marking log holds no record;" << path << "is left as it was";
+        return true;
     }
-    if (file.write(csv) != csv.size() || !file.commit()) {
-        qDebug().noquote() << "Marking log" << path << "was not written:" << file.errorString();
+    QString reason;
+    if (!CheckedFile::replace(path, csv, &reason)) {
+        qWarning().noquote() << "Marking log" << path << "was not written:" << reason;
         return false;
     }
     return true;

@@ -34,8 +34,10 @@ public:
 
     // Replaces the file at path by the CSV text of the log, in one step,
     // so an older, longer log never leaves its tail behind and a failed
-    // write leaves the old file whole. Fewer than 2 bytes are no log: false
-    // and nothing written.
+    // write (a full disk included) leaves the old file whole and gives
+    // false. Fewer than 2 bytes are no log: false and nothing written. A log
+    // without a whole record has nothing to add: true, and the file is left
+    // as it was (or absent).
     static bool writeFile(const QString& path, const QByteArray& logBytes);
 };
 

@@ -3,10 +3,10 @@
 #include "portmasterallports.h"
 
 #include <QLoggingCategory>
-#include <QSaveFile>
 #include <QTcpSocket>
 #include <QTimer>
 
+#include "checkedfile.h"
 #include "commonviewfunc.h"
 #include "globals.h"
 #include "machinecommands.h"
@@ -115,17 +115,16 @@ void PortMasterAllPorts::getmoredesignbytes()
 
 void PortMasterAllPorts::dumpDesign(const QByteArray& design) const
 {
-    QSaveFile dump(gDesignsFolder + QStringLiteral("sendingbytes.txt"));
-    if (!dump.open(QIODevice::WriteOnly)) {
-        qCDebug(lcLink) << "Design dump skipped:" << dump.errorString();
-        return;
-    }
     QByteArray text;
     text.reserve(design.size() * 6);
     for (const char byte : design)
         text += QByteArray::number(int(static_cast<signed char>(byte))) + "\r\n";
-    if (dump.write(text) != text.size() || !dump.commit())
-        qCDebug(lcLink) << "Design dump not written:" << dump.errorString();
+    // Only a record of what was sent: a failed dump keeps the previous one
+    // whole and does not stop the transfer.
+    const QString path = gDesignsFolder + QStringLiteral("sendingbytes.txt");
+    QString reason;
+    if (!CheckedFile::replace(path, text, &reason))
+        qCWarning(lcLink).noquote() << "Design dump" << path << "not written:" << reason;
 }
 
 bool PortMasterAllPorts::senddesigntomachine(QByteArray design)

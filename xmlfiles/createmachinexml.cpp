@@ -3,10 +3,10 @@
 #include "safefilename.h"
 
 #include <QDebug>
-#include <QSaveFile>
 #include <QTextStream>
 #include <QXmlStreamReader>
 
+#include "checkedfile.h"
 #include "globals.h"
 #include "machineaxis.h"
 #include "machinetype.h"
@@ -152,21 +152,9 @@ QString createmachinexml::preferenceFilePath(const QString& objectName)
 
 bool createmachinexml::saveFile(const QString& path, const QByteArray& bytes)
 {
-    // Unbuffered: through a buffer a short write (disk full, file size
-    // limit) is dropped silently and the commit still succeeds; written
-    // directly, write() reports how much really reached the file.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Unbuffered)) {
-        qDebug() << "Cannot open" << path << "for writing:" << file.errorString();
-        return false;
-    }
-    if (file.write(bytes) != bytes.size()) {
-        qDebug() << "Cannot write" << path << ":" << file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        qDebug() << "Cannot save" << path << ":" << file.errorString();
+    QString reason;
+    if (!CheckedFile::replace(path, bytes, &reason, QIODevice::Text)) {
+        qDebug().noquote() << path << reason;
         return false;
     }
     return true;

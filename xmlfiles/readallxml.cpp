@@ -350,7 +350,10 @@ machinetype* readallxml::readmachinebytes(const QByteArray& bytes)
         axes << axis;
     }
     // No axis in the file keeps the two default axes rather than leaving a
-    // machine that cannot mark anything.
+    // machine that cannot mark anything. The stored number of axes is kept
+    // as the file says, whatever number of axis elements it holds.
+    const int numberOfAxes = m.NumberofAxis();
     m.ReplaceAxes(axes);
+    m.SetNumberofAxis(numberOfAxes);
     return machine;
 }

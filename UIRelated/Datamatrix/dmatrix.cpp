@@ -43,17 +43,15 @@ bool symbolCodewords(const unsigned char* data, int length, bool squareOnly, int
     if (!data || length <= 0 || length > MaxInputLength)
         return false;
     const Encodation encodation = encodeCodewords(data, length);
-    const SymbolSize* size = automaticSize(encodation, squareOnly, codewords);
+    // A requested size that holds the data is used as asked, even where it
+    // comes before the automatic choice in capacity order (the further
+    // rectangles lie between the standard sizes); one too small is enlarged
+    // to the automatic choice.
+    const SymbolSize* size = sizeByRequest(requestedSize);
+    if (!size || !finishCodewords(encodation, size->dataCodewords, codewords))
+        size = automaticSize(encodation, squareOnly, codewords);
     if (!size)
         return false;
-    const SymbolSize* requested = sizeByRequest(requestedSize);
-    if (requested && requested != size && requested->position >= size->position) {
-        std::vector<std::uint8_t> requestedCodewords;
-        if (finishCodewords(encodation, requested->dataCodewords, requestedCodewords)) {
-            size = requested;
-            codewords.swap(requestedCodewords);
-        }
-    }
     appendErrorCorrection(*size, codewords);
     chosen = size;
     return true;

@@ -11,8 +11,9 @@
 // rows and sizeIndex its position in capacity order.
 //
 // requestedSize 1..42 asks for that size (1-24 squares and 25-30 rectangles
-// every reader knows, 31-42 further rectangles); a request too small for the
-// data is enlarged to the automatic choice, any other value means automatic.
+// every reader knows, 31-42 further rectangles) and gets it whenever it holds
+// the data; a request too small for the data is enlarged to the automatic
+// choice, any other value means automatic.
 // The automatic choice takes the smallest of sizes 1-30 that holds the data,
 // squares only when squareOnly is set.
 //

@@ -21,6 +21,7 @@
 #include "linecurvepathitem.h"
 #include "nongraphicentity.h"
 #include "printerport.h"
+#include "smallfilesystem.h"
 #include "testsupport.h"
 #include "textpathitem.h"
 
@@ -310,6 +311,31 @@ private slots:
         QCOMPARE(readAll(folder + QStringLiteral("/printer")), printed);
         designobj empty;
         QCOMPARE(helper.GenPRNTempFile(&empty), 0);
+    }
+
+    // A job that does not fit on the disk is not kept half-written and not
+    // printed: the previous job file stays whole.
+    void fullDiskKeepsTheOldJobFile()
+    {
+        SmallFilesystem disk;
+        if (!disk.isMounted())
+            QSKIP(qPrintable(QStringLiteral("no small filesystem to fill: ") + disk.whyNot()));
+        gSettingsFolder = disk.path();
+        const QString jobPath = gSettingsFolder + QStringLiteral("label.ba1");
+        const QByteArray kept("an earlier job\r\n");
+        QVERIFY(writeFile(jobPath, kept));
+        QVERIFY(writeFile(gDesignsFolder + QStringLiteral("label.prn"), Template + QByteArray(12000, 'x')));
+        QVERIFY(disk.fillLeaving(4096));
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Barcode printer job .*label\\.ba1")));
+        QCOMPARE(BarcodeJob::print(QStringLiteral("label.prn"), QStringLiteral("SERIAL:1;PART:2"), QStringLiteral("LPT1"),
+                                   blocks(DesignTexts), 200),
+                 BarcodeJob::JobFileUnwritable);
+        QCOMPARE(readAll(jobPath), kept);
+        QCOMPARE(readAll(folder + QStringLiteral("/printer")), QByteArray());
+        QStringList names = QDir(gSettingsFolder).entryList(QDir::Files | QDir::Hidden);
+        names.removeAll(QStringLiteral("filler"));
+        QCOMPARE(names, QStringList {QStringLiteral("label.ba1")});
     }
 
     // A printer that stops taking bytes, or goes away mid-job, is a failure

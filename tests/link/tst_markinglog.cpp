@@ -1,8 +1,12 @@
-// The marking log the machine sends becomes CSV lines in the CSV folder.
+// The marking log the machine sends becomes CSV lines in the CSV folder;
+// on a full disk the log and the dump of a design sent keep their previous
+// files whole and say so.
 #include <QtTest>
 
 #include "commonviewfunc.h"
 #include "globals.h"
+#include "portmasterallports.h"
+#include "smallfilesystem.h"
 #include "testsupport.h"
 
 namespace {
@@ -28,6 +32,24 @@ QByteArray logOf(const QByteArray& recordsHex)
     log[1] = char((records.size() + 2) >> 8);
     return log + records;
 }
+
+// The same record count times.
+QByteArray logOfRecords(int count)
+{
+    QByteArray records;
+    for (int i = 0; i < count; ++i)
+        records += "9e9d1c6a";
+    return logOf(records);
+}
+
+// The files in a folder other than the filler, so a left-over temporary file
+// shows.
+QStringList filesBesideFiller(const QString& folder)
+{
+    QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    names.removeAll(QStringLiteral("filler"));
+    return names;
+}
 }
 
 class tst_markinglog : public QObject
@@ -49,7 +71,6 @@ private slots:
         QTest::newRow("several in order") << logOf("9e9d1c6a000042808310ce14")
                                           << QByteArray("14/8/2026,9:54:30\r\n1/1/2032,0:0:0\r\n7/3/2005,1:2:3\r\n");
         QTest::newRow("every bit set") << logOf("ffffffff") << QByteArray("31/15/2063,31:63:63\r\n");
-        QTest::newRow("empty log") << logOf("") << QByteArray();
         QTest::newRow("truncated record left out") << logOf("9e9d1c6a9e9d1c") << QByteArray("14/8/2026,9:54:30\r\n");
         QTest::newRow("length bytes are not read") << QByteArray::fromHex("ffff9e9d1c6a")
                                                    << QByteArray("14/8/2026,9:54:30\r\n");
@@ -73,6 +94,71 @@ private slots:
         QVERIFY(helper.CreateLogfilefrombytes(logOf("9e9d1c6a8310ce14fb7e3fa3"), QStringLiteral("log")));
         QVERIFY(helper.CreateLogfilefrombytes(logOf("8310ce14"), QStringLiteral("log")));
         QCOMPARE(readAll(gCSVFolder + QStringLiteral("log.csv")), QByteArray("7/3/2005,1:2:3\r\n"));
+    }
+
+    // No whole record: the machine had nothing to add, and the markings
+    // already kept stay byte for byte (or no file appears).
+    void logWithoutRecordsKeepsTheFile_data()
+    {
+        QTest::addColumn<QByteArray>("log");
+        QTest::newRow("only the 2 length bytes") << logOf("");
+        QTest::newRow("length bytes and a partial record") << logOf("9e9d1c");
+    }
+    void logWithoutRecordsKeepsTheFile()
+    {
+        QFETCH(QByteArray, log);
+        QVERIFY(QDir().mkpath(gCSVFolder));
+        const QString path = gCSVFolder + QStringLiteral("log.csv");
+        const QByteArray kept("14/8/2026,9:54:30\r\n7/3/2005,1:2:3\r\n");
+        writeFile(path, kept);
+        commonviewfunc helper;
+        QVERIFY(helper.CreateLogfilefrombytes(log, QStringLiteral("log")));
+        QCOMPARE(readAll(path), kept);
+        QVERIFY(helper.CreateLogfilefrombytes(log, QStringLiteral("new")));
+        QVERIFY(!QFile::exists(gCSVFolder + QStringLiteral("new.csv")));
+    }
+
+    // 300 records (5700 bytes) already kept, 4 KB free, a longer log: the
+    // save fails and the old log stays whole.
+    void fullDiskKeepsTheOldLog()
+    {
+        SmallFilesystem disk;
+        if (!disk.isMounted())
+            QSKIP(qPrintable(QStringLiteral("no small filesystem to fill: ") + disk.whyNot()));
+        gCSVFolder = disk.path();
+        commonviewfunc helper;
+        QVERIFY(helper.CreateLogfilefrombytes(logOfRecords(300), QStringLiteral("log")));
+        const QByteArray kept = readAll(gCSVFolder + QStringLiteral("log.csv"));
+        QCOMPARE(kept.size(), 5700);
+        QVERIFY(disk.fillLeaving(4096));
+        QVERIFY2(disk.freeBytes() < 5700, qPrintable(QString::number(disk.freeBytes())));
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Marking log .*log\\.csv was not written")));
+        QVERIFY(!helper.CreateLogfilefrombytes(logOfRecords(400), QStringLiteral("log")));
+        QCOMPARE(readAll(gCSVFolder + QStringLiteral("log.csv")), kept);
+        QCOMPARE(filesBesideFiller(gCSVFolder), QStringList {QStringLiteral("log.csv")});
+    }
+
+    // The dump of a design sent is only a record: on a full disk the
+    // previous dump stays whole, the failure is logged and the transfer
+    // goes on (here it then fails for want of a link).
+    void fullDiskKeepsTheOldDesignDump()
+    {
+        SmallFilesystem disk;
+        if (!disk.isMounted())
+            QSKIP(qPrintable(QStringLiteral("no small filesystem to fill: ") + disk.whyNot()));
+        gDesignsFolder = disk.path();
+        const QString path = gDesignsFolder + QStringLiteral("sendingbytes.txt");
+        const QByteArray kept("1\r\n-2\r\n3\r\n");
+        writeFile(path, kept);
+        QVERIFY(disk.fillLeaving(4096));
+
+        PortMasterAllPorts port(gMachine);
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^Design dump .*sendingbytes\\.txt not written")));
+        QVERIFY(!port.senddesigntomachine(QByteArray(3000, '\x85')));  // "-123\r\n" each: 18 kB
+        QCOMPARE(readAll(path), kept);
+        QCOMPARE(filesBesideFiller(gDesignsFolder), QStringList {QStringLiteral("sendingbytes.txt")});
     }
 
     void refusesWithoutTouchingFiles_data()

@@ -50,6 +50,8 @@ private slots:
 
     void refusedStreams_data();
     void refusedStreams();
+    void damagedGlyphTables_data();
+    void damagedGlyphTables();
     void onePointComesBack();
     void outlineDecoding();
     void roundTrip();
@@ -111,6 +113,69 @@ void tst_streamreader::refusedStreams()
     commonviewfunc reader;
     QVERIFY(!reader.MaketheDesignfromBytes(&target.design, stream));
     QCOMPARE(reader.LastReadStatus(), Status::Refused);
+    QVERIFY2(reader.StreamError().contains(reason), qPrintable(reader.StreamError()));
+    QCOMPARE(target.design.DesignName(), QStringLiteral("Kept"));
+    QVERIFY(target.design.blocks().isEmpty());
+}
+
+// A glyph text comes back as its record and goes to the machine again as it
+// came, so its glyph table must be whole: first glyph right after the index,
+// whole 2-byte points, each glyph ending with 00 00. A damaged one refuses
+// the stream with the reason and changes nothing.
+void tst_streamreader::damagedGlyphTables_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("sound") << "" << "";
+    QTest::newRow("first offset after the index") << "first" << "first glyph starts at 38, not right after the glyph index at 36";
+    QTest::newRow("odd glyph span") << "odd" << "glyph 1 has";
+    QTest::newRow("glyph without its 00 00") << "end" << "glyph 1 does not end with 00 00";
+}
+
+void tst_streamreader::damagedGlyphTables()
+{
+    QFETCH(QString, damage);
+    QFETCH(QString, reason);
+    FixedClock clock(Today);
+    OwningDesign source;
+    source.add(textBlock(ShmFont, QStringLiteral(":English Sans.shm"), QStringLiteral("AB"), QPointF(10, 10), 5));
+    commonviewfunc functions;
+    QByteArray stream = functions.MaketheBytestoSend(&source.design);
+    QVERIFY2(!stream.isEmpty(), qPrintable(functions.StreamError()));
+    // One block: its record follows the 2-byte offset table; the glyph
+    // definitions follow its 143 bytes: 2 + 10 glyphs, 36 index bytes.
+    const int definitions = 177 + 2 + 143;
+    QCOMPARE(int(stream.at(definitions)), 2);
+    const auto offsetAt = [&](int glyph) {
+        const int at = definitions + 1 + 3 * glyph + 1;
+        return quint8(stream.at(at)) | (quint8(stream.at(at + 1)) << 8);
+    };
+    const auto setOffset = [&](int glyph, int offset) {
+        const int at = definitions + 1 + 3 * glyph + 1;
+        stream[at] = char(offset & 0xFF);
+        stream[at + 1] = char(offset >> 8);
+    };
+    QCOMPARE(offsetAt(0), 36);
+    QVERIFY(offsetAt(1) - offsetAt(0) >= 6);  // "A" has strokes
+    if (damage == "first")
+        setOffset(0, 38);
+    else if (damage == "odd")
+        setOffset(1, offsetAt(1) + 1);
+    else if (damage == "end")
+        stream[definitions + 1 + offsetAt(1) - 2] = char(0x05);
+
+    OwningDesign target;
+    target.design.SetDesignName(QStringLiteral("Kept"));
+    commonviewfunc reader;
+    reader.MaketheDesignfromBytes(&target.design, stream);
+    target.adoptAll();
+    if (damage.isEmpty()) {
+        QCOMPARE(reader.LastReadStatus(), Status::Read);
+        QCOMPARE(target.design.blocks().size(), 1);
+        return;
+    }
+    QCOMPARE(reader.LastReadStatus(), Status::Refused);
+    QVERIFY2(reader.StreamError().contains(QStringLiteral("damaged: block 1")), qPrintable(reader.StreamError()));
     QVERIFY2(reader.StreamError().contains(reason), qPrintable(reader.StreamError()));
     QCOMPARE(target.design.DesignName(), QStringLiteral("Kept"));
     QVERIFY(target.design.blocks().isEmpty());

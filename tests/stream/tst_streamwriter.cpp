@@ -66,6 +66,8 @@ private slots:
     void textFieldKeepsItsWidth();
     void glyphTextRecord();
     void outlineAndPointRecords();
+    void anglesNearAWholeTurn_data();
+    void anglesNearAWholeTurn();
     void symbolRecord();
     void emptyRecords();
 
@@ -325,6 +327,50 @@ void tst_streamwriter::outlineAndPointRecords()
     QCOMPARE(hex(recordOf(d.add(pointBlock(QPointF(12.3, 4.5))))), hex(bytesFromHex("03 7b00 2d00")));
     QCOMPARE(hex(recordOf(d.add(pointBlock(QPointF(-3, 4.5))))), hex(bytesFromHex("03 0000 2d00")));
     QCOMPARE(hex(recordOf(d.add(nonGraphicBlock(CommonFunctions::StartSwitch)))), hex(bytesFromHex("04")));
+}
+
+// The angle field holds 0 to 3599 tenths: an angle a hair below a whole
+// turn (a rotation back to 0 that left -1e-9) goes as 0, in the text record
+// (at 107) and in the outline record (at 46) alike.
+void tst_streamwriter::anglesNearAWholeTurn_data()
+{
+    QTest::addColumn<double>("angle");
+    QTest::addColumn<int>("tenths");
+    QTest::newRow("-1e-9") << -1e-9 << 0;
+    QTest::newRow("-1e-13") << -1e-13 << 0;
+    QTest::newRow("359.99999999") << 359.99999999 << 0;
+    QTest::newRow("719.99999999") << 719.99999999 << 0;
+    QTest::newRow("359.9") << 359.9 << 3599;
+    QTest::newRow("0") << 0.0 << 0;
+    QTest::newRow("-0.1") << -0.1 << 3599;
+    QTest::newRow("360") << 360.0 << 0;
+    QTest::newRow("-360.00000001") << -360.00000001 << 0;
+}
+
+void tst_streamwriter::anglesNearAWholeTurn()
+{
+    QFETCH(double, angle);
+    QFETCH(int, tenths);
+    const QByteArray expected = QByteArray(1, char(tenths & 0xFF)) + char(tenths >> 8);
+    FixedClock clock(Today);
+    OwningDesign d;
+    textpathitem* text = d.add(textBlock(StrokeFont, QStringLiteral(":STANDARD.mod"), QStringLiteral("AB"),
+                                         QPointF(12.3, 4.5), 4.5));
+    text->SetAngle(angle);
+    const QByteArray textRecord = recordOf(text);
+    QCOMPARE(textRecord.size(), 141);
+    QCOMPARE(hex(textRecord.mid(107, 2)), hex(expected));
+
+    QPainterPath bar(QPointF(20, 10));
+    bar.lineTo(30, 10);
+    linecurvepathitem* logo = d.add(logoBlock(bar, QStringLiteral("bar.plt")));
+    logo->SetAngle(angle);
+    commonviewfunc functions;
+    functions.MaketheVectorBytestoSend(&d.design);
+    const QByteArray outline = recordOf(logo);
+    QVERIFY(outline.size() > 55);
+    QCOMPARE(int(outline.at(0)), 2);
+    QCOMPARE(hex(outline.mid(46, 2)), hex(expected));
 }
 
 void tst_streamwriter::symbolRecord()

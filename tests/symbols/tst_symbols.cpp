@@ -288,7 +288,9 @@ void tst_symbols::dataMatrixSizeChoice_data()
     QTest::newRow("20 digits request 1") << twenty << false << 1 << 32 << 8 << 4;
     QTest::newRow("20 digits square only") << twenty << true << 1 << 16 << 16 << 5;
     QTest::newRow("rectangle requested when square only") << QByteArray("123456") << true << 25 << 18 << 8 << 2;
-    QTest::newRow("too small request when square only") << twenty << true << 26 << 16 << 16 << 5;
+    QTest::newRow("request that fits when square only") << twenty << true << 26 << 32 << 8 << 4;
+    QTest::newRow("too small request when square only") << QByteArray("1234567890123456789012") << true << 26 << 16
+                                                        << 16 << 5;
     QTest::newRow("request 0") << twenty << false << 0 << 32 << 8 << 4;
     QTest::newRow("request 43") << twenty << false << 43 << 32 << 8 << 4;
     QTest::newRow("request -1") << twenty << false << -1 << 32 << 8 << 4;
@@ -297,6 +299,12 @@ void tst_symbols::dataMatrixSizeChoice_data()
     // 18 x 18, not to 48 x 8 (position 8).
     QTest::newRow("automatic skips 48x8") << QByteArray(36, '7') << false << 0 << 18 << 18 << 7;
     QTest::newRow("48x8 when requested") << QByteArray(36, '7') << false << 31 << 48 << 8 << 8;
+    // A further rectangle that holds the data is used even where it comes
+    // before the automatic choice (23 codewords: 22 x 22, position 12).
+    QTest::newRow("46 digits: 64x8 when requested") << QByteArray(46, '4') << false << 32 << 64 << 8 << 11;
+    QTest::newRow("46 digits: 64x8 when requested, square only") << QByteArray(46, '4') << true << 32 << 64 << 8 << 11;
+    QTest::newRow("46 digits automatic") << QByteArray(46, '4') << false << 0 << 22 << 22 << 12;
+    QTest::newRow("50 digits: 64x8 too small") << QByteArray(50, '4') << false << 32 << 22 << 22 << 12;
     QTest::newRow("3116 digits fill 144x144") << QByteArray(3116, '5') << false << 0 << 144 << 144 << 41;
 }
 
@@ -310,7 +318,12 @@ void tst_symbols::dataMatrixSizeChoice()
     QTEST(s.width, "width");
     QTEST(s.height, "height");
     QTEST(s.sizeIndex, "sizeIndex");
-    QCOMPARE(checkDataMatrix(s, text, request <= 30 ? Zxing | Libdmtx : Zxing), QString());
+    // libdmtx knows only the 30 standard sizes; zxing-cpp reads the further
+    // rectangles too, 64 x 8 among them.
+    bool libdmtxReads = false;
+    for (int n = 1; n <= 30; ++n)
+        libdmtxReads = libdmtxReads || (sizeOf(n).columns == s.width && sizeOf(n).rows == s.height);
+    QCOMPARE(checkDataMatrix(s, text, libdmtxReads ? Zxing | Libdmtx : Zxing), QString());
     dmatrix_free(s.matrix);
 }
 

@@ -380,28 +380,32 @@ void tst_xmlreaders::machineAxes_data()
 {
     QTest::addColumn<QByteArray>("axes");
     QTest::addColumn<QString>("roles");
-    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("stored");
 
     const auto axis = [](int role) { return QStringLiteral("<Axis><RoleofAxis>%1</RoleofAxis></Axis>").arg(role).toLatin1(); };
     QTest::newRow("no Axes element: default axes") << QByteArray() << "1,2" << 7;
     QTest::newRow("empty Axes: default axes") << QByteArray("<Axes></Axes>") << "1,2" << 7;
-    QTest::newRow("three axes") << "<Axes>" + axis(1) + axis(2) + axis(3) + "</Axes>" << "1,2,3" << 3;
+    QTest::newRow("three axes") << "<Axes>" + axis(1) + axis(2) + axis(3) + "</Axes>" << "1,2,3" << 7;
+    QTest::newRow("3 stored, 2 axis elements") << "<Axes>" + axis(1) + axis(2) + "</Axes>" << "1,2" << 3;
+    QTest::newRow("2 stored, 3 axis elements") << "<Axes>" + axis(1) + axis(2) + axis(3) + "</Axes>" << "1,2,3" << 2;
     QTest::newRow("only direct children of the first Axes")
         << "<Axes>" + axis(2) + "<g>" + axis(5) + "</g><x/>" + axis(1) + "</Axes><Axes>" + axis(4) + "</Axes>"
-        << "2,1" << 2;
-    QTest::newRow("axis without role") << QByteArray("<Axes><Axis><MaxSize>5</MaxSize></Axis></Axes>") << "0" << 1;
+        << "2,1" << 7;
+    QTest::newRow("axis without role") << QByteArray("<Axes><Axis><MaxSize>5</MaxSize></Axis></Axes>") << "0" << 7;
 }
 
 // The file's axes replace the new machine's; a file without any keeps the
-// two default ones, and the number of axes follows the list read.
+// two default ones. The stored number of axes is kept as it is: the file
+// may hold it apart from the axis elements.
 void tst_xmlreaders::machineAxes()
 {
     QFETCH(QByteArray, axes);
     QFETCH(QString, roles);
-    QFETCH(int, count);
+    QFETCH(int, stored);
 
     std::unique_ptr<machinetype> machine(readallxml().readmachinebytes(
-        "<M><NumberofAxis>7</NumberofAxis><SerialRecMode>1</SerialRecMode>" + axes + "</M>"));
+        "<M><NumberofAxis>" + QByteArray::number(stored) + "</NumberofAxis><SerialRecMode>1</SerialRecMode>" + axes
+        + "</M>"));
     QStringList readRoles;
     for (machineaxis* axis : machine->Axes()) {
         readRoles << QString::number(axis->RoleofAxis());
@@ -409,7 +413,7 @@ void tst_xmlreaders::machineAxes()
         QCOMPARE(axis->SpeedofAxis(), 65);
     }
     QCOMPARE(readRoles.join(QLatin1Char(',')), roles);
-    QCOMPARE(machine->NumberofAxis(), count);
+    QCOMPARE(machine->NumberofAxis(), stored);
     QCOMPARE(machine->TypeofComnPort(), 1);
 }
 

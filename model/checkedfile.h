@@ -1,0 +1,23 @@
+#ifndef CHECKEDFILE_H
+#define CHECKEDFILE_H
+
+#include <QByteArray>
+#include <QIODevice>
+#include <QString>
+
+// Writing files that cannot report success for bytes that never reached
+// the disk. Through a buffer a short write (disk full, file size limit) is
+// lost without a word and the save still "succeeds"; here every write goes
+// straight to the file and its result is checked.
+class CheckedFile
+{
+public:
+    // Replaces the file at path by bytes in one step (QSaveFile): on any
+    // failure the old file is left whole, the new bytes are dropped and false
+    // is returned with the reason in *reason. extraMode adds open flags
+    // (QIODevice::Text for native line ends).
+    static bool replace(const QString& path, const QByteArray& bytes, QString* reason = nullptr,
+                        QIODevice::OpenMode extraMode = QIODevice::NotOpen);
+};
+
+#endif
