@@ -7,6 +7,7 @@
 #include <QPainterPath>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "createmachinexml.h"
@@ -110,8 +111,15 @@ void BM_DesignFileRead(benchmark::State& state)
     for (auto _ : state) {
         designobj design;
         const bool read = readallxml().readdesignbytes(body, &design, nullptr, false);
-        if (!read || design.blocks().size() != count)
-            state.SkipWithError("design not read back");
+        const int blocksRead = design.blocks().size();
+        // The timer must not be paused once the run is skipped: leave the
+        // loop and let the other benchmarks go on.
+        if (!read || blocksRead != count) {
+            qDeleteAll(design.blocks());
+            state.SkipWithError(("design not read back (" + std::to_string(blocksRead) + " of "
+                                 + std::to_string(count) + " blocks)").c_str());
+            break;
+        }
         state.PauseTiming();
         qDeleteAll(design.blocks());
         state.ResumeTiming();
