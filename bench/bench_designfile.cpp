@@ -2,6 +2,8 @@
 // every block once (the reader looks each value up by name in an index of
 // the block's own elements), so time grows in proportion to the number of
 // blocks; the fitted complexity and the time per block ("per_block") show it.
+// Reading is also tried at 100000 blocks, a file of about 250 MB that the
+// reader refuses as too large: that run is reported as skipped.
 #include <benchmark/benchmark.h>
 
 #include <QPainterPath>
@@ -117,7 +119,8 @@ void BM_DesignFileRead(benchmark::State& state)
         if (!read || blocksRead != count) {
             qDeleteAll(design.blocks());
             state.SkipWithError(("design not read back (" + std::to_string(blocksRead) + " of "
-                                 + std::to_string(count) + " blocks)").c_str());
+                                 + std::to_string(count) + " blocks from " + std::to_string(body.size())
+                                 + " bytes)").c_str());
             break;
         }
         state.PauseTiming();
@@ -128,6 +131,6 @@ void BM_DesignFileRead(benchmark::State& state)
     state.counters["per_block"] = benchmark::Counter(double(count), benchmark::Counter::kIsIterationInvariantRate
                                                                         | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_DesignFileRead)->Arg(100)->Arg(1000)->Arg(10000)->MinTime(2)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_DesignFileRead)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->MinTime(2)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 }

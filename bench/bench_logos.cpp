@@ -11,7 +11,6 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include <chrono>
 #include <cstdlib>
 #include <istream>
 #include <map>
@@ -171,8 +170,10 @@ QString drawingFile(int count)
     const QString path = folder.filePath(QStringLiteral("mixed%1.dxf").arg(count));
     if (!QFileInfo::exists(path)) {
         QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(drawing(count)) != drawing(count).size())
+        if (!file.open(QIODevice::WriteOnly) || file.write(drawing(count)) != drawing(count).size()) {
+            file.remove();
             return QString();
+        }
     }
     return path;
 }
