@@ -46,7 +46,7 @@ const std::string& dataMatrixText(int which)
     static const std::string texts[] = {
         "SN 4711-0815/A",
         repeat("Lot 20261212 PART-NO 778899 line 3, shift B; ", 150),
-        repeat("Lot 20261212 PART-NO 778899 line 3, shift B; ", 1500), // fills 144 x 144
+        repeat("Lot 20261212 PART-NO 778899 line 3, shift B; ", 1500), // a 132 x 132 symbol
     };
     return texts[which];
 }
