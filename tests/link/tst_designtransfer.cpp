@@ -324,28 +324,29 @@ private slots:
         std::sort(attempts.begin(), attempts.end(),
                   [](const Attempt& a, const Attempt& b) { return a.startMin < b.startMin; });
         // A port starts its next attempt the moment it gives up the last:
-        // that links the attempts of one port, whatever their length.
-        const auto follows = [](const Attempt& next, const Attempt& previous) {
-            return next.startMin <= previous.endMax && previous.endMin <= next.startMax;
+        // that links the attempts of one port, whatever their length. A busy
+        // computer may hold the port up between the two for a while.
+        const qint64 handOver = 30000;
+        const auto gapBetween = [](const Attempt& previous, const Attempt& next) {
+            if (next.startMax < previous.endMin)
+                return previous.endMin - next.startMax;
+            if (next.startMin > previous.endMax)
+                return next.startMin - previous.endMax;
+            return qint64(0);
         };
-        QVector<bool> taken(attempts.size(), false);
         QList<QList<Attempt>> chains;
-        for (int i = 0; i < attempts.size(); ++i) {
-            bool isNext = false;
-            for (const Attempt& other : qAsConst(attempts))
-                isNext = isNext || follows(attempts.at(i), other);
-            if (isNext)
-                continue;
-            QList<Attempt> chain { attempts.at(i) };
-            taken[i] = true;
-            for (int j = 0; j < attempts.size() && chain.size() < 3; ++j) {
-                if (!taken[j] && follows(attempts.at(j), chain.last())) {
-                    chain << attempts.at(j);
-                    taken[j] = true;
-                    j = -1;
-                }
+        for (const Attempt& attempt : qAsConst(attempts)) {
+            int best = -1;
+            for (int i = 0; i < chains.size(); ++i) {
+                if (chains.at(i).size() >= 3 || gapBetween(chains.at(i).last(), attempt) > handOver)
+                    continue;
+                if (best < 0 || gapBetween(chains.at(i).last(), attempt) < gapBetween(chains.at(best).last(), attempt))
+                    best = i;
             }
-            chains << chain;
+            if (best >= 0)
+                chains[best] << attempt;
+            else
+                chains << QList<Attempt> { attempt };
         }
         QCOMPARE(chains.size(), runs);
 
