@@ -169,6 +169,9 @@ void PortMasterAllPorts::continuesendingdesign()
         return;
     }
     emit DisplayProgress(designbytes.size() - designremainder.size(), false, tr("Sending Design to Machine"));
+    // The window may have closed the link or given up on the progress.
+    if (!uploading)
+        return;
     const QByteArray piece = MachineCommands::takePiece(designremainder);
     qCDebug(lcLink) << "Actual Bytes Sent 13 = " << piece.size();
     if (!senddatatoport(piece, false, true)) {

@@ -247,6 +247,29 @@ private slots:
         QVERIFY(port->gotolocation(1, 1));
     }
 
+    void linkClosedFromAProgressReport_data() { addLinks(); }
+    void linkClosedFromAProgressReport()
+    {
+        // The window's progress slot may close the link itself.
+        QFETCH(QString, link);
+        QVERIFY(connectOver(link));
+        QSignalSpy failure(port, &PortMasterAllPorts::LinkFailure);
+        QSignalSpy sent(port, &PortMasterAllPorts::DesignSentSuccessful);
+        int reports = 0;
+        connect(port, &PortMasterAllPorts::DisplayProgress, this, [&] {
+            if (++reports == 3)
+                port->DisconnectPort();
+        });
+        QVERIFY(port->senddesigntomachine(designStream(3000)));
+        QVERIFY(QTest::qWaitFor([&] { return failure.count() >= 1; }, 10000));
+        QVERIFY(!port->isSendingDesign());
+        QVERIFY(!port->commandpending);
+        QVERIFY(emulator->control(QStringLiteral("design")));
+        QCOMPARE(emulator->linesStartingWith(QStringLiteral("PIECE ")).size(), 2);
+        QCOMPARE(sent.count(), 0);
+        QCOMPARE(failure.count(), 1);
+    }
+
     void noAnswerToTheSecondPiece_data() { addLinks(); }
     void noAnswerToTheSecondPiece()
     {
