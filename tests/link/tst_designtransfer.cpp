@@ -308,6 +308,8 @@ private slots:
         // then no two of their attempts begin within 88 ms of each other,
         // even with timers 5 % short. The emulator sees each attempt begin
         // and end.
+        if (!QFile::exists(QStringLiteral("/proc/net/tcp")))
+            QSKIP("the emulator watches connection attempts in /proc/net/tcp, which this system lacks");
         const int runs = 20;
         const int stagger = 353;
         QVERIFY(emulator->control(QStringLiteral("blackhole")));
