@@ -1,6 +1,7 @@
 // A design sent to the machine emulator over a pseudo-terminal opened as a
 // serial port, against the pacing limit: every byte on the line takes its
-// own time at 115200 baud plus the 800 microsecond pause after it.
+// own time at 115200 baud plus the 800 microsecond pause after it. The
+// longest hold of the caller's thread is reported beside it.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -81,9 +82,25 @@ void BM_DesignOverSerialLine(benchmark::State& state)
     const qint64 bytesOnLine = length + 1 + 3 * pieces;
     const double limitSeconds = bytesOnLine * (800e-6 + 10.0 / 115200.0);
     double total = 0.0;
+    // The caller's thread stays free between pieces: a 10 ms timer in it
+    // shows the longest it was held up at once (one piece at its pacing).
+    QTimer ticker;
+    ticker.setTimerType(Qt::PreciseTimer);
+    ticker.setInterval(10);
+    QElapsedTimer tickClock;
+    qint64 lastTick = 0;
+    qint64 longestHoldNs = 0;
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        const qint64 now = tickClock.nsecsElapsed();
+        longestHoldNs = qMax(longestHoldNs, now - lastTick);
+        lastTick = now;
+    });
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
+        tickClock.start();
+        lastTick = 0;
+        ticker.start();
         bool done = false;
         const auto connection = QObject::connect(&port, &PortMasterAllPorts::DesignSentSuccessful, [&done] { done = true; });
         port.senddesigntomachine(design);
@@ -91,6 +108,7 @@ void BM_DesignOverSerialLine(benchmark::State& state)
         while (!done && limit.isActive())
             loop.exec();
         QObject::disconnect(connection);
+        ticker.stop();
         if (!done) {
             state.SkipWithError("the design was not confirmed");
             break;
@@ -102,6 +120,8 @@ void BM_DesignOverSerialLine(benchmark::State& state)
     state.counters["bytes_on_line"] = double(bytesOnLine);
     state.counters["limit_s"] = limitSeconds;
     state.counters["ratio_to_limit"] = state.iterations() ? total / state.iterations() / limitSeconds : 0.0;
+    state.counters["piece_limit_ms"] = (1 + 320 + 3) * (800e-6 + 10.0 / 115200.0) * 1000.0;
+    state.counters["longest_hold_ms"] = longestHoldNs / 1e6;
     emulator.write("quit\n");
     emulator.waitForFinished(5000);
 }

@@ -10,7 +10,7 @@ struct LinkTimings
     int commandMs = 1500;            // after each completed write
     int batteryMs = 10000;           // battery poll while connected
     int writeWaitMs = 10000;         // TCP bytes written
-    int tcpReplyWaitMs = 5000;       // first reply bytes over TCP
+    int tcpReplyWaitMs = 5000;       // first reply bytes over TCP, also to each design piece
     int serialReplyWaitMs = 10000;   // first reply bytes over the serial port
     int serialBytePauseUs = 800;     // quiet time on the line after each byte
     int repeatDesignPauseMs = 3000;  // before asking again for a design

@@ -34,10 +34,16 @@ PortMasterAllPorts::PortMasterAllPorts(machinetype* currentMachine, QObject* par
     commandtimer = new QTimer(this);
     connectiontimer = new QTimer(this);
     commandwatchdog = new QTimer(this);
-    for (QTimer* timer : { initchecktimer, commandtimer, connectiontimer, commandwatchdog })
+    replytimer = new QTimer(this);
+    // Each of these durations is part of the exchange with the machine: a
+    // coarse timer could fire up to 5 % early.
+    for (QTimer* timer : { initchecktimer, commandtimer, connectiontimer, commandwatchdog, replytimer }) {
         timer->setSingleShot(true);
+        timer->setTimerType(Qt::PreciseTimer);
+    }
     connect(commandtimer, SIGNAL(timeout()), this, SLOT(cmdtimeout()));
     connect(commandwatchdog, SIGNAL(timeout()), this, SLOT(commandwatchdogtimeout()));
+    connect(replytimer, SIGNAL(timeout()), this, SLOT(replytimeout()));
 }
 
 PortMasterAllPorts::~PortMasterAllPorts() = default;
@@ -172,6 +178,7 @@ void PortMasterAllPorts::clearLinkState()
     parser.reset();
     pendingBytes.clear();
     commandwatchdog->stop();
+    replytimer->stop();
     ++linkGeneration;
 }
 
@@ -288,6 +295,7 @@ void PortMasterAllPorts::drain()
         return;
     pendingBytes.append(bytes);
     bytesReadCount += quint64(bytes.size());
+    replytimer->stop();
 }
 
 void PortMasterAllPorts::readyRead()
@@ -295,38 +303,53 @@ void PortMasterAllPorts::readyRead()
     if (!linkUp())
         return;
     drain();
-    processPending();
+    // The bytes are only collected here, also when a wait below emits this:
+    // the handlers get them from a queued call, after the event loop has
+    // dispatched whatever else was due (a repaint, a timer) and never
+    // inside a wait or another handler.
+    scheduleProcessing();
+}
+
+void PortMasterAllPorts::scheduleProcessing()
+{
+    if (processingScheduled || pendingBytes.isEmpty())
+        return;
+    processingScheduled = true;
+    QMetaObject::invokeMethod(this, "processPending", Qt::QueuedConnection);
 }
 
 void PortMasterAllPorts::processPending()
 {
     processingScheduled = false;
-    if (processing || !linkUp())
+    if (processing || !linkUp() || pendingBytes.isEmpty())
         return;
     processing = true;
     const quint64 generation = linkGeneration;
-    while (!pendingBytes.isEmpty() && generation == linkGeneration) {
-        QByteArray chunk;
-        chunk.swap(pendingBytes);
-        qCDebug(lcLink) << "Received" << chunk.size() << "bytes:" << chunk.left(64);
-        const QVector<ReplyParser::Event> events = parser.feed(chunk);
-        for (const ReplyParser::Event& event : events) {
-            if (generation != linkGeneration)
-                break;
-            handle(event);
-            drain();
-        }
-        drain();
+    QByteArray chunk;
+    chunk.swap(pendingBytes);
+    qCDebug(lcLink) << "Received" << chunk.size() << "bytes:" << chunk.left(64);
+    const QVector<ReplyParser::Event> events = parser.feed(chunk);
+    for (const ReplyParser::Event& event : events) {
+        if (generation != linkGeneration)
+            break;
+        handle(event);
     }
-    if (generation != linkGeneration)
-        pendingBytes.clear();
     processing = false;
+    if (generation != linkGeneration) {
+        pendingBytes.clear();
+        return;
+    }
+    // Answers to what the handlers wrote wait for the next pass of the
+    // event loop: one exchange per pass, whatever the machine sends.
+    scheduleProcessing();
 }
 
 bool PortMasterAllPorts::waitForReply(int milliseconds)
 {
     QIODevice* device = linkDevice();
-    const quint64 before = bytesReadCount;
+    // Counted from the start of the write: a reply read while the bytes
+    // were still going out counts.
+    const quint64 before = writeMark;
     QElapsedTimer waited;
     waited.start();
     bool arrived = false;
@@ -343,13 +366,34 @@ bool PortMasterAllPorts::waitForReply(int milliseconds)
             break;
         }
     }
-    // Bytes read here are handled by the running handler loop, or soon by
-    // the event loop; never inside the writer.
-    if (!processing && !processingScheduled && !pendingBytes.isEmpty()) {
-        processingScheduled = true;
-        QMetaObject::invokeMethod(this, "processPending", Qt::QueuedConnection);
-    }
+    // Bytes read here are handled by the event loop, never inside the
+    // writer or the handler that called it.
+    scheduleProcessing();
     return arrived;
+}
+
+void PortMasterAllPorts::expectReply()
+{
+    // A design piece over TCP must be answered in time; the answer itself
+    // is handled from the event loop like any other.
+    if (bytesReadCount != writeMark) {
+        scheduleProcessing();
+        return;
+    }
+    replytimer->start(linkTimings.tcpReplyWaitMs);
+}
+
+void PortMasterAllPorts::replytimeout()
+{
+    drain();
+    if (bytesReadCount != writeMark) {
+        scheduleProcessing();
+        return;
+    }
+    qCDebug(lcLink) << "No reply in time; dropping the link";
+    if (uploading)
+        failTransfer(tr("The machine did not answer a piece of the design in time."));
+    DisconnectPort();
 }
 
 bool PortMasterAllPorts::writeSerialPaced(const QByteArray& cmds)
@@ -397,6 +441,7 @@ bool PortMasterAllPorts::senddatatoport(QByteArray cmds, bool waitread, bool noc
         commandpending = true;
         commandwatchdog->start(linkTimings.commandWatchdogMs);
         drain();
+        writeMark = bytesReadCount;
         tcpsocket->write(cmds);
         if (tcpsocket->bytesToWrite() > 0 && !tcpsocket->waitForBytesWritten(linkTimings.writeWaitMs)) {
             qCDebug(lcLink) << "Bytes not written in time; dropping the link";
@@ -420,6 +465,7 @@ bool PortMasterAllPorts::senddatatoport(QByteArray cmds, bool waitread, bool noc
         commandwatchdog->start(linkTimings.commandWatchdogMs);
         qCDebug(lcLink) << "Bytes to be sent at port = " << cmds.size();
         drain();
+        writeMark = bytesReadCount;
         if (!writeSerialPaced(cmds))
             return false;
         if (!waitread)

@@ -25,8 +25,10 @@ class machinetype;
 // replies into flags and signals.
 //
 // Everything runs on the GUI thread. The writer blocks in bounded waits;
-// replies that arrive meanwhile are collected and handled in order, never
-// by a nested handler.
+// replies that arrive meanwhile are collected and handled in order from the
+// event loop, never inside a wait and never by a nested handler. A design
+// goes out one piece per reply, each piece from the event loop, so the
+// caller's thread is busy with at most one piece at a time.
 class PortMasterAllPorts : public QObject
 {
     Q_OBJECT
@@ -118,6 +120,7 @@ private slots:
     void sockbyteswrite(qint64 wrbytes);
     void cmdtimeout();
     void commandwatchdogtimeout();
+    void replytimeout();
     void serialerror(QSerialPort::SerialPortError error);
     void AssignMachineSetup(QByteArray recdbytes);
     int getcharcode(int ccode);
@@ -133,6 +136,8 @@ private:
     void clearLinkState();
     void drain();
     bool waitForReply(int milliseconds);
+    void scheduleProcessing();
+    void expectReply();
     bool writeSerialPaced(const QByteArray& cmds);
     void handle(const ReplyParser::Event& event);
     void requestDesign(bool repeated);
@@ -150,6 +155,7 @@ private:
     QTimer* commandtimer = nullptr;
     QTimer* connectiontimer = nullptr;
     QTimer* commandwatchdog = nullptr;
+    QTimer* replytimer = nullptr;  // the first reply to a design piece
     int attemptno = 0;
     int linktype = 0;
 
@@ -158,6 +164,7 @@ private:
     quint64 bytesReadCount = 0;  // grows with every read; replies are seen by it
     bool processing = false;
     bool processingScheduled = false;
+    quint64 writeMark = 0;       // bytesReadCount as the last write began
     quint64 linkGeneration = 0;  // a new or lost link makes older replies void
     bool uploading = false;
     int designRepeats = 0;

@@ -142,7 +142,11 @@ bool PortMasterAllPorts::senddesigntomachine(QByteArray design)
     const QByteArray command = MachineCommands::command(MachineCommands::SendDesign)
         + MachineCommands::takePiece(designremainder);
     qCDebug(lcLink) << "Actual Bytes Sent 14 = " << command.size();
-    const bool written = senddatatoport(command, linktype == 0, true);
+    // Later pieces go out from the event loop, one per request of the
+    // machine: this call returns once the first piece is written.
+    const bool written = senddatatoport(command, false, true);
+    if (written && uploading && linktype == 0)
+        expectReply();
     if (!written && uploading) {
         // Nothing reached the machine: close the progress and free the writer.
         uploading = false;
@@ -164,10 +168,18 @@ void PortMasterAllPorts::continuesendingdesign()
         return;
     }
     emit DisplayProgress(designbytes.size() - designremainder.size(), false, tr("Sending Design to Machine"));
+    // The window may have closed the link or given up on the progress.
+    if (!uploading)
+        return;
     const QByteArray piece = MachineCommands::takePiece(designremainder);
     qCDebug(lcLink) << "Actual Bytes Sent 13 = " << piece.size();
-    if (!senddatatoport(piece, linktype == 0, true) && uploading)
-        failTransfer(tr("A piece of the design could not be sent to the machine."));
+    if (!senddatatoport(piece, false, true)) {
+        if (uploading)
+            failTransfer(tr("A piece of the design could not be sent to the machine."));
+        return;
+    }
+    if (uploading && linktype == 0)
+        expectReply();
 }
 
 void PortMasterAllPorts::AssignMachineSetup(QByteArray recdbytes)

@@ -146,6 +146,7 @@ void PortMasterAllPorts::getwifissidpass(QString ipadd)
     if (!wifireplytimer) {
         wifireplytimer = new QTimer(this);
         wifireplytimer->setSingleShot(true);
+        wifireplytimer->setTimerType(Qt::PreciseTimer);
         connect(wifireplytimer, SIGNAL(timeout()), this, SLOT(wifireplytimeout()));
     }
     wifireplytimer->start(linkTimings.wifiReplyMs);

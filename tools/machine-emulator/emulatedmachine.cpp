@@ -223,6 +223,11 @@ void EmulatedMachine::designByte(char byte)
                 link->dropLink();
             return;
         }
+        if (noReplyToPiece >= 0 && piecesReceived == noReplyToPiece) {
+            noReplyToPiece = -1;
+            print(QStringLiteral("NOREPLY %1").arg(piecesReceived));
+            return;
+        }
         reply(frame("SENDMOREDATA"));
     } else if (terminator == "###") {
         designComplete();
@@ -436,6 +441,8 @@ QString EmulatedMachine::control(const QString& line)
         shortSetup = number;
     else if (name == QLatin1String("dropafterpieces"))
         dropAfterPieces = number;
+    else if (name == QLatin1String("noreplytopiece"))
+        noReplyToPiece = number;
     else if (name == QLatin1String("dropafterdownload")) {
         dropAfterDownload = number;
         downloadFramesSent = 0;

@@ -94,6 +94,7 @@ private:
     int markMs = 100;
     int shortSetup = -1;
     int dropAfterPieces = -1;
+    int noReplyToPiece = -1;
     int dropAfterDownload = -1;
     QByteArray counters = QByteArray::fromHex("0100000002000000");
 };

@@ -46,6 +46,14 @@ void TcpLink::accept()
 {
     while (QTcpSocket* next = server->nextPendingConnection()) {
         if (client) {
+            // What the previous client sent before it closed still counts,
+            // even when the new connection is seen first: a busy emulator
+            // must not lose the end of a command.
+            client->waitForReadyRead(0);
+            if (client && client->bytesAvailable() > 0)
+                machine->receive(this, client->readAll());
+        }
+        if (client) {
             // Forgotten before the abort, whose disconnected() would
             // otherwise clear it under our feet.
             QTcpSocket* previous = client;

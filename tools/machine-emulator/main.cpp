@@ -5,6 +5,9 @@
 //   OK <line> / ERR <line>                for each control line on stdin
 // Options: --port N and --wifi-port N (0 or absent: the system chooses),
 // --no-pty. The Wi-Fi module's lines and knobs: see EmulatedWifiModule.
+// "blackhole" opens a port that never answers and reports the connection
+// attempts made to it ("BLACKHOLE <port>", then ATTEMPT lines: see
+// ConnectionWatch).
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <QStringList>
@@ -12,6 +15,7 @@
 #include <cstdio>
 #include <unistd.h>
 
+#include "connectionwatch.h"
 #include "emulatedmachine.h"
 #include "emulatedwifimodule.h"
 #include "emulatorlinks.h"
@@ -60,6 +64,8 @@ int main(int argc, char** argv)
         printLine(QStringLiteral("PTY ") + pty.slavePath());
     }
 
+    ConnectionWatch blackhole;
+
     // Control lines arrive on stdin; its end ends the emulator.
     QByteArray pending;
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
@@ -79,6 +85,12 @@ int main(int argc, char** argv)
             if (line == QLatin1String("quit")) {
                 app.quit();
                 return;
+            }
+            if (line == QLatin1String("blackhole")) {
+                const quint16 holePort = blackhole.open();
+                printLine(holePort ? QStringLiteral("BLACKHOLE %1\nOK blackhole").arg(holePort)
+                                   : QStringLiteral("ERR blackhole"));
+                continue;
             }
             QString answer = wifiModule.control(line);
             if (answer.isEmpty())
