@@ -16,7 +16,7 @@ RuvarUrovUrorurud::RuvarUrovUrorurud(QWidget* parent)
     setWindowTitle(QApplication::applicationName());
     actionQuit = new QAction(tr("Quit"), this);
     actionQuit->setObjectName(QStringLiteral("actionQuit"));
-    actionQuit->setShortcut(QKeySequence::Quit);
+    actionQuit->setShortcut(QKeySequence(Qt::CTRL + Qt::Key_Q));
     actionQuit->setShortcutContext(Qt::ApplicationShortcut);
     connect(actionQuit, &QAction::triggered, this, &QWidget::close);
     QMenu* fileMenu = menuBar()->addMenu(tr("&File"));
