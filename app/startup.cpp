@@ -31,7 +31,7 @@
 #include "standardmach.h"
 
 // Outside any namespace: the resource's init function is global.
-static void initStartupResources()
+void initStartupResources()
 {
     Q_INIT_RESOURCE(languages);
 }

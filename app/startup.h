@@ -23,6 +23,10 @@ struct StartupOptions
 // telling the user why, on screen and on stderr). Needs a VantuApplication.
 int runStartup(const StartupOptions& options = StartupOptions());
 
+// Makes the translations, the language list and the Unicode range table
+// available under ":/Calbruneth/Languages/"; runStartup calls it.
+void initStartupResources();
+
 // The data folder chosen by the last runStartup.
 QString startupDataRoot();
 
