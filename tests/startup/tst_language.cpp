@@ -9,6 +9,7 @@
 #include "createmachinexml.h"
 #include "globals.h"
 #include "machinetype.h"
+#include "shmfonthandler.h"
 #include "softwaredefaults.h"
 #include "standardblock.h"
 #include "startuptesthelpers.h"
@@ -219,6 +220,25 @@ private slots:
             QCOMPARE(seen.ok, Untranslated);
             QCOMPARE(seen.locale, defaultBefore);
         }
+    }
+
+    void russianGetsTheShippedCyrillicFont()
+    {
+        prepare(false, 5);
+        QString fontFile;
+        int fontType = 0;
+        startAndQuit([&](RuvarUrovUrorurud*) {
+            fontFile = gBlockPref->fontfile;
+            fontType = gBlockPref->fonttype;
+        });
+        QCOMPARE(fontFile, QStringLiteral("Krillic Sans.shm"));
+        QCOMPARE(fontType, 6);
+        shmfonthandler font;
+        QVERIFY(font.setfontfilename(root->path() + "/Fonts/Krillic Sans.shm"));
+        for (const QChar letter : QString::fromUtf8("АБВЖЩЯабвжщяйЫы0?"))
+            QVERIFY2(font.isvalidglyph(letter.unicode()) && !font.getglyphpath(letter.unicode()).isEmpty(),
+                     qPrintable(QString(letter)));
+        QVERIFY(!font.isvalidglyph(QChar(u'Й').unicode()));
     }
 
     void germanDefaultFontIsTakenOnce()

@@ -100,6 +100,9 @@ private slots:
         QVERIFY(list.permissions() & QFileDevice::WriteOwner);
         QCOMPARE(readFile(list.filePath()), readFile(BRIVOLTE_SOURCE_DIR "/resources/languages/LanguageList.csv"));
 
+        QCOMPARE(QDir(home() + "/Fonts").entryList(QDir::Files), QStringList{"Krillic Sans.shm"});
+        QCOMPARE(readFile(home() + "/Fonts/Krillic Sans.shm"), readFile(":/Calbruneth/Fonts/Krillic Sans.shm"));
+
         QStringList xmlFiles = PreferenceFiles;
         xmlFiles << "Machine/Quendaric_Machine.sem";
         for (const QString& name : xmlFiles) {
