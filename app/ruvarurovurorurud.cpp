@@ -1,6 +1,7 @@
 #include "ruvarurovurorurud.h"
 
 #include <QAction>
+#include <QColor>
 #include <QApplication>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -39,6 +40,7 @@ QGraphicsView* RuvarUrovUrorurud::createCanvasView()
     const double height = gMachine && gMachine->YMax() > 0 ? gMachine->YMax() * 10 : 700;
     scene->setSceneRect(0, 0, width, height);
     scene->addRect(scene->sceneRect(), QPen(Qt::darkGray), QBrush(Qt::white));
+    canvas->setBackgroundBrush(QColor(190, 190, 190));
     canvas->setScene(scene);
     return canvas;
 }
