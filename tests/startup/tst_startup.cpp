@@ -82,11 +82,24 @@ private slots:
     {
         bool quitThroughShortcut = false;
         QString machineName;
-        QCOMPARE(startAndQuit([&](RuvarUrovUrorurud*) { machineName = gMachine->MachineName(); }, QString(),
-                              &quitThroughShortcut),
+        QString applicationName;
+        Qt::CursorShape cursor = Qt::BlankCursor;
+        bool portMade = false;
+        QCOMPARE(startAndQuit(
+                     [&](RuvarUrovUrorurud*) {
+                         machineName = gMachine->MachineName();
+                         applicationName = QCoreApplication::applicationName();
+                         cursor = QGuiApplication::overrideCursor() ? QGuiApplication::overrideCursor()->shape()
+                                                                    : Qt::BlankCursor;
+                         portMade = gPort != nullptr;
+                     },
+                     QString(), &quitThroughShortcut),
                  0);
         QVERIFY(quitThroughShortcut);
         QCOMPARE(machineName, QStringLiteral("Quendaric Machine"));
+        QCOMPARE(applicationName, QStringLiteral("Brivolte V1.4"));
+        QCOMPARE(cursor, Qt::ArrowCursor);
+        QVERIFY(portMade);
         for (const QString& folder : Folders)
             QVERIFY2(QFileInfo(home() + "/" + folder).isDir(), qPrintable(folder));
         QCOMPARE(gSettingsFolder, home() + "/Settings/");
