@@ -135,11 +135,14 @@ private slots:
         QTest::addColumn<QString>("ok");
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("spinText");
-        QTest::newRow("English") << 0 << Untranslated << "English" << "1.50";
-        QTest::newRow("Spanish") << 1 << "Aceptar" << "Spanish" << "1,50";
-        QTest::newRow("Chinese, China") << 16 << QString::fromUtf8("确定") << "CJKSimple" << "1.50";
-        QTest::newRow("Chinese, Hong Kong") << 17 << QString::fromUtf8("確定") << "CJKSimple" << "1.50";
-        QTest::newRow("beyond the list") << 30 << noMatchOk() << QString() << QString();
+        QTest::addColumn<int>("locale");
+        QTest::newRow("English") << 0 << Untranslated << "English" << "1.50" << int(QLocale::English);
+        QTest::newRow("Spanish") << 1 << "Aceptar" << "Spanish" << "1,50" << int(QLocale::Spanish);
+        QTest::newRow("Chinese, China") << 16 << QString::fromUtf8("确定") << "CJKSimple" << "1.50"
+                                        << int(QLocale::Chinese);
+        QTest::newRow("Chinese, Hong Kong") << 17 << QString::fromUtf8("確定") << "CJKSimple" << "1.50"
+                                            << int(QLocale::Chinese);
+        QTest::newRow("beyond the list") << 30 << noMatchOk() << QString() << QString() << -1;
     }
     void chosenByIndex()
     {
@@ -147,10 +150,13 @@ private slots:
         QFETCH(QString, ok);
         QFETCH(QString, language);
         QFETCH(QString, spinText);
+        QFETCH(int, locale);
         prepare(false, index);
         const Seen seen = startAndLook();
         QCOMPARE(seen.ok, ok);
         QCOMPARE(seen.language, language);
+        if (locale >= 0)
+            QCOMPARE(int(seen.locale.language()), locale);
         if (!spinText.isEmpty())
             QCOMPARE(seen.spinText, spinText);
         else if (QLocale::system().language() != QLocale::Chinese)
