@@ -10,6 +10,23 @@
 #include "globals.h"
 #include "machinetype.h"
 
+namespace {
+// Keeps the whole marking window in sight.
+class FittedView : public QGraphicsView
+{
+public:
+    using QGraphicsView::QGraphicsView;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QGraphicsView::resizeEvent(event);
+        if (scene())
+            fitInView(scene()->sceneRect(), Qt::KeepAspectRatio);
+    }
+};
+} // namespace
+
 RuvarUrovUrorurud::RuvarUrovUrorurud(QWidget* parent)
     : QMainWindow(parent)
 {
@@ -32,15 +49,17 @@ RuvarUrovUrorurud::~RuvarUrovUrorurud() = default;
 
 QGraphicsView* RuvarUrovUrorurud::createCanvasView()
 {
-    auto* canvas = new QGraphicsView(this);
+    auto* canvas = new FittedView(this);
     canvas->setObjectName(QStringLiteral("graphicsView"));
     auto* scene = new QGraphicsScene(canvas);
     // The machine's marking window, in tenths of a millimetre.
     const double width = gMachine && gMachine->XMax() > 0 ? gMachine->XMax() * 10 : 1000;
     const double height = gMachine && gMachine->YMax() > 0 ? gMachine->YMax() * 10 : 700;
-    scene->setSceneRect(0, 0, width, height);
-    scene->addRect(scene->sceneRect(), QPen(Qt::darkGray), QBrush(Qt::white));
+    scene->addRect(0, 0, width, height, QPen(Qt::darkGray), QBrush(Qt::white));
+    // A margin of 2 mm around it.
+    scene->setSceneRect(-20, -20, width + 40, height + 40);
     canvas->setBackgroundBrush(QColor(190, 190, 190));
     canvas->setScene(scene);
     return canvas;
 }
+
