@@ -109,14 +109,19 @@ int runStartup(const StartupOptions& options)
     // start more than once in one process).
     replaceGlobal(gPort, static_cast<PortMasterAllPorts*>(nullptr));
     QString failure;
+    const auto refuse = [&splash](const QString& reason) {
+        if (splash)
+            splash->close();
+        return refuseToStart(reason);
+    };
     if (!CreateDataFolders(root.folder, &failure) || !CreateDefaultPrefFiles(&failure))
-        return refuseToStart(failure);
+        return refuse(failure);
 
     std::unique_ptr<readallxml> reader(new readallxml);
     replaceGlobal(gMachPref, reader->readmachprefxml());
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/Calbruneth/Images/brivolte.png")));
     if (!CreateDefaultMachineFile(&failure))
-        return refuseToStart(failure);
+        return refuse(failure);
     replaceGlobal(gBlockPref, reader->readblockprefxml());
     replaceGlobal(gSoftDefaults, reader->readsoftwarexml());
     replaceGlobal(gDesignPref, reader->readdsgprefxml());

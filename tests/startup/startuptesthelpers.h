@@ -76,7 +76,8 @@ inline int startAndQuit(const std::function<void(RuvarUrovUrorurud*)>& whileRunn
         if (whileRunning)
             whileRunning(window);
         QApplication::setActiveWindow(window);
-        QTest::qWaitForWindowActive(window, 2000);
+        // Not fatal: the shortcut check below tells whether the key arrived.
+        (void)QTest::qWaitForWindowActive(window, 2000);
         // Through the window system, as a key press arrives, so that the
         // shortcut map sees it.
         QTest::keyClick(window->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
