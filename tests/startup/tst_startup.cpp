@@ -243,7 +243,7 @@ private slots:
             thrower.setObjectName("thrower");
             for (int i = 0; i < 2; ++i)
                 QTimer::singleShot(0, &thrower, [] { throw std::runtime_error("slot failed"); });
-            QTest::qWaitFor([&] { return answerer.texts.size() >= 2; }, 5000);
+            (void)QTest::qWaitFor([&] { return answerer.texts.size() >= 2; }, 5000);
             seen = answerer.texts;
             stillRunning = window->isVisible();
         });
