@@ -2,10 +2,10 @@
 # packages (only what is missing) and configures a build folder.
 BRIVOLTE_PACKAGES=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
-  qtbase5-dev libqt5serialport5-dev libqt5xml5 qttools5-dev-tools
+  qtbase5-dev libqt5serialport5-dev libqt5xml5 qttools5-dev qttools5-dev-tools
   libdxflib-dev libbenchmark-dev
   libzxing-dev libdmtx-dev libqrencode-dev
-  hershey-fonts-data python3 python3-ezdxf
+  hershey-fonts-data python3 python3-ezdxf libxml2-utils e2fsprogs
 )
 
 brivolte_install_packages() {

@@ -1,6 +1,8 @@
 #include "linkaddresses.h"
 
 #include <QDebug>
+#include <QRegularExpression>
+#include <QSerialPortInfo>
 #include <QSettings>
 
 QString LinkAddresses::text(const char* environmentName, const QString& settingsKey, const QString& fallback)
@@ -93,4 +95,39 @@ bool LinkAddresses::allowConnection(const QString& host, quint16 port)
     qWarning().noquote() << QStringLiteral("Connection to %1:%2 refused: the link is limited to loopback "
                                            "(BRIVOLTE_LOOPBACK_ONLY)").arg(host).arg(port);
     return false;
+}
+
+quint16 LinkAddresses::machinePort(quint16 preferencePort)
+{
+    bool ok = false;
+    const uint value = qEnvironmentVariable("BRIVOLTE_MACHINE_PORT").trimmed().toUInt(&ok);
+    return ok && value > 0 && value <= 65535 ? quint16(value) : preferencePort;
+}
+
+quint16 LinkAddresses::wifiModulePort(quint16 preferencePort)
+{
+    bool ok = false;
+    const uint value = qEnvironmentVariable("BRIVOLTE_WIFI_MODULE_PORT").trimmed().toUInt(&ok);
+    return ok && value > 0 && value <= 65535 ? quint16(value) : preferencePort;
+}
+
+QStringList LinkAddresses::serialPortNames(const QStringList& systemPorts)
+{
+    QStringList names;
+    const QStringList given = qEnvironmentVariable("BRIVOLTE_SERIAL_PORTS")
+                                  .split(QRegularExpression(QStringLiteral("[:,]")), Qt::SkipEmptyParts);
+    for (const QString& name : given + systemPorts) {
+        const QString trimmed = name.trimmed();
+        if (!trimmed.isEmpty() && !names.contains(trimmed))
+            names << trimmed;
+    }
+    return names;
+}
+
+QStringList LinkAddresses::serialPortNames()
+{
+    QStringList system;
+    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
+        system << info.systemLocation();
+    return serialPortNames(system);
 }

@@ -3,6 +3,7 @@
 
 #include <QHostAddress>
 #include <QString>
+#include <QStringList>
 
 // Every address and port the program may reach outside this computer lives
 // here, so that tests and scripts can point them at loopback and nothing
@@ -35,6 +36,19 @@ public:
     // given: the module's address above when given is empty or the module's
     // built-in address, so that the override holds for every caller.
     static QString wifiModuleAddressFor(const QString& given);
+
+    // The port of the first TCP attempt: BRIVOLTE_MACHINE_PORT when set,
+    // else the software preferences' main port ("Ubatch"). The override is
+    // never written back into the preferences.
+    static quint16 machinePort(quint16 preferencePort);
+    // The Wi-Fi module's port: BRIVOLTE_WIFI_MODULE_PORT when set, else the
+    // preferences' internal port ("Uincrement").
+    static quint16 wifiModulePort(quint16 preferencePort);
+    // Serial ports to try, in order: those BRIVOLTE_SERIAL_PORTS names
+    // (separated by ":" or ","; pseudo-terminals allowed), then the
+    // system's list (which leaves pseudo-terminals out), without repeats.
+    static QStringList serialPortNames(const QStringList& systemPorts);
+    static QStringList serialPortNames();
 
     // True when BRIVOLTE_LOOPBACK_ONLY is set to anything but "" or "0".
     static bool loopbackOnly();

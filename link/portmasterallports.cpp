@@ -140,7 +140,7 @@ void PortMasterAllPorts::connecttoethernet(QString ipadd)
     tcpsocket->abort();
     connectiontimer->stop();
     attemptno = 1;
-    const quint16 mainPort = gSoftDefaults ? gSoftDefaults->mainport : 9090;
+    const quint16 mainPort = LinkAddresses::machinePort(gSoftDefaults ? gSoftDefaults->mainport : 9090);
     startNextAttemptTimer(attemptConnection(ipadd, mainPort));
 }
 

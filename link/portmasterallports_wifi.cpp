@@ -48,7 +48,7 @@ bool PortMasterAllPorts::connectModuleSocket(const QString& ipadd)
         qCDebug(lcLink) << "Wi-Fi module read-back given up for a new command";
     close80socket();
     const QString host = LinkAddresses::wifiModuleAddressFor(ipadd);
-    const quint16 port = gSoftDefaults ? gSoftDefaults->otherport : 9080;
+    const quint16 port = LinkAddresses::wifiModulePort(gSoftDefaults ? gSoftDefaults->otherport : 9080);
     if (!LinkAddresses::allowConnection(host, port))
         return false;
     wifisocket = new QTcpSocket(this);

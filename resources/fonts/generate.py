@@ -298,12 +298,49 @@ def shm_coordinate(value):
     return struct.pack('<h', v)
 
 
-def shm_font(source, top):
-    """A ".shm" font of the printable ASCII range: coordinates in hundredths
-    of the font grid, the cap height scaled to the top."""
+# Hershey's Cyrillic set puts its letters on the ASCII letter positions
+# (and four more on "$", "%", "&" and "`"); the digits and punctuation
+# stay where ASCII has them. Its capital short I has no breve and is left
+# out rather than shown as I; there is no Yo.
+CYRILLIC_UPPER = {
+    '$': 'Ы', 'A': 'А', 'B': 'Б', 'C': 'Э', 'D': 'Д', 'F': 'Ф', 'G': 'Г',
+    'H': 'Ж', 'I': 'И', 'J': 'Ч', 'K': 'К', 'L': 'Л', 'M': 'М', 'N': 'Н',
+    'O': 'О', 'P': 'П', 'Q': 'Ш', 'R': 'Р', 'S': 'С', 'T': 'Т', 'U': 'Ю',
+    'V': 'В', 'W': 'Щ', 'X': 'Х', 'Y': 'У', 'Z': 'З', '[': 'Е', ']': 'Ъ',
+    '^': 'Я', '_': 'Ь', '`': 'Ц',
+}
+CYRILLIC_LOWER = {
+    '%': 'ц', '&': 'ы', 'a': 'а', 'b': 'б', 'c': 'э', 'd': 'д', 'e': 'й',
+    'f': 'ф', 'g': 'г', 'h': 'ж', 'i': 'и', 'j': 'ч', 'k': 'к', 'l': 'л',
+    'm': 'м', 'n': 'н', 'o': 'о', 'p': 'п', 'q': 'ш', 'r': 'р', 's': 'с',
+    't': 'т', 'u': 'ю', 'v': 'в', 'w': 'щ', 'x': 'х', 'y': 'у', 'z': 'з',
+    '{': 'е', '|': 'ъ', '}': 'я', '~': 'ь',
+}
+CYRILLIC_KEPT = ' !"#\'()*+,-./0123456789:;<=>?@\\'
+
+
+def cyrillic_coded_glyphs():
+    """(Unicode code, glyph) of Hershey's Cyrillic set in code order."""
+    glyphs = read_hershey('cyrillic.jhf')
+    letters = dict(CYRILLIC_UPPER)
+    letters.update(CYRILLIC_LOWER)
+    coded = []
+    for k, glyph in enumerate(glyphs[:95]):
+        ascii_char = chr(FIRST_CODE + k)
+        if ascii_char in letters:
+            coded.append((ord(letters[ascii_char]), glyph))
+        elif ascii_char in CYRILLIC_KEPT:
+            coded.append((ord(ascii_char), glyph))
+    return sorted(coded, key=lambda entry: entry[0])
+
+
+def shm_font(source, top, coded=None):
+    """A ".shm" font of the printable ASCII range (or of the given coded
+    glyphs): coordinates in hundredths of the font grid, the cap height
+    scaled to the top."""
     scale = top / HERSHEY_CAP
     entries = []
-    for code, glyph in coded_glyphs(source):
+    for code, glyph in (coded if coded is not None else coded_glyphs(source)):
         strokes, _ = to_font_units(glyph, scale, scale)
         steps = bytearray()
         for stroke in strokes:
@@ -330,6 +367,7 @@ def fonts():
         '7x9 DOT.dot': lambda: sampled_dot_font('rowmans.jhf', 7, 9),
         '11x16 DOT.dot': lambda: sampled_dot_font('rowmans.jhf', 11, 16),
         'English Sans.shm': lambda: shm_font('futural.jhf', 30),
+        'Krillic Sans.shm': lambda: shm_font('cyrillic.jhf', 30, cyrillic_coded_glyphs()),
     }
 
 

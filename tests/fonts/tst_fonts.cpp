@@ -438,7 +438,7 @@ void tst_fonts::generatorIsCurrent()
     QVERIFY(generator.waitForFinished(60000));
     QCOMPARE(generator.exitCode(), 0);
     const QStringList names = QDir(out.path()).entryList(QDir::Files, QDir::Name);
-    QCOMPARE(names.size(), 6);
+    QCOMPARE(names.size(), 7);
     for (const QString& name : names) {
         QFile made(out.filePath(name));
         QFile committed(folder + name);

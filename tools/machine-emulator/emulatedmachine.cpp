@@ -1,3 +1,6 @@
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
 #include "emulatedmachine.h"
 
 #include <QStringList>
@@ -35,6 +38,7 @@ EmulatedMachine::EmulatedMachine(QObject* parent)
     markingTimer.setSingleShot(true);
     connect(&markingTimer, &QTimer::timeout, this, [this] {
         ++markingCount;
+        saveState();
         reply(frame("MARKINGCOMPLETE", ":" + QByteArray::number(markingCount) + ":"));
     });
     emptyDesignTimer.setSingleShot(true);
@@ -187,6 +191,10 @@ void EmulatedMachine::payloadDone()
     }
     if (payloadCode == 0x82) {
         setup = payload.left(SetupSize);
+        // A machine keeping its memory is set up now.
+        if (!stateFile.isEmpty())
+            firstUse = false;
+        saveState();
         reply(frame("SETUPRECD"));
     } else {
         reply(frame("JOGDONE"));
@@ -242,6 +250,7 @@ void EmulatedMachine::designComplete()
     state = State::Idle;
     design = incomingDesign;
     incomingDesign.clear();
+    saveState();
     const int total = u16(design, 0);
     if (total >= 0 && total != design.size())
         print(QStringLiteral("LENGTHMISMATCH %1 %2").arg(total).arg(design.size()));
@@ -466,5 +475,40 @@ QString EmulatedMachine::control(const QString& line)
         design = QByteArray::fromHex(argument.toLatin1());
     } else
         return QStringLiteral("ERR ") + line;
+    saveState();
     return ok;
+}
+
+bool EmulatedMachine::useStateFolder(const QString& folder)
+{
+    if (!QDir().mkpath(folder))
+        return false;
+    stateFile = QDir(folder).filePath(QStringLiteral("machine-state.ini"));
+    if (!QFileInfo::exists(stateFile)) {
+        firstUse = true;
+        saveState();
+        return QFileInfo::exists(stateFile);
+    }
+    QSettings state(stateFile, QSettings::IniFormat);
+    if (state.status() != QSettings::NoError)
+        return false;
+    design = QByteArray::fromHex(state.value(QStringLiteral("design")).toByteArray());
+    setup = QByteArray::fromHex(state.value(QStringLiteral("setup")).toByteArray());
+    counters = QByteArray::fromHex(state.value(QStringLiteral("counters"), counters.toHex()).toByteArray());
+    markingCount = state.value(QStringLiteral("count"), markingCount).toInt();
+    firstUse = state.value(QStringLiteral("firstuse"), true).toBool();
+    return true;
+}
+
+void EmulatedMachine::saveState()
+{
+    if (stateFile.isEmpty())
+        return;
+    QSettings state(stateFile, QSettings::IniFormat);
+    state.setValue(QStringLiteral("design"), design.toHex());
+    state.setValue(QStringLiteral("setup"), setup.toHex());
+    state.setValue(QStringLiteral("counters"), counters.toHex());
+    state.setValue(QStringLiteral("count"), markingCount);
+    state.setValue(QStringLiteral("firstuse"), firstUse);
+    state.sync();
 }

@@ -29,6 +29,14 @@ public:
 
     static QByteArray frame(const QByteArray& keyword, const QByteArray& payload = QByteArray());
 
+    // Keeps the stored design, the setup record, the counters, the marking
+    // count and the first-use flag in folder, read now and written on every
+    // change, so that they survive a restart as a machine's memory does. A
+    // folder without state is a new machine: it reports its first use until
+    // it is sent a setup record. Returns false when the folder cannot be
+    // made or read.
+    bool useStateFolder(const QString& folder);
+
 private:
     enum class State { Idle, Payload, DesignPiece };
     struct Outgoing
@@ -56,6 +64,7 @@ private:
     QString designName() const;
     QByteArray pushFrame(const QString& word) const;
     static void print(const QString& line);
+    void saveState();
 
     EmulatorLink* link = nullptr;
     State state = State::Idle;
@@ -68,6 +77,7 @@ private:
     bool firstPiece = true;
     QTimer emptyDesignTimer;
 
+    QString stateFile;
     QByteArray design;
     QByteArray setup;
     int downloadPosition = 0;

@@ -4,7 +4,9 @@
 //   CMD <hex> / PIECE <hex> / DESIGN ...  for what it receives
 //   OK <line> / ERR <line>                for each control line on stdin
 // Options: --port N and --wifi-port N (0 or absent: the system chooses),
-// --no-pty. The Wi-Fi module's lines and knobs: see EmulatedWifiModule.
+// --no-pty, --state DIR (the machine's memory kept in DIR across restarts),
+// --no-stdin (no control lines: run until ended by a signal, as the demo
+// launcher does). The Wi-Fi module's lines and knobs: see EmulatedWifiModule.
 // "blackhole" opens a port that never answers and reports the connection
 // attempts made to it ("BLACKHOLE <port>", then ATTEMPT lines: see
 // ConnectionWatch).
@@ -38,6 +40,11 @@ int main(int argc, char** argv)
         port = quint16(arguments.value(portAt + 1).toUInt());
 
     EmulatedMachine machine;
+    const int stateAt = arguments.indexOf(QStringLiteral("--state"));
+    if (stateAt >= 0 && !machine.useStateFolder(arguments.value(stateAt + 1))) {
+        printLine(QStringLiteral("ERROR cannot keep the machine's state in %1").arg(arguments.value(stateAt + 1)));
+        return 1;
+    }
     TcpLink tcp(&machine);
     if (!tcp.listen(port)) {
         printLine(QStringLiteral("ERROR cannot listen on 127.0.0.1:%1").arg(port));
@@ -69,6 +76,8 @@ int main(int argc, char** argv)
     // Control lines arrive on stdin; its end ends the emulator.
     QByteArray pending;
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    if (arguments.contains(QStringLiteral("--no-stdin")))
+        input.setEnabled(false);
     QObject::connect(&input, &QSocketNotifier::activated, &app, [&] {
         char chunk[4096];
         const ssize_t count = ::read(STDIN_FILENO, chunk, sizeof chunk);
