@@ -36,10 +36,11 @@ mymainview::mymainview(QWidget* parent)
     setScene(mainscene);
     fitInView(mymainscene::markingwindow(), Qt::KeepAspectRatio);
 
-    fittimer.setObjectName(QStringLiteral("fittimer"));
-    fittimer.setSingleShot(true);
-    fittimer.setInterval(FitDelayMs);
-    connect(&fittimer, &QTimer::timeout, this, &mymainview::zoomall);
+    fittimer = new QTimer(this);
+    fittimer->setObjectName(QStringLiteral("fittimer"));
+    fittimer->setSingleShot(true);
+    fittimer->setInterval(FitDelayMs);
+    connect(fittimer, &QTimer::timeout, this, &mymainview::zoomall);
 
     initialiseundostack();
 }
@@ -90,7 +91,7 @@ void mymainview::showEvent(QShowEvent* event)
     if (shownBefore)
         return;
     shownBefore = true;
-    fittimer.start();
+    fittimer->start();
 }
 
 // --- mouse -----------------------------------------------------------------

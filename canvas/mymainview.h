@@ -152,7 +152,7 @@ private:
 
     QObject* pool = nullptr;
     QPointF lastReportedPoint;
-    QTimer fittimer;
+    QTimer* fittimer = nullptr;
     bool shownBefore = false;
 };
 
