@@ -195,6 +195,13 @@ void mymainview::joinpool(baseblockentity* block)
         block->setParent(pool);
 }
 
+textpathitem* mymainview::heldblock()
+{
+    if (heldtextitem && heldtextitem->scene() != mainscene)
+        heldtextitem = nullptr;
+    return heldtextitem;
+}
+
 // --- creating blocks ---------------------------------------------------------
 
 void mymainview::connectpathblock(linecurvepathitem* block)

@@ -60,6 +60,10 @@ public:
     QPointer<textpathitem> currenttextitem;
     QPointer<nongraphicentity> currentnongraphitem;
 
+    // The held text block while it is still on this canvas; a held block
+    // that has left the canvas (deleted, or the design closed) is forgotten.
+    textpathitem* heldblock();
+
     // The owner of the blocks of the design on show.
     QObject* blockpool() const { return pool; }
     // The last point a block reported through setlastpoint.

@@ -488,6 +488,14 @@ void tst_designview::guardedPointersForgetGoneBlocks()
     view->addanobjecttoscene(timer);
     view->adddesignblkstoscene(host.design.get());
 
+    QCOMPARE(view->heldblock(), text);
+    // Taken off the canvas (as a delete does, keeping it for undo): forgotten.
+    view->mainscene->removeItem(text);
+    QCOMPARE(view->heldblock(), nullptr);
+    QVERIFY(view->heldtextitem.isNull());
+    view->mainscene->addItem(text);
+    view->heldtextitem = text;
+
     host.newdesign();
     QVERIFY(view->currentpathitem.isNull());
     QVERIFY(view->currenttextitem.isNull());
