@@ -1,31 +1,13 @@
 #include "ruvarurovurorurud.h"
 
 #include <QAction>
-#include <QColor>
 #include <QApplication>
-#include <QGraphicsScene>
-#include <QGraphicsView>
 #include <QMenuBar>
 
+#include "designobj.h"
 #include "globals.h"
-#include "machinetype.h"
-
-namespace {
-// Keeps the whole marking window in sight.
-class FittedView : public QGraphicsView
-{
-public:
-    using QGraphicsView::QGraphicsView;
-
-protected:
-    void resizeEvent(QResizeEvent* event) override
-    {
-        QGraphicsView::resizeEvent(event);
-        if (scene())
-            fitInView(scene()->sceneRect(), Qt::KeepAspectRatio);
-    }
-};
-} // namespace
+#include "mymainscene.h"
+#include "mymainview.h"
 
 RuvarUrovUrorurud::RuvarUrovUrorurud(QWidget* parent)
     : QMainWindow(parent)
@@ -45,21 +27,29 @@ RuvarUrovUrorurud::RuvarUrovUrorurud(QWidget* parent)
     resize(1024, 700);
 }
 
-RuvarUrovUrorurud::~RuvarUrovUrorurud() = default;
-
-QGraphicsView* RuvarUrovUrorurud::createCanvasView()
+RuvarUrovUrorurud::~RuvarUrovUrorurud()
 {
-    auto* canvas = new FittedView(this);
+    // The view's pool frees the blocks on show; the design it showed goes
+    // with the window.
+    view->removeundostack();
+    view->currentdesign = nullptr;
+    delete gDesign;
+    gDesign = nullptr;
+}
+
+mymainview* RuvarUrovUrorurud::createCanvasView()
+{
+    auto* canvas = new mymainview(this);
     canvas->setObjectName(QStringLiteral("graphicsView"));
-    auto* scene = new QGraphicsScene(canvas);
-    // The machine's marking window, in tenths of a millimetre.
-    const double width = gMachine && gMachine->XMax() > 0 ? gMachine->XMax() * 10 : 1000;
-    const double height = gMachine && gMachine->YMax() > 0 ? gMachine->YMax() * 10 : 700;
-    scene->addRect(0, 0, width, height, QPen(Qt::darkGray), QBrush(Qt::white));
-    // A margin of 2 mm around it.
-    scene->setSceneRect(-20, -20, width + 40, height + 40);
-    canvas->setBackgroundBrush(QColor(190, 190, 190));
-    canvas->setScene(scene);
+    canvas->setAccessibleName(tr("Design canvas"));
+    // A new, untitled design on show until one is opened.
+    if (!gDesign) {
+        gDesign = new designobj;
+        gDesign->SetDesignDefaults();
+    }
+    canvas->currentdesign = gDesign;
+    canvas->mainscene->designname = gDesign->DesignName();
+    canvas->initialiseundostack();
     return canvas;
 }
 

@@ -4,7 +4,7 @@
 #include <QMainWindow>
 
 class QAction;
-class QGraphicsView;
+class mymainview;
 
 // The main window. For now a shell: the canvas view and a Quit action.
 class RuvarUrovUrorurud : public QMainWindow
@@ -14,14 +14,14 @@ public:
     explicit RuvarUrovUrorurud(QWidget* parent = nullptr);
     ~RuvarUrovUrorurud() override;
 
-    QGraphicsView* canvasView() const { return view; }
+    mymainview* canvasView() const { return view; }
     QAction* quitAction() const { return actionQuit; }
 
 private:
     // The one place the canvas view is made.
-    QGraphicsView* createCanvasView();
+    mymainview* createCanvasView();
 
-    QGraphicsView* view = nullptr;
+    mymainview* view = nullptr;
     QAction* actionQuit = nullptr;
 };
 

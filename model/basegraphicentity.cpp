@@ -8,6 +8,9 @@
 #include <QPolygonF>
 
 #include "commonfunctions.h"
+#include "globals.h"
+#include "machinetype.h"
+#include "softwaredefaults.h"
 
 // Invisible parent of a block's control lines; its own bounds are empty.
 class ControlLineLayer : public QGraphicsObject
@@ -465,4 +468,35 @@ bool basegraphicentity::releaseBlock(QGraphicsSceneMouseEvent* event)
     }
     isMoved = false;
     return click;
+}
+
+QPainterPath basegraphicentity::dotsOfPath(double dotsize, bool dotmarking)
+{
+    DotCache key;
+    key.valid = true;
+    key.source = path();
+    key.dotSize = dotsize;
+    key.dotMarking = dotmarking;
+    key.forceCode = ForceCode();
+    if (gMachine) {
+        key.dotRepeat = gMachine->DotRepeat();
+        key.repeat = gMachine->Repeat();
+        key.stylusType = gMachine->StylusType();
+        key.markSpeed = gMachine->MarkSpeed();
+        key.dotDistance = gMachine->DotDistance();
+    }
+    key.splineSegments = gSoftDefaults ? gSoftDefaults->splineseg : 0;
+    // An unchanged path shares its data with the cached one, so the
+    // comparison is a pointer test.
+    const DotCache& c = dotCache;
+    if (c.valid && c.dotSize == key.dotSize && c.dotMarking == key.dotMarking && c.forceCode == key.forceCode
+        && c.dotRepeat == key.dotRepeat && c.repeat == key.repeat && c.stylusType == key.stylusType
+        && c.markSpeed == key.markSpeed && c.dotDistance == key.dotDistance
+        && c.splineSegments == key.splineSegments && c.source == key.source)
+        return c.dots;
+    CommonFunctions geometry;
+    key.dots = geometry.dotisepath(key.source, dotsize, dotmarking, key.forceCode);
+    key.dots.setFillRule(Qt::WindingFill);
+    dotCache = key;
+    return dotCache.dots;
 }

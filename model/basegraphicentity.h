@@ -138,7 +138,29 @@ protected:
     QTimer PressTimer;
     int PressTicks = 0;
 
+    // The dots that marking the path would strike, filled by the winding
+    // rule. Kept until the path, the force code, the dot flag, the dot size
+    // or the machine's dot settings change, so a repaint does not rebuild
+    // thousands of dots.
+    QPainterPath dotsOfPath(double dotsize, bool dotmarking);
+
 private:
+    struct DotCache
+    {
+        bool valid = false;
+        QPainterPath source;
+        double dotSize = 0.0;
+        bool dotMarking = false;
+        int forceCode = 0;
+        int dotRepeat = 0;
+        int repeat = 0;
+        int stylusType = 0;
+        int markSpeed = 0;
+        double dotDistance = 0.0;
+        int splineSegments = 0;
+        QPainterPath dots;
+    };
+
     struct ControlLine
     {
         QGraphicsLineItem* line = nullptr;
@@ -168,6 +190,7 @@ private:
     int forceCode = DefaultForceCode;
     bool dotMarking = false;
     bool outOfMarkingWindow = false;
+    DotCache dotCache;
 };
 
 #endif

@@ -131,8 +131,15 @@ void designobj::AddBlocktoList(baseblockentity* block)
 {
     if (!block)
         return;
+    // The list is numbered already: only the new block needs its place, so
+    // reading a design of n blocks stays linear.
     blockList.append(block);
-    ResetSortIndexofBlocks();
+    const int place = blockList.size() - 1;
+    block->SetSortIndex(place);
+    if (block->isGraphicItem() || block->isPoint()) {
+        if (auto* item = qobject_cast<basegraphicentity*>(block))
+            item->setZValue(place);
+    }
 }
 
 void designobj::InsertBlockintoList(int pos, baseblockentity* block)

@@ -76,10 +76,7 @@ void linecurvepathitem::paint(QPainter* painter, const QStyleOptionGraphicsItem*
         painter->setPen(pen);
         const QBrush savedBrush = painter->brush();
         painter->setBrush(QBrush(colour, Qt::SolidPattern));
-        CommonFunctions geometry;
-        QPainterPath dots = geometry.dotisepath(path(), 0.0, false, ForceCode());
-        dots.setFillRule(Qt::WindingFill);
-        painter->drawPath(dots);
+        painter->drawPath(dotsOfPath(0.0, false));
         painter->setBrush(savedBrush);
     } else {
         QPainterPath outline = path();

@@ -69,10 +69,7 @@ void textpathitem::paint(QPainter* painter, const QStyleOptionGraphicsItem* opti
         if (!selected)
             painter->setBrush(QBrush(isMarkEnabled() ? Qt::black : Qt::gray, Qt::SolidPattern));
         painter->setPen(pen);
-        CommonFunctions geometry;
-        QPainterPath dots = geometry.dotisepath(path(), barcodeIncrement, isDotMarking(), ForceCode());
-        dots.setFillRule(Qt::WindingFill);
-        painter->drawPath(dots);
+        painter->drawPath(dotsOfPath(barcodeIncrement, isDotMarking()));
         painter->setBrush(savedBrush);
     }
 

@@ -1,0 +1,40 @@
+#ifndef MYMAINSCENE_H
+#define MYMAINSCENE_H
+
+#include <QGraphicsScene>
+#include <QRectF>
+#include <QString>
+
+class mymainview;
+class QPainter;
+
+// The scene of the design canvas: the blocks of the design on show and the
+// handles of the selected ones, in front of the machine's marking window
+// (grid, frame, design name and link state). Ten scene units per millimetre,
+// origin at the window's top-left corner, y growing downwards.
+class mymainscene : public QGraphicsScene
+{
+    Q_OBJECT
+public:
+    explicit mymainscene(mymainview* parent);
+
+    // The marking window of the current machine in scene units: ten times
+    // its X and Y sizes, 1000 for an axis of no size. The background and
+    // the view's fit both use it, so a fit before the first paint already
+    // fits the window.
+    static QRectF markingwindow();
+    // The grid step: half an inch (127) with inch units, else 10 mm (100).
+    static int gridstep();
+    // What the background writes for a design name ("" draws nothing).
+    static QString shownname(const QString& name);
+
+    QString designname;
+    QString batteryreading;
+    QString machinetime;
+    bool isconnected = false;
+
+protected:
+    void drawBackground(QPainter* painter, const QRectF& rect) override;
+};
+
+#endif

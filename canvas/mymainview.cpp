@@ -1,0 +1,488 @@
+#include "mymainview.h"
+
+#include <QDebug>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QShowEvent>
+#include <QUndoStack>
+#include <QWheelEvent>
+
+#include "baseblockentity.h"
+#include "basegraphicentity.h"
+#include "designobj.h"
+#include "linecurvepathitem.h"
+#include "mymainscene.h"
+#include "nongraphicentity.h"
+#include "pendingeditcmd.h"
+#include "textpathitem.h"
+
+mymainview::mymainview(QWidget* parent)
+    : QGraphicsView(parent)
+{
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
+    setInteractive(true);
+    setDragMode(QGraphicsView::ScrollHandDrag);
+    setMouseTracking(true);
+    viewport()->setMouseTracking(true);
+
+    pool = new QObject(this);
+    pool->setObjectName(QStringLiteral("blockpool"));
+
+    mainscene = new mymainscene(this);
+    connect(mainscene, &QGraphicsScene::selectionChanged, this, &mymainview::on_sceneselectchange);
+    setScene(mainscene);
+    fitInView(mymainscene::markingwindow(), Qt::KeepAspectRatio);
+
+    fittimer = new QTimer(this);
+    fittimer->setObjectName(QStringLiteral("fittimer"));
+    fittimer->setSingleShot(true);
+    fittimer->setInterval(FitDelayMs);
+    connect(fittimer, &QTimer::timeout, this, &mymainview::zoomall);
+
+    initialiseundostack();
+}
+
+// Commands first (they point at blocks), then the blocks, then the scene.
+mymainview::~mymainview()
+{
+    disconnect(mainscene, nullptr, this, nullptr);
+    delete undostack;
+    undostack = nullptr;
+    delete pool;
+    pool = nullptr;
+    setScene(nullptr);
+    delete mainscene;
+    mainscene = nullptr;
+}
+
+// --- zoom ------------------------------------------------------------------
+
+void mymainview::zoomplus() { scale(zoomfactor, zoomfactor); }
+
+void mymainview::zoomminus() { scale(1.0 / zoomfactor, 1.0 / zoomfactor); }
+
+void mymainview::zoomall()
+{
+    QRectF rect = mymainscene::markingwindow();
+    if (mainscene->sceneRect() != rect)
+        mainscene->setSceneRect(rect);
+    if (zoomtoggle)
+        rect.setWidth(rect.height());
+    zoomtoggle = !zoomtoggle;
+    fitInView(rect, Qt::KeepAspectRatio);
+}
+
+void mymainview::wheelEvent(QWheelEvent* event)
+{
+    if (event->angleDelta().y() > 0)
+        zoomplus();
+    else
+        zoomminus();
+    event->accept();
+}
+
+// Only the first show fits: restoring a minimised window keeps the zoom.
+void mymainview::showEvent(QShowEvent* event)
+{
+    QGraphicsView::showEvent(event);
+    if (shownBefore)
+        return;
+    shownBefore = true;
+    fittimer->start();
+}
+
+// --- mouse -----------------------------------------------------------------
+
+void mymainview::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && toolstate == 0) {
+        setDragMode(QGraphicsView::NoDrag);
+        viewport()->setCursor(Qt::CrossCursor);
+    }
+    QGraphicsView::mousePressEvent(event);
+}
+
+void mymainview::mouseMoveEvent(QMouseEvent* event)
+{
+    emit mousemoved(event);
+    QGraphicsView::mouseMoveEvent(event);
+}
+
+void mymainview::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        mousereleased = true;
+    QGraphicsView::mouseReleaseEvent(event);
+    if (mainscene->selectedItems().isEmpty())
+        emit noitemselected();
+    setDragMode(QGraphicsView::ScrollHandDrag);
+}
+
+// --- selection -------------------------------------------------------------
+
+void mymainview::on_sceneselectchange()
+{
+    const QList<QGraphicsItem*> selection = mainscene->selectedItems();
+    if (selection.isEmpty()) {
+        emit noitemselected();
+        return;
+    }
+    int blocks = 0;
+    for (QGraphicsItem* item : selection) {
+        if (dynamic_cast<basegraphicentity*>(item))
+            ++blocks;
+    }
+    if (blocks == 1)
+        emit singleitemselected();
+}
+
+void mymainview::entityreleased() { emit multipleitemselected(); }
+
+void mymainview::stackindexchanged(QPointF point) { lastReportedPoint = point; }
+
+void mymainview::makeallitemsSelectable(bool on)
+{
+    if (!on) {
+        const QList<QGraphicsItem*> items = mainscene->items();
+        for (QGraphicsItem* item : items) {
+            if (dynamic_cast<linecurvepathitem*>(item) || dynamic_cast<textpathitem*>(item))
+                item->setSelected(false);
+        }
+    }
+    setInteractive(on);
+}
+
+// --- the undo stack and the pool --------------------------------------------
+
+void mymainview::initialiseundostack()
+{
+    delete undostack;
+    undostack = new QUndoStack(this);
+    undostack->setUndoLimit(UndoLimit);
+}
+
+void mymainview::removeundostack()
+{
+    // What the design's list holds that never reached the canvas (a block
+    // read but not yet shown) is the pool's too.
+    if (currentdesign) {
+        for (baseblockentity* block : currentdesign->blocks())
+            joinpool(block);
+    }
+    if (undostack) {
+        undostack->clear();
+        delete undostack;
+        undostack = nullptr;
+    }
+    if (currentdesign) {
+        currentdesign->setBlocks({});
+        currentdesign->RepopulateList();
+    }
+    // Blocks off the scene go with the pool; those on it take their handles
+    // with them; what else the scene holds goes with clear().
+    const QObjectList blocks = pool->children();
+    for (QObject* block : blocks)
+        delete block;
+    mainscene->clear();
+}
+
+void mymainview::joinpool(baseblockentity* block)
+{
+    if (block && block->parent() != pool)
+        block->setParent(pool);
+}
+
+textpathitem* mymainview::heldblock()
+{
+    if (heldtextitem && heldtextitem->scene() != mainscene)
+        heldtextitem = nullptr;
+    return heldtextitem;
+}
+
+// --- creating blocks ---------------------------------------------------------
+
+void mymainview::connectpathblock(linecurvepathitem* block)
+{
+    const auto unique = Qt::UniqueConnection;
+    connect(block, &basegraphicentity::setlastpoint, this, &mymainview::stackindexchanged, unique);
+    connect(block, &basegraphicentity::entitymoved, this, &mymainview::movetheentity, unique);
+    connect(block, &linecurvepathitem::entitytransform, this,
+            qOverload<linecurvepathitem*, QPainterPath>(&mymainview::entitytransform), unique);
+    connect(block, &basegraphicentity::changesize, this, &mymainview::changesize, unique);
+    connect(block, &linecurvepathitem::changepltfile, this, &mymainview::changepltfile, unique);
+    connect(block, &linecurvepathitem::entityanglechange, this,
+            qOverload<linecurvepathitem*, double>(&mymainview::entityanglechange), unique);
+    connect(block, &linecurvepathitem::changeforcecode, this, &mymainview::changeforcecode, unique);
+    connect(block, &linecurvepathitem::entityreleased, this, &mymainview::entityreleased, unique);
+}
+
+void mymainview::connecttextblock(textpathitem* block)
+{
+    const auto unique = Qt::UniqueConnection;
+    connect(block, &basegraphicentity::setlastpoint, this, &mymainview::stackindexchanged, unique);
+    connect(block, &basegraphicentity::entitymoved, this, &mymainview::movetheentity, unique);
+    connect(block, &textpathitem::entitytransform, this,
+            qOverload<textpathitem*, QTransform>(&mymainview::entitytransform), unique);
+    connect(block, &basegraphicentity::changesize, this, &mymainview::changesize, unique);
+    connect(block, &textpathitem::entitymoveoncurve, this, &mymainview::entitymoveoncurve, unique);
+    connect(block, &textpathitem::entitychangecenter, this, &mymainview::entitychangecenter, unique);
+    connect(block, &textpathitem::entityanglechange, this,
+            qOverload<textpathitem*, double>(&mymainview::entityanglechange), unique);
+    connect(block, &textpathitem::entityreleased, this, &mymainview::entityreleased, unique);
+}
+
+linecurvepathitem* mymainview::createthepathitem()
+{
+    auto* block = new linecurvepathitem;
+    currentpathitem = block;
+    connectpathblock(block);
+    return block;
+}
+
+textpathitem* mymainview::createthetextitem()
+{
+    auto* block = new textpathitem;
+    currenttextitem = block;
+    connecttextblock(block);
+    if (isdatamatrix) {
+        block->SetTypeofFont(3);
+        block->SetFontFile(QStringLiteral("Datamatrix Barcode"));
+        block->SetDotMarking(true);
+        block->SetCircularText(false);
+    }
+    if (isqrcode) {
+        block->SetTypeofFont(4);
+        block->SetFontFile(QStringLiteral("QR Barcode"));
+        block->SetDotMarking(true);
+        block->SetCircularText(false);
+    }
+    if (iscircular)
+        block->SetCircularText(true);
+    return block;
+}
+
+nongraphicentity* mymainview::createthenongraphitem()
+{
+    auto* block = new nongraphicentity;
+    currentnongraphitem = block;
+    return block;
+}
+
+// --- putting blocks on the canvas ---------------------------------------------
+
+void mymainview::putoncanvas(basegraphicentity* block)
+{
+    joinpool(block);
+    if (block->scene() != mainscene)
+        mainscene->addItem(block);
+    block->setAcceptHoverEvents(true);
+    if (auto* path = qobject_cast<linecurvepathitem*>(block)) {
+        path->SetItemSelectable(true);
+        path->SetItemMovable(true);
+    } else if (auto* text = qobject_cast<textpathitem*>(block)) {
+        text->SetItemSelectable(true);
+        text->SetItemMovable(true);
+    }
+    block->isPlaced = true;
+    mainscene->update();
+    emit graphitemdrawn(block);
+}
+
+static QPen blackCosmeticPen()
+{
+    QPen pen(QBrush(Qt::black, Qt::SolidPattern), 0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    pen.setCosmetic(true);
+    return pen;
+}
+
+void mymainview::addtextobject(textpathitem* block)
+{
+    if (!block)
+        return;
+    connecttextblock(block);
+    block->setmyPath(block->path());
+    block->setPen(blackCosmeticPen());
+    putoncanvas(block);
+}
+
+// Node edits and force-code changes of a logo or point rebuilt from the
+// machine's stream go through commands like those of any other path block.
+void mymainview::addvectorblock(linecurvepathitem* block)
+{
+    if (!block)
+        return;
+    connectpathblock(block);
+    block->setmyPath(block->path());
+    block->setPen(blackCosmeticPen());
+    block->SetInsertPoint(4);
+    putoncanvas(block);
+}
+
+void mymainview::addpointblock(linecurvepathitem* block)
+{
+    if (!block)
+        return;
+    connectpathblock(block);
+    const QPointF at = block->InsertionPoint();
+    QPainterPath square;
+    square.addRect(QRectF(QPointF(at.x() - 20, at.y() - 20), QPointF(at.x() + 20, at.y() + 20)));
+    block->setmyPath(square);
+    putoncanvas(block);
+}
+
+void mymainview::adddesignblkstoscene(designobj* design)
+{
+    if (!design)
+        return;
+    for (baseblockentity* block : design->blocks()) {
+        joinpool(block);
+        if (auto* item = qobject_cast<basegraphicentity*>(block)) {
+            if (item->scene() != mainscene)
+                mainscene->addItem(item);
+        }
+    }
+    mainscene->update();
+}
+
+// --- edit slots ----------------------------------------------------------------
+
+// A graphic block counts only while it is on this canvas, and only while
+// there is a stack and a design to edit.
+bool mymainview::editable(basegraphicentity* block) const
+{
+    return block && undostack && currentdesign && block->scene() == mainscene;
+}
+
+bool mymainview::editable(baseblockentity* block) const
+{
+    if (!block || !undostack || !currentdesign)
+        return false;
+    if (auto* item = qobject_cast<basegraphicentity*>(block))
+        return editable(item);
+    return currentdesign->blocks().contains(block);
+}
+
+void mymainview::push(QUndoCommand* command) { undostack->push(command); }
+
+void mymainview::pushedit(const char* request, baseblockentity* block) { push(new pendingeditcmd(request, block)); }
+
+void mymainview::movetheentity(basegraphicentity* block, bool final, double dx, double dy)
+{
+    Q_UNUSED(final) Q_UNUSED(dx) Q_UNUSED(dy)
+    if (editable(block))
+        pushedit("movetheentity", block);
+}
+
+void mymainview::entitytransform(linecurvepathitem* block, QPainterPath path)
+{
+    Q_UNUSED(path)
+    if (editable(static_cast<basegraphicentity*>(block)))
+        pushedit("entitytransform", block);
+}
+
+void mymainview::entitytransform(textpathitem* block, QTransform transform)
+{
+    Q_UNUSED(transform)
+    if (editable(static_cast<basegraphicentity*>(block)))
+        pushedit("entitytransform", block);
+}
+
+void mymainview::entitymoveoncurve(textpathitem* block, double value)
+{
+    Q_UNUSED(value)
+    if (editable(static_cast<basegraphicentity*>(block)))
+        pushedit("entitymoveoncurve", block);
+}
+
+void mymainview::entityanglechange(textpathitem* block, double angle)
+{
+    Q_UNUSED(angle)
+    if (editable(static_cast<basegraphicentity*>(block)))
+        pushedit("entityanglechange", block);
+}
+
+void mymainview::entityanglechange(linecurvepathitem* block, double angle)
+{
+    Q_UNUSED(angle)
+    if (editable(static_cast<basegraphicentity*>(block)))
+        pushedit("entityanglechange", block);
+}
+
+void mymainview::entitychangecenter(textpathitem* block, QPointF centre)
+{
+    Q_UNUSED(centre)
+    if (editable(static_cast<basegraphicentity*>(block)))
+        pushedit("entitychangecenter", block);
+}
+
+void mymainview::changesize(basegraphicentity* block, double width, double height)
+{
+    Q_UNUSED(width) Q_UNUSED(height)
+    if (editable(block))
+        pushedit("changesize", block);
+}
+
+void mymainview::changepltfile(linecurvepathitem* block, QString file)
+{
+    Q_UNUSED(file)
+    if (editable(static_cast<basegraphicentity*>(block)))
+        pushedit("changepltfile", block);
+}
+
+void mymainview::changeforcecode(linecurvepathitem* block, int forcecode, bool aspect, bool customsize)
+{
+    Q_UNUSED(forcecode) Q_UNUSED(aspect) Q_UNUSED(customsize)
+    if (editable(static_cast<basegraphicentity*>(block)))
+        pushedit("changeforcecode", block);
+}
+
+void mymainview::UpdateTextItem(mtp before, textpathitem* block)
+{
+    Q_UNUSED(before)
+    qDebug() << "Updated Text Item";
+    if (editable(static_cast<basegraphicentity*>(block)))
+        pushedit("UpdateTextItem", block);
+}
+
+void mymainview::Changetextofitem(QString text, textpathitem* block)
+{
+    Q_UNUSED(text)
+    if (editable(static_cast<basegraphicentity*>(block)))
+        pushedit("Changetextofitem", block);
+}
+
+void mymainview::on_erasebuttonpressed()
+{
+    if (!undostack || !currentdesign || mainscene->selectedItems().isEmpty())
+        return;
+    pushedit("on_erasebuttonpressed", nullptr);
+}
+
+void mymainview::on_erasebuttonpressed(baseblockentity* block)
+{
+    if (editable(block))
+        pushedit("on_erasebuttonpressed", block);
+}
+
+void mymainview::onlistitemdropped(int from, int to)
+{
+    if (!undostack || !currentdesign)
+        return;
+    const int count = currentdesign->blocks().size();
+    if (from < 0 || from >= count || to < 0 || to >= count)
+        return;
+    pushedit("onlistitemdropped", currentdesign->blocks().at(from));
+}
+
+// --- relays -----------------------------------------------------------------------
+
+void mymainview::addanobjecttoscene(baseblockentity* block) { emit graphitemcreated(block); }
+
+void mymainview::removetheobjectfromscene(baseblockentity* block) { emit objremovescene(block); }
+
+void mymainview::insertanobjectinscene(baseblockentity* block) { emit objinsertscene(block); }
+
+void mymainview::replaceanobjectinscene(int index, baseblockentity* block) { emit objreplacescene(index, block); }

@@ -1,0 +1,64 @@
+#ifndef CANVASFIXTURES_H
+#define CANVASFIXTURES_H
+
+// A user's hand on the canvas: presses, moves with the button held and
+// releases on the view's viewport at the pixels where scene points show.
+
+#include <QApplication>
+#include <QGraphicsView>
+#include <QMouseEvent>
+#include <QtTest>
+
+#include "createmachinexml.h"
+#include "designsamples.h"
+#include "globals.h"
+
+namespace canvasfixtures {
+
+inline QPoint at(QGraphicsView* view, QPointF scenePoint) { return view->mapFromScene(scenePoint); }
+
+inline void press(QGraphicsView* view, QPointF scenePoint, Qt::MouseButton button = Qt::LeftButton)
+{
+    QTest::mousePress(view->viewport(), button, Qt::NoModifier, at(view, scenePoint));
+}
+
+inline void release(QGraphicsView* view, QPointF scenePoint, Qt::MouseButton button = Qt::LeftButton)
+{
+    QTest::mouseRelease(view->viewport(), button, Qt::NoModifier, at(view, scenePoint));
+}
+
+// QTest's own move carries no button; a drag needs the button held.
+inline void moveHolding(QGraphicsView* view, QPoint pixel, Qt::MouseButtons buttons = Qt::LeftButton)
+{
+    QMouseEvent event(QEvent::MouseMove, pixel, view->viewport()->mapToGlobal(pixel), Qt::NoButton, buttons,
+                      Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &event);
+}
+
+inline void click(QGraphicsView* view, QPointF scenePoint, Qt::MouseButton button = Qt::LeftButton)
+{
+    press(view, scenePoint, button);
+    release(view, scenePoint, button);
+}
+
+// The every-block sample saved in the Designs folder, its logo files in place.
+// Returns the file's path and its bytes.
+inline QString writeSample(QByteArray* bytes = nullptr)
+{
+    designsamples::copyFile(QStringLiteral(BRIVOLTE_SOURCE_DIR "/resources/plt/Arrow1.plt"),
+                            gPLTFolder + QStringLiteral("Arrow1.plt"));
+    designsamples::copyFile(QStringLiteral(BRIVOLTE_SOURCE_DIR "/tests/logos/data/polylines_R2000.dxf"),
+                            gDXFFolder + QStringLiteral("polylines_R2000.dxf"));
+    designsamples::SampleDesign sample;
+    designsamples::fillDesign(sample);
+    createmachinexml writer;
+    if (!writer.CreateDesignXML(&sample.design))
+        return QString();
+    if (bytes)
+        *bytes = writer.DesignXML(&sample.design);
+    return createmachinexml::designFilePath(sample.design.DesignName());
+}
+
+}
+
+#endif

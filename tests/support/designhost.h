@@ -1,0 +1,194 @@
+#ifndef DESIGNHOST_H
+#define DESIGNHOST_H
+
+// The main window's side of the design canvas, for the canvas tests: it
+// keeps the design on show, its block list and the list widget in step with
+// the view's signals, arms the tools as the window does, and makes new
+// designs and opens design files. Header only: link brivolteui to use it.
+
+#include <QCoreApplication>
+#include <QGraphicsItem>
+#include <QHBoxLayout>
+#include <QObject>
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+#include "baseblockentity.h"
+#include "basegraphicentity.h"
+#include "designobj.h"
+#include "mylistofblocks.h"
+#include "mymainscene.h"
+#include "mymainview.h"
+#include "readallxml.h"
+
+class designhost
+{
+public:
+    designhost()
+        : window(new QWidget)
+    {
+        window->resize(800, 600);
+        auto* layout = new QHBoxLayout(window.get());
+        layout->setContentsMargins(0, 0, 0, 0);
+        view = new mymainview(window.get());
+        view->setObjectName(QStringLiteral("graphicsView"));
+        list = new mylistofblocks(window.get());
+        list->setObjectName(QStringLiteral("listofblocks"));
+        layout->addWidget(view, 4);
+        layout->addWidget(list, 1);
+
+        QObject* c = &context;
+        QObject::connect(view, &mymainview::graphitemcreated, c, [this](baseblockentity* b) { graphitemcreated(b); });
+        QObject::connect(view, &mymainview::objremovescene, c, [this](baseblockentity* b) { objremovescene(b); });
+        QObject::connect(view, &mymainview::objinsertscene, c, [this](baseblockentity* b) { objinsertscene(b); });
+        QObject::connect(view, &mymainview::updatevalues, c, [this](baseblockentity*, bool) { ++updates; });
+        QObject::connect(view, &mymainview::graphitemdrawn, c, [this](baseblockentity* b) { graphitemdrawn(b); });
+        QObject::connect(view, &mymainview::noitemselected, c, [this] { on_noitemselected(); });
+        QObject::connect(list, &mylistofblocks::listitemdropped, c, [this](int f, int t) { listitemdropped(f, t); });
+        newdesign();
+    }
+
+    ~designhost()
+    {
+        // The view frees the blocks; the design's list must not outlive them.
+        view->removeundostack();
+        view->currentdesign = nullptr;
+        design.reset();
+    }
+
+    // A new, empty design on show with its own stack.
+    void newdesign()
+    {
+        view->removeundostack();
+        design = std::make_unique<designobj>();
+        design->SetDesignDefaults();
+        show(design.get());
+        view->initialiseundostack();
+    }
+
+    // Reads the file into a new design; only when that works is the design
+    // on show closed and the new one shown. On failure nothing changes and
+    // why says what went wrong.
+    bool opendesign(const QString& path, QString* why = nullptr)
+    {
+        auto fresh = std::make_unique<designobj>();
+        fresh->SetDesignDefaults();
+        loading = fresh.get();
+        readallxml reader;
+        const bool read = reader.readdesignxml(path, fresh.get(), view, true);
+        loading = nullptr;
+        if (!read) {
+            if (why)
+                *why = QCoreApplication::translate("designhost", "The design %1 could not be opened.").arg(path);
+            return false;
+        }
+        warnings = reader.designWarnings();
+        view->removeundostack();
+        view->currentdesign = nullptr;
+        design = std::move(fresh);
+        show(design.get());
+        view->adddesignblkstoscene(design.get());
+        view->initialiseundostack();
+        ++listfills;
+        design->RepopulateList();
+        return true;
+    }
+
+    // Arms a tool as the window does: fields first, then no selection.
+    void armtool(int mode, bool circular = false, bool datamatrix = false, bool qrcode = false)
+    {
+        view->iscircular = circular;
+        view->isdatamatrix = datamatrix;
+        view->isqrcode = qrcode;
+        view->toolmode = mode;
+        view->toolstate = 0;
+        view->makeallitemsSelectable(false);
+    }
+
+    void disarm()
+    {
+        view->toolmode = 7;
+        view->toolstate = 3;
+        view->makeallitemsSelectable(true);
+    }
+
+    std::unique_ptr<QWidget> window;
+    mymainview* view = nullptr;
+    mylistofblocks* list = nullptr;
+    std::unique_ptr<designobj> design;
+    QStringList warnings;
+    int updates = 0;
+    int listfills = 0;
+    int noselectionreleases = 0;
+    baseblockentity* lastdrawn = nullptr;
+    int drawncount = 0;
+
+private:
+    void show(designobj* shown)
+    {
+        shown->SetListWidget(list);
+        view->currentdesign = shown;
+        view->mainscene->designname = shown->DesignName();
+        view->mainscene->update();
+    }
+
+    // While a design is read, its blocks go to the design being read and the
+    // list is filled once at the end.
+    void graphitemcreated(baseblockentity* block)
+    {
+        if (loading) {
+            loading->AddBlocktoList(block);
+            return;
+        }
+        design->AddBlocktoList(block);
+        ++listfills;
+        design->RepopulateList();
+    }
+
+    void objremovescene(baseblockentity* block)
+    {
+        design->RemoveBlockfromList(block);
+        ++listfills;
+        design->RepopulateList();
+    }
+
+    void objinsertscene(baseblockentity* block)
+    {
+        design->AddBlocktoList(block);
+        view->makeallitemsSelectable(true);
+    }
+
+    void graphitemdrawn(baseblockentity* block)
+    {
+        ++drawncount;
+        lastdrawn = block;
+        view->makeallitemsSelectable(true);
+        if (auto* item = qobject_cast<basegraphicentity*>(block))
+            item->setSelected(true);
+    }
+
+    void listitemdropped(int from, int to)
+    {
+        view->onlistitemdropped(from, to);
+        for (QGraphicsItem* item : view->mainscene->selectedItems())
+            item->setSelected(false);
+        if (to >= 0 && to < design->blocks().size()) {
+            if (auto* item = qobject_cast<basegraphicentity*>(design->blocks().at(to)))
+                item->setSelected(true);
+        }
+    }
+
+    void on_noitemselected()
+    {
+        if (view->mousereleased)
+            ++noselectionreleases;
+        view->mousereleased = false;
+    }
+
+    QObject context;
+    designobj* loading = nullptr;
+};
+
+#endif
