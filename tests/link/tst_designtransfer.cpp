@@ -13,6 +13,14 @@
 #include "softwaredefaults.h"
 #include "testsupport.h"
 
+// Sanitizers slow every byte of the serial pacing and every event: the
+// longest hold of the caller is only judged in an ordinary build.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool gapsAreMeaningful = false;
+#else
+constexpr bool gapsAreMeaningful = true;
+#endif
+
 namespace {
 
 constexpr int PieceSize = 320;
@@ -183,7 +191,8 @@ private slots:
         // computer may hold it up once. Up to three transfers are timed.
         QStringList gaps;
         bool quickEnough = false;
-        for (int transfer = 0; transfer < 3 && !quickEnough; ++transfer) {
+        const int transfers = gapsAreMeaningful ? 3 : 1;
+        for (int transfer = 0; transfer < transfers && !quickEnough; ++transfer) {
             sent.clear();
             progress.clear();
             Ticker ticker;
@@ -215,7 +224,11 @@ private slots:
             QCOMPARE(progress.last().at(0).toInt(), 0);
             QCOMPARE(emulator->linesStartingWith(QStringLiteral("PIECE ")).size(), pieces * (transfer + 1));
         }
-        QVERIFY2(quickEnough, qPrintable(QStringLiteral("the caller was held up %1 ms at once (%2 ms allowed)")
+        if (!gapsAreMeaningful)
+            qInfo("sanitizer build: the caller was held up %s ms at once; not judged",
+                  qPrintable(gaps.join(QStringLiteral(", "))));
+        else
+            QVERIFY2(quickEnough, qPrintable(QStringLiteral("the caller was held up %1 ms at once (%2 ms allowed)")
                                              .arg(gaps.join(QStringLiteral(", ")))
                                              .arg(allowedGapMs(link))));
 
