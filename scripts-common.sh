@@ -6,6 +6,7 @@ BRIVOLTE_PACKAGES=(
   libdxflib-dev libbenchmark-dev
   libzxing-dev libdmtx-dev libqrencode-dev
   hershey-fonts-data python3 python3-ezdxf
+  libxml2-utils xvfb xauth
 )
 
 brivolte_install_packages() {
