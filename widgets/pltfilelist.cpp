@@ -26,7 +26,7 @@ QStringList filesIn(const QString& folder, const QStringList& patterns)
     return QDir(folder).entryList(patterns, QDir::Files, QDir::Unsorted);
 }
 
-// Logo parts that only make sense inside other shapes are kept out of the list.
+// Built-in shapes named "Logo_..." are not offered, whatever their case.
 bool isHiddenShape(const QString& name)
 {
     return name.contains(QLatin1String("Logo_"), Qt::CaseInsensitive);
