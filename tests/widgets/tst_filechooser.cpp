@@ -2,6 +2,7 @@
 // double-clicked, OK, Cancel and Escape, and Browse through Qt's own file
 // dialog with the path typed in, messages answered by the modal driver.
 #include <QApplication>
+#include <QClipboard>
 #include <QCompleter>
 #include <QDir>
 #include <QFileDialog>
@@ -76,7 +77,11 @@ void answerFileDialog(QWidget* window, const QString& path)
     }
     auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     edit->setFocus();
-    QTest::keyClicks(edit, path);
+    // Pasted, as a user brings a path from elsewhere: typed key by key on
+    // a real display, the dialog steps into each folder as its "/" is
+    // typed and can be caught half-way.
+    QApplication::clipboard()->setText(path);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
     // The completer's list would take the Enter for itself.
     if (edit->completer() && edit->completer()->popup())
         edit->completer()->popup()->hide();
