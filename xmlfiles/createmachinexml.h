@@ -4,10 +4,13 @@
 #include <QByteArray>
 #include <QDomDocument>
 #include <QDomElement>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QTime>
 
+class QGraphicsItem;
+class QGraphicsScene;
 class baseblockentity;
 class designobj;
 class machineaxis;
@@ -16,6 +19,7 @@ class softwaredefaults;
 class standardblock;
 class standarddesign;
 class standardmach;
+class textpathitem;
 
 // Writes the program's XML files: one DOM document per file with a fixed
 // head (XML declaration, DOCTYPE named like the root, the root), one element
@@ -64,6 +68,16 @@ public:
     // The Designs folder + design name + ".sim"; the name is used unchanged,
     // so CreateDesignXML checks it first.
     static QString designFilePath(const QString& designName);
+    // The Designs folder + "Clipboard.clp": the one clipboard file.
+    static QString clipboardFilePath();
+
+    // The clipboard documents (DOCTYPE and root "Clipboard", one "Blocks"
+    // holding a "Block" per block written), for a copy made in memory. The
+    // items are taken in the order given (a scene's selectedItems() order);
+    // only path, logo, line and text blocks are written, everything else
+    // (points, tables, handles, other items) is left out.
+    QByteArray ClipboardXML(const QList<QGraphicsItem*>& selectedItems);
+    QByteArray ClipboardXML(textpathitem* curitem);
 
 public slots:
     QByteArray createMachinePropXML(machinetype* mymachine);
@@ -79,6 +93,13 @@ public slots:
     // The design file body: header, code tables, then one "Block" per block
     // in marking order (tables and other unstorable blocks left out).
     QByteArray DesignXML(designobj* mydesign);
+    // The clipboard file from the blocks selected on a scene (or a list of
+    // items in selection order), or from one text block. False, with the
+    // old file left whole, when the file cannot be written (no Designs
+    // folder, read-only, disk full).
+    bool createClipboardXML(const QList<QGraphicsItem*>& selectedItems);
+    bool createClipboardXML(QGraphicsScene* myscene);
+    bool createClipboardXML(textpathitem* curitem);
     // One "Block" element appended to blockElement: a path, point or logo
     // block; a text block; a timer, start-switch, barcode-printer or
     // serial-output block. A block of another class is left out (logged).

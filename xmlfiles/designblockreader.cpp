@@ -66,7 +66,7 @@ QPointF insertionPoint(const ElementIndex& values)
 }
 
 void readPathBlock(linecurvepathitem* block, const QDomElement& element, const ElementIndex& values,
-                   QStringList* warnings)
+                   QStringList* warnings, bool lookForLogo)
 {
     block->SetGroupRefNo(values.integer(QStringLiteral("GroupRefNo")));
     block->SetEnableMark(values.flag(QStringLiteral("MarkEnabled")));
@@ -87,7 +87,7 @@ void readPathBlock(linecurvepathitem* block, const QDomElement& element, const E
         // The outline is the stored one either way. A logo whose file has
         // gone stays a logo (so its file, size and place are not lost at the
         // next save); the user is told instead.
-        if (!QFileInfo::exists(designblockreader::logoFilePath(fileName))) {
+        if (lookForLogo && !QFileInfo::exists(designblockreader::logoFilePath(fileName))) {
             const QString warning = QStringLiteral("Logo file \"%1\" of block \"%2\" not found; the logo keeps its "
                                                    "stored outline")
                                         .arg(fileName, block->NameinList());
@@ -99,7 +99,7 @@ void readPathBlock(linecurvepathitem* block, const QDomElement& element, const E
 }
 
 void readTextBlock(textpathitem* block, const QDomElement& element, const ElementIndex& values, designobj* design,
-                   bool onCanvas)
+                   bool onCanvas, bool storedMarkingString)
 {
     block->SetGroupRefNo(values.integer(QStringLiteral("GroupRefNo")));
     block->SetBaseCurve(designblockreader::pathFromPoints(element.firstChildElement(QStringLiteral("BasePoints"))));
@@ -113,10 +113,14 @@ void readTextBlock(textpathitem* block, const QDomElement& element, const Elemen
             table.set(*block, i, values.text(word + QString::number(i)));
     }
 
-    // The stored marking string is not read: it is made again from the
-    // command string and the counter, and the text laid out again from it.
+    // A design's stored marking string is not read: it is made again from
+    // the command string and the counter, and the text laid out again from
+    // it. A copy keeps the marking string of the block it was taken from.
     commonviewfunc functions;
-    block->SetMarkingString(functions.GetMarkingString(block, design));
+    if (storedMarkingString)
+        block->SetMarkingString(values.text(QStringLiteral("MarkingString")));
+    else
+        block->SetMarkingString(functions.GetMarkingString(block, design));
     QPainterPath outline;
     outline.addPath(functions.AddFontText(block, block->InsertionPoint(), 0));
     // In memory the block keeps the size it was saved with; on the canvas
@@ -205,8 +209,10 @@ QPainterPath designblockreader::pathFromPoints(const QDomElement& container)
 }
 
 baseblockentity* designblockreader::readBlock(const QDomElement& blockElement, designobj* design,
-                                              designblockfactory* factory, QStringList* warnings)
+                                              designblockfactory* factory, QStringList* warnings, Source source)
 {
+    const bool clipboard = source == Source::Clipboard;
+    const bool interactive = factory || clipboard;
     const ElementIndex values(blockElement);
     const int type = values.integer(QStringLiteral("TypeofBlock"));
     const BlockClass blockClass = classOf(type);
@@ -233,14 +239,14 @@ baseblockentity* designblockreader::readBlock(const QDomElement& blockElement, d
     block->SetNameinList(values.text(QStringLiteral("NameintheList")));
 
     if (auto* path = qobject_cast<linecurvepathitem*>(block))
-        readPathBlock(path, blockElement, values, warnings);
+        readPathBlock(path, blockElement, values, warnings, !clipboard);
     else if (auto* text = qobject_cast<textpathitem*>(block))
-        readTextBlock(text, blockElement, values, design, factory != nullptr);
+        readTextBlock(text, blockElement, values, design, interactive, clipboard);
     else if (auto* other = qobject_cast<nongraphicentity*>(block))
         readNonGraphicBlock(other, values);
 
     // On the canvas a block takes the mouse; in memory it stays passive.
-    if (factory) {
+    if (interactive) {
         if (auto* path = qobject_cast<linecurvepathitem*>(block)) {
             path->SetItemSelectable(true);
             path->setAcceptHoverEvents(true);

@@ -15,6 +15,11 @@ class designobj;
 class designblockreader
 {
 public:
+    // Where the element comes from. A clipboard block is a copy of a block
+    // the user holds: it keeps its stored marking string, its logo is not
+    // looked for (nothing is reported), and it always takes the mouse.
+    enum class Source { DesignFile, Clipboard };
+
     // design: the design being read, header and code tables already in
     // place (text blocks rebuild their marking string from it). factory:
     // where blocks come from when loading onto the canvas, null in memory.
@@ -22,7 +27,8 @@ public:
     // to warnings. Returns a new block, or null for a type that is not
     // stored (none, bitmap, group, scale, table, unknown numbers).
     static baseblockentity* readBlock(const QDomElement& blockElement, designobj* design,
-                                      designblockfactory* factory, QStringList* warnings);
+                                      designblockfactory* factory, QStringList* warnings,
+                                      Source source = Source::DesignFile);
 
     // The path described by the "Point" children of container: 0 move-to,
     // 1 line-to, 2 a cubic through this point and the next two, any other

@@ -11,6 +11,7 @@
 
 #include <functional>
 
+class baseblockentity;
 class designblockfactory;
 class designobj;
 class machinetype;
@@ -74,6 +75,9 @@ public:
     // What the last design read has to tell the user (logo files not found).
     QStringList designWarnings() const { return warnings; }
 
+    // The clipboard reader on bytes (see readclipboardxml).
+    QList<baseblockentity*> readclipboardbytes(const QByteArray& bytes, designblockfactory* myGraphView);
+
     machinetype* readmachinebytes(const QByteArray& bytes);
     softwaredefaults* readsoftwarebytes(const QByteArray& bytes);
     standardblock* readblockprefbytes(const QByteArray& bytes);
@@ -100,6 +104,15 @@ public slots:
     // The blocks belong to the caller (the design does not delete them).
     bool readdesignxml(QString filenamewithpath, designobj* mydesign, designblockfactory* myGraphView = nullptr,
                        bool isloaddesign = true);
+    // New blocks, one per stored path, logo, line, text or non-graphic
+    // "Block" of the clipboard file, in file order, made by the factory (a
+    // plain block where it gives none) and ready for the mouse, on no scene,
+    // announced to no one; they belong to the caller. Text blocks keep the
+    // stored marking string; a logo stays a logo whether or not its file is
+    // there. A missing or unreadable file, or one that fails part-way, gives
+    // an empty list and leaves no block behind. delfile removes the file
+    // afterwards in every case.
+    QList<baseblockentity*> readclipboardxml(designblockfactory* myGraphView, bool delfile);
     // The "NameofMachine" of a design file; "" when it cannot be read.
     QString readmacnameindesign(QString filenamewithpath);
     // Whether the file asks for a password to open it, and which; a file
