@@ -50,9 +50,9 @@ QPainterPath placeLogoPath(const QPainterPath& path, const LogoPlacement& placem
 // The same, changing the path where it is: a large logo is not copied.
 void placeLogoPathInPlace(QPainterPath& path, const LogoPlacement& placement);
 
-// Largest logo file read, in bytes (20 MB): several times a DXF drawing of
-// 100000 entities, and far more than any PLT logo.
-constexpr qint64 MaximumFileSize = 20 * 1000 * 1000;
+// Largest logo file read, in bytes (40 MB): a DXF drawing of 100000 mixed
+// entities as a CAD program writes it is some 22 MB; a PLT logo is a few kB.
+constexpr qint64 MaximumFileSize = 40 * 1000 * 1000;
 
 // Reads a whole logo file (a path on disk or a ":/" resource). Only a regular
 // file (or a link to one) is opened, without waiting on it, and no more than

@@ -531,7 +531,8 @@ void tst_dxflogo::notDxfTextIsRefused_data()
         << QStringLiteral("line 1 has %1 characters, more than the 2049 of a DXF line").arg(carriageReturns.size() - 1);
     QTest::newRow("over the size limit") << QByteArray(int(logoimport::MaximumFileSize) + 1, '\n')
                                          << LogoImportStatus::FileTooLarge
-                                         << QStringLiteral("20000001 bytes, more than 20000000");
+                                         << QStringLiteral("%1 bytes, more than %2")
+                                                .arg(logoimport::MaximumFileSize + 1).arg(logoimport::MaximumFileSize);
 }
 
 void tst_dxflogo::notDxfTextIsRefused()
