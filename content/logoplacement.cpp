@@ -194,14 +194,14 @@ LogoImportStatus readLogoFile(const QString& filePath, QByteArray* bytes)
             return LogoImportStatus::NotAFile;
         }
     }
-    const bool open = resource ? file.open(QIODevice::ReadOnly)
-                               : file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
-    if (!open && descriptor >= 0)
+    const bool isOpen = resource ? file.open(QIODevice::ReadOnly)
+                                 : file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+    if (!isOpen && descriptor >= 0)
         QT_CLOSE(descriptor);
 #else
-    const bool open = file.open(QIODevice::ReadOnly);
+    const bool isOpen = file.open(QIODevice::ReadOnly);
 #endif
-    if (!open) {
+    if (!isOpen) {
         qDebug() << "Logo file cannot be opened:" << filePath << file.errorString();
         return LogoImportStatus::FileUnreadable;
     }
