@@ -48,7 +48,8 @@ bool commonviewfunc::ImageLogoBlock(linecurvepathitem* block, const QString& fil
         ? functions.DXFFileImage(block, fileName, &status)
         : functions.PLTFileimage(block, fileName, &status);
     if (status != LogoImportStatus::Ok || path.isEmpty()) {
-        qDebug() << "Logo not changed: nothing could be imported from" << fileName;
+        qDebug() << "Logo not changed: nothing could be imported from" << fileName << '-'
+                 << logoimport::statusMessage(status);
         return false;
     }
     block->SetPLTFile(fileName);

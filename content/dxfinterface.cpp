@@ -75,7 +75,14 @@ bool DXFInterface::readStream(std::istream& stream)
 
 bool DXFInterface::GenerateDXFPathFromBytes(const QByteArray& bytes)
 {
-    const QByteArray repaired = dxfprescan::repairForDxflib(bytes);
+    // What dxflib's stream reader would loop on or misread never reaches it.
+    QString why;
+    m_refusal = dxfprescan::check(bytes, &why);
+    if (m_refusal != LogoImportStatus::Ok) {
+        m_messages << why;
+        return false;
+    }
+    const QByteArray repaired = dxfprescan::repairForDxflib(bytes, &m_messages);
     MemoryBuffer buffer(repaired.constData(), size_t(repaired.size()));
     std::istream stream(&buffer);
     return readStream(stream);
@@ -84,7 +91,8 @@ bool DXFInterface::GenerateDXFPathFromBytes(const QByteArray& bytes)
 bool DXFInterface::GenerateDXFPath(const QString& filename)
 {
     QByteArray bytes;
-    if (logoimport::readLogoFile(filename, &bytes) != LogoImportStatus::Ok)
+    m_refusal = logoimport::readLogoFile(filename, &bytes);
+    if (m_refusal != LogoImportStatus::Ok)
         return false;
     return GenerateDXFPathFromBytes(bytes);
 }
@@ -94,6 +102,11 @@ QPainterPath DXFInterface::DXFImage(const LogoPlacement& placement, const QByteA
 {
     DXFInterface sink;
     const bool read = sink.GenerateDXFPathFromBytes(bytes);
+    if (sink.refusal() != LogoImportStatus::Ok) {
+        if (status)
+            *status = sink.refusal();
+        return QPainterPath();
+    }
     QPainterPath path = logoimport::removeTrailingMove(sink.takePath());
     if (path.isEmpty()) {
         if (status)

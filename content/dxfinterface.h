@@ -39,12 +39,17 @@ public:
                                  LogoImportStatus* status = nullptr);
 
     // Reads a DXF file (a path) through dxflib into this sink; false when the
-    // file cannot be read or dxflib gives up (the path holds what came first).
+    // file cannot be read, is refused (see refusal()) or dxflib gives up (the
+    // path holds what came first). Bytes are checked before dxflib sees
+    // them; it is fed from memory only.
     bool GenerateDXFPath(const QString& filename);
     bool GenerateDXFPathFromBytes(const QByteArray& bytes);
 
+    // Why the file or bytes were not read at all; Ok when they were.
+    LogoImportStatus refusal() const { return m_refusal; }
     QStringList layers() const { return m_layers; }
-    // Why entities were left out (bad splines), in the order met.
+    // Why the drawing was refused, or what of it was left out (bad splines,
+    // lines cut to what dxflib reads), in the order met.
     QStringList messages() const { return m_messages; }
     // True when the drawing asked for more than any logo needs and was
     // not drawn.
@@ -101,6 +106,7 @@ private:
     QPointF m_insertion;
     bool m_inBlock = false;
     bool m_tooLarge = false;
+    LogoImportStatus m_refusal = LogoImportStatus::Ok;
     std::vector<Shape> m_shapes;
     std::vector<double> m_values;
     Pending m_pending = Pending::None;

@@ -1,5 +1,7 @@
 #include "dxfprescan.h"
 
+#include <QDebug>
+
 #include <algorithm>
 #include <climits>
 #include <cstring>
@@ -8,13 +10,28 @@
 
 namespace {
 
-// Reads a line's leading integer the way the C library does (blanks, sign,
-// digits, anything after ignored), saturating instead of overflowing.
-// "plain" tells whether the line held nothing else.
+// The blanks strtol skips before a number in every C locale.
+bool isCBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+bool startsNumber(char c)
+{
+    return c == '+' || c == '-' || (c >= '0' && c <= '9');
+}
+
+// A line's leading number as dxflib's strtol reads it: any C blanks, a sign,
+// digits, anything after ignored; saturated instead of overflowing. "plain"
+// tells whether the line held only spaces or tabs around the number, so that
+// no reader could take it differently.
 bool leadingInteger(const char* begin, const char* end, long long* value, bool* plain)
 {
     const char* p = begin;
-    while (p < end && (*p == ' ' || *p == '\t' || *p == '\r'))
+    while (p < end && (*p == ' ' || *p == '\t'))
+        ++p;
+    const bool plainStart = p < end && startsNumber(*p);
+    while (p < end && isCBlank(*p))
         ++p;
     bool negative = false;
     if (p < end && (*p == '+' || *p == '-'))
@@ -34,7 +51,7 @@ bool leadingInteger(const char* begin, const char* end, long long* value, bool* 
     const char* rest = p;
     while (rest < end && (*rest == ' ' || *rest == '\t' || *rest == '\r'))
         ++rest;
-    *plain = rest == end && !saturated;
+    *plain = plainStart && rest == end && !saturated;
     if (saturated || magnitude > (unsigned long long)LONG_MAX)
         *value = negative ? LONG_MIN : LONG_MAX;
     else
@@ -42,15 +59,29 @@ bool leadingInteger(const char* begin, const char* end, long long* value, bool* 
     return true;
 }
 
-// The group code as dxflib takes it: the leading number cut to 32 bits.
-bool groupCode(const char* begin, const char* end, unsigned int* code)
+// dxflib's own trimming of a group-code line: carriage returns, spaces and
+// tabs at the end, spaces and tabs at the start.
+void trimCodeLine(const char** begin, const char** end)
 {
+    while (*end > *begin && ((*end)[-1] == '\r' || (*end)[-1] == ' ' || (*end)[-1] == '\t'))
+        --*end;
+    while (*begin < *end && (**begin == ' ' || **begin == '\t'))
+        ++*begin;
+}
+
+// The group code as dxflib takes it: strtol's number cut to 32 bits, 0 when
+// there is none. "plain" is false when the number follows other blanks than
+// spaces and tabs (which strtol skips, depending on the locale for bytes
+// beyond ASCII): such a line is rewritten as the code read here.
+unsigned int groupCode(const char* begin, const char* end, bool* plain)
+{
+    trimCodeLine(&begin, &end);
+    *plain = begin == end || startsNumber(*begin);
     long long value = 0;
-    bool plain = false;
-    if (!leadingInteger(begin, end, &value, &plain))
-        return false;
-    *code = static_cast<unsigned int>(value);
-    return true;
+    bool plainNumber = false;
+    if (!leadingInteger(begin, end, &value, &plainNumber))
+        return 0;
+    return static_cast<unsigned int>(value);
 }
 
 bool isCountCode(unsigned int code)
@@ -58,11 +89,11 @@ bool isCountCode(unsigned int code)
     return code == 90 || code == 72 || code == 73 || code == 74 || code == 76;
 }
 
+// A group value as dxflib compares it: only carriage returns are dropped
+// from its end.
 bool sameText(const char* begin, const char* end, const char* text)
 {
-    while (begin < end && (*begin == ' ' || *begin == '\t'))
-        ++begin;
-    while (end > begin && (end[-1] == ' ' || end[-1] == '\t' || end[-1] == '\r'))
+    while (end > begin && end[-1] == '\r')
         --end;
     const size_t length = std::strlen(text);
     return size_t(end - begin) == length && std::memcmp(begin, text, length) == 0;
@@ -75,6 +106,8 @@ struct Edit {
     QByteArray text;
 };
 
+// Lines as dxflib's stream reader gets them: up to each line feed, at most
+// LibraryLineLength characters of each (the rest is cut off).
 class Scanner
 {
 public:
@@ -83,41 +116,49 @@ public:
     {
     }
 
-    // Steps to the next line; false at the end.
-    bool nextLine(int* begin, int* end)
+    // Steps to the next line; false at the end. *cutEnd is where the line
+    // really ends when it is longer than dxflib reads, else equal to *end.
+    bool nextLine(int* begin, int* end, int* cutEnd)
     {
         if (m_position >= m_size)
             return false;
         const void* found = std::memchr(m_data + m_position, '\n', size_t(m_size - m_position));
         *begin = m_position;
-        *end = found ? int(static_cast<const char*>(found) - m_data) : m_size;
-        m_position = *end + 1;
+        *cutEnd = found ? int(static_cast<const char*>(found) - m_data) : m_size;
+        *end = std::min(*cutEnd, *begin + dxfprescan::LibraryLineLength);
+        m_position = *cutEnd + 1;
+        ++m_line;
         return true;
     }
 
     const char* at(int offset) const { return m_data + offset; }
+    int lineNumber() const { return m_line; }
 
 private:
     const char* m_data;
     int m_size;
     int m_position = 0;
+    int m_line = 0;
 };
 
 // One entity whose declared counts are checked: where each count stands and
-// how many values of each kind it really holds.
+// how many values of its kind follow it (up to the same count's next
+// declaration, where dxflib starts its array afresh).
 struct CountedEntity {
     Counted kind = Counted::Other;
     struct Declared {
         unsigned int code;
         int begin;
         int end;
+        long long valuesBefore;
+        long long actual;  // -1 while open
     };
     std::vector<Declared> declared;
     long long points = 0;     // code 10
     long long fitPoints = 0;  // code 11
     long long knots = 0;      // code 40
 
-    long long actual(unsigned int code) const
+    long long valuesOf(unsigned int code) const
     {
         switch (code) {
         case 72: return knots;
@@ -135,20 +176,86 @@ struct CountedEntity {
         }
         return false;
     }
+    void closeOpen(unsigned int code)
+    {
+        for (Declared& d : declared) {
+            if (d.actual < 0 && d.code == code)
+                d.actual = valuesOf(code) - d.valuesBefore;
+        }
+    }
+    void declare(unsigned int code, int begin, int end)
+    {
+        closeOpen(code);
+        declared.push_back({code, begin, end, valuesOf(code), -1});
+    }
 };
 
 }
 
-QByteArray dxfprescan::repairForDxflib(const QByteArray& bytes)
+LogoImportStatus dxfprescan::check(const QByteArray& bytes, QString* detail)
+{
+    const auto refuse = [detail](LogoImportStatus status, const QString& why) {
+        qDebug() << "DXF logo refused:" << why;
+        if (detail)
+            *detail = why;
+        return status;
+    };
+    const LogoImportStatus size = logoimport::checkSize(bytes);
+    if (size != LogoImportStatus::Ok)
+        return refuse(size, bytes.isEmpty() ? QStringLiteral("the file is empty")
+                                            : QStringLiteral("%1 bytes, more than %2").arg(bytes.size())
+                                                  .arg(logoimport::MaximumFileSize));
+    if (bytes.startsWith("AutoCAD Binary DXF"))
+        return refuse(LogoImportStatus::BinaryDxf, QStringLiteral("a binary DXF"));
+    const int nul = bytes.indexOf('\0');
+    if (nul >= 0)
+        return refuse(LogoImportStatus::NotText, QStringLiteral("a NUL byte at offset %1").arg(nul));
+    const char* data = bytes.constData();
+    const int size32 = bytes.size();
+    int line = 1;
+    for (int begin = 0; begin < size32; ++line) {
+        const void* found = std::memchr(data + begin, '\n', size_t(size32 - begin));
+        int end = found ? int(static_cast<const char*>(found) - data) : size32;
+        const int next = end + 1;
+        if (end > begin && data[end - 1] == '\r')
+            --end;
+        if (end - begin > MaximumLineLength)
+            return refuse(LogoImportStatus::LineTooLong,
+                          QStringLiteral("line %1 has %2 characters, more than the %3 of a DXF line")
+                              .arg(line).arg(end - begin).arg(MaximumLineLength));
+        begin = next;
+    }
+    if (detail)
+        detail->clear();
+    return LogoImportStatus::Ok;
+}
+
+QByteArray dxfprescan::repairForDxflib(const QByteArray& bytes, QStringList* notes)
 {
     std::map<int, Edit> edits;
     const long long bound = std::max<long long>(bytes.count('\n') + 1, 2048);
     const QByteArray boundText = QByteArray::number(bound);
     Scanner scanner(bytes);
 
-    // Outside the counted entities, a line after a count code that exceeds
-    // what the file could hold is cut down, whether or not dxflib pairs the
-    // lines as we do.
+    // Steps to the next line as dxflib reads it; what dxflib would not read
+    // whole is cut to what it reads.
+    const auto nextLine = [&](int* begin, int* end) {
+        int cutEnd = 0;
+        if (!scanner.nextLine(begin, end, &cutEnd))
+            return false;
+        if (cutEnd != *end) {
+            edits.emplace(*end, Edit{cutEnd, QByteArray()});
+            const QString note = QStringLiteral("Line %1 has %2 characters; only the first %3 are read.")
+                                     .arg(scanner.lineNumber()).arg(cutEnd - *begin).arg(LibraryLineLength);
+            qDebug() << "DXF logo:" << note;
+            if (notes)
+                *notes << note;
+        }
+        return true;
+    };
+
+    // Outside the counted entities, a count larger than the file could hold
+    // is cut down.
     const auto limit = [&](int begin, int end) {
         long long value = 0;
         bool plain = false;
@@ -157,39 +264,41 @@ QByteArray dxfprescan::repairForDxflib(const QByteArray& bytes)
             edits.emplace(begin, Edit{end, number && value > 0 ? boundText : QByteArray("0")});
     };
 
-    // Counted entities get their real counts; walking code/value pairs as
-    // dxflib does.
+    // Counted entities get their real counts.
     CountedEntity entity;
     const auto finishEntity = [&]() {
-        for (const CountedEntity::Declared& declared : entity.declared) {
+        for (CountedEntity::Declared& declared : entity.declared) {
+            if (declared.actual < 0)
+                declared.actual = entity.valuesOf(declared.code) - declared.valuesBefore;
             long long value = 0;
             bool plain = false;
-            const long long actual = entity.actual(declared.code);
             if (!leadingInteger(scanner.at(declared.begin), scanner.at(declared.end), &value, &plain) || !plain
-                || value != actual)
-                edits[declared.begin] = Edit{declared.end, QByteArray::number(actual)};
+                || value != declared.actual)
+                edits[declared.begin] = Edit{declared.end, QByteArray::number(declared.actual)};
         }
         entity = CountedEntity();
     };
 
+    // Walking code/value pairs as dxflib does: a code line, then its value.
     bool inBlock = false;
-    bool valueLooksLikeCountCode = false;
     int codeBegin = 0, codeEnd = 0, valueBegin = 0, valueEnd = 0;
-    while (scanner.nextLine(&codeBegin, &codeEnd)) {
-        unsigned int code = 0;
-        const bool codeRead = groupCode(scanner.at(codeBegin), scanner.at(codeEnd), &code);
-        if (valueLooksLikeCountCode)
-            limit(codeBegin, codeEnd);
-        if (!scanner.nextLine(&valueBegin, &valueEnd))
+    while (nextLine(&codeBegin, &codeEnd)) {
+        bool plainCode = true;
+        const unsigned int code = groupCode(scanner.at(codeBegin), scanner.at(codeEnd), &plainCode);
+        QByteArray codeText;
+        if (!plainCode)
+            codeText = QByteArray::number(static_cast<int>(code));
+        if (!nextLine(&valueBegin, &valueEnd)) {
+            if (!plainCode)
+                edits[codeBegin] = Edit{codeEnd, codeText};
             break;
-        unsigned int valueAsCode = 0;
-        valueLooksLikeCountCode = groupCode(scanner.at(valueBegin), scanner.at(valueEnd), &valueAsCode)
-            && isCountCode(valueAsCode);
-        if (!codeRead)
-            continue;
+        }
         const char* value = scanner.at(valueBegin);
         const char* valueStop = scanner.at(valueEnd);
-        if (code == 0) {
+        QByteArray before;
+        // dxflib ends an entity, and reads the next one's kind, at code 0
+        // and at code 9 alike.
+        if (code == 0 || code == 9) {
             finishEntity();
             if (sameText(value, valueStop, "BLOCK")) {
                 inBlock = true;
@@ -197,7 +306,7 @@ QByteArray dxfprescan::repairForDxflib(const QByteArray& bytes)
                 inBlock = false;
             } else if (sameText(value, valueStop, "ENDSEC") && inBlock) {
                 // A block without its end marker would swallow what follows.
-                edits[codeBegin] = Edit{codeBegin, QByteArray("0\nENDBLK\n")};
+                before = "0\nENDBLK\n";
                 inBlock = false;
             } else if (sameText(value, valueStop, "LWPOLYLINE")) {
                 entity.kind = Counted::LWPolyline;
@@ -207,7 +316,7 @@ QByteArray dxfprescan::repairForDxflib(const QByteArray& bytes)
                 entity.kind = Counted::Leader;
             }
         } else if (entity.countsFor(code)) {
-            entity.declared.push_back({code, valueBegin, valueEnd});
+            entity.declare(code, valueBegin, valueEnd);
         } else if (isCountCode(code)) {
             limit(valueBegin, valueEnd);
         } else if (code == 10) {
@@ -217,6 +326,8 @@ QByteArray dxfprescan::repairForDxflib(const QByteArray& bytes)
         } else if (code == 40) {
             ++entity.knots;
         }
+        if (!before.isEmpty() || !plainCode)
+            edits[codeBegin] = Edit{plainCode ? codeBegin : codeEnd, before + codeText};
     }
     finishEntity();
 

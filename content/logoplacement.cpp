@@ -1,10 +1,14 @@
 #include "logoplacement.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
 #include <QTransform>
+#include <qplatformdefs.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
 
 namespace logoimport {
@@ -108,30 +112,166 @@ QPainterPath placeLogoPath(const QPainterPath& path, const LogoPlacement& placem
     return placed;
 }
 
+namespace {
+
+// Reads at most limit + 1 bytes: one more than allowed tells a file over the
+// limit (or one that grew while read) without reading the rest.
+bool readBounded(QFile& file, qint64 limit, QByteArray* bytes)
+{
+    bytes->resize(int(std::min<qint64>(std::max<qint64>(file.size(), 0), limit) + 1));
+    qint64 total = 0;
+    for (;;) {
+        if (total == bytes->size()) {
+            if (total > limit)
+                break;
+            bytes->resize(int(std::min<qint64>(total * 2 + 4096, limit + 1)));
+        }
+        const qint64 got = file.read(bytes->data() + total, bytes->size() - total);
+        if (got < 0)
+            return false;
+        if (got == 0)
+            break;
+        total += got;
+    }
+    bytes->resize(int(total));
+    return true;
+}
+
+QString kindOf(const QFileInfo& info)
+{
+    if (info.isDir())
+        return QStringLiteral("a folder");
+#ifdef Q_OS_UNIX
+    QT_STATBUF buffer;
+    if (QT_STAT(QFile::encodeName(info.absoluteFilePath()).constData(), &buffer) == 0) {
+        if (S_ISFIFO(buffer.st_mode))
+            return QStringLiteral("a pipe");
+        if (S_ISCHR(buffer.st_mode) || S_ISBLK(buffer.st_mode))
+            return QStringLiteral("a device");
+        if (S_ISSOCK(buffer.st_mode))
+            return QStringLiteral("a socket");
+    }
+#endif
+    return QStringLiteral("not a plain file");
+}
+
+}
+
 LogoImportStatus readLogoFile(const QString& filePath, QByteArray* bytes)
 {
     bytes->clear();
-    QFileInfo info(filePath);
+    const QFileInfo info(filePath);
     if (!info.exists()) {
         qDebug() << "Logo file not found:" << filePath;
         return LogoImportStatus::FileMissing;
     }
-    if (info.isDir()) {
-        qDebug() << "Logo file is a folder:" << filePath;
-        return LogoImportStatus::FileUnreadable;
+    // Only a regular file has an end: a device, a pipe or a socket would be
+    // read for ever, and opening a pipe waits for a writer.
+    if (!info.isFile()) {
+        qDebug() << "Logo file is" << kindOf(info) << "and not read:" << filePath;
+        return LogoImportStatus::NotAFile;
+    }
+    if (info.size() > MaximumFileSize) {
+        qDebug() << "Logo file is" << info.size() << "bytes, over the" << MaximumFileSize << "read:" << filePath;
+        return LogoImportStatus::FileTooLarge;
     }
     QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly)) {
+#ifdef Q_OS_UNIX
+    // Opened without waiting, in case a pipe took the file's place since it
+    // was looked at; what was opened is checked again.
+    const bool resource = filePath.startsWith(QLatin1Char(':'));
+    int descriptor = -1;
+    if (!resource) {
+        descriptor = QT_OPEN(QFile::encodeName(filePath).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+        if (descriptor < 0) {
+            qDebug() << "Logo file cannot be opened:" << filePath << qt_error_string(errno);
+            return LogoImportStatus::FileUnreadable;
+        }
+        QT_STATBUF opened;
+        if (QT_FSTAT(descriptor, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+            QT_CLOSE(descriptor);
+            qDebug() << "Logo file is not a plain file and not read:" << filePath;
+            return LogoImportStatus::NotAFile;
+        }
+    }
+    const bool isOpen = resource ? file.open(QIODevice::ReadOnly)
+                                 : file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+    if (!isOpen && descriptor >= 0)
+        QT_CLOSE(descriptor);
+#else
+    const bool isOpen = file.open(QIODevice::ReadOnly);
+#endif
+    if (!isOpen) {
         qDebug() << "Logo file cannot be opened:" << filePath << file.errorString();
         return LogoImportStatus::FileUnreadable;
     }
-    *bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
+    if (!readBounded(file, MaximumFileSize, bytes)) {
         qDebug() << "Logo file cannot be read:" << filePath << file.errorString();
         bytes->clear();
         return LogoImportStatus::FileUnreadable;
     }
+    if (bytes->size() > MaximumFileSize) {
+        qDebug() << "Logo file grew over the" << MaximumFileSize << "bytes read:" << filePath;
+        bytes->clear();
+        return LogoImportStatus::FileTooLarge;
+    }
     return LogoImportStatus::Ok;
+}
+
+LogoImportStatus checkSize(const QByteArray& bytes)
+{
+    if (bytes.isEmpty()) {
+        qDebug() << "Logo file is empty";
+        return LogoImportStatus::FileEmpty;
+    }
+    if (bytes.size() > MaximumFileSize) {
+        qDebug() << "Logo of" << bytes.size() << "bytes is over the" << MaximumFileSize << "read";
+        return LogoImportStatus::FileTooLarge;
+    }
+    return LogoImportStatus::Ok;
+}
+
+QString statusMessage(LogoImportStatus status)
+{
+    const char* text = nullptr;
+    switch (status) {
+    case LogoImportStatus::Ok:
+        return QString();
+    case LogoImportStatus::FileMissing:
+        text = QT_TRANSLATE_NOOP("LogoImport", "The logo file does not exist.");
+        break;
+    case LogoImportStatus::FileUnreadable:
+        text = QT_TRANSLATE_NOOP("LogoImport", "The logo file cannot be opened or read.");
+        break;
+    case LogoImportStatus::NotReadable:
+        text = QT_TRANSLATE_NOOP("LogoImport", "The logo file is not a drawing that can be read.");
+        break;
+    case LogoImportStatus::NothingDrawn:
+        text = QT_TRANSLATE_NOOP("LogoImport", "The logo file draws nothing.");
+        break;
+    case LogoImportStatus::TooLarge:
+        text = QT_TRANSLATE_NOOP("LogoImport", "The drawing is too large for a logo.");
+        break;
+    case LogoImportStatus::NotAFile:
+        text = QT_TRANSLATE_NOOP("LogoImport", "The logo is not a plain file (a folder, a device or a pipe).");
+        break;
+    case LogoImportStatus::FileEmpty:
+        text = QT_TRANSLATE_NOOP("LogoImport", "The logo file is empty.");
+        break;
+    case LogoImportStatus::FileTooLarge:
+        return QCoreApplication::translate("LogoImport", "The logo file is larger than %1 MB.")
+            .arg(MaximumFileSize / 1000000);
+    case LogoImportStatus::BinaryDxf:
+        text = QT_TRANSLATE_NOOP("LogoImport", "The logo file is a binary DXF; only DXF text is read.");
+        break;
+    case LogoImportStatus::NotText:
+        text = QT_TRANSLATE_NOOP("LogoImport", "The logo file holds NUL bytes: it is not DXF text.");
+        break;
+    case LogoImportStatus::LineTooLong:
+        text = QT_TRANSLATE_NOOP("LogoImport", "The logo file has a line longer than a DXF line may be.");
+        break;
+    }
+    return text ? QCoreApplication::translate("LogoImport", text) : QString();
 }
 
 }

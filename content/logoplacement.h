@@ -18,15 +18,22 @@ struct LogoPlacement
     double height = 0.0;
 };
 
-// What came of an import; the reason for anything but Ok is also in the debug
-// log. The path returned alongside is empty for every status but Ok.
+// What came of an import; logoimport::statusMessage() words it for the user
+// and the debug log has the details. The path returned alongside is empty for
+// every status but Ok: a refused file places nothing.
 enum class LogoImportStatus {
     Ok,
     FileMissing,     // no such file (or resource)
     FileUnreadable,  // it exists but could not be opened or read
     NotReadable,     // the bytes are not a drawing the reader understands
     NothingDrawn,    // read, but nothing in it gives an outline
-    TooLarge         // it would give an outline far larger than any logo
+    TooLarge,        // it would give an outline far larger than any logo
+    NotAFile,        // a folder, a device, a pipe or a socket: only plain files are read
+    FileEmpty,       // the file holds no bytes
+    FileTooLarge,    // over logoimport::MaximumFileSize
+    BinaryDxf,       // a binary DXF: only DXF text is read
+    NotText,         // NUL bytes in a DXF: not text
+    LineTooLong      // a DXF line longer than the format allows
 };
 
 namespace logoimport {
@@ -43,8 +50,21 @@ QPainterPath placeLogoPath(const QPainterPath& path, const LogoPlacement& placem
 // The same, changing the path where it is: a large logo is not copied.
 void placeLogoPathInPlace(QPainterPath& path, const LogoPlacement& placement);
 
-// Reads a whole logo file (a path on disk or a ":/" resource).
+// Largest logo file read, in bytes (40 MB): a DXF drawing of 100000 mixed
+// entities as a CAD program writes it is some 22 MB; a PLT logo is a few kB.
+constexpr qint64 MaximumFileSize = 40 * 1000 * 1000;
+
+// Reads a whole logo file (a path on disk or a ":/" resource). Only a regular
+// file (or a link to one) is opened, without waiting on it, and no more than
+// MaximumFileSize bytes are read from it, so a device, a pipe or a file that
+// grows cannot hold the reader. Nothing is read on refusal.
 LogoImportStatus readLogoFile(const QString& filePath, QByteArray* bytes);
+
+// FileEmpty or FileTooLarge for bytes no logo reader takes, else Ok.
+LogoImportStatus checkSize(const QByteArray& bytes);
+
+// The status in a sentence for the user; empty for Ok.
+QString statusMessage(LogoImportStatus status);
 
 // Largest coordinate taken from a drawing; beyond it the numbers are noise
 // and would overflow the placement's arithmetic.

@@ -164,6 +164,12 @@ QPainterPath pltfileimage::parsePLT(const QByteArray& bytes, const QPointF& inse
 QPainterPath pltfileimage::PLTImage(const LogoPlacement& placement, const QByteArray& bytes,
                                     LogoImportStatus* status)
 {
+    const LogoImportStatus size = logoimport::checkSize(bytes);
+    if (size != LogoImportStatus::Ok) {
+        if (status)
+            *status = size;
+        return QPainterPath();
+    }
     QPainterPath path = logoimport::removeTrailingMove(parsePLT(bytes, placement.insertionPoint));
     if (path.isEmpty()) {
         qDebug() << "PLT logo draws nothing";

@@ -23,7 +23,8 @@ public:
     static QPainterPath PLTFileimage(const LogoPlacement& placement, const QString& targetfilename,
                                      LogoImportStatus* status = nullptr);
 
-    // The same for PLT text already in memory.
+    // The same for PLT text already in memory (nothing for empty bytes or
+    // bytes over logoimport::MaximumFileSize; the text ends at a NUL byte).
     static QPainterPath PLTImage(const LogoPlacement& placement, const QByteArray& bytes,
                                  LogoImportStatus* status = nullptr);
 

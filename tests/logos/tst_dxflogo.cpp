@@ -17,6 +17,7 @@
 #include "testsupport.h"
 
 Q_DECLARE_METATYPE(LogoPlacement)
+Q_DECLARE_METATYPE(LogoImportStatus)
 
 namespace {
 
@@ -168,6 +169,10 @@ private slots:
     void trailingMoveKeepsCurves();
     void horizontalLineIsNotFitted();
     void filesMissingUnreadableOrEmpty();
+    void linesBeyondWhatDxflibReads_data();
+    void linesBeyondWhatDxflibReads();
+    void notDxfTextIsRefused_data();
+    void notDxfTextIsRefused();
 };
 
 void tst_dxflogo::matchesEzdxf_data()
@@ -344,6 +349,37 @@ void tst_dxflogo::lyingCountsReadAsTheActualOnes_data()
     QTest::newRow("leader count")
         << dxf(QStringLiteral("0 LEADER 8 0 76 -2147483000 10 0 20 0 0 LINE 8 0 10 0 20 0 11 1 21 1"))
         << dxf(QStringLiteral("0 LINE 8 0 10 0 20 0 11 1 21 1"));
+    // dxflib reads group codes with strtol, which skips form feeds and
+    // vertical tabs too: 3 x 1431655766 control points is 2 in 32 bits, and
+    // the array of 2 was written far past its end.
+    QTest::newRow("control-point count after a form feed")
+        << dxf(QStringLiteral("0 SPLINE 8 0 71 1 \f73 1431655766 10 0 20 5 10 8 20 5"))
+        << dxf(QStringLiteral("0 SPLINE 8 0 71 1 73 2 10 0 20 5 10 8 20 5"));
+    QTest::newRow("knot count after a vertical tab")
+        << dxf(QStringLiteral("0 SPLINE 8 0 71 1 \v72 2000000000 73 2 10 0 20 5 10 8 20 5"))
+        << dxf(QStringLiteral("0 SPLINE 8 0 71 1 72 0 73 2 10 0 20 5 10 8 20 5"));
+    QTest::newRow("vertex count after a form feed")
+        << dxf(QStringLiteral("0 LWPOLYLINE 8 0 \f90 1073741825 70 0 10 0 20 0 10 10 20 0"))
+        << dxf(QStringLiteral("0 LWPOLYLINE 8 0 90 2 70 0 10 0 20 0 10 10 20 0"));
+    QTest::newRow("leader count after a form feed")
+        << dxf(QStringLiteral("0 LEADER 8 0 \f76 1431655766 10 0 20 0 10 5 20 5 0 LINE 8 0 10 0 20 0 11 1 21 1"))
+        << dxf(QStringLiteral("0 LINE 8 0 10 0 20 0 11 1 21 1"));
+    QTest::newRow("count value after a form feed")
+        << dxf(QStringLiteral("0 SPLINE 8 0 71 1 73 \f2000000000 10 0 20 5 10 8 20 5"))
+        << dxf(QStringLiteral("0 SPLINE 8 0 71 1 73 2 10 0 20 5 10 8 20 5"));
+    // dxflib starts its array afresh at the second count: what came before
+    // it is gone, and slots beyond what follows would be phantom points.
+    QTest::newRow("count declared twice")
+        << dxf(QStringLiteral("0 SPLINE 8 0 71 1 73 5 10 9 20 9 73 2 10 0 20 5 10 8 20 5"))
+        << dxf(QStringLiteral("0 SPLINE 8 0 71 1 73 2 10 0 20 5 10 8 20 5"));
+    // Code 9 ends an entity and names the next one, as code 0 does.
+    QTest::newRow("spline begun by code 9")
+        << dxf(QStringLiteral("9 SPLINE 8 0 71 1 73 2000000000 10 0 20 5 10 8 20 5"))
+        << dxf(QStringLiteral("0 SPLINE 8 0 71 1 73 2 10 0 20 5 10 8 20 5"));
+    // A count line longer than dxflib reads is cut, then read as the rest.
+    QTest::newRow("count line beyond what dxflib reads")
+        << dxf(QStringLiteral("0 LWPOLYLINE 8 0 90 %1 70 0 10 0 20 0 10 10 20 0").arg(QString(1500, QLatin1Char('0')) + QLatin1Char('9')))
+        << dxf(QStringLiteral("0 LWPOLYLINE 8 0 90 2 70 0 10 0 20 0 10 10 20 0"));
 }
 
 void tst_dxflogo::lyingCountsReadAsTheActualOnes()
@@ -436,6 +472,85 @@ void tst_dxflogo::filesMissingUnreadableOrEmpty()
     QCOMPARE(DXFInterface::DXFFileImage(LogoPlacement{QPointF(1, 1), 0, 0, 0}, QStringLiteral("line.dxf"), &status)
                  .boundingRect(), QRectF(1, -4, 10, 5));
     QCOMPARE(status, LogoImportStatus::Ok);
+}
+
+void tst_dxflogo::linesBeyondWhatDxflibReads_data()
+{
+    QTest::addColumn<QByteArray>("drawing");
+    QTest::addColumn<QStringList>("notes");
+    const QByteArray line = "0\nLINE\n8\n0\n10\n0\n20\n0\n11\n10\n21\n5\n";
+    const QByteArray head = "0\nSECTION\n2\nENTITIES\n";
+    const QByteArray tail = "0\nENDSEC\n0\nEOF\n";
+    QTest::newRow("1023 characters") << head + "999\n" + QByteArray(1023, 'c') + '\n' + line + tail << QStringList();
+    QTest::newRow("1023 and a carriage return")
+        << head + "999\n" + QByteArray(1022, 'c') + "\r\n" + line + tail << QStringList();
+    QTest::newRow("1024 characters")
+        << head + "999\n" + QByteArray(1024, 'c') + '\n' + line + tail
+        << QStringList{QStringLiteral("Line 6 has 1024 characters; only the first 1023 are read.")};
+    QTest::newRow("2 KB comment first")
+        << "999\n" + QByteArray(2000, 'c') + '\n' + head + line + tail
+        << QStringList{QStringLiteral("Line 2 has 2000 characters; only the first 1023 are read.")};
+    QTest::newRow("long layer name, carriage returns")
+        << QByteArray(head + "0\nLINE\n8\n" + QByteArray(2049, 'L') + "\n10\n0\n20\n0\n11\n10\n21\n5\n" + tail)
+               .replace("\n", "\r\n")
+        << QStringList{QStringLiteral("Line 8 has 2050 characters; only the first 1023 are read.")};
+    QTest::newRow("last line without its end")
+        << head + line + tail + "999\n" + QByteArray(1500, 'c')
+        << QStringList{QStringLiteral("Line 22 has 1500 characters; only the first 1023 are read.")};
+}
+
+void tst_dxflogo::linesBeyondWhatDxflibReads()
+{
+    // dxflib reads 1023 characters of a line; a longer one left its stream
+    // failed and the import looping for ever. The line is cut to what it
+    // reads, and the drawing after it is read in step.
+    QFETCH(QByteArray, drawing);
+    QFETCH(QStringList, notes);
+    DXFInterface sink;
+    QVERIFY(sink.GenerateDXFPathFromBytes(drawing));
+    QCOMPARE(describe(sink.getpath()), QStringLiteral("M0,0 L10,-5"));
+    QCOMPARE(sink.messages(), notes);
+}
+
+void tst_dxflogo::notDxfTextIsRefused_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<LogoImportStatus>("expected");
+    QTest::addColumn<QString>("detail");
+    const QByteArray drawing = dxf(QStringLiteral("0 LINE 8 0 10 0 20 0 11 10 21 5"));
+    QTest::newRow("empty") << QByteArray() << LogoImportStatus::FileEmpty << QStringLiteral("the file is empty");
+    QTest::newRow("binary DXF") << QByteArray("AutoCAD Binary DXF\r\n\x1a", 21) + '\0' + drawing
+                                << LogoImportStatus::BinaryDxf << QStringLiteral("a binary DXF");
+    QTest::newRow("NUL byte") << QByteArray(drawing).insert(30, '\0') << LogoImportStatus::NotText
+                              << QStringLiteral("a NUL byte at offset 30");
+    QTest::newRow("2050 characters") << "999\n" + QByteArray(2050, 'c') + '\n' + drawing << LogoImportStatus::LineTooLong
+                                     << QStringLiteral("line 2 has 2050 characters, more than the 2049 of a DXF line");
+    const QByteArray carriageReturns = QByteArray(drawing).replace('\n', '\r').repeated(60);
+    QTest::newRow("line feeds missing")
+        << carriageReturns << LogoImportStatus::LineTooLong
+        << QStringLiteral("line 1 has %1 characters, more than the 2049 of a DXF line").arg(carriageReturns.size() - 1);
+    QTest::newRow("over the size limit") << QByteArray(int(logoimport::MaximumFileSize) + 1, '\n')
+                                         << LogoImportStatus::FileTooLarge
+                                         << QStringLiteral("%1 bytes, more than %2")
+                                                .arg(logoimport::MaximumFileSize + 1).arg(logoimport::MaximumFileSize);
+}
+
+void tst_dxflogo::notDxfTextIsRefused()
+{
+    // Refused before dxflib sees the bytes (its stream reader loops on most
+    // of them), with the cause; nothing is drawn.
+    QFETCH(QByteArray, bytes);
+    QFETCH(LogoImportStatus, expected);
+    QFETCH(QString, detail);
+    DXFInterface sink;
+    QVERIFY(!sink.GenerateDXFPathFromBytes(bytes));
+    QCOMPARE(sink.refusal(), expected);
+    QCOMPARE(sink.messages(), QStringList{detail});
+    QVERIFY(sink.getpath().isEmpty());
+    LogoImportStatus status = LogoImportStatus::Ok;
+    QVERIFY(DXFInterface::DXFImage(LogoPlacement(), bytes, &status).isEmpty());
+    QCOMPARE(status, expected);
+    QVERIFY(!logoimport::statusMessage(status).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_dxflogo)

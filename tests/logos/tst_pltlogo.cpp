@@ -208,10 +208,10 @@ void tst_pltlogo::filesMissingOrUnreadable()
     QCOMPARE(status, LogoImportStatus::FileMissing);
     QVERIFY(pltfileimage::PLTFileimage(LogoPlacement(), QString(), &status).isEmpty());
     QCOMPARE(status, LogoImportStatus::FileMissing);
-    // A folder in the file's place cannot be read.
+    // A folder in the file's place is not read: only plain files are.
     QVERIFY(QDir().mkpath(gPLTFolder + QStringLiteral("folder.plt")));
     QVERIFY(pltfileimage::PLTFileimage(LogoPlacement(), QStringLiteral("folder.plt"), &status).isEmpty());
-    QCOMPARE(status, LogoImportStatus::FileUnreadable);
+    QCOMPARE(status, LogoImportStatus::NotAFile);
 }
 
 void tst_pltlogo::fileInPltFolder()
