@@ -18,5 +18,10 @@ work="$build/corpus-$target"
 mkdir -p "$work"
 export QT_QPA_PLATFORM=offscreen BRIVOLTE_LOOPBACK_ONLY=1
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp"
+# The leak suppressions name Qt functions; targets that start an application
+# object need full allocation stacks for them to match (slower, so only there).
+if grep -q "Application" "$root/fuzz/$target.cpp"; then
+  export ASAN_OPTIONS="fast_unwind_on_malloc=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+fi
 exec "$build/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 "$@" \
   "$work" "$root/fuzz/corpus/$target"
