@@ -1,8 +1,8 @@
 #include "rulerhost.h"
 
-#include <QEvent>
 #include <QGridLayout>
 #include <QMouseEvent>
+#include <QTimer>
 
 #include "globals.h"
 #include "softwaredefaults.h"
@@ -17,13 +17,11 @@ RulerHost::RulerHost(QWidget* parent)
     side = new qRuler(this);
     side->setrulertype(qRuler::Vertical);
 
-    scene = new QGraphicsScene(0, 0, 1000, 700, this);
-    view = new QGraphicsView(scene, this);
+    view = new mymainview(this);
     view->setFrameShape(QFrame::NoFrame);
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view->viewport()->setMouseTracking(true);
-    view->viewport()->installEventFilter(this);
+    connect(view, &mymainview::mousemoved, this, &RulerHost::mousemoved);
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -42,6 +40,12 @@ bool RulerHost::inches() const
     return gSoftDefaults && gSoftDefaults->Unit;
 }
 
+bool RulerHost::fitPending() const
+{
+    const auto* timer = view->findChild<QTimer*>(QStringLiteral("fittimer"));
+    return timer && timer->isActive();
+}
+
 void RulerHost::rulertimerevent()
 {
     const QPolygonF area = view->mapToScene(view->viewport()->rect());
@@ -49,12 +53,8 @@ void RulerHost::rulertimerevent()
     side->refreshruler(area, inches());
 }
 
-bool RulerHost::eventFilter(QObject* watched, QEvent* event)
+void RulerHost::mousemoved(QMouseEvent* event)
 {
-    if (watched == view->viewport() && event->type() == QEvent::MouseMove) {
-        const QPoint at = static_cast<QMouseEvent*>(event)->pos();
-        top->refreshmousetick(at);
-        side->refreshmousetick(at);
-    }
-    return QWidget::eventFilter(watched, event);
+    top->refreshmousetick(event->pos());
+    side->refreshmousetick(event->pos());
 }

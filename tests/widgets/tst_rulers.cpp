@@ -406,6 +406,7 @@ void tst_rulers::hostLaysRulersAlongTheView()
     host.resize(640, 480);
     host.show();
     QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QTRY_VERIFY(!host.fitPending());
     QCOMPARE(host.corner->geometry(), QRect(0, 0, Thick, Thick));
     QCOMPARE(host.top->geometry(), QRect(Thick, 0, host.view->width(), Thick));
     QCOMPARE(host.side->geometry(), QRect(0, Thick, Thick, host.view->height()));
@@ -432,6 +433,8 @@ void tst_rulers::hostRepaintsOnlyOnChange()
     host.resize(640, 480);
     host.show();
     QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QTRY_VERIFY(!host.fitPending());
+    host.view->setTransform(QTransform());
     PaintCounter topPaints;
     PaintCounter sidePaints;
     host.top->installEventFilter(&topPaints);

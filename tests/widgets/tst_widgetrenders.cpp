@@ -24,6 +24,7 @@
 #include "globals.h"
 #include "linecurvepathitem.h"
 #include "machinetype.h"
+#include "mymainscene.h"
 #include "progressbar.h"
 #include "rapidinputdialog.h"
 #include "rapidscroll.h"
@@ -136,18 +137,17 @@ void tst_widgetrenders::rulersAroundView()
     QFETCH(bool, inch);
     gSoftDefaults->Unit = inch;
     RulerHost host;
-    auto* window = host.scene->addRect(0, 0, 1000, 700, QPen(Qt::gray, 0, Qt::DotLine));
-    Q_UNUSED(window);
     SampleDesign sample;
     QList<QGraphicsPathItem*> shown;
     for (baseblockentity* block : sample.blocks) {
         auto* graphic = dynamic_cast<basegraphicentity*>(block);
         if (graphic && !graphic->isPoint())
-            shown << host.scene->addPath(graphic->path(), QPen(QColor(4, 117, 55), 0));
+            shown << host.view->mainscene->addPath(graphic->path(), QPen(QColor(4, 117, 55), 0));
     }
     host.resize(900, 660);
     host.show();
     QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QTRY_VERIFY(!host.fitPending());
     host.view->setTransform(QTransform::fromScale(0.7, 0.7));
     host.view->centerOn(500, 350);
     QTest::mouseMove(host.view->viewport(), QPoint(300, 200));
