@@ -19,12 +19,12 @@ enum Codeword : std::uint8_t {
 };
 constexpr std::uint8_t EdifactUnlatch = 31;
 
-bool isDigit(std::uint8_t c) { return c >= '0' && c <= '9'; }
-bool isC40Native(std::uint8_t c) { return c == ' ' || isDigit(c) || (c >= 'A' && c <= 'Z'); }
-bool isTextNative(std::uint8_t c) { return c == ' ' || isDigit(c) || (c >= 'a' && c <= 'z'); }
-bool isX12Native(std::uint8_t c) { return c == '\r' || c == '*' || c == '>' || isC40Native(c); }
-bool isX12Terminator(std::uint8_t c) { return c == '\r' || c == '*' || c == '>'; }
-bool isEdifactNative(std::uint8_t c) { return c >= 32 && c <= 94; }
+constexpr bool isDigit(std::uint8_t c) { return c >= '0' && c <= '9'; }
+constexpr bool isC40Native(std::uint8_t c) { return c == ' ' || isDigit(c) || (c >= 'A' && c <= 'Z'); }
+constexpr bool isTextNative(std::uint8_t c) { return c == ' ' || isDigit(c) || (c >= 'a' && c <= 'z'); }
+constexpr bool isX12Native(std::uint8_t c) { return c == '\r' || c == '*' || c == '>' || isC40Native(c); }
+constexpr bool isX12Terminator(std::uint8_t c) { return c == '\r' || c == '*' || c == '>'; }
+constexpr bool isEdifactNative(std::uint8_t c) { return c >= 32 && c <= 94; }
 
 // Whether a run of this scheme can start with (and so hold) byte c.
 bool canHold(Scheme scheme, std::uint8_t c)
@@ -365,6 +365,43 @@ void appendAscii(const std::uint8_t* data, int from, int to, std::vector<std::ui
     }
 }
 
+namespace {
+
+// What one byte adds to each count of the look-ahead, in twelfths.
+struct ByteCosts
+{
+    std::uint8_t digit;  // ASCII packs it with a neighbouring digit
+    std::uint8_t ascii;  // otherwise, after rounding up
+    std::uint8_t c40;
+    std::uint8_t text;
+    std::uint8_t x12;
+    std::uint8_t edifact;
+};
+
+struct ByteCostTable
+{
+    ByteCosts of[256];
+    constexpr ByteCostTable() : of()
+    {
+        for (int i = 0; i < 256; ++i) {
+            const std::uint8_t c = std::uint8_t(i);
+            const bool extended = c > 127;
+            ByteCosts& k = of[i];
+            k.digit = isDigit(c) ? 1 : 0;
+            k.ascii = extended ? 2 * Whole : Whole;
+            k.c40 = isC40Native(c) ? 8 : extended ? 32 : 16;
+            k.text = isTextNative(c) ? 8 : extended ? 32 : 16;
+            k.x12 = isX12Native(c) ? 8 : extended ? 52 : 40;
+            k.edifact = isEdifactNative(c) ? 9 : extended ? 51 : 39;
+        }
+    }
+};
+constexpr ByteCostTable byteCosts;
+
+int min2(int a, int b) { return b < a ? b : a; }
+
+}
+
 Scheme lookAhead(const std::uint8_t* data, int length, int pos, Scheme current)
 {
     enum { A, C, T, X, E, B };
@@ -379,56 +416,64 @@ Scheme lookAhead(const std::uint8_t* data, int length, int pos, Scheme current)
         count[B] = 2 * Whole + Whole / 4;
         count[int(current)] = 0;
     }
-    auto minOf = [&](std::initializer_list<int> which) {
-        int best = 1 << 30;
-        for (int i : which)
-            best = std::min(best, count[i]);
-        return best;
-    };
-    int processed = 0;
-    for (int p = pos;; ++p) {
-        if (p >= length) {
-            for (int& c : count)
-                c = roundUp(c);
-            if (count[A] <= minOf({C, T, X, E, B}))
-                return Scheme::Ascii;
-            if (count[B] < minOf({A, C, T, X, E}))
-                return Scheme::Base256;
-            if (count[E] < minOf({A, C, T, X, B}))
-                return Scheme::Edifact;
-            if (count[T] < minOf({A, C, X, E, B}))
-                return Scheme::Text;
-            if (count[X] < minOf({A, C, T, E, B}))
-                return Scheme::X12;
-            return Scheme::C40;
+    int a = count[A];
+    int c = count[C];
+    int t = count[T];
+    int x = count[X];
+    int e = count[E];
+    int b = count[B];
+    // The ASCII count is always a whole number of half codewords; half
+    // tells whether it holds an odd one, to be rounded up before a byte
+    // that is no digit.
+    int half = 0;
+    int p = pos;
+    // The first three bytes only count.
+    for (const int firstEnd = std::min(length, pos + 3); p < firstEnd; ++p) {
+        const ByteCosts& k = byteCosts.of[data[p]];
+        if (k.digit) {
+            a += Whole / 2;
+            half ^= 1;
+        } else {
+            a += half * (Whole / 2) + k.ascii;
+            half = 0;
         }
-        const std::uint8_t c = data[p];
-        const bool extended = c > 127;
-        if (isDigit(c))
-            count[A] += Whole / 2;
-        else
-            count[A] = roundUp(count[A]) + (extended ? 2 * Whole : Whole);
-        count[C] += isC40Native(c) ? 8 : extended ? 32 : 16;
-        count[T] += isTextNative(c) ? 8 : extended ? 32 : 16;
-        count[X] += isX12Native(c) ? 8 : extended ? 52 : 40;
-        count[E] += isEdifactNative(c) ? 9 : extended ? 51 : 39;
-        count[B] += Whole;
-        if (++processed < 4)
-            continue;
-        if (count[A] + Whole <= minOf({C, T, X, E, B}))
+        c += k.c40;
+        t += k.text;
+        x += k.x12;
+        e += k.edifact;
+        b += Whole;
+    }
+    for (; p < length; ++p) {
+        const ByteCosts& k = byteCosts.of[data[p]];
+        if (k.digit) {
+            a += Whole / 2;
+            half ^= 1;
+        } else {
+            a += half * (Whole / 2) + k.ascii;
+            half = 0;
+        }
+        c += k.c40;
+        t += k.text;
+        x += k.x12;
+        e += k.edifact;
+        b += Whole;
+        const int cte = min2(min2(c, t), e);
+        const int ctxe = min2(cte, x);
+        if (a + Whole <= min2(ctxe, b))
             return Scheme::Ascii;
-        if (count[B] + Whole <= count[A] || count[B] + Whole < minOf({C, T, X, E}))
+        if (b + Whole <= a || b + Whole < ctxe)
             return Scheme::Base256;
-        if (count[E] + Whole < minOf({A, C, T, X, B}))
+        const int ab = min2(a, b);
+        if (e + Whole < min2(ab, min2(min2(c, t), x)))
             return Scheme::Edifact;
-        if (count[T] + Whole < minOf({A, C, X, E, B}))
+        if (t + Whole < min2(ab, min2(min2(c, x), e)))
             return Scheme::Text;
-        if (count[X] + Whole < minOf({A, C, T, E, B}))
+        if (x + Whole < min2(ab, cte))
             return Scheme::X12;
-        if (count[C] + Whole < minOf({A, T, E, B})) {
-            if (count[C] < count[X])
+        if (c + Whole < min2(ab, min2(t, e))) {
+            if (c < x)
                 return Scheme::C40;
-            if (count[C] == count[X]) {
+            if (c == x) {
                 for (int q = p + 1; q < length; ++q) {
                     if (isX12Terminator(data[q]))
                         return Scheme::X12;
@@ -439,6 +484,23 @@ Scheme lookAhead(const std::uint8_t* data, int length, int pos, Scheme current)
             }
         }
     }
+    a = roundUp(a);
+    c = roundUp(c);
+    t = roundUp(t);
+    x = roundUp(x);
+    e = roundUp(e);
+    b = roundUp(b);
+    if (a <= min2(min2(min2(c, t), min2(x, e)), b))
+        return Scheme::Ascii;
+    if (b < min2(min2(min2(a, c), min2(t, x)), e))
+        return Scheme::Base256;
+    if (e < min2(min2(min2(a, c), min2(t, x)), b))
+        return Scheme::Edifact;
+    if (t < min2(min2(min2(a, c), min2(x, e)), b))
+        return Scheme::Text;
+    if (x < min2(min2(min2(a, c), min2(t, e)), b))
+        return Scheme::X12;
+    return Scheme::C40;
 }
 
 Encodation encodeCodewords(const std::uint8_t* data, int length)
