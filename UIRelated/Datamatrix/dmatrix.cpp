@@ -18,6 +18,9 @@ namespace {
 // and no scheme packs bytes tighter; longer input fails before any work.
 constexpr int MaxInputLength = 2 * 1558;
 
+// Data and error correction of the largest symbol.
+constexpr std::size_t MaxTotalCodewords = 1558 + 620;
+
 constexpr int FieldPolynomial = 301;
 constexpr int FirstRoot = 1;
 
@@ -45,6 +48,7 @@ bool symbolCodewords(const unsigned char* data, int length, bool squareOnly, int
     if (!data || length <= 0 || length > MaxInputLength)
         return false;
     const Encodation encodation = encodeCodewords(data, length);
+    codewords.reserve(MaxTotalCodewords);
     // A requested size that holds the data is used as asked, even where it
     // comes before the automatic choice in capacity order (the further
     // rectangles lie between the standard sizes); one too small is enlarged
@@ -182,8 +186,7 @@ char* writeSymbol(const SymbolSize& size, const std::vector<std::uint8_t>& codew
     if (layout.sources.empty())
         return nullptr;
     // Every bit of the codewords spelt out as matrix bytes, then the fixed bytes.
-    constexpr int MaxCodewords = 1558 + 620;
-    char spelt[8 * MaxCodewords + 3];
+    char spelt[8 * MaxTotalCodewords + 3];
     const int words = layout.bitCount / 8;
     for (int i = 0; i < words; ++i) {
         const std::uint8_t value = i < int(codewords.size()) ? codewords[std::size_t(i)] : 0;
@@ -197,7 +200,18 @@ char* writeSymbol(const SymbolSize& size, const std::vector<std::uint8_t>& codew
     if (!matrix)
         return nullptr;
     const std::uint16_t* sources = layout.sources.data();
-    for (std::size_t i = 0; i < count; ++i)
+    std::size_t i = 0;
+    for (; i + 8 <= count; i += 8) {
+        matrix[i] = spelt[sources[i]];
+        matrix[i + 1] = spelt[sources[i + 1]];
+        matrix[i + 2] = spelt[sources[i + 2]];
+        matrix[i + 3] = spelt[sources[i + 3]];
+        matrix[i + 4] = spelt[sources[i + 4]];
+        matrix[i + 5] = spelt[sources[i + 5]];
+        matrix[i + 6] = spelt[sources[i + 6]];
+        matrix[i + 7] = spelt[sources[i + 7]];
+    }
+    for (; i < count; ++i)
         matrix[i] = spelt[sources[i]];
     return matrix;
 }

@@ -139,6 +139,8 @@ public:
     {
         out.data = data;
         out.length = length;
+        // Two codewords per byte at most (upper shift), and a few latches.
+        codewords.reserve(std::size_t(2 * length + 8));
     }
 
     void run()
@@ -158,7 +160,7 @@ public:
         out.endScheme = scheme;
         out.runFirstCodeword = runFirstCodeword;
         out.runFirstChar = runFirstChar;
-        out.runValueCounts = runValueCounts;
+        out.runValueCounts.swap(runValueCounts);
         out.pendingValues.assign(pending, pending + pendingCount);
     }
 
@@ -512,9 +514,9 @@ Encodation encodeCodewords(const std::uint8_t* data, int length)
 
 bool finishCodewords(const Encodation& e, int capacity, std::vector<std::uint8_t>& out)
 {
-    out = e.codewords;
-    if (int(out.size()) > capacity)
+    if (int(e.codewords.size()) > capacity)
         return false;
+    out = e.codewords;
     switch (e.endScheme) {
     case Scheme::Ascii:
     case Scheme::Base256:
