@@ -461,11 +461,14 @@ Scheme lookAhead(const std::uint8_t* data, int length, int pos, Scheme current)
         b += Whole;
         const int cte = min2(min2(c, t), e);
         const int ctxe = min2(cte, x);
+        const int ab = min2(a, b);
+        // Every choice below needs one of these; most bytes meet none.
+        if (a + Whole > min2(ctxe, b) && b + Whole > a && b + Whole >= ctxe && ctxe + Whole >= ab)
+            continue;
         if (a + Whole <= min2(ctxe, b))
             return Scheme::Ascii;
         if (b + Whole <= a || b + Whole < ctxe)
             return Scheme::Base256;
-        const int ab = min2(a, b);
         if (e + Whole < min2(ab, min2(min2(c, t), x)))
             return Scheme::Edifact;
         if (t + Whole < min2(ab, min2(min2(c, x), e)))
