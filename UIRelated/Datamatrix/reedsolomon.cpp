@@ -141,6 +141,10 @@ void rs_free_tables()
 // ---------------------------------------------------------------------------
 // Codes over GF(2^8), built once and kept.
 
+// Products are added this many bytes at a time, as one vector.
+constexpr int RowChunk = 16;
+typedef std::uint8_t Chunk __attribute__((vector_size(RowChunk)));
+
 struct ReedSolomonCache
 {
     struct Entry
@@ -191,7 +195,7 @@ struct ReedSolomonCache
             rootLog = (rootLog + 1) % 255;
         }
         std::unique_ptr<Entry> entry(new Entry{poly, firstRoot, degree, ReedSolomonCode(), {}});
-        const int rowStride = (degree + 7) / 8 * 8;
+        const int rowStride = (degree + RowChunk - 1) / RowChunk * RowChunk;
         entry->products.assign(std::size_t(256) * std::size_t(rowStride), 0);
         for (int f = 1; f < 256; ++f) {
             std::uint8_t* row = entry->products.data() + std::size_t(f) * std::size_t(rowStride);
@@ -229,32 +233,51 @@ const ReedSolomonCode* ReedSolomonCode::get(int poly, int firstRoot, int degree)
     return &cache.entries.back()->code;
 }
 
-void ReedSolomonCode::encode(const std::uint8_t* data, int count, int stride, std::uint8_t* ecc) const
+namespace {
+
+// The division loop of encode, with the chunks of a row known when Chunks
+// is above zero (then unrolled by the compiler).
+template<int Chunks>
+void divide(std::uint8_t* buffer, int count, const std::uint8_t* products, int rowStride)
 {
-    // Long division of data * x^degree by the generator, in a buffer of the
-    // data followed by the remainder. Rows are zero past the degree, so they
-    // are added a whole 8-byte word at a time.
-    std::uint8_t buffer[MaxData + MaxDegree + 8];
-    if (count < 0 || count > MaxData)
-        count = 0;
-    for (int i = 0; i < count; ++i)
-        buffer[i] = data[std::ptrdiff_t(i) * stride];
-    std::memset(buffer + count, 0, std::size_t(rowStride) + 8);
-    const int words = rowStride / 8;
+    const int chunks = Chunks > 0 ? Chunks : rowStride / RowChunk;
     for (int i = 0; i < count; ++i) {
         const std::uint8_t feedback = buffer[i];
         if (!feedback)
             continue;
         const std::uint8_t* row = products + std::size_t(feedback) * std::size_t(rowStride);
         std::uint8_t* target = buffer + i + 1;
-        for (int w = 0; w < words; ++w) {
-            std::uint64_t a;
-            std::uint64_t b;
-            std::memcpy(&a, target + 8 * w, 8);
-            std::memcpy(&b, row + 8 * w, 8);
+        for (int w = 0; w < chunks; ++w) {
+            Chunk a;
+            Chunk b;
+            std::memcpy(&a, target + RowChunk * w, RowChunk);
+            std::memcpy(&b, row + RowChunk * w, RowChunk);
             a ^= b;
-            std::memcpy(target + 8 * w, &a, 8);
+            std::memcpy(target + RowChunk * w, &a, RowChunk);
         }
+    }
+}
+
+}
+
+void ReedSolomonCode::encode(const std::uint8_t* data, int count, int stride, std::uint8_t* ecc) const
+{
+    // Long division of data * x^degree by the generator, in a buffer of the
+    // data followed by the remainder. Rows are zero past the degree, so they
+    // are added RowChunk bytes at a time.
+    std::uint8_t buffer[MaxData + MaxDegree + RowChunk];
+    if (count < 0 || count > MaxData)
+        count = 0;
+    for (int i = 0; i < count; ++i)
+        buffer[i] = data[std::ptrdiff_t(i) * stride];
+    std::memset(buffer + count, 0, std::size_t(rowStride) + RowChunk);
+    switch (rowStride / RowChunk) {
+    case 1: divide<1>(buffer, count, products, rowStride); break;
+    case 2: divide<2>(buffer, count, products, rowStride); break;
+    case 3: divide<3>(buffer, count, products, rowStride); break;
+    case 4: divide<4>(buffer, count, products, rowStride); break;
+    case 5: divide<5>(buffer, count, products, rowStride); break;
+    default: divide<0>(buffer, count, products, rowStride); break;
     }
     std::memcpy(ecc, buffer + count, std::size_t(symbolCount));
 }

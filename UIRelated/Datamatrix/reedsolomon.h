@@ -57,7 +57,7 @@ private:
     ReedSolomonCode() = default;
 
     int symbolCount = 0;
-    int rowStride = 0;                       // symbolCount rounded up to whole 8-byte words
+    int rowStride = 0;                       // symbolCount rounded up to whole 16-byte chunks
     const std::uint8_t* products = nullptr;  // 256 rows: value times the generator, highest coefficient first
     friend struct ReedSolomonCache;
 };
