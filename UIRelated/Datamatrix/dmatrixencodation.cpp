@@ -372,8 +372,8 @@ namespace {
 // What one byte adds to each count of the look-ahead, in twelfths.
 struct ByteCosts
 {
-    std::uint8_t digit;  // ASCII packs it with a neighbouring digit
-    std::uint8_t ascii;  // otherwise, after rounding up
+    std::uint8_t digit;     // 1 for a digit, which ASCII packs two to a codeword
+    std::uint8_t ascii[2];  // ASCII, after an even or odd number of digits
     std::uint8_t c40;
     std::uint8_t text;
     std::uint8_t x12;
@@ -390,7 +390,9 @@ struct ByteCostTable
             const bool extended = c > 127;
             ByteCosts& k = of[i];
             k.digit = isDigit(c) ? 1 : 0;
-            k.ascii = extended ? 2 * Whole : Whole;
+            // A byte that is no digit first rounds an odd half codeword up.
+            k.ascii[0] = k.digit ? Whole / 2 : extended ? 2 * Whole : Whole;
+            k.ascii[1] = k.digit ? Whole / 2 : k.ascii[0] + Whole / 2;
             k.c40 = isC40Native(c) ? 8 : extended ? 32 : 16;
             k.text = isTextNative(c) ? 8 : extended ? 32 : 16;
             k.x12 = isX12Native(c) ? 8 : extended ? 52 : 40;
@@ -432,13 +434,8 @@ Scheme lookAhead(const std::uint8_t* data, int length, int pos, Scheme current)
     // The first three bytes only count.
     for (const int firstEnd = std::min(length, pos + 3); p < firstEnd; ++p) {
         const ByteCosts& k = byteCosts.of[data[p]];
-        if (k.digit) {
-            a += Whole / 2;
-            half ^= 1;
-        } else {
-            a += half * (Whole / 2) + k.ascii;
-            half = 0;
-        }
+        a += k.ascii[half];
+        half = (half ^ k.digit) & k.digit;
         c += k.c40;
         t += k.text;
         x += k.x12;
@@ -447,13 +444,8 @@ Scheme lookAhead(const std::uint8_t* data, int length, int pos, Scheme current)
     }
     for (; p < length; ++p) {
         const ByteCosts& k = byteCosts.of[data[p]];
-        if (k.digit) {
-            a += Whole / 2;
-            half ^= 1;
-        } else {
-            a += half * (Whole / 2) + k.ascii;
-            half = 0;
-        }
+        a += k.ascii[half];
+        half = (half ^ k.digit) & k.digit;
         c += k.c40;
         t += k.text;
         x += k.x12;
