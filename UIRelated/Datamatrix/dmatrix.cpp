@@ -47,7 +47,9 @@ bool symbolCodewords(const unsigned char* data, int length, bool squareOnly, int
 {
     if (!data || length <= 0 || length > MaxInputLength)
         return false;
-    const Encodation encodation = encodeCodewords(data, length);
+    // Each thread keeps its encodation between symbols to spare allocations.
+    thread_local Encodation encodation;
+    encodeCodewords(data, length, encodation);
     codewords.reserve(MaxTotalCodewords);
     // A requested size that holds the data is used as asked, even where it
     // comes before the automatic choice in capacity order (the further
@@ -225,7 +227,7 @@ char* dmatrix_encode(int* width, int* height, int* sizeIndex, const unsigned cha
     if (!width || !height || !sizeIndex)
         return nullptr;
     const SymbolSize* size = nullptr;
-    std::vector<std::uint8_t> codewords;
+    thread_local std::vector<std::uint8_t> codewords; // kept between symbols, like the encodation
     if (!symbolCodewords(data, length, squareOnly, requestedSize, size, codewords))
         return nullptr;
     char* matrix = writeSymbol(*size, codewords);

@@ -135,7 +135,7 @@ class Encoder
 {
 public:
     Encoder(const std::uint8_t* data, int length, Encodation& result)
-        : input(data), size(length), out(result), codewords(result.codewords)
+        : input(data), size(length), out(result), codewords(result.codewords), runValueCounts(result.runValueCounts)
     {
         out.data = data;
         out.length = length;
@@ -160,7 +160,6 @@ public:
         out.endScheme = scheme;
         out.runFirstCodeword = runFirstCodeword;
         out.runFirstChar = runFirstChar;
-        out.runValueCounts.swap(runValueCounts);
         out.pendingValues.assign(pending, pending + pendingCount);
     }
 
@@ -337,7 +336,7 @@ private:
     Scheme scheme = Scheme::Ascii;
     int runFirstCodeword = 0;
     int runFirstChar = 0;
-    std::vector<std::uint8_t> runValueCounts;
+    std::vector<std::uint8_t>& runValueCounts; // kept in the result as it goes
     std::uint8_t pending[5] = {};
     int pendingCount = 0;
     std::vector<std::uint8_t> base256Bytes;
@@ -503,8 +502,22 @@ Scheme lookAhead(const std::uint8_t* data, int length, int pos, Scheme current)
 Encodation encodeCodewords(const std::uint8_t* data, int length)
 {
     Encodation result;
-    Encoder(data, length, result).run();
+    encodeCodewords(data, length, result);
     return result;
+}
+
+void encodeCodewords(const std::uint8_t* data, int length, Encodation& result)
+{
+    // Everything is set anew; only the room the vectors hold is kept.
+    result.codewords.clear();
+    result.base256Fields.clear();
+    result.edifactUnlatchGroups.clear();
+    result.endScheme = Scheme::Ascii;
+    result.runFirstCodeword = 0;
+    result.runFirstChar = 0;
+    result.runValueCounts.clear();
+    result.pendingValues.clear();
+    Encoder(data, length, result).run();
 }
 
 bool finishCodewords(const Encodation& e, int capacity, std::vector<std::uint8_t>& out)
