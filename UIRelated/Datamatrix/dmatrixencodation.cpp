@@ -368,15 +368,19 @@ void appendAscii(const std::uint8_t* data, int from, int to, std::vector<std::ui
 
 namespace {
 
-// What one byte adds to each count of the look-ahead, in twelfths.
+// What one byte adds to each count of the look-ahead, in twelfths, less
+// the whole codeword it adds to the Base 256 count: the look-ahead keeps all
+// counts less a codeword per byte read, which leaves every comparison alone
+// and the Base 256 count fixed.
 struct ByteCosts
 {
-    std::uint8_t digit;     // 1 for a digit, which ASCII packs two to a codeword
-    std::uint8_t ascii[2];  // ASCII, after an even or odd number of digits
-    std::uint8_t c40;
-    std::uint8_t text;
-    std::uint8_t x12;
-    std::uint8_t edifact;
+    std::int8_t digit;     // 1 for a digit, which ASCII packs two to a codeword
+    std::int8_t ascii[2];  // ASCII, after an even or odd number of digits
+    std::int8_t c40;
+    std::int8_t text;
+    std::int8_t x12;
+    std::int8_t edifact;
+    std::int8_t unused;
 };
 
 struct ByteCostTable
@@ -389,13 +393,15 @@ struct ByteCostTable
             const bool extended = c > 127;
             ByteCosts& k = of[i];
             k.digit = isDigit(c) ? 1 : 0;
+            k.unused = 0;
             // A byte that is no digit first rounds an odd half codeword up.
-            k.ascii[0] = k.digit ? Whole / 2 : extended ? 2 * Whole : Whole;
-            k.ascii[1] = k.digit ? Whole / 2 : k.ascii[0] + Whole / 2;
-            k.c40 = isC40Native(c) ? 8 : extended ? 32 : 16;
-            k.text = isTextNative(c) ? 8 : extended ? 32 : 16;
-            k.x12 = isX12Native(c) ? 8 : extended ? 52 : 40;
-            k.edifact = isEdifactNative(c) ? 9 : extended ? 51 : 39;
+            const int ascii = k.digit ? Whole / 2 : extended ? 2 * Whole : Whole;
+            k.ascii[0] = std::int8_t(ascii - Whole);
+            k.ascii[1] = std::int8_t((k.digit ? ascii : ascii + Whole / 2) - Whole);
+            k.c40 = std::int8_t((isC40Native(c) ? 8 : extended ? 32 : 16) - Whole);
+            k.text = std::int8_t((isTextNative(c) ? 8 : extended ? 32 : 16) - Whole);
+            k.x12 = std::int8_t((isX12Native(c) ? 8 : extended ? 52 : 40) - Whole);
+            k.edifact = std::int8_t((isEdifactNative(c) ? 9 : extended ? 51 : 39) - Whole);
         }
     }
 };
@@ -419,37 +425,37 @@ Scheme lookAhead(const std::uint8_t* data, int length, int pos, Scheme current)
         count[B] = 2 * Whole + Whole / 4;
         count[int(current)] = 0;
     }
+    // The counts less a codeword per byte read (see ByteCosts).
     int a = count[A];
     int c = count[C];
     int t = count[T];
     int x = count[X];
     int e = count[E];
-    int b = count[B];
+    const int b = count[B];
     // The ASCII count is always a whole number of half codewords; half
     // tells whether it holds an odd one, to be rounded up before a byte
     // that is no digit.
     int half = 0;
-    int p = pos;
+    const std::uint8_t* in = data + pos;
+    const std::uint8_t* const end = data + length;
     // The first three bytes only count.
-    for (const int firstEnd = std::min(length, pos + 3); p < firstEnd; ++p) {
-        const ByteCosts& k = byteCosts.of[data[p]];
+    for (const std::uint8_t* const firstEnd = data + std::min(length, pos + 3); in < firstEnd; ++in) {
+        const ByteCosts& k = byteCosts.of[*in];
         a += k.ascii[half];
         half = (half ^ k.digit) & k.digit;
         c += k.c40;
         t += k.text;
         x += k.x12;
         e += k.edifact;
-        b += Whole;
     }
-    for (; p < length; ++p) {
-        const ByteCosts& k = byteCosts.of[data[p]];
+    for (; in < end; ++in) {
+        const ByteCosts& k = byteCosts.of[*in];
         a += k.ascii[half];
         half = (half ^ k.digit) & k.digit;
         c += k.c40;
         t += k.text;
         x += k.x12;
         e += k.edifact;
-        b += Whole;
         const int cte = min2(min2(c, t), e);
         const int ctxe = min2(cte, x);
         const int ab = min2(a, b);
@@ -470,31 +476,33 @@ Scheme lookAhead(const std::uint8_t* data, int length, int pos, Scheme current)
             if (c < x)
                 return Scheme::C40;
             if (c == x) {
-                for (int q = p + 1; q < length; ++q) {
-                    if (isX12Terminator(data[q]))
+                for (const std::uint8_t* q = in + 1; q < end; ++q) {
+                    if (isX12Terminator(*q))
                         return Scheme::X12;
-                    if (!isX12Native(data[q]))
+                    if (!isX12Native(*q))
                         break;
                 }
                 return Scheme::C40;
             }
         }
     }
-    a = roundUp(a);
-    c = roundUp(c);
-    t = roundUp(t);
-    x = roundUp(x);
-    e = roundUp(e);
-    b = roundUp(b);
-    if (a <= min2(min2(min2(c, t), min2(x, e)), b))
+    // The end of the data: whole codewords, each count rounded up.
+    const int read = Whole * (length - pos);
+    const int ra = roundUp(a + read);
+    const int rc = roundUp(c + read);
+    const int rt = roundUp(t + read);
+    const int rx = roundUp(x + read);
+    const int re = roundUp(e + read);
+    const int rb = roundUp(b + read);
+    if (ra <= min2(min2(min2(rc, rt), min2(rx, re)), rb))
         return Scheme::Ascii;
-    if (b < min2(min2(min2(a, c), min2(t, x)), e))
+    if (rb < min2(min2(min2(ra, rc), min2(rt, rx)), re))
         return Scheme::Base256;
-    if (e < min2(min2(min2(a, c), min2(t, x)), b))
+    if (re < min2(min2(min2(ra, rc), min2(rt, rx)), rb))
         return Scheme::Edifact;
-    if (t < min2(min2(min2(a, c), min2(x, e)), b))
+    if (rt < min2(min2(min2(ra, rc), min2(rx, re)), rb))
         return Scheme::Text;
-    if (x < min2(min2(min2(a, c), min2(t, e)), b))
+    if (rx < min2(min2(min2(ra, rc), min2(rt, re)), rb))
         return Scheme::X12;
     return Scheme::C40;
 }
