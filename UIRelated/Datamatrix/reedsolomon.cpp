@@ -265,12 +265,14 @@ void ReedSolomonCode::encode(const std::uint8_t* data, int count, int stride, st
     // Long division of data * x^degree by the generator, in a buffer of the
     // data followed by the remainder. Rows are zero past the degree, so they
     // are added RowChunk bytes at a time.
+    // Room for the data and a whole row after the last symbol.
     std::uint8_t buffer[MaxData + MaxDegree + RowChunk];
+    static_assert(MaxDegree + RowChunk >= (MaxDegree + RowChunk - 1) / RowChunk * RowChunk, "a row fits");
     if (count < 0 || count > MaxData)
         count = 0;
     for (int i = 0; i < count; ++i)
         buffer[i] = data[std::ptrdiff_t(i) * stride];
-    std::memset(buffer + count, 0, std::size_t(rowStride) + RowChunk);
+    std::memset(buffer + count, 0, std::size_t(rowStride));
     switch (rowStride / RowChunk) {
     case 1: divide<1>(buffer, count, products, rowStride); break;
     case 2: divide<2>(buffer, count, products, rowStride); break;
