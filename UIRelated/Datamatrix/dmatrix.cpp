@@ -1,5 +1,7 @@
 #include "dmatrix.h"
 
+#include <cstring>
+#include <mutex>
 #include <new>
 #include <vector>
 
@@ -15,6 +17,9 @@ namespace {
 // More digits than this (two per codeword) cannot fit the largest symbol,
 // and no scheme packs bytes tighter; longer input fails before any work.
 constexpr int MaxInputLength = 2 * 1558;
+
+// Data and error correction of the largest symbol.
+constexpr std::size_t MaxTotalCodewords = 1558 + 620;
 
 constexpr int FieldPolynomial = 301;
 constexpr int FirstRoot = 1;
@@ -42,7 +47,10 @@ bool symbolCodewords(const unsigned char* data, int length, bool squareOnly, int
 {
     if (!data || length <= 0 || length > MaxInputLength)
         return false;
-    const Encodation encodation = encodeCodewords(data, length);
+    // Each thread keeps its encodation between symbols to spare allocations.
+    thread_local Encodation encodation;
+    encodeCodewords(data, length, encodation);
+    codewords.reserve(MaxTotalCodewords);
     // A requested size that holds the data is used as asked, even where it
     // comes before the automatic choice in capacity order (the further
     // rectangles lie between the standard sizes); one too small is enlarged
@@ -68,57 +76,145 @@ void appendErrorCorrection(const SymbolSize& size, std::vector<std::uint8_t>& co
     const int eccPerBlock = size.eccCodewords / blocks;
     const int dataCount = size.dataCodewords;
     codewords.resize(std::size_t(dataCount + size.eccCodewords), 0);
-    rs_init_field(FieldPolynomial);
-    rs_init_generator(eccPerBlock, FirstRoot);
-    std::vector<unsigned char> blockData;
-    std::vector<unsigned char> ecc(std::size_t(eccPerBlock), 0);
+    const ReedSolomonCode* code = ReedSolomonCode::get(FieldPolynomial, FirstRoot, eccPerBlock);
+    if (!code)
+        return;
+    std::uint8_t ecc[ReedSolomonCode::MaxDegree];
     for (int b = 0; b < blocks; ++b) {
-        blockData.clear();
-        for (int i = b; i < dataCount; i += blocks)
-            blockData.push_back(codewords[std::size_t(i)]);
-        rs_encode_bytes(int(blockData.size()), blockData.data(), ecc.data());
-        const int dataInBlock = int(blockData.size());
+        const int dataInBlock = (dataCount - b + blocks - 1) / blocks;
+        code->encode(codewords.data() + b, dataInBlock, blocks, ecc);
         for (int j = 0; j < eccPerBlock; ++j)
-            codewords[std::size_t((dataInBlock + j) * blocks + b)] = ecc[std::size_t(eccPerBlock - 1 - j)];
+            codewords[std::size_t((dataInBlock + j) * blocks + b)] = ecc[j];
     }
-    rs_free_tables();
+}
+
+namespace {
+
+// The whole symbol of one size as the text matrix's sources: for each byte
+// of the matrix a bit number (8 * codeword + bit, as placementSources) or
+// one of three fixed bytes numbered after the last bit.
+struct Layout
+{
+    std::vector<std::uint16_t> sources;
+    int bitCount = 0; // Dark = bitCount, Light = bitCount + 1, RowEnd = bitCount + 2
+};
+
+Layout buildLayout(const SymbolSize& size)
+{
+    Layout layout;
+    const int dataHeight = size.regionHeight - 2;
+    const int dataWidth = size.regionWidth - 2;
+    const int mappingColumns = size.regionColumns * dataWidth;
+    const std::vector<std::uint16_t> mapping = placementSources(size.regionRows * dataHeight, mappingColumns);
+    if (mapping.empty())
+        return layout;
+    layout.bitCount = 8 * (size.dataCodewords + size.eccCodewords);
+    const std::uint16_t dark = std::uint16_t(layout.bitCount);
+    const std::uint16_t light = std::uint16_t(layout.bitCount + 1);
+    const std::uint16_t rowEnd = std::uint16_t(layout.bitCount + 2);
+    const int stride = size.columns + 1;
+    layout.sources.resize(std::size_t(stride) * std::size_t(size.rows));
+    for (int r = 0; r < size.rows; ++r) {
+        const int regionRow = r / size.regionHeight;
+        const int localRow = r % size.regionHeight;
+        std::uint16_t* line = layout.sources.data() + std::size_t(r) * std::size_t(stride);
+        for (int c = 0; c < size.columns; ++c) {
+            const int regionColumn = c / size.regionWidth;
+            const int localColumn = c % size.regionWidth;
+            bool isDark;
+            if (localColumn == 0 || localRow == size.regionHeight - 1) {
+                isDark = true; // solid finder edges, left and bottom
+            } else if (localRow == 0) {
+                isDark = localColumn % 2 == 0; // alternating top edge
+            } else if (localColumn == size.regionWidth - 1) {
+                isDark = localRow % 2 == 1; // alternating right edge
+            } else {
+                const std::uint16_t source = mapping[std::size_t((regionRow * dataHeight + localRow - 1) * mappingColumns
+                                                                 + regionColumn * dataWidth + localColumn - 1)];
+                if (source == PlacedDark || source == PlacedLight)
+                    isDark = source == PlacedDark;
+                else if (source >= layout.bitCount)
+                    isDark = false; // no such codeword
+                else {
+                    line[c] = source;
+                    continue;
+                }
+            }
+            line[c] = isDark ? dark : light;
+        }
+        line[size.columns] = rowEnd;
+    }
+    return layout;
+}
+
+// Layouts are built on first use of a size and kept.
+const Layout& layoutOf(const SymbolSize& size)
+{
+    constexpr int Count = 42;
+    struct Layouts
+    {
+        std::once_flag once[Count];
+        Layout layout[Count];
+    };
+    static Layouts layouts;
+    const int i = size.request - 1;
+    std::call_once(layouts.once[i], [&] { layouts.layout[i] = buildLayout(size); });
+    return layouts.layout[i];
+}
+
+// The eight matrix bytes of each codeword value, most significant bit first.
+struct CodewordModules
+{
+    char bytes[256][8];
+    constexpr CodewordModules() : bytes()
+    {
+        for (int v = 0; v < 256; ++v) {
+            for (int bit = 0; bit < 8; ++bit)
+                bytes[v][bit] = (v >> (7 - bit)) & 1 ? '*' : ' ';
+        }
+    }
+};
+constexpr CodewordModules codewordModules;
+
 }
 
 // Writes the symbol with its finder and alignment borders as a text matrix.
 char* writeSymbol(const SymbolSize& size, const std::vector<std::uint8_t>& codewords)
 {
-    const int dataHeight = size.regionHeight - 2;
-    const int dataWidth = size.regionWidth - 2;
-    const int mappingColumns = size.regionColumns * dataWidth;
-    const std::vector<std::uint8_t> mapping =
-        placeCodewords(codewords, size.regionRows * dataHeight, mappingColumns);
-    if (mapping.empty())
+    const SymbolSize* known = sizeByRequest(size.request);
+    if (!known || known->columns != size.columns || known->rows != size.rows)
         return nullptr;
-    const int stride = size.columns + 1;
-    char* matrix = new (std::nothrow) char[std::size_t(stride) * std::size_t(size.rows)];
+    const Layout& layout = layoutOf(size);
+    if (layout.sources.empty())
+        return nullptr;
+    // Every bit of the codewords spelt out as matrix bytes, then the fixed bytes.
+    char spelt[8 * MaxTotalCodewords + 3];
+    const int words = layout.bitCount / 8;
+    for (int i = 0; i < words; ++i) {
+        const std::uint8_t value = i < int(codewords.size()) ? codewords[std::size_t(i)] : 0;
+        std::memcpy(spelt + 8 * i, codewordModules.bytes[value], 8);
+    }
+    spelt[layout.bitCount] = '*';
+    spelt[layout.bitCount + 1] = ' ';
+    spelt[layout.bitCount + 2] = 'A';
+    const std::size_t count = layout.sources.size();
+    char* matrix = new (std::nothrow) char[count];
     if (!matrix)
         return nullptr;
-    for (int r = 0; r < size.rows; ++r) {
-        const int regionRow = r / size.regionHeight;
-        const int localRow = r % size.regionHeight;
-        char* line = matrix + std::size_t(r) * std::size_t(stride);
-        for (int c = 0; c < size.columns; ++c) {
-            const int regionColumn = c / size.regionWidth;
-            const int localColumn = c % size.regionWidth;
-            bool dark;
-            if (localColumn == 0 || localRow == size.regionHeight - 1)
-                dark = true; // solid finder edges, left and bottom
-            else if (localRow == 0)
-                dark = localColumn % 2 == 0; // alternating top edge
-            else if (localColumn == size.regionWidth - 1)
-                dark = localRow % 2 == 1; // alternating right edge
-            else
-                dark = mapping[std::size_t((regionRow * dataHeight + localRow - 1) * mappingColumns
-                                           + regionColumn * dataWidth + localColumn - 1)] != 0;
-            line[c] = dark ? '*' : ' ';
-        }
-        line[size.columns] = 'A';
+    const std::uint16_t* sources = layout.sources.data();
+    std::size_t i = 0;
+    for (; i + 8 <= count; i += 8) {
+        matrix[i] = spelt[sources[i]];
+        matrix[i + 1] = spelt[sources[i + 1]];
+        matrix[i + 2] = spelt[sources[i + 2]];
+        matrix[i + 3] = spelt[sources[i + 3]];
+        matrix[i + 4] = spelt[sources[i + 4]];
+        matrix[i + 5] = spelt[sources[i + 5]];
+        matrix[i + 6] = spelt[sources[i + 6]];
+        matrix[i + 7] = spelt[sources[i + 7]];
     }
+    for (; i < count; ++i)
+        matrix[i] = spelt[sources[i]];
     return matrix;
 }
 
@@ -131,7 +227,7 @@ char* dmatrix_encode(int* width, int* height, int* sizeIndex, const unsigned cha
     if (!width || !height || !sizeIndex)
         return nullptr;
     const SymbolSize* size = nullptr;
-    std::vector<std::uint8_t> codewords;
+    thread_local std::vector<std::uint8_t> codewords; // kept between symbols, like the encodation
     if (!symbolCodewords(data, length, squareOnly, requestedSize, size, codewords))
         return nullptr;
     char* matrix = writeSymbol(*size, codewords);

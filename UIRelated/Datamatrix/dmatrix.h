@@ -19,6 +19,10 @@
 //
 // Failure (no data, or more than the largest symbol holds) returns null and
 // leaves width, height and sizeIndex untouched.
+//
+// May be called from several threads at once. What is the same for every
+// symbol of a size (where each module comes from, the Reed-Solomon code) is
+// built on the first symbol of that size and kept.
 char* dmatrix_encode(int* width, int* height, int* sizeIndex, const unsigned char* data, int length,
                      bool squareOnly, int requestedSize);
 

@@ -19,12 +19,12 @@ enum Codeword : std::uint8_t {
 };
 constexpr std::uint8_t EdifactUnlatch = 31;
 
-bool isDigit(std::uint8_t c) { return c >= '0' && c <= '9'; }
-bool isC40Native(std::uint8_t c) { return c == ' ' || isDigit(c) || (c >= 'A' && c <= 'Z'); }
-bool isTextNative(std::uint8_t c) { return c == ' ' || isDigit(c) || (c >= 'a' && c <= 'z'); }
-bool isX12Native(std::uint8_t c) { return c == '\r' || c == '*' || c == '>' || isC40Native(c); }
-bool isX12Terminator(std::uint8_t c) { return c == '\r' || c == '*' || c == '>'; }
-bool isEdifactNative(std::uint8_t c) { return c >= 32 && c <= 94; }
+constexpr bool isDigit(std::uint8_t c) { return c >= '0' && c <= '9'; }
+constexpr bool isC40Native(std::uint8_t c) { return c == ' ' || isDigit(c) || (c >= 'A' && c <= 'Z'); }
+constexpr bool isTextNative(std::uint8_t c) { return c == ' ' || isDigit(c) || (c >= 'a' && c <= 'z'); }
+constexpr bool isX12Native(std::uint8_t c) { return c == '\r' || c == '*' || c == '>' || isC40Native(c); }
+constexpr bool isX12Terminator(std::uint8_t c) { return c == '\r' || c == '*' || c == '>'; }
+constexpr bool isEdifactNative(std::uint8_t c) { return c >= 32 && c <= 94; }
 
 // Whether a run of this scheme can start with (and so hold) byte c.
 bool canHold(Scheme scheme, std::uint8_t c)
@@ -135,10 +135,12 @@ class Encoder
 {
 public:
     Encoder(const std::uint8_t* data, int length, Encodation& result)
-        : input(data), size(length), out(result), codewords(result.codewords)
+        : input(data), size(length), out(result), codewords(result.codewords), runValueCounts(result.runValueCounts)
     {
         out.data = data;
         out.length = length;
+        // Two codewords per byte at most (upper shift), and a few latches.
+        codewords.reserve(std::size_t(2 * length + 8));
     }
 
     void run()
@@ -158,7 +160,6 @@ public:
         out.endScheme = scheme;
         out.runFirstCodeword = runFirstCodeword;
         out.runFirstChar = runFirstChar;
-        out.runValueCounts = runValueCounts;
         out.pendingValues.assign(pending, pending + pendingCount);
     }
 
@@ -335,7 +336,7 @@ private:
     Scheme scheme = Scheme::Ascii;
     int runFirstCodeword = 0;
     int runFirstChar = 0;
-    std::vector<std::uint8_t> runValueCounts;
+    std::vector<std::uint8_t>& runValueCounts; // kept in the result as it goes
     std::uint8_t pending[5] = {};
     int pendingCount = 0;
     std::vector<std::uint8_t> base256Bytes;
@@ -365,6 +366,51 @@ void appendAscii(const std::uint8_t* data, int from, int to, std::vector<std::ui
     }
 }
 
+namespace {
+
+// What one byte adds to each count of the look-ahead, in twelfths, less
+// the whole codeword it adds to the Base 256 count: the look-ahead keeps all
+// counts less a codeword per byte read, which leaves every comparison alone
+// and the Base 256 count fixed.
+struct ByteCosts
+{
+    std::int8_t digit;     // 1 for a digit, which ASCII packs two to a codeword
+    std::int8_t ascii[2];  // ASCII, after an even or odd number of digits
+    std::int8_t c40;
+    std::int8_t text;
+    std::int8_t x12;
+    std::int8_t edifact;
+    std::int8_t unused;
+};
+
+struct ByteCostTable
+{
+    ByteCosts of[256];
+    constexpr ByteCostTable() : of()
+    {
+        for (int i = 0; i < 256; ++i) {
+            const std::uint8_t c = std::uint8_t(i);
+            const bool extended = c > 127;
+            ByteCosts& k = of[i];
+            k.digit = isDigit(c) ? 1 : 0;
+            k.unused = 0;
+            // A byte that is no digit first rounds an odd half codeword up.
+            const int ascii = k.digit ? Whole / 2 : extended ? 2 * Whole : Whole;
+            k.ascii[0] = std::int8_t(ascii - Whole);
+            k.ascii[1] = std::int8_t((k.digit ? ascii : ascii + Whole / 2) - Whole);
+            k.c40 = std::int8_t((isC40Native(c) ? 8 : extended ? 32 : 16) - Whole);
+            k.text = std::int8_t((isTextNative(c) ? 8 : extended ? 32 : 16) - Whole);
+            k.x12 = std::int8_t((isX12Native(c) ? 8 : extended ? 52 : 40) - Whole);
+            k.edifact = std::int8_t((isEdifactNative(c) ? 9 : extended ? 51 : 39) - Whole);
+        }
+    }
+};
+constexpr ByteCostTable byteCosts;
+
+int min2(int a, int b) { return b < a ? b : a; }
+
+}
+
 Scheme lookAhead(const std::uint8_t* data, int length, int pos, Scheme current)
 {
     enum { A, C, T, X, E, B };
@@ -379,80 +425,114 @@ Scheme lookAhead(const std::uint8_t* data, int length, int pos, Scheme current)
         count[B] = 2 * Whole + Whole / 4;
         count[int(current)] = 0;
     }
-    auto minOf = [&](std::initializer_list<int> which) {
-        int best = 1 << 30;
-        for (int i : which)
-            best = std::min(best, count[i]);
-        return best;
-    };
-    int processed = 0;
-    for (int p = pos;; ++p) {
-        if (p >= length) {
-            for (int& c : count)
-                c = roundUp(c);
-            if (count[A] <= minOf({C, T, X, E, B}))
-                return Scheme::Ascii;
-            if (count[B] < minOf({A, C, T, X, E}))
-                return Scheme::Base256;
-            if (count[E] < minOf({A, C, T, X, B}))
-                return Scheme::Edifact;
-            if (count[T] < minOf({A, C, X, E, B}))
-                return Scheme::Text;
-            if (count[X] < minOf({A, C, T, E, B}))
-                return Scheme::X12;
-            return Scheme::C40;
-        }
-        const std::uint8_t c = data[p];
-        const bool extended = c > 127;
-        if (isDigit(c))
-            count[A] += Whole / 2;
-        else
-            count[A] = roundUp(count[A]) + (extended ? 2 * Whole : Whole);
-        count[C] += isC40Native(c) ? 8 : extended ? 32 : 16;
-        count[T] += isTextNative(c) ? 8 : extended ? 32 : 16;
-        count[X] += isX12Native(c) ? 8 : extended ? 52 : 40;
-        count[E] += isEdifactNative(c) ? 9 : extended ? 51 : 39;
-        count[B] += Whole;
-        if (++processed < 4)
+    // The counts less a codeword per byte read (see ByteCosts).
+    int a = count[A];
+    int c = count[C];
+    int t = count[T];
+    int x = count[X];
+    int e = count[E];
+    const int b = count[B];
+    // The ASCII count is always a whole number of half codewords; half
+    // tells whether it holds an odd one, to be rounded up before a byte
+    // that is no digit.
+    int half = 0;
+    const std::uint8_t* in = data + pos;
+    const std::uint8_t* const end = data + length;
+    // The first three bytes only count.
+    for (const std::uint8_t* const firstEnd = data + std::min(length, pos + 3); in < firstEnd; ++in) {
+        const ByteCosts& k = byteCosts.of[*in];
+        a += k.ascii[half];
+        half = (half ^ k.digit) & k.digit;
+        c += k.c40;
+        t += k.text;
+        x += k.x12;
+        e += k.edifact;
+    }
+    for (; in < end; ++in) {
+        const ByteCosts& k = byteCosts.of[*in];
+        a += k.ascii[half];
+        half = (half ^ k.digit) & k.digit;
+        c += k.c40;
+        t += k.text;
+        x += k.x12;
+        e += k.edifact;
+        const int cte = min2(min2(c, t), e);
+        const int ctxe = min2(cte, x);
+        const int ab = min2(a, b);
+        // Every choice below needs one of these; most bytes meet none.
+        if (a + Whole > min2(ctxe, b) && b + Whole > a && b + Whole >= ctxe && ctxe + Whole >= ab)
             continue;
-        if (count[A] + Whole <= minOf({C, T, X, E, B}))
+        if (a + Whole <= min2(ctxe, b))
             return Scheme::Ascii;
-        if (count[B] + Whole <= count[A] || count[B] + Whole < minOf({C, T, X, E}))
+        if (b + Whole <= a || b + Whole < ctxe)
             return Scheme::Base256;
-        if (count[E] + Whole < minOf({A, C, T, X, B}))
+        if (e + Whole < min2(ab, min2(min2(c, t), x)))
             return Scheme::Edifact;
-        if (count[T] + Whole < minOf({A, C, X, E, B}))
+        if (t + Whole < min2(ab, min2(min2(c, x), e)))
             return Scheme::Text;
-        if (count[X] + Whole < minOf({A, C, T, E, B}))
+        if (x + Whole < min2(ab, cte))
             return Scheme::X12;
-        if (count[C] + Whole < minOf({A, T, E, B})) {
-            if (count[C] < count[X])
+        if (c + Whole < min2(ab, min2(t, e))) {
+            if (c < x)
                 return Scheme::C40;
-            if (count[C] == count[X]) {
-                for (int q = p + 1; q < length; ++q) {
-                    if (isX12Terminator(data[q]))
+            if (c == x) {
+                for (const std::uint8_t* q = in + 1; q < end; ++q) {
+                    if (isX12Terminator(*q))
                         return Scheme::X12;
-                    if (!isX12Native(data[q]))
+                    if (!isX12Native(*q))
                         break;
                 }
                 return Scheme::C40;
             }
         }
     }
+    // The end of the data: whole codewords, each count rounded up.
+    const int read = Whole * (length - pos);
+    const int ra = roundUp(a + read);
+    const int rc = roundUp(c + read);
+    const int rt = roundUp(t + read);
+    const int rx = roundUp(x + read);
+    const int re = roundUp(e + read);
+    const int rb = roundUp(b + read);
+    if (ra <= min2(min2(min2(rc, rt), min2(rx, re)), rb))
+        return Scheme::Ascii;
+    if (rb < min2(min2(min2(ra, rc), min2(rt, rx)), re))
+        return Scheme::Base256;
+    if (re < min2(min2(min2(ra, rc), min2(rt, rx)), rb))
+        return Scheme::Edifact;
+    if (rt < min2(min2(min2(ra, rc), min2(rx, re)), rb))
+        return Scheme::Text;
+    if (rx < min2(min2(min2(ra, rc), min2(rt, re)), rb))
+        return Scheme::X12;
+    return Scheme::C40;
 }
 
 Encodation encodeCodewords(const std::uint8_t* data, int length)
 {
     Encodation result;
-    Encoder(data, length, result).run();
+    encodeCodewords(data, length, result);
     return result;
+}
+
+void encodeCodewords(const std::uint8_t* data, int length, Encodation& result)
+{
+    // Everything is set anew; only the room the vectors hold is kept.
+    result.codewords.clear();
+    result.base256Fields.clear();
+    result.edifactUnlatchGroups.clear();
+    result.endScheme = Scheme::Ascii;
+    result.runFirstCodeword = 0;
+    result.runFirstChar = 0;
+    result.runValueCounts.clear();
+    result.pendingValues.clear();
+    Encoder(data, length, result).run();
 }
 
 bool finishCodewords(const Encodation& e, int capacity, std::vector<std::uint8_t>& out)
 {
-    out = e.codewords;
-    if (int(out.size()) > capacity)
+    if (int(e.codewords.size()) > capacity)
         return false;
+    out = e.codewords;
     switch (e.endScheme) {
     case Scheme::Ascii:
     case Scheme::Base256:

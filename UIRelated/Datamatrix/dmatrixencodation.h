@@ -29,6 +29,8 @@ struct Encodation
 
 // Encodes bytes with the encodation schemes and the look-ahead test of ECC 200.
 Encodation encodeCodewords(const std::uint8_t* data, int length);
+// The same into an encodation used before, reusing its room.
+void encodeCodewords(const std::uint8_t* data, int length, Encodation& result);
 
 // The scheme the look-ahead test picks for the data from pos on, when the
 // encoder is currently in scheme current.

@@ -7,14 +7,13 @@ namespace {
 class Placement
 {
 public:
-    Placement(const std::vector<std::uint8_t>& words, int rowCount, int columnCount)
-        : codewords(words), rows(rowCount), columns(columnCount),
-          modules(std::size_t(rowCount) * std::size_t(columnCount), 0),
-          taken(std::size_t(rowCount) * std::size_t(columnCount), 0)
+    Placement(int rowCount, int columnCount)
+        : rows(rowCount), columns(columnCount),
+          modules(std::size_t(rowCount) * std::size_t(columnCount), PlacedLight)
     {
     }
 
-    std::vector<std::uint8_t> run()
+    std::vector<std::uint16_t> run()
     {
         int next = 0; // index of the next codeword
         int row = 4;
@@ -30,7 +29,7 @@ public:
                 cornerFour(next++);
             // Sweep up and to the right...
             do {
-                if (row < rows && col >= 0 && !taken[index(row, col)])
+                if (row < rows && col >= 0 && !taken(row, col))
                     utah(row, col, next++);
                 row -= 2;
                 col += 2;
@@ -39,7 +38,7 @@ public:
             col += 3;
             // ...then down and to the left.
             do {
-                if (row >= 0 && col < columns && !taken[index(row, col)])
+                if (row >= 0 && col < columns && !taken(row, col))
                     utah(row, col, next++);
                 row += 2;
                 col -= 2;
@@ -48,15 +47,16 @@ public:
             col += 1;
         } while (row < rows || col < columns);
         // A corner the sweep leaves untouched gets a fixed pattern.
-        if (!taken[index(rows - 1, columns - 1)]) {
-            modules[index(rows - 1, columns - 1)] = 1;
-            modules[index(rows - 2, columns - 2)] = 1;
+        if (!taken(rows - 1, columns - 1)) {
+            modules[index(rows - 1, columns - 1)] = PlacedDark;
+            modules[index(rows - 2, columns - 2)] = PlacedDark;
         }
         return modules;
     }
 
 private:
     std::size_t index(int row, int col) const { return std::size_t(row) * std::size_t(columns) + std::size_t(col); }
+    bool taken(int row, int col) const { return modules[index(row, col)] != PlacedLight; }
 
     // Bit 1 is the most significant bit of the codeword, bit 8 the least.
     void module(int row, int col, int word, int bit)
@@ -71,10 +71,7 @@ private:
         }
         if (row < 0 || row >= rows || col < 0 || col >= columns)
             return; // cannot happen for the sizes offered; keeps a bad size harmless
-        const std::size_t at = index(row, col);
-        taken[at] = 1;
-        const std::uint8_t value = word < int(codewords.size()) ? codewords[std::size_t(word)] : 0;
-        modules[at] = (value >> (8 - bit)) & 1;
+        modules[index(row, col)] = std::uint16_t(8 * word + bit - 1);
     }
 
     void utah(int row, int col, int word)
@@ -137,20 +134,37 @@ private:
         module(1, columns - 1, word, 8);
     }
 
-    const std::vector<std::uint8_t>& codewords;
     int rows;
     int columns;
-    std::vector<std::uint8_t> modules;
-    std::vector<std::uint8_t> taken;
+    std::vector<std::uint16_t> modules;
 };
 
 }
 
+std::vector<std::uint16_t> placementSources(int rows, int columns)
+{
+    // Bits are numbered up to 8 * codewords, far below the two marks, for
+    // every size up to 144 x 144 (2178 codewords).
+    if (rows < 6 || columns < 6 || rows > 200 || columns > 200)
+        return {};
+    return Placement(rows, columns).run();
+}
+
 std::vector<std::uint8_t> placeCodewords(const std::vector<std::uint8_t>& codewords, int rows, int columns)
 {
-    if (rows < 6 || columns < 6)
-        return {};
-    return Placement(codewords, rows, columns).run();
+    const std::vector<std::uint16_t> sources = placementSources(rows, columns);
+    std::vector<std::uint8_t> modules(sources.size(), 0);
+    for (std::size_t i = 0; i < sources.size(); ++i) {
+        const int source = sources[i];
+        if (source == PlacedDark) {
+            modules[i] = 1;
+        } else if (source != PlacedLight) {
+            const int word = source / 8;
+            const std::uint8_t value = word < int(codewords.size()) ? codewords[std::size_t(word)] : 0;
+            modules[i] = (value >> (7 - source % 8)) & 1;
+        }
+    }
+    return modules;
 }
 
 }

@@ -1,5 +1,9 @@
 #include "reedsolomon.h"
 
+#include <atomic>
+#include <cstring>
+#include <memory>
+#include <mutex>
 #include <vector>
 
 namespace {
@@ -132,4 +136,150 @@ void rs_encode_words(int len, const unsigned int* data, unsigned int* res)
 void rs_free_tables()
 {
     state = ReedSolomonState();
+}
+
+// ---------------------------------------------------------------------------
+// Codes over GF(2^8), built once and kept.
+
+// Products are added this many bytes at a time, as one vector.
+constexpr int RowChunk = 16;
+typedef std::uint8_t Chunk __attribute__((vector_size(RowChunk)));
+
+struct ReedSolomonCache
+{
+    struct Entry
+    {
+        int poly;
+        int firstRoot;
+        int degree;
+        ReedSolomonCode code;
+        std::vector<std::uint8_t> products;
+    };
+    std::mutex mutex;
+    std::vector<std::unique_ptr<Entry>> entries; // entries never move nor go away
+    // The last code handed out, looked at before taking the lock.
+    std::atomic<const Entry*> last{nullptr};
+
+    static ReedSolomonCache& instance()
+    {
+        static ReedSolomonCache cache;
+        return cache;
+    }
+
+    static std::unique_ptr<Entry> build(int poly, int firstRoot, int degree)
+    {
+        // Field tables.
+        int power[512];
+        int logOf[256] = {};
+        int value = 1;
+        for (int i = 0; i < 255; ++i) {
+            power[i] = value;
+            logOf[value] = i;
+            value <<= 1;
+            if (value & 256)
+                value ^= poly;
+        }
+        for (int i = 255; i < 512; ++i)
+            power[i] = power[i - 255];
+        const auto times = [&](int a, int log) { return a ? power[logOf[a] + log] : 0; };
+        // Generator, lowest degree first: g(x) = 1 times (x + alpha^root) for each root.
+        int rootLog = firstRoot % 255;
+        if (rootLog < 0)
+            rootLog += 255;
+        std::vector<int> coefficient(std::size_t(degree) + 1, 0);
+        coefficient[0] = 1;
+        for (int k = 0; k < degree; ++k) {
+            for (int i = k + 1; i > 0; --i)
+                coefficient[std::size_t(i)] = coefficient[std::size_t(i) - 1] ^ times(coefficient[std::size_t(i)], rootLog);
+            coefficient[0] = times(coefficient[0], rootLog);
+            rootLog = (rootLog + 1) % 255;
+        }
+        std::unique_ptr<Entry> entry(new Entry{poly, firstRoot, degree, ReedSolomonCode(), {}});
+        const int rowStride = (degree + RowChunk - 1) / RowChunk * RowChunk;
+        entry->products.assign(std::size_t(256) * std::size_t(rowStride), 0);
+        for (int f = 1; f < 256; ++f) {
+            std::uint8_t* row = entry->products.data() + std::size_t(f) * std::size_t(rowStride);
+            // The coefficient of x^(degree - 1 - k) goes to position k; the leading 1 is implied.
+            for (int k = 0; k < degree; ++k)
+                row[k] = std::uint8_t(times(coefficient[std::size_t(degree - 1 - k)], logOf[f]));
+        }
+        entry->code.symbolCount = degree;
+        entry->code.rowStride = rowStride;
+        entry->code.products = entry->products.data();
+        return entry;
+    }
+};
+
+const ReedSolomonCode* ReedSolomonCode::get(int poly, int firstRoot, int degree)
+{
+    if (highestBit(poly) != 8 || degree < 1 || degree > MaxDegree)
+        return nullptr;
+    ReedSolomonCache& cache = ReedSolomonCache::instance();
+    const auto matches = [&](const ReedSolomonCache::Entry& e) {
+        return e.poly == poly && e.firstRoot == firstRoot && e.degree == degree;
+    };
+    const ReedSolomonCache::Entry* last = cache.last.load(std::memory_order_acquire);
+    if (last && matches(*last))
+        return &last->code;
+    std::lock_guard<std::mutex> lock(cache.mutex);
+    for (const auto& e : cache.entries) {
+        if (matches(*e)) {
+            cache.last.store(e.get(), std::memory_order_release);
+            return &e->code;
+        }
+    }
+    cache.entries.push_back(ReedSolomonCache::build(poly, firstRoot, degree));
+    cache.last.store(cache.entries.back().get(), std::memory_order_release);
+    return &cache.entries.back()->code;
+}
+
+namespace {
+
+// The division loop of encode, with the chunks of a row known when Chunks
+// is above zero (then unrolled by the compiler).
+template<int Chunks>
+void divide(std::uint8_t* buffer, int count, const std::uint8_t* products, int rowStride)
+{
+    const int chunks = Chunks > 0 ? Chunks : rowStride / RowChunk;
+    for (int i = 0; i < count; ++i) {
+        const std::uint8_t feedback = buffer[i];
+        if (!feedback)
+            continue;
+        const std::uint8_t* row = products + std::size_t(feedback) * std::size_t(rowStride);
+        std::uint8_t* target = buffer + i + 1;
+        for (int w = 0; w < chunks; ++w) {
+            Chunk a;
+            Chunk b;
+            std::memcpy(&a, target + RowChunk * w, RowChunk);
+            std::memcpy(&b, row + RowChunk * w, RowChunk);
+            a ^= b;
+            std::memcpy(target + RowChunk * w, &a, RowChunk);
+        }
+    }
+}
+
+}
+
+void ReedSolomonCode::encode(const std::uint8_t* data, int count, int stride, std::uint8_t* ecc) const
+{
+    // Long division of data * x^degree by the generator, in a buffer of the
+    // data followed by the remainder. Rows are zero past the degree, so they
+    // are added RowChunk bytes at a time.
+    // Room for the data and a whole row after the last symbol.
+    std::uint8_t buffer[MaxData + MaxDegree + RowChunk];
+    static_assert(MaxDegree + RowChunk >= (MaxDegree + RowChunk - 1) / RowChunk * RowChunk, "a row fits");
+    if (count < 0 || count > MaxData)
+        count = 0;
+    for (int i = 0; i < count; ++i)
+        buffer[i] = data[std::ptrdiff_t(i) * stride];
+    std::memset(buffer + count, 0, std::size_t(rowStride));
+    switch (rowStride / RowChunk) {
+    case 1: divide<1>(buffer, count, products, rowStride); break;
+    case 2: divide<2>(buffer, count, products, rowStride); break;
+    case 3: divide<3>(buffer, count, products, rowStride); break;
+    case 4: divide<4>(buffer, count, products, rowStride); break;
+    case 5: divide<5>(buffer, count, products, rowStride); break;
+    default: divide<0>(buffer, count, products, rowStride); break;
+    }
+    std::memcpy(ecc, buffer + count, std::size_t(symbolCount));
 }

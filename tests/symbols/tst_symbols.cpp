@@ -5,6 +5,7 @@
 #include <QTextCodec>
 
 #include <random>
+#include <thread>
 
 #include "dmatrix.h"
 #include "dmatrixsizes.h"
@@ -182,6 +183,7 @@ private slots:
     void reedSolomonVectors();
     void reedSolomonEmptyData();
 
+    void dataMatrixFromSeveralThreads();
     void dataMatrixWorkedExample();
     void dataMatrixSizeChoice_data();
     void dataMatrixSizeChoice();
@@ -259,6 +261,42 @@ void tst_symbols::reedSolomonEmptyData()
     const unsigned char data[1] = {1};
     rs_encode_bytes(1, data, untouched);
     QCOMPARE(int(untouched[0]), 9);
+}
+
+// Symbols made on several threads at once, while the encoder builds what it
+// keeps for each size on first use (this runs before any other symbol), come
+// out as the same texts make them on one thread afterwards.
+void tst_symbols::dataMatrixFromSeveralThreads()
+{
+    QVector<QByteArray> texts;
+    for (int length = 1; length <= 1500; length = length * 3 / 2 + 1) {
+        texts << QByteArray("Lot 4711 part 0815 line 3, shift B; ").repeated(length / 36 + 1).left(length)
+              << QByteArray(length, 'Q') << QByteArray(length, char(0xE4));
+    }
+    constexpr int Threads = 6;
+    QVector<QVector<QByteArray>> made(Threads);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < Threads; ++t) {
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < texts.size(); ++i) {
+                // Each thread starts elsewhere, so first uses of a size meet.
+                Symbol s = encodeDataMatrix(texts[(i + 5 * t) % texts.size()], t % 2 == 0, 0);
+                made[t] << (s.matrix ? QByteArray(s.matrix, (s.width + 1) * s.height) : QByteArray());
+                dmatrix_free(s.matrix);
+            }
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    for (int t = 0; t < Threads; ++t) {
+        for (int i = 0; i < texts.size(); ++i) {
+            Symbol s = encodeDataMatrix(texts[(i + 5 * t) % texts.size()], t % 2 == 0, 0);
+            QVERIFY(s.matrix);
+            const QByteArray alone(s.matrix, (s.width + 1) * s.height);
+            dmatrix_free(s.matrix);
+            QVERIFY2(made[t][i] == alone, qPrintable(QStringLiteral("thread %1, text %2").arg(t).arg(i)));
+        }
+    }
 }
 
 void tst_symbols::dataMatrixWorkedExample()
