@@ -428,7 +428,12 @@ void mymainview::addtextobject(QPointF point)
     if (undostack) {
         if (textpathitem* held = heldblock()) {
             heldtextitem = nullptr;
-            textpathitem* copy = readheldcopy ? readheldcopy(held) : nullptr;
+            textpathitem* copy = nullptr;
+            try {
+                copy = readheldcopy ? readheldcopy(held) : nullptr;
+            } catch (...) {
+                copy = nullptr;
+            }
             if (copy) {
                 auto* command = new addtextcmd(point, held->InsertionPoint(), copy, this);
                 made = command->entity();

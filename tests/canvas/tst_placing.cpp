@@ -8,8 +8,10 @@
 #include <QtTest>
 
 #include <cmath>
+#include <stdexcept>
 
 #include "addtextcmd.h"
+#include "commonviewfunc.h"
 #include "canvasfixtures.h"
 #include "curvenodes.h"
 #include "designhost.h"
@@ -90,6 +92,21 @@ void copyInto(const QString& from, const QString& to)
     QVERIFY2(QFile::copy(from, to), qPrintable(to));
 }
 
+// A view whose new text blocks are set to centre themselves on the circle.
+class autoalignview : public mymainview
+{
+public:
+    bool flip = false;
+    textpathitem* createthetextitem() override
+    {
+        textpathitem* block = mymainview::createthetextitem();
+        block->SetAutoAlignCircular(true);
+        block->SetAutoAlignmentAngle(0.75);
+        block->SetFlipText(flip);
+        return block;
+    }
+};
+
 }
 
 class tst_placing : public QObject
@@ -110,9 +127,12 @@ private slots:
     void startPercentage();
     void autoAlignment_data();
     void autoAlignment();
+    void circularTextCentredOnAlignment_data();
+    void circularTextCentredOnAlignment();
     void strokeFontDotMarking_data();
     void strokeFontDotMarking();
     void heldTextIsCopiedUnderIt();
+    void heldTextNotReadAddsNothing_data();
     void heldTextNotReadAddsNothing();
     void logoFromChooser_data();
     void logoFromChooser();
@@ -312,6 +332,43 @@ void tst_placing::autoAlignment()
     QVERIFY(std::abs(addtextcmd::autoalignpercentage(first, last, align, flipped) - percentage) < 1e-12);
 }
 
+void tst_placing::circularTextCentredOnAlignment_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("flipped");
+    QTest::newRow("short") << "12345" << false;
+    QTest::newRow("long") << "A LONGER TEXT ON THE CIRCLE" << false;
+    QTest::newRow("short flipped") << "12345" << true;
+}
+
+// Laid out again from its new start, the text's glyphs are centred on the
+// alignment fraction.
+void tst_placing::circularTextCentredOnAlignment()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, flipped);
+    gBlockPref->markingtext = text;
+    autoalignview view;
+    view.flip = flipped;
+    view.iscircular = true;
+    view.undostack->push(new addtextcmd(QPointF(500, 350), &view));
+    textpathitem* block = view.currenttextitem;
+    QVERIFY(block);
+    QCOMPARE(block->scene(), view.mainscene);
+    const double percentage = block->CurvePercentage();
+    QVERIFY(percentage >= 0.0 && percentage <= 1.0);
+    QCOMPARE(block->Angle(), 360.0 - 360.0 * percentage);
+
+    commonviewfunc layout;
+    QCOMPARE(layout.AddFontText(block, QPointF(500, 350), 0), block->path());
+    const QList<qreal> percents = layout.GetGlyphPercents();
+    QVERIFY(percents.size() > 1);
+    // The run's length on the circle shifts a little with where it starts.
+    const double again = addtextcmd::autoalignpercentage(percents.first(), percents.last(), 0.75, flipped);
+    QVERIFY2(std::abs(again - percentage) < 0.005, qPrintable(QStringLiteral("%1 against %2").arg(again).arg(percentage)));
+    QVERIFY(std::abs(percentage - 1.0) > 0.1);
+}
+
 void tst_placing::strokeFontDotMarking_data()
 {
     QTest::addColumn<QString>("font");
@@ -384,8 +441,16 @@ void tst_placing::heldTextIsCopiedUnderIt()
     QCOMPARE(host.design->blocks().size(), 3);
 }
 
+void tst_placing::heldTextNotReadAddsNothing_data()
+{
+    QTest::addColumn<bool>("throws");
+    QTest::newRow("nothing read") << false;
+    QTest::newRow("reader failed") << true;
+}
+
 void tst_placing::heldTextNotReadAddsNothing()
 {
+    QFETCH(bool, throws);
     designhost host;
     showOneToOne(host);
     mymainview* view = host.view;
@@ -394,7 +459,11 @@ void tst_placing::heldTextNotReadAddsNothing()
     auto* held = qobject_cast<textpathitem*>(host.design->blocks().value(0));
     QVERIFY(held);
 
-    view->readheldcopy = [](textpathitem*) { return static_cast<textpathitem*>(nullptr); };
+    view->readheldcopy = [throws](textpathitem*) -> textpathitem* {
+        if (throws)
+            throw std::runtime_error("torn file");
+        return nullptr;
+    };
     QSignalSpy status(view, &mymainview::showstatusmessage);
     QSignalSpy drawn(view, &mymainview::graphitemdrawn);
     view->heldtextitem = held;
