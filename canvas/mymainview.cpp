@@ -7,6 +7,10 @@
 #include <QUndoStack>
 #include <QWheelEvent>
 
+#include "addhpglcmd.h"
+#include "addnongraphic.h"
+#include "addpointcmd.h"
+#include "addtextcmd.h"
 #include "baseblockentity.h"
 #include "basegraphicentity.h"
 #include "designobj.h"
@@ -113,8 +117,18 @@ void mymainview::mouseMoveEvent(QMouseEvent* event)
 
 void mymainview::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
         mousereleased = true;
+        if (toolstate == 0) {
+            const QPointF point = mapToScene(event->pos());
+            switch (toolmode) {
+            case CommonFunctions::Vector: placelogo(point); break;
+            case CommonFunctions::Point: placepoint(point); break;
+            case CommonFunctions::Text: addtextobject(point); break;
+            default: break;
+            }
+        }
+    }
     QGraphicsView::mouseReleaseEvent(event);
     if (mainscene->selectedItems().isEmpty())
         emit noitemselected();
@@ -345,6 +359,116 @@ void mymainview::adddesignblkstoscene(designobj* design)
         }
     }
     mainscene->update();
+}
+
+// --- placing new blocks -------------------------------------------------------
+
+void mymainview::backtorest()
+{
+    toolmode = CommonFunctions::Unset;
+    toolstate = 3;
+}
+
+// A placement that adds nothing says why, on the status line and the log.
+void mymainview::refuse(const QString& message)
+{
+    qWarning().noquote() << message;
+    emit showstatusmessage(message);
+}
+
+void mymainview::placepoint(QPointF point)
+{
+    if (undostack)
+        push(new addpointcmd(point, this));
+    emit graphitemdrawn(undostack ? currentpathitem.data() : nullptr);
+    backtorest();
+}
+
+// A cancelled choice has drawn nothing, so it names no block.
+void mymainview::placelogo(QPointF point)
+{
+    const QString file = choosefile ? choosefile(tr("Select PLT File from the List"), 0) : QString();
+    if (file.isEmpty()) {
+        emit graphitemdrawn(nullptr);
+        backtorest();
+        return;
+    }
+    addvectorblock(point, file);
+}
+
+// A file that gives no outline adds nothing: no command takes an undo place
+// and its block is freed.
+void mymainview::addvectorblock(QPointF point, QString file)
+{
+    if (toolstate != 0)
+        return;
+    linecurvepathitem* made = nullptr;
+    if (undostack) {
+        auto* command = new addhpglcmd(this, point, file);
+        if (command->isfailed()) {
+            const QString why = command->failurereason();
+            linecurvepathitem* block = command->entity();
+            delete command;
+            delete block;
+            refuse(why);
+        } else {
+            made = command->entity();
+            push(command);
+        }
+    }
+    emit graphitemdrawn(made);
+    backtorest();
+}
+
+void mymainview::addtextobject(QPointF point)
+{
+    if (toolstate != 0)
+        return;
+    textpathitem* made = nullptr;
+    if (undostack) {
+        if (textpathitem* held = heldblock()) {
+            heldtextitem = nullptr;
+            textpathitem* copy = nullptr;
+            try {
+                copy = readheldcopy ? readheldcopy(held) : nullptr;
+            } catch (...) {
+                copy = nullptr;
+            }
+            if (copy) {
+                auto* command = new addtextcmd(point, held->InsertionPoint(), copy, this);
+                made = command->entity();
+                push(command);
+            } else {
+                refuse(tr("The text block could not be copied."));
+            }
+        } else {
+            auto* command = new addtextcmd(point, this);
+            made = command->entity();
+            push(command);
+        }
+    }
+    emit graphitemdrawn(made);
+    backtorest();
+}
+
+void mymainview::addnongraphicobject()
+{
+    if (toolstate != 0 || (toolmode != CommonFunctions::StartSwitch && toolmode != CommonFunctions::BarPrinter))
+        return;
+    if (toolmode == CommonFunctions::BarPrinter && currentdesign && currentdesign->IsBarcodePrinterBlockDefined()) {
+        backtorest();
+        refuse(tr("A design holds one barcode printer only: this design has one already."));
+        return;
+    }
+    if (!undostack) {
+        backtorest();
+        return;
+    }
+    auto* command = new addnongraphic(0, this, toolmode);
+    nongraphicentity* made = command->entity();
+    push(command);
+    emit graphitemdrawn(made);
+    backtorest();
 }
 
 // --- edit slots ----------------------------------------------------------------

@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QTransform>
 
+#include <functional>
+
 #include "designblockfactory.h"
 #include "mtp.h"
 
@@ -69,6 +71,16 @@ public:
     // The last point a block reported through setlastpoint.
     QPointF lastpoint() const { return lastReportedPoint; }
 
+    // Asks the user for a file of a kind (0 logos, 1 barcode-printer
+    // templates) and gives its name as the file chooser does (":" and the
+    // name for a built-in shape, else a bare file name), or "" when the
+    // choice was cancelled. Unset, every choice counts as cancelled.
+    std::function<QString(const QString& title, int mode)> choosefile;
+    // Reads back a copy of the held text block, made through
+    // createthetextitem(); null when no text block could be read. Unset,
+    // nothing is read and the placement says so.
+    std::function<textpathitem*(textpathitem* held)> readheldcopy;
+
     // The design reader's factory (loading onto the canvas).
     linecurvepathitem* createthepathitem() override;
     textpathitem* createthetextitem() override;
@@ -109,6 +121,13 @@ public slots:
     void addtextobject(textpathitem* block);
     void addvectorblock(linecurvepathitem* block);
     void addpointblock(linecurvepathitem* block);
+    // Placing new blocks while a tool is armed (toolstate 0); each ends in
+    // the rest state. A text placement copies the held text block when
+    // there is one.
+    void addtextobject(QPointF point);
+    void addvectorblock(QPointF point, QString file);
+    void addnongraphicobject();
+
     // The graphic blocks of a design just read onto the scene; every block
     // of its list joins the pool.
     void adddesignblkstoscene(designobj* design);
@@ -153,6 +172,10 @@ private:
     bool editable(baseblockentity* block) const;
     void pushedit(const char* request, baseblockentity* block);
     void push(QUndoCommand* command);
+    void placepoint(QPointF point);
+    void placelogo(QPointF point);
+    void backtorest();
+    void refuse(const QString& message);
 
     QObject* pool = nullptr;
     QPointF lastReportedPoint;

@@ -203,7 +203,10 @@ void tst_designview::armedToolAndRightRelease()
     QCOMPARE(view->viewport()->cursor().shape(), Qt::CrossCursor);
     release(view, QPointF(500, 300));
     QCOMPARE(view->dragMode(), QGraphicsView::ScrollHandDrag);
-    QVERIFY(host.noselectionreleases >= 1);
+    // The left release placed the point, which is now selected.
+    QCOMPARE(host.design->blocks().size(), 1);
+    QCOMPARE(view->toolmode, 7);
+    QCOMPARE(view->mainscene->selectedItems().size(), 1);
 }
 
 void tst_designview::releaseWithoutSelectionReports()
@@ -532,6 +535,9 @@ void tst_designview::disarmedViewIgnoresClicks()
     QVERIFY(!block->isSelected());
     click(view, QPointF(150, 140));
     QVERIFY(!block->isSelected());
+    // That click placed a point over the block; it is taken back.
+    QCOMPARE(host.design->blocks().size(), 2);
+    view->undostack->undo();
     host.disarm();
     click(view, QPointF(150, 140));
     QVERIFY(block->isSelected());

@@ -107,6 +107,14 @@ public:
         view->makeallitemsSelectable(false);
     }
 
+    // The start-switch (13) and barcode-printer (15) actions place their
+    // block at once, as the window's do.
+    void placenongraphic(int mode)
+    {
+        armtool(mode);
+        view->addnongraphicobject();
+    }
+
     void disarm()
     {
         view->toolmode = 7;

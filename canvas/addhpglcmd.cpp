@@ -1,0 +1,104 @@
+#include "addhpglcmd.h"
+
+#include <QCoreApplication>
+#include <QPainterPath>
+
+#include "commonfunctions.h"
+#include "commonviewfunc.h"
+#include "linecurvepathitem.h"
+#include "logoplacement.h"
+#include "mymainscene.h"
+#include "mymainview.h"
+
+namespace {
+
+QString statusText(LogoImportStatus status)
+{
+    switch (status) {
+    case LogoImportStatus::FileMissing:
+        return QCoreApplication::translate("addhpglcmd", "the file was not found");
+    case LogoImportStatus::FileUnreadable:
+        return QCoreApplication::translate("addhpglcmd", "the file could not be read");
+    case LogoImportStatus::NotReadable:
+        return QCoreApplication::translate("addhpglcmd", "the file holds no drawing that can be read");
+    case LogoImportStatus::TooLarge:
+        return QCoreApplication::translate("addhpglcmd", "the drawing is far too large");
+    case LogoImportStatus::NothingDrawn:
+    case LogoImportStatus::Ok:
+        break;
+    }
+    return QCoreApplication::translate("addhpglcmd", "nothing in it could be drawn");
+}
+
+}
+
+addhpglcmd::addhpglcmd(mymainview* view, QPointF point, QString file, QUndoCommand* parent)
+    : QUndoCommand(parent)
+    , scene(view->mainscene)
+    , view(view)
+{
+    block = view->createthepathitem();
+    block->setParent(view->blockpool());
+    block->SetTypeofBlock(CommonFunctions::Vector);
+    block->SetInsertPoint(point);
+    block->SetPLTFile(file);
+    block->SetWidth(LogoSize);
+    block->SetHeight(LogoSize);
+
+    auto* functions = new commonviewfunc;
+    QPainterPath image;
+    LogoImportStatus status = LogoImportStatus::NothingDrawn;
+    const QString suffix = file.right(3);
+    const bool plt = suffix.contains(QLatin1String("plt"), Qt::CaseInsensitive);
+    const bool dxf = suffix.contains(QLatin1String("dxf"), Qt::CaseInsensitive);
+    if (plt)
+        image.addPath(functions->PLTFileimage(block, file, &status));
+    if (dxf)
+        image.addPath(functions->DXFFileImage(block, file, &status));
+    delete functions;
+
+    if (image.isEmpty()) {
+        failed = true;
+        if (!plt && !dxf)
+            reason = QCoreApplication::translate("addhpglcmd", "The logo %1 was not added: only PLT and DXF files can be used.")
+                         .arg(file);
+        else
+            reason = QCoreApplication::translate("addhpglcmd", "The logo %1 was not added: %2.").arg(file, statusText(status));
+        return;
+    }
+    block->setmyPath(image);
+    block->SetInsertPoint(4);
+    failed = false;
+}
+
+addhpglcmd::~addhpglcmd()
+{
+    if (block && !shown && !failed)
+        block->deleteLater();
+}
+
+void addhpglcmd::undo()
+{
+    if (failed)
+        return;
+    block->NodesVisibility(false);
+    scene->removeItem(block);
+    view->removetheobjectfromscene(block);
+    shown = false;
+    scene->update();
+}
+
+void addhpglcmd::redo()
+{
+    if (failed)
+        return;
+    if (block->scene() != scene)
+        scene->addItem(block);
+    block->SetItemSelectable(true);
+    block->setAcceptHoverEvents(true);
+    block->SetItemMovable(true);
+    block->isPlaced = true;
+    view->addanobjecttoscene(block);
+    shown = true;
+    scene->update();
+}

@@ -1,0 +1,55 @@
+#include "addpointcmd.h"
+
+#include <QPainterPath>
+
+#include "commonfunctions.h"
+#include "linecurvepathitem.h"
+#include "mymainscene.h"
+#include "mymainview.h"
+
+addpointcmd::addpointcmd(QPointF point, mymainview* view, QUndoCommand* parent)
+    : QUndoCommand(parent)
+    , scene(view->mainscene)
+    , view(view)
+{
+    block = view->createthepathitem();
+    block->setParent(view->blockpool());
+    QPainterPath square;
+    square.addRect(QRectF(QPointF(point.x() - HalfSide, point.y() - HalfSide),
+                          QPointF(point.x() + HalfSide, point.y() + HalfSide)));
+    block->setmyPath(square);
+    block->SetInsertPoint(point);
+    block->SetTypeofBlock(CommonFunctions::Point);
+    undone = false;
+}
+
+addpointcmd::~addpointcmd()
+{
+    if (block && !shown)
+        block->deleteLater();
+}
+
+void addpointcmd::undo()
+{
+    block->NodesVisibility(false);
+    scene->removeItem(block);
+    view->removetheobjectfromscene(block);
+    shown = false;
+    scene->update();
+    undone = true;
+}
+
+void addpointcmd::redo()
+{
+    if (block->scene() != scene)
+        scene->addItem(block);
+    block->setAcceptHoverEvents(true);
+    block->SetItemSelectable(true);
+    block->SetItemMovable(true);
+    block->isPlaced = true;
+    view->addanobjecttoscene(block);
+    shown = true;
+    scene->update();
+    if (undone)
+        block->NodesVisibility(true);
+}

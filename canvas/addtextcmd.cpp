@@ -1,0 +1,174 @@
+#include "addtextcmd.h"
+
+#include <QLineF>
+#include <QPainterPath>
+#include <QPen>
+
+#include <cmath>
+
+#include "commonfunctions.h"
+#include "commonviewfunc.h"
+#include "globals.h"
+#include "machinetype.h"
+#include "mymainscene.h"
+#include "mymainview.h"
+#include "textpathitem.h"
+
+namespace {
+
+constexpr int StrokeFont = 1;
+// Scene units per millimetre.
+constexpr double UnitsPerMm = 10.0;
+
+QPen blackPen()
+{
+    QPen pen(QBrush(Qt::black, Qt::SolidPattern), 0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    pen.setCosmetic(true);
+    return pen;
+}
+
+// The circle a new circular text follows, built around the clicked point:
+// its centre 5 x diameter (the radius in scene units) away from the point
+// in the direction of the text's angle + 180 degrees.
+void buildbasecircle(textpathitem* block, QPointF point)
+{
+    const QPointF start = block->CircleCenter();
+    QLineF line(point, start);
+    // QPointF's comparison is fuzzy.
+    if (point != start) {
+        const QPointF direction = line.unitVector().p2() - line.unitVector().p1();
+        line.setP2(point + direction * (5.0 * block->CircleDiameter()));
+    }
+    line.setAngle(block->Angle() + 180.0);
+    const QPointF centre = line.p2();
+    block->SetCircleCenter(centre);
+    const double r = line.length();
+    QPainterPath circle;
+    circle.addEllipse(QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r));
+    block->SetBaseCurve(circle);
+    block->SetCurvePercentage(addtextcmd::percentageforangle(block->Angle()));
+}
+
+}
+
+double addtextcmd::percentageforangle(double angle)
+{
+    const double percentage = 1.0 - angle / 360.0;
+    if (!std::isfinite(percentage))
+        return 1.0;
+    if (percentage >= 0.0 && percentage <= 1.0)
+        return percentage;
+    return percentage - std::floor(percentage);
+}
+
+double addtextcmd::autoalignpercentage(double first, double last, double alignangle, bool flipped)
+{
+    double percentage;
+    if (!flipped) {
+        const double span = first <= last ? last - first : (1.0 - first) + last;
+        percentage = alignangle - span / 2.0;
+    } else {
+        const double span = last <= first ? first - last : (1.0 - last) + first;
+        percentage = (1.0 - alignangle) + span / 2.0;
+    }
+    if (percentage < 0.0)
+        percentage += 1.0;
+    return percentage;
+}
+
+addtextcmd::addtextcmd(QPointF point, mymainview* view, QUndoCommand* parent)
+    : QUndoCommand(parent)
+    , scene(view->mainscene)
+    , view(view)
+{
+    empty = false;
+    block = view->createthetextitem();
+    block->setParent(view->blockpool());
+
+    if (block->isCircularText() && block->BaseCurve().isEmpty())
+        buildbasecircle(block, point);
+
+    auto* functions = new commonviewfunc;
+    block->SetMarkingString(functions->GetMarkingString(block));
+    QPainterPath path = functions->AddFontText(block, point, 0);
+
+    if (block->TypeOfFont() == StrokeFont && block->isCircularText() && block->isAutoAlignCircular()) {
+        const QList<qreal> percents = functions->GetGlyphPercents();
+        if (!percents.isEmpty()) {
+            const double percentage = autoalignpercentage(percents.first(), percents.last(),
+                                                          block->AutoALignmentAngle(), block->isFlipTextCurve());
+            block->SetCurvePercentage(percentage);
+            block->SetAngle(360.0 - 360.0 * percentage);
+            path = functions->AddFontText(block, point, 0);
+        }
+    }
+    block->setmyPath(path);
+    delete functions;
+    finish(block);
+}
+
+addtextcmd::addtextcmd(QPointF point, QPointF heldinsertion, textpathitem* copy, mymainview* view,
+                       QUndoCommand* parent)
+    : QUndoCommand(parent)
+    , scene(view->mainscene)
+    , block(copy)
+    , view(view)
+{
+    empty = copy == nullptr;
+    if (empty)
+        return;
+    block->setParent(view->blockpool());
+
+    auto* functions = new commonviewfunc;
+    block->SetMarkingString(functions->GetMarkingString(block));
+    const double height = functions->AddFontText(block, point, 0).boundingRect().height();
+    const double spacing = gMachine ? gMachine->BlockSpacing() : 0.0;
+    const QPointF under(heldinsertion.x(), heldinsertion.y() + height + UnitsPerMm * spacing);
+    block->setmyPath(functions->AddFontText(block, under, 0));
+    delete functions;
+    finish(block);
+}
+
+void addtextcmd::finish(textpathitem* target)
+{
+    target->setPen(blackPen());
+    target->SetTypeofBlock(CommonFunctions::Text);
+    if (target->TypeOfFont() == StrokeFont)
+        target->SetDotMarking(target->FontFileName().contains(QLatin1String("dot"), Qt::CaseInsensitive));
+    undone = false;
+}
+
+addtextcmd::~addtextcmd()
+{
+    if (block && !shown && !empty)
+        block->deleteLater();
+}
+
+void addtextcmd::undo()
+{
+    if (empty)
+        return;
+    block->NodesVisibility(false);
+    scene->removeItem(block);
+    view->removetheobjectfromscene(block);
+    shown = false;
+    scene->update();
+    undone = true;
+}
+
+void addtextcmd::redo()
+{
+    if (empty)
+        return;
+    if (block->scene() != scene)
+        scene->addItem(block);
+    block->SetItemSelectable(true);
+    block->setAcceptHoverEvents(true);
+    block->SetItemMovable(true);
+    block->isPlaced = true;
+    view->addanobjecttoscene(block);
+    shown = true;
+    scene->update();
+    if (undone)
+        block->NodesVisibility(true);
+}
