@@ -2,11 +2,14 @@
 // every block once (the reader looks each value up by name in an index of
 // the block's own elements), so time grows in proportion to the number of
 // blocks; the fitted complexity and the time per block ("per_block") show it.
+// Reading is also tried at 100000 blocks, a file of about 250 MB that the
+// reader refuses as too large: that run is reported as skipped.
 #include <benchmark/benchmark.h>
 
 #include <QPainterPath>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "createmachinexml.h"
@@ -110,8 +113,16 @@ void BM_DesignFileRead(benchmark::State& state)
     for (auto _ : state) {
         designobj design;
         const bool read = readallxml().readdesignbytes(body, &design, nullptr, false);
-        if (!read || design.blocks().size() != count)
-            state.SkipWithError("design not read back");
+        const int blocksRead = design.blocks().size();
+        // The timer must not be paused once the run is skipped: leave the
+        // loop and let the other benchmarks go on.
+        if (!read || blocksRead != count) {
+            qDeleteAll(design.blocks());
+            state.SkipWithError(("design not read back (" + std::to_string(blocksRead) + " of "
+                                 + std::to_string(count) + " blocks from " + std::to_string(body.size())
+                                 + " bytes)").c_str());
+            break;
+        }
         state.PauseTiming();
         qDeleteAll(design.blocks());
         state.ResumeTiming();
@@ -120,6 +131,6 @@ void BM_DesignFileRead(benchmark::State& state)
     state.counters["per_block"] = benchmark::Counter(double(count), benchmark::Counter::kIsIterationInvariantRate
                                                                         | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_DesignFileRead)->Arg(100)->Arg(1000)->Arg(10000)->MinTime(2)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_DesignFileRead)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->MinTime(2)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 }

@@ -4,6 +4,7 @@
 // linearly with the number of blocks.
 #include <benchmark/benchmark.h>
 
+#include <QCryptographicHash>
 #include <QPainterPath>
 
 #include <memory>
@@ -41,18 +42,33 @@ std::vector<std::unique_ptr<textpathitem>> makeBlocks(int count, bool circular)
     return blocks;
 }
 
+void addPath(QCryptographicHash& hash, const QPainterPath& path)
+{
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element element = path.elementAt(i);
+        const double values[] = {double(element.type), element.x, element.y};
+        hash.addData(reinterpret_cast<const char*>(values), int(sizeof values));
+    }
+}
+
 void layOut(benchmark::State& state, bool circular)
 {
     initCoreResources();
     const int count = int(state.range(0));
     auto blocks = makeBlocks(count, circular);
+    std::vector<QPainterPath> laidOut(blocks.size());
     for (auto _ : state) {
-        for (auto& block : blocks) {
+        for (std::size_t i = 0; i < blocks.size(); ++i) {
             commonviewfunc layout;
-            QPainterPath path = layout.AddFontText(block.get(), QPointF(10, 20));
-            benchmark::DoNotOptimize(path);
+            laidOut[i] = layout.AddFontText(blocks[i].get(), QPointF(10, 20));
+            benchmark::DoNotOptimize(laidOut[i]);
         }
     }
+    // The same label before and after a change: the same paths, bit for bit.
+    QCryptographicHash paths(QCryptographicHash::Sha1);
+    for (const QPainterPath& path : laidOut)
+        addPath(paths, path);
+    state.SetLabel("paths " + paths.result().toHex().left(12).toStdString());
     state.counters["blocks"] = count;
     state.counters["per_block"]
         = benchmark::Counter(double(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);

@@ -1,17 +1,21 @@
 // Logo import speed. The DXF import is measured beside dxflib's own parse of
 // the same bytes into an empty sink (the floor any dxflib-based reader
-// stands on); BM_DXFImportVsBareParse prints the ratio. BM_DXFImportFile reads
-// the file named by BRIVOLTE_BENCH_DXF (bench/dxf_vs_ezdxf.py uses it).
+// stands on), from memory and from a file; BM_DXFImportVsBareParse and
+// BM_DXFImportFileVsBareParse alternate the two and print the median ratio.
+// BM_DXFImportFile reads the file named by BRIVOLTE_BENCH_DXF
+// (bench/dxf_vs_ezdxf.py uses it).
 #include <benchmark/benchmark.h>
 
 #include <QByteArray>
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
-#include <chrono>
 #include <cstdlib>
 #include <istream>
 #include <map>
 #include <streambuf>
+#include <string>
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-copy"
@@ -22,6 +26,7 @@
 #include "dxfinterface.h"
 #include "globals.h"
 #include "pltfileimage.h"
+#include "sidebyside.h"
 
 namespace {
 
@@ -151,25 +156,74 @@ void BM_DXFImport(benchmark::State& state)
 }
 BENCHMARK(BM_DXFImport)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-// Both on the same bytes in each iteration; the counter is our time over
-// dxflib's bare parse (goal: at most 1.5).
+void bareParseFile(const std::string& path)
+{
+    DL_CreationAdapter emptySink;
+    DL_Dxf reader;
+    reader.in(path, &emptySink);
+}
+
+// The drawing of `count` entities as a file, written once per run.
+QString drawingFile(int count)
+{
+    static QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("mixed%1.dxf").arg(count));
+    if (!QFileInfo::exists(path)) {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(drawing(count)) != drawing(count).size()) {
+            file.remove();
+            return QString();
+        }
+    }
+    return path;
+}
+
+// Our import and dxflib's bare parse of the same drawing, alternated (see
+// sidebyside.h); the ratio is our time over dxflib's (goal: at most 1.5).
 void BM_DXFImportVsBareParse(benchmark::State& state)
 {
-    const QByteArray& bytes = drawing(int(state.range(0)));
-    double ours = 0;
-    double bare = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(DXFInterface::DXFImage(Placement, bytes));
-        const auto middle = std::chrono::steady_clock::now();
-        bareParse(bytes);
-        const auto end = std::chrono::steady_clock::now();
-        ours += std::chrono::duration<double>(middle - start).count();
-        bare += std::chrono::duration<double>(end - middle).count();
+    const int count = int(state.range(0));
+    const QByteArray& bytes = drawing(count);
+    if (DXFInterface::DXFImage(Placement, bytes).isEmpty()) {
+        state.SkipWithError("the drawing was not imported");
+        return;
     }
-    state.counters["ours_over_dxflib"] = bare > 0 ? ours / bare : 0;
+    sidebyside::Names names;
+    names.what = "DXF in memory, " + std::to_string(count) + " entities";
+    names.peer = "dxflib bare parse";
+    names.note = "same bytes from memory";
+    sidebyside::alternate(
+        state, names, [&] { benchmark::DoNotOptimize(DXFInterface::DXFImage(Placement, bytes)); },
+        [&] { bareParse(bytes); });
+    state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(BM_DXFImportVsBareParse)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DXFImportVsBareParse)->Arg(1000)->Arg(10000)->Arg(100000)->Apply(sidebyside::rounds)
+    ->Unit(benchmark::kMillisecond);
+
+// The same from a file: our import of the file in the DXF folder against
+// dxflib reading the file by its name.
+void BM_DXFImportFileVsBareParse(benchmark::State& state)
+{
+    const int count = int(state.range(0));
+    const QString path = drawingFile(count);
+    const QFileInfo info(path);
+    gDXFFolder = info.absolutePath() + QLatin1Char('/');
+    if (path.isEmpty() || DXFInterface::DXFFileImage(Placement, info.fileName()).isEmpty()) {
+        state.SkipWithError("the drawing file was not imported");
+        return;
+    }
+    const std::string localPath = QFile::encodeName(path).toStdString();
+    sidebyside::Names names;
+    names.what = "DXF from file, " + std::to_string(count) + " entities";
+    names.peer = "dxflib bare parse";
+    names.note = "same file";
+    sidebyside::alternate(
+        state, names, [&] { benchmark::DoNotOptimize(DXFInterface::DXFFileImage(Placement, info.fileName())); },
+        [&] { bareParseFile(localPath); });
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_DXFImportFileVsBareParse)->Arg(1000)->Arg(10000)->Arg(100000)->Apply(sidebyside::rounds)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_DXFImportFile(benchmark::State& state)
 {
@@ -180,10 +234,16 @@ void BM_DXFImportFile(benchmark::State& state)
     }
     const QFileInfo info(path);
     gDXFFolder = info.absolutePath() + QLatin1Char('/');
+    // One untimed import first, as a program that has read a drawing before.
+    if (DXFInterface::DXFFileImage(Placement, info.fileName()).isEmpty()) {
+        state.SkipWithError("the drawing was not imported");
+        return;
+    }
     for (auto _ : state)
         benchmark::DoNotOptimize(DXFInterface::DXFFileImage(Placement, info.fileName()));
 }
-BENCHMARK(BM_DXFImportFile)->Unit(benchmark::kMillisecond);
+// One import per run: bench/dxf_vs_ezdxf.py runs it once per round.
+BENCHMARK(BM_DXFImportFile)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // PLT: a zigzag of `count` pen-down moves.
 void BM_PLTImport(benchmark::State& state)

@@ -4,6 +4,8 @@
 
 #include <QGuiApplication>
 
+#include "sidebyside.h"
+
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -13,6 +15,7 @@ int main(int argc, char** argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     benchmark::RunSpecifiedBenchmarks();
+    sidebyside::printSummary();
     benchmark::Shutdown();
     return 0;
 }

@@ -7,6 +7,7 @@
 // time ratios come from the rows.
 #include <benchmark/benchmark.h>
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QPainterPath>
 
@@ -135,6 +136,13 @@ void BM_StreamEncode(benchmark::State& state)
         }
         benchmark::DoNotOptimize(bytes);
     }
+    // The same label before and after a change: the same records.
+    QCryptographicHash records(QCryptographicHash::Sha1);
+    for (baseblockentity* block : mixed.design.blocks()) {
+        records.addData(block->BlockPropBytes());
+        records.addData(block->CurveMarkBytes());
+    }
+    state.SetLabel("records " + records.result().toHex().left(12).toStdString());
     state.counters["record_bytes"] = double(bytes);
     state.SetComplexityN(count);
 }
@@ -167,5 +175,5 @@ void BM_StreamDecode(benchmark::State& state)
 
 }
 
-BENCHMARK(BM_StreamEncode)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_StreamEncode)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(BM_StreamDecode)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);

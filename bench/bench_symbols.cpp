@@ -1,22 +1,26 @@
 // Our symbol encoders side by side with libqrencode and libdmtx's encoder on
-// the same texts: short, medium and filling the largest symbol. Each
-// benchmark runs both in turn and reports ours_us, peer_us and the ratio
-// ours / peer (below 1 means ours is faster).
+// the same texts: short, medium and filling the largest symbol, alternated
+// (see sidebyside.h); the ratio is ours / peer (below 1 means ours is
+// faster). Both sides make the module matrix: dmtxEncodeDataMatrix also
+// draws an RGB image of the symbol, which is drawn again apart through
+// libdmtx's own image calls, timed, and left out of libdmtx's time.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "dmatrix.h"
 #include "qr.h"
+#include "sidebyside.h"
 
 #if __has_include(<qrencode.h>) && __has_include(<dmtx.h>)
 #include <dmtx.h>
 #include <qrencode.h>
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 std::string repeat(const std::string& unit, std::size_t length)
 {
@@ -42,97 +46,156 @@ const std::string& dataMatrixText(int which)
     static const std::string texts[] = {
         "SN 4711-0815/A",
         repeat("Lot 20261212 PART-NO 778899 line 3, shift B; ", 150),
-        repeat("Lot 20261212 PART-NO 778899 line 3, shift B; ", 1500), // fills 144 x 144
+        repeat("Lot 20261212 PART-NO 778899 line 3, shift B; ", 1500), // a 132 x 132 symbol
     };
     return texts[which];
 }
 
 const char* const SizeNames[] = {"short", "medium", "full"};
 
-// ours() and peer() return whether they made a symbol; a text either of
-// them refuses would make the comparison meaningless.
-template<typename Ours, typename Peer>
-void sideBySide(benchmark::State& state, Ours ours, Peer peer)
+// The libdmtx image drawing, as dmtxEncodeDataMatrix does it after placing
+// the modules (allocate an RGB image, fill it white, set every pixel of every
+// module through the image calls, free it later), done through the same
+// public calls on the encoder's own symbol so it can be timed apart.
+void drawImageAsLibdmtx(DmtxEncode* encoder)
 {
-    if (!ours() || !peer()) {
-        state.SkipWithError("a text did not encode");
-        return;
+    const int moduleSize = encoder->moduleSize;
+    const int margin = encoder->marginSize;
+    const int width = 2 * margin + encoder->region.symbolCols * moduleSize;
+    const int height = 2 * margin + encoder->region.symbolRows * moduleSize;
+    const std::size_t rowBytes = std::size_t(width) * 3 + std::size_t(encoder->rowPadBytes);
+    auto* pixels = static_cast<unsigned char*>(std::malloc(rowBytes * std::size_t(height)));
+    DmtxImage* image = dmtxImageCreate(pixels, width, height, DmtxPack24bppRGB);
+    dmtxImageSetProp(image, DmtxPropImageFlip, encoder->imageFlip);
+    dmtxImageSetProp(image, DmtxPropRowPadBytes, encoder->rowPadBytes);
+    DmtxMatrix3 translate;
+    DmtxMatrix3 scale;
+    DmtxMatrix3 toPixels;
+    dmtxMatrix3Translate(translate, margin, margin);
+    dmtxMatrix3Scale(scale, moduleSize, moduleSize);
+    dmtxMatrix3Multiply(toPixels, scale, translate);
+    std::memset(pixels, 0xff, std::size_t(dmtxImageGetProp(image, DmtxPropRowSizeBytes))
+                                 * std::size_t(dmtxImageGetProp(image, DmtxPropHeight)));
+    for (int row = 0; row < encoder->region.symbolRows; ++row) {
+        for (int col = 0; col < encoder->region.symbolCols; ++col) {
+            DmtxVector2 in{double(col), double(row)};
+            DmtxVector2 out{};
+            dmtxMatrix3VMultiply(&out, &in, toPixels);
+            const int status = dmtxSymbolModuleStatus(encoder->message, encoder->region.sizeIdx, row, col);
+            for (int y = int(out.Y); y < int(out.Y) + moduleSize; ++y) {
+                for (int x = int(out.X); x < int(out.X) + moduleSize; ++x) {
+                    dmtxImageSetPixelValue(image, x, y, 0, (status & DmtxModuleOnRed) ? 0 : 255);
+                    dmtxImageSetPixelValue(image, x, y, 1, (status & DmtxModuleOnGreen) ? 0 : 255);
+                    dmtxImageSetPixelValue(image, x, y, 2, (status & DmtxModuleOnBlue) ? 0 : 255);
+                }
+            }
+        }
     }
-    Clock::duration oursTime{};
-    Clock::duration peerTime{};
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        ours();
-        const auto middle = Clock::now();
-        peer();
-        peerTime += Clock::now() - middle;
-        oursTime += middle - start;
-    }
-    const double oursUs = std::chrono::duration<double, std::micro>(oursTime).count() / double(state.iterations());
-    const double peerUs = std::chrono::duration<double, std::micro>(peerTime).count() / double(state.iterations());
-    state.counters["ours_us"] = oursUs;
-    state.counters["peer_us"] = peerUs;
-    state.counters["ratio"] = oursUs / peerUs;
-    state.SetLabel(SizeNames[state.range(0)]);
+    benchmark::DoNotOptimize(pixels);
+    dmtxImageDestroy(&image);
+    std::free(pixels);
 }
 
 void BM_QrVsLibqrencode(benchmark::State& state)
 {
     const std::string& text = qrText(int(state.range(0)));
-    sideBySide(state,
-        [&] {
-            int width = 0;
-            int height = 0;
-            char* matrix = qr_encode(&width, &height, reinterpret_cast<const unsigned char*>(text.data()),
-                                     int(text.size()), 1, 0);
-            benchmark::DoNotOptimize(matrix);
-            qr_free(matrix);
-            return matrix != nullptr;
-        },
-        [&] {
-            QRcode* code = QRcode_encodeString(text.c_str(), 0, QR_ECLEVEL_L, QR_MODE_8, 1);
-            benchmark::DoNotOptimize(code);
-            QRcode_free(code);
-            return code != nullptr;
-        });
+    const auto ours = [&] {
+        int width = 0;
+        int height = 0;
+        char* matrix = qr_encode(&width, &height, reinterpret_cast<const unsigned char*>(text.data()),
+                                 int(text.size()), 1, 0);
+        benchmark::DoNotOptimize(matrix);
+        qr_free(matrix);
+        return matrix != nullptr;
+    };
+    const auto peer = [&] {
+        QRcode* code = QRcode_encodeString(text.c_str(), 0, QR_ECLEVEL_L, QR_MODE_8, 1);
+        benchmark::DoNotOptimize(code);
+        QRcode_free(code);
+        return code != nullptr;
+    };
+    if (!ours() || !peer()) {
+        state.SkipWithError("a text did not encode");
+        return;
+    }
+    sidebyside::Names names;
+    names.what = std::string("QR, ") + SizeNames[state.range(0)];
+    names.peer = "libqrencode";
+    names.note = "both give the module matrix";
+    sidebyside::alternate(state, names, [&] { ours(); }, [&] { peer(); });
 }
 
-void dataMatrixAgainst(benchmark::State& state, int peerScheme)
+void dataMatrixAgainst(benchmark::State& state, int peerScheme, const char* schemeName)
 {
     const std::string& text = dataMatrixText(int(state.range(0)));
-    sideBySide(state,
-        [&] {
-            int width = 0;
-            int height = 0;
-            int sizeIndex = 0;
-            char* matrix = dmatrix_encode(&width, &height, &sizeIndex, reinterpret_cast<const unsigned char*>(text.data()),
-                                          int(text.size()), true, 0);
-            benchmark::DoNotOptimize(matrix);
-            dmatrix_free(matrix);
-            return matrix != nullptr;
-        },
-        [&] {
-            DmtxEncode* encoder = dmtxEncodeCreate();
-            dmtxEncodeSetProp(encoder, DmtxPropScheme, peerScheme);
-            dmtxEncodeSetProp(encoder, DmtxPropModuleSize, 1);
-            dmtxEncodeSetProp(encoder, DmtxPropMarginSize, 0);
-            DmtxPassFail done = dmtxEncodeDataMatrix(encoder, int(text.size()),
-                                                     reinterpret_cast<unsigned char*>(const_cast<char*>(text.data())));
-            benchmark::DoNotOptimize(done);
+    int oursWidth = 0;
+    int oursHeight = 0;
+    const auto ours = [&] {
+        int sizeIndex = 0;
+        char* matrix = dmatrix_encode(&oursWidth, &oursHeight, &sizeIndex,
+                                      reinterpret_cast<const unsigned char*>(text.data()), int(text.size()), true, 0);
+        benchmark::DoNotOptimize(matrix);
+        dmatrix_free(matrix);
+        return matrix != nullptr;
+    };
+    const auto encodeWithLibdmtx = [&] {
+        DmtxEncode* encoder = dmtxEncodeCreate();
+        dmtxEncodeSetProp(encoder, DmtxPropScheme, peerScheme);
+        dmtxEncodeSetProp(encoder, DmtxPropModuleSize, 1);
+        dmtxEncodeSetProp(encoder, DmtxPropMarginSize, 0);
+        if (dmtxEncodeDataMatrix(encoder, int(text.size()), reinterpret_cast<unsigned char*>(const_cast<char*>(text.data())))
+            != DmtxPass)
             dmtxEncodeDestroy(&encoder);
-            return done == DmtxPass;
-        });
+        return encoder;
+    };
+    // One symbol kept to draw its image again, apart.
+    DmtxEncode* drawn = encodeWithLibdmtx();
+    if (!ours() || !drawn) {
+        if (drawn)
+            dmtxEncodeDestroy(&drawn);
+        state.SkipWithError("a text did not encode");
+        return;
+    }
+    const auto peer = [&] {
+        DmtxEncode* encoder = encodeWithLibdmtx();
+        benchmark::DoNotOptimize(encoder);
+        dmtxEncodeDestroy(&encoder);
+    };
+    sidebyside::Names names;
+    names.what = std::string("Data Matrix vs ") + schemeName + ", " + SizeNames[state.range(0)];
+    names.peer = "libdmtx";
+    names.note = "encoding only: libdmtx's RGB image drawing is timed apart and taken off";
+    const sidebyside::Rounds rounds
+        = sidebyside::alternate(state, names, ours, peer, [&] { drawImageAsLibdmtx(drawn); });
+    // How much of dmtxEncodeDataMatrix the image drawing is, the ratio
+    // against the whole call, and the symbols' sizes (same size, same work).
+    const double whole = sidebyside::median(rounds.peerWhole);
+    const double image = sidebyside::median(rounds.peerLeftOut);
+    const double withImage = whole > 0 ? sidebyside::median(rounds.ours) / whole : 0;
+    state.counters["peer_image_share"] = whole > 0 ? image / whole : 0;
+    state.counters["ratio_with_image"] = withImage;
+    state.counters["ours_modules"] = oursWidth * oursHeight;
+    state.counters["peer_modules"] = drawn->region.symbolRows * drawn->region.symbolCols;
+    char more[160];
+    std::snprintf(more, sizeof more, " (image %.0f%% of libdmtx's call; %.2fx against the whole call; %dx%d modules, libdmtx %dx%d)",
+                  whole > 0 ? 100 * image / whole : 0.0, withImage, oursHeight, oursWidth, drawn->region.symbolRows,
+                  drawn->region.symbolCols);
+    sidebyside::addToSummary(more);
+    dmtxEncodeDestroy(&drawn);
 }
 
 // libdmtx's default scheme is plain ASCII; its automatic choice searches
 // all schemes, closer to what ours does with its look-ahead.
-void BM_DataMatrixVsLibdmtxAscii(benchmark::State& state) { dataMatrixAgainst(state, DmtxSchemeAscii); }
-void BM_DataMatrixVsLibdmtxAutoBest(benchmark::State& state) { dataMatrixAgainst(state, DmtxSchemeAutoBest); }
+void BM_DataMatrixVsLibdmtxAscii(benchmark::State& state) { dataMatrixAgainst(state, DmtxSchemeAscii, "ASCII"); }
+void BM_DataMatrixVsLibdmtxAutoBest(benchmark::State& state)
+{
+    dataMatrixAgainst(state, DmtxSchemeAutoBest, "AutoBest");
+}
 
 }
 
-BENCHMARK(BM_QrVsLibqrencode)->DenseRange(0, 2);
-BENCHMARK(BM_DataMatrixVsLibdmtxAscii)->DenseRange(0, 2);
-BENCHMARK(BM_DataMatrixVsLibdmtxAutoBest)->DenseRange(0, 2);
+BENCHMARK(BM_QrVsLibqrencode)->DenseRange(0, 2)->Apply(sidebyside::rounds);
+BENCHMARK(BM_DataMatrixVsLibdmtxAscii)->DenseRange(0, 2)->Apply(sidebyside::rounds);
+BENCHMARK(BM_DataMatrixVsLibdmtxAutoBest)->DenseRange(0, 2)->Apply(sidebyside::rounds);
 
 #endif

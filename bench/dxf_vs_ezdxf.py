@@ -1,16 +1,19 @@
 #!/usr/bin/python3
 """Times our DXF logo import against ezdxf.readfile on the same drawing.
 
-Writes a drawing of 100k mixed entities with ezdxf (lines, arcs, circles,
-ellipses, light and heavy polylines, splines, texts), then in one run times
-ezdxf.readfile on it and our import (brivolte_bench's BM_DXFImportFile, which
-reads the file named by BRIVOLTE_BENCH_DXF), and prints our time over
-ezdxf's (goal: at most 0.2).
+Writes a drawing of mixed entities with ezdxf (lines, arcs, circles,
+ellipses, light and heavy polylines, splines, texts), then times
+ezdxf.readfile on it and our import (brivolte_bench's BM_DXFImportFile,
+which imports the file named by BRIVOLTE_BENCH_DXF once per run, after one
+untimed import) in alternated rounds: even rounds run ezdxf first, odd rounds
+ours. Prints our time over ezdxf's for every round and their median, minimum
+and maximum (goal: at most 0.2).
 
-  /usr/bin/python3 bench/dxf_vs_ezdxf.py [path/to/brivolte_bench] [entities]
+  /usr/bin/python3 bench/dxf_vs_ezdxf.py [path/to/brivolte_bench] [entities] [rounds]
 """
 import json
 import os
+import statistics
 import subprocess
 import sys
 import tempfile
@@ -50,36 +53,49 @@ def write_drawing(path, count):
     doc.saveas(path)
 
 
-def best_of(runs, action):
-    best = float("inf")
-    for _ in range(runs):
-        start = time.perf_counter()
-        action()
-        best = min(best, time.perf_counter() - start)
-    return best
+def time_ezdxf(path):
+    start = time.perf_counter()
+    ezdxf.readfile(path)
+    return time.perf_counter() - start
+
+
+def time_ours(bench, path):
+    env = dict(os.environ, BRIVOLTE_BENCH_DXF=path, QT_QPA_PLATFORM="offscreen", BRIVOLTE_LOOPBACK_ONLY="1")
+    output = subprocess.run([bench, "--benchmark_filter=^BM_DXFImportFile(/|$)", "--benchmark_format=json"],
+                            env=env, check=True, capture_output=True, text=True).stdout
+    runs = [b for b in json.loads(output)["benchmarks"] if b.get("run_type") == "iteration"]
+    if not runs or runs[0].get("error_occurred"):
+        sys.exit("our import did not run: %s" % output)
+    unit = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[runs[0]["time_unit"]]
+    return runs[0]["real_time"] * unit
 
 
 def main():
     bench = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "..", "build", "bench", "brivolte_bench")
     count = int(sys.argv[2]) if len(sys.argv) > 2 else 100000
+    rounds = max(5, int(sys.argv[3])) if len(sys.argv) > 3 else 5
     with tempfile.TemporaryDirectory() as folder:
         path = os.path.join(folder, "mixed.dxf")
         write_drawing(path, count)
         size_mb = os.path.getsize(path) / 1e6
-        ezdxf_seconds = best_of(2, lambda: ezdxf.readfile(path))
-        env = dict(os.environ, BRIVOLTE_BENCH_DXF=path, QT_QPA_PLATFORM="offscreen", BRIVOLTE_LOOPBACK_ONLY="1")
-        output = subprocess.run([bench, "--benchmark_filter=BM_DXFImportFile$", "--benchmark_format=json",
-                                 "--benchmark_repetitions=3"],
-                                env=env, check=True, capture_output=True, text=True).stdout
-        runs = [b for b in json.loads(output)["benchmarks"] if b.get("run_type") == "iteration"]
-        if not runs or runs[0].get("error_occurred"):
-            sys.exit("our import did not run: %s" % output)
-        unit = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[runs[0]["time_unit"]]
-        ours_seconds = min(b["real_time"] for b in runs) * unit
-    print("drawing: %d entities, %.1f MB" % (count, size_mb))
-    print("ezdxf.readfile: %.0f ms" % (ezdxf_seconds * 1e3))
-    print("our import:     %.0f ms" % (ours_seconds * 1e3))
-    print("ours / ezdxf:   %.3f (goal <= 0.2)" % (ours_seconds / ezdxf_seconds))
+        time_ezdxf(path)  # untimed, as ours has one untimed import
+        ours, theirs = [], []
+        for round_number in range(rounds):
+            if round_number % 2 == 0:
+                theirs.append(time_ezdxf(path))
+                ours.append(time_ours(bench, path))
+            else:
+                ours.append(time_ours(bench, path))
+                theirs.append(time_ezdxf(path))
+    ratios = [o / t for o, t in zip(ours, theirs)]
+    print("drawing: %d entities, %.1f MB; %d alternated rounds" % (count, size_mb, rounds))
+    for number, (o, t, r) in enumerate(zip(ours, theirs, ratios)):
+        first = "ezdxf" if number % 2 == 0 else "ours"
+        print("  round %d (%s first): ours %.0f ms, ezdxf %.0f ms, ratio %.3f" % (number + 1, first, o * 1e3, t * 1e3, r))
+    print("ezdxf.readfile: median %.0f ms" % (statistics.median(theirs) * 1e3))
+    print("our import:     median %.0f ms" % (statistics.median(ours) * 1e3))
+    print("ours / ezdxf:   median %.3f [min %.3f, max %.3f] (goal <= 0.2)"
+          % (statistics.median(ratios), min(ratios), max(ratios)))
 
 
 if __name__ == "__main__":

@@ -14,9 +14,11 @@
 #include <QVector>
 
 #include <cmath>
+#include <memory>
 
 #include "commonfunctions.h"
 #include "curvewalker.h"
+#include "fontcache.h"
 #include "globals.h"
 #include "modfonthandler.h"
 #include "shmfonthandler.h"
@@ -146,14 +148,18 @@ QPainterPath commonviewfunc::AddFontText(textpathitem* targetitem, QPointF myins
         targetitem->SetBarcodeFontPresent(false);
         targetitem->SetBarcodeIncrement(0);
         const QString path = fontPath(targetitem->FontFileName());
-        MODFontHandler strokeFont;
-        shmfonthandler shmFont;
-        const bool loaded = shm ? shmFont.setfontfilename(path) : strokeFont.setfontfilename(path);
-        if (!loaded)
+        // Held for the whole layout: the cache may let the font go meanwhile.
+        std::shared_ptr<MODFontHandler> strokeFont;
+        std::shared_ptr<shmfonthandler> shmFont;
+        if (shm)
+            shmFont = FontCache::shmFont(path);
+        else
+            strokeFont = FontCache::strokeFont(path);
+        if (!strokeFont && !shmFont)
             return QPainterPath();
         if (shm)
-            targetitem->SetDotMarking(shmFont.isdotfont());
-        const double top = shm ? shmFont.getfontdtop() : strokeFont.getfontdtop();
+            targetitem->SetDotMarking(shmFont->isdotfont());
+        const double top = shm ? shmFont->getfontdtop() : strokeFont->getfontdtop();
         if (!usableTop(top)) {
             qDebug() << "Font refused for layout, its top is" << top << ":" << path;
             return QPainterPath();
@@ -164,8 +170,8 @@ QPainterPath commonviewfunc::AddFontText(textpathitem* targetitem, QPointF myins
             return QPainterPath();
         }
         run.source = shm ? GlyphSource::ShmFont : GlyphSource::StrokeFont;
-        run.strokeFont = shm ? nullptr : &strokeFont;
-        run.shmFont = shm ? &shmFont : nullptr;
+        run.strokeFont = strokeFont.get();
+        run.shmFont = shmFont.get();
         run.glyphTransform = QTransform::fromScale(heightFactor, heightFactor);
         layoutGlyphs(targetitem, text, run, myrepeat, textpath);
         break;

@@ -92,10 +92,16 @@ bool MODFontHandler::setfontfilename(QString fontfilename)
 {
     clear();
     fileName = fontfilename;
-    QByteArray content;
-    if (!readFontFile(fontfilename, content))
+    QByteArray bytes;
+    if (!readFontFile(fontfilename, bytes))
         return false;
-    if (!loadFromBytes(content)) {
+    return setfontfile(fontfilename, bytes);
+}
+
+bool MODFontHandler::setfontfile(const QString& fontfilename, const QByteArray& bytes)
+{
+    fileName = fontfilename;
+    if (!loadFromBytes(bytes)) {
         qDebug() << "Font file refused:" << fontfilename;
         return false;
     }

@@ -24,6 +24,9 @@ public:
     // target all come through here. Empties the reader first; a refused
     // font leaves it empty and returns false (the reason goes to the log).
     bool loadFromBytes(const QByteArray& bytes);
+    // As setfontfilename, with the file's bytes already read (the font
+    // cache reads them itself to tell a changed file).
+    bool setfontfile(const QString& fontfilename, const QByteArray& bytes);
 
     // Codes 0..599 are the room the width and offset tables have.
     static constexpr int CodeRoom = 600;

@@ -48,6 +48,12 @@ bool shmfonthandler::setfontfilename(QString fontfilename)
     QByteArray bytes;
     if (!readFontFile(fontfilename, bytes))
         return false;
+    return setfontfile(fontfilename, bytes);
+}
+
+bool shmfonthandler::setfontfile(const QString& fontfilename, const QByteArray& bytes)
+{
+    fileName = fontfilename;
     if (!loadFromBytes(bytes)) {
         qDebug() << "Font file refused:" << fontfilename;
         return false;

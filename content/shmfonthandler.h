@@ -26,6 +26,9 @@ public:
     // empty and returns false (the reason goes to the log). A copy of the
     // bytes is kept to build outlines from later.
     bool loadFromBytes(const QByteArray& bytes);
+    // As setfontfilename, with the file's bytes already read (the font
+    // cache reads them itself to tell a changed file).
+    bool setfontfile(const QString& fontfilename, const QByteArray& bytes);
 
 public slots:
     bool setfontfilename(QString fontfilename);
