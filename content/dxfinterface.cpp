@@ -25,6 +25,11 @@ constexpr int EllipseSegments = 128;
 // marking job.
 constexpr size_t MaximumPathElements = 16u * 1024 * 1024;
 
+// A number in DXF text takes a group code line and a value line, some 20
+// bytes; an entity some ten of them.
+constexpr size_t BytesPerValue = 16;
+constexpr size_t BytesPerShape = 128;
+
 // Lets dxflib read bytes held in memory without copying them.
 class MemoryBuffer : public std::streambuf
 {
@@ -83,6 +88,10 @@ bool DXFInterface::GenerateDXFPathFromBytes(const QByteArray& bytes)
         return false;
     }
     const QByteArray repaired = dxfprescan::repairForDxflib(bytes, &m_messages);
+    // Room for what a drawing of this size usually holds, so that the
+    // entities of a large one are not copied over and over as they come.
+    m_values.reserve(m_values.size() + size_t(repaired.size()) / BytesPerValue);
+    m_shapes.reserve(m_shapes.size() + size_t(repaired.size()) / BytesPerShape);
     MemoryBuffer buffer(repaired.constData(), size_t(repaired.size()));
     std::istream stream(&buffer);
     return readStream(stream);
@@ -297,7 +306,7 @@ void DXFInterface::finishPending()
         }
     }
     if (valid)
-        m_shapes.push_back(Shape{ShapeKind::Spline, m_pendingClosed, int(m_splineDegree), m_pendingFirst, count});
+        m_shapes.push_back(Shape{ShapeKind::Spline, m_pendingClosed, static_cast<unsigned char>(m_splineDegree), m_pendingFirst, count});
     else
         m_values.resize(m_pendingFirst);
 }

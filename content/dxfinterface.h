@@ -81,11 +81,11 @@ private:
     // Entities are kept as their few numbers while dxflib reads, and drawn
     // into a path reserved at its final size once the drawing is complete:
     // a large drawing's path is then written once, never regrown.
-    enum class ShapeKind { Line, Arc, Circle, Ellipse, Polyline, Spline };
+    enum class ShapeKind : unsigned char { Line, Arc, Circle, Ellipse, Polyline, Spline };
     struct Shape {
         ShapeKind kind;
         bool closed;
-        int degree;
+        unsigned char degree;
         size_t first;  // into m_values
         size_t count;  // numbers in m_values (points take two)
     };

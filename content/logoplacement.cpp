@@ -48,14 +48,56 @@ QPainterPath removeTrailingMove(const QPainterPath& path)
 
 namespace {
 
-void transformInPlace(QPainterPath& path, const QTransform& transform)
+template <typename Map>
+void mapElements(QPainterPath& path, Map map)
 {
     const int count = path.elementCount();
     for (int i = 0; i < count; ++i) {
         const QPainterPath::Element e = path.elementAt(i);
-        const QPointF p = transform.map(QPointF(e.x, e.y));
-        path.setElementPositionAt(i, p.x(), p.y());
+        double x = e.x, y = e.y;
+        map(&x, &y);
+        path.setElementPositionAt(i, x, y);
     }
+}
+
+// Maps every element as QTransform::map() maps a point, with the same
+// arithmetic for each kind of transform, but without a call per element.
+void transformInPlace(QPainterPath& path, const QTransform& transform)
+{
+    const double m11 = transform.m11(), m12 = transform.m12(), m21 = transform.m21(), m22 = transform.m22();
+    const double dx = transform.dx(), dy = transform.dy();
+    switch (transform.type()) {
+    case QTransform::TxNone:
+        return;
+    case QTransform::TxTranslate:
+        mapElements(path, [=](double* x, double* y) {
+            *x = *x + dx;
+            *y = *y + dy;
+        });
+        return;
+    case QTransform::TxScale:
+        mapElements(path, [=](double* x, double* y) {
+            *x = m11 * *x + dx;
+            *y = m22 * *y + dy;
+        });
+        return;
+    case QTransform::TxRotate:
+    case QTransform::TxShear: {
+        mapElements(path, [=](double* x, double* y) {
+            const double fx = *x, fy = *y;
+            *x = m11 * fx + m21 * fy + dx;
+            *y = m12 * fx + m22 * fy + dy;
+        });
+        return;
+    }
+    case QTransform::TxProject:
+        break;
+    }
+    mapElements(path, [&](double* x, double* y) {
+        const QPointF p = transform.map(QPointF(*x, *y));
+        *x = p.x();
+        *y = p.y();
+    });
 }
 
 }
