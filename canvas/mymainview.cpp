@@ -13,11 +13,14 @@
 #include "addtextcmd.h"
 #include "baseblockentity.h"
 #include "basegraphicentity.h"
+#include "createmachinexml.h"
 #include "designobj.h"
 #include "linecurvepathitem.h"
 #include "mymainscene.h"
 #include "nongraphicentity.h"
 #include "pendingeditcmd.h"
+#include "pltfilelist.h"
+#include "readallxml.h"
 #include "textpathitem.h"
 
 mymainview::mymainview(QWidget* parent)
@@ -47,6 +50,9 @@ mymainview::mymainview(QWidget* parent)
     connect(fittimer, &QTimer::timeout, this, &mymainview::zoomall);
 
     initialiseundostack();
+
+    choosefile = [this](const QString& title, int mode) { return PLTFileList::choosefile(title, mode, this); };
+    readheldcopy = [this](textpathitem* held) { return copyheldtext(held); };
 }
 
 // Commands first (they point at blocks), then the blocks, then the scene.
@@ -283,6 +289,36 @@ nongraphicentity* mymainview::createthenongraphitem()
     auto* block = new nongraphicentity;
     currentnongraphitem = block;
     return block;
+}
+
+// The first text block read is the copy; anything else the bytes gave is
+// freed, and so is everything read when the reader throws.
+textpathitem* mymainview::copyheldtext(textpathitem* held)
+{
+    if (!held)
+        return nullptr;
+    QList<baseblockentity*> blocks;
+    try {
+        createmachinexml writer;
+        const QByteArray bytes = writer.ClipboardXML(held);
+        readallxml reader;
+        blocks = reader.readclipboardbytes(bytes, this);
+    } catch (const std::exception& error) {
+        qWarning() << "Text block not copied:" << error.what();
+        qDeleteAll(blocks);
+        return nullptr;
+    } catch (...) {
+        qWarning() << "Text block not copied";
+        qDeleteAll(blocks);
+        return nullptr;
+    }
+    textpathitem* copy = nullptr;
+    for (baseblockentity* block : qAsConst(blocks)) {
+        if (!copy && (copy = qobject_cast<textpathitem*>(block)))
+            continue;
+        delete block;
+    }
+    return copy;
 }
 
 // --- putting blocks on the canvas ---------------------------------------------

@@ -74,12 +74,19 @@ public:
     // Asks the user for a file of a kind (0 logos, 1 barcode-printer
     // templates) and gives its name as the file chooser does (":" and the
     // name for a built-in shape, else a bare file name), or "" when the
-    // choice was cancelled. Unset, every choice counts as cancelled.
+    // choice was cancelled. Unset, every choice counts as cancelled. By
+    // default the file chooser opens over this view.
     std::function<QString(const QString& title, int mode)> choosefile;
     // Reads back a copy of the held text block, made through
     // createthetextitem(); null when no text block could be read. Unset,
-    // nothing is read and the placement says so.
+    // nothing is read and the placement says so. By default copyheldtext().
     std::function<textpathitem*(textpathitem* held)> readheldcopy;
+
+    // A copy of a text block made in memory, as the clipboard holds it:
+    // written to clipboard bytes and read back through this view's factory.
+    // No file is written or read. Null when no text block comes back (the
+    // reader failed or threw); every other block read is freed.
+    textpathitem* copyheldtext(textpathitem* held);
 
     // The design reader's factory (loading onto the canvas).
     linecurvepathitem* createthepathitem() override;
