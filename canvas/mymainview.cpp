@@ -14,6 +14,11 @@
 #include "mymainscene.h"
 #include "nongraphicentity.h"
 #include "pendingeditcmd.h"
+#include "changeanglecmd.h"
+#include "editcmdsupport.h"
+#include "entitychangesizecmd.h"
+#include "movenodecmd.h"
+#include "movetextblockcmd.h"
 #include "textpathitem.h"
 
 mymainview::mymainview(QWidget* parent)
@@ -139,7 +144,16 @@ void mymainview::on_sceneselectchange()
         emit singleitemselected();
 }
 
-void mymainview::entityreleased() { emit multipleitemselected(); }
+// A released handle ends its drag: the next drag is an undo step of its own.
+void mymainview::entityreleased()
+{
+    if (undostack && undostack->index() > 0) {
+        const QUndoCommand* top = undostack->command(undostack->index() - 1);
+        if (auto* chain = dynamic_cast<const editcmdsupport::gesturechain*>(top))
+            const_cast<editcmdsupport::gesturechain*>(chain)->closechain();
+    }
+    emit multipleitemselected();
+}
 
 void mymainview::stackindexchanged(QPointF point) { lastReportedPoint = point; }
 
@@ -371,16 +385,24 @@ void mymainview::pushedit(const char* request, baseblockentity* block) { push(ne
 
 void mymainview::movetheentity(basegraphicentity* block, bool final, double dx, double dy)
 {
-    Q_UNUSED(final) Q_UNUSED(dx) Q_UNUSED(dy)
-    if (editable(block))
-        pushedit("movetheentity", block);
+    if (!editable(block))
+        return;
+    if (!editcmdsupport::finite(dx) || !editcmdsupport::finite(dy)) {
+        qDebug() << "A move by a value that is not a number was refused";
+        return;
+    }
+    push(new movetextblockcmd(block, dx, dy, this, final));
 }
 
 void mymainview::entitytransform(linecurvepathitem* block, QPainterPath path)
 {
-    Q_UNUSED(path)
-    if (editable(static_cast<basegraphicentity*>(block)))
-        pushedit("entitytransform", block);
+    if (!editable(static_cast<basegraphicentity*>(block)))
+        return;
+    if (!editcmdsupport::finite(path)) {
+        qDebug() << "A path with a point that is not a number was refused";
+        return;
+    }
+    push(new movenodecmd(block, path, this));
 }
 
 void mymainview::entitytransform(textpathitem* block, QTransform transform)
@@ -406,9 +428,13 @@ void mymainview::entityanglechange(textpathitem* block, double angle)
 
 void mymainview::entityanglechange(linecurvepathitem* block, double angle)
 {
-    Q_UNUSED(angle)
-    if (editable(static_cast<basegraphicentity*>(block)))
-        pushedit("entityanglechange", block);
+    if (!editable(static_cast<basegraphicentity*>(block)))
+        return;
+    if (!editcmdsupport::finite(angle)) {
+        qDebug() << "An angle that is not a number was refused";
+        return;
+    }
+    push(new changeanglecmd(block, angle, this));
 }
 
 void mymainview::entitychangecenter(textpathitem* block, QPointF centre)
@@ -420,9 +446,13 @@ void mymainview::entitychangecenter(textpathitem* block, QPointF centre)
 
 void mymainview::changesize(basegraphicentity* block, double width, double height)
 {
-    Q_UNUSED(width) Q_UNUSED(height)
-    if (editable(block))
-        pushedit("changesize", block);
+    if (!editable(block))
+        return;
+    if (!editcmdsupport::finite(width) || !editcmdsupport::finite(height)) {
+        qDebug() << "A size that is not a number was refused";
+        return;
+    }
+    push(new entitychangesizecmd(block, width, height, this));
 }
 
 void mymainview::changepltfile(linecurvepathitem* block, QString file)

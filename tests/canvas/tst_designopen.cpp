@@ -10,6 +10,7 @@
 #include "designhost.h"
 #include "linecurvepathitem.h"
 #include "nongraphicentity.h"
+#include "entitychangesizecmd.h"
 #include "pendingeditcmd.h"
 #include "readallxml.h"
 #include "testsupport.h"
@@ -134,9 +135,11 @@ void tst_designopen::everyBlockSampleOpensOntoTheView()
             text->ChangeWidth(text->Width() + 1);
         }
         QCOMPARE(stack->count(), qMin(++expected, 15));
-        auto* last = dynamic_cast<const pendingeditcmd*>(stack->command(stack->count() - 1));
-        QVERIFY(last);
-        QCOMPARE(last->block.data(), static_cast<baseblockentity*>(item));
+        const QUndoCommand* top = stack->command(stack->count() - 1);
+        if (auto* last = dynamic_cast<const pendingeditcmd*>(top))
+            QCOMPARE(last->block.data(), static_cast<baseblockentity*>(item));
+        else
+            QVERIFY(dynamic_cast<const entitychangesizecmd*>(top));
     }
     // A non-graphic block of the design on show can be erased.
     for (baseblockentity* block : blocks) {
