@@ -15,6 +15,10 @@
 #include "nongraphicentity.h"
 #include "pendingeditcmd.h"
 #include "changeanglecmd.h"
+#include "changetextangle.h"
+#include "movetextnodecmd.h"
+#include "movetextoncentercmd.h"
+#include "movetextoncurvecmd.h"
 #include "editcmdsupport.h"
 #include "entitychangesizecmd.h"
 #include "movenodecmd.h"
@@ -407,23 +411,39 @@ void mymainview::entitytransform(linecurvepathitem* block, QPainterPath path)
 
 void mymainview::entitytransform(textpathitem* block, QTransform transform)
 {
-    Q_UNUSED(transform)
-    if (editable(static_cast<basegraphicentity*>(block)))
-        pushedit("entitytransform", block);
+    if (!editable(static_cast<basegraphicentity*>(block)))
+        return;
+    const double parts[] = { transform.m11(), transform.m12(), transform.m13(), transform.m21(), transform.m22(),
+                             transform.m23(), transform.m31(), transform.m32(), transform.m33() };
+    for (double part : parts) {
+        if (!editcmdsupport::finite(part)) {
+            qDebug() << "A transform that is not a number was refused";
+            return;
+        }
+    }
+    push(new movetextnodecmd(block, transform, this));
 }
 
 void mymainview::entitymoveoncurve(textpathitem* block, double value)
 {
-    Q_UNUSED(value)
-    if (editable(static_cast<basegraphicentity*>(block)))
-        pushedit("entitymoveoncurve", block);
+    if (!editable(static_cast<basegraphicentity*>(block)))
+        return;
+    if (!editcmdsupport::finite(value) || value < 0.0 || value > 1.0) {
+        qDebug() << "A place on the curve outside 0 to 1 was refused:" << value;
+        return;
+    }
+    push(new movetextoncurvecmd(block, value, this));
 }
 
 void mymainview::entityanglechange(textpathitem* block, double angle)
 {
-    Q_UNUSED(angle)
-    if (editable(static_cast<basegraphicentity*>(block)))
-        pushedit("entityanglechange", block);
+    if (!editable(static_cast<basegraphicentity*>(block)))
+        return;
+    if (!editcmdsupport::finite(angle)) {
+        qDebug() << "An angle that is not a number was refused";
+        return;
+    }
+    push(new changetextangle(block, angle, this));
 }
 
 void mymainview::entityanglechange(linecurvepathitem* block, double angle)
@@ -439,9 +459,13 @@ void mymainview::entityanglechange(linecurvepathitem* block, double angle)
 
 void mymainview::entitychangecenter(textpathitem* block, QPointF centre)
 {
-    Q_UNUSED(centre)
-    if (editable(static_cast<basegraphicentity*>(block)))
-        pushedit("entitychangecenter", block);
+    if (!editable(static_cast<basegraphicentity*>(block)))
+        return;
+    if (!editcmdsupport::finite(centre)) {
+        qDebug() << "A centre that is not a number was refused";
+        return;
+    }
+    push(new movetextoncentercmd(block, centre, this));
 }
 
 void mymainview::changesize(basegraphicentity* block, double width, double height)
