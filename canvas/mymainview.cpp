@@ -15,6 +15,8 @@
 #include "nongraphicentity.h"
 #include "pendingeditcmd.h"
 #include "changeanglecmd.h"
+#include "deleteentitycmd.h"
+#include "deletenongraphcmd.h"
 #include "changetextangle.h"
 #include "movetextnodecmd.h"
 #include "movetextoncentercmd.h"
@@ -512,13 +514,13 @@ void mymainview::on_erasebuttonpressed()
 {
     if (!undostack || !currentdesign || mainscene->selectedItems().isEmpty())
         return;
-    pushedit("on_erasebuttonpressed", nullptr);
+    push(new deleteentitycmd(this));
 }
 
 void mymainview::on_erasebuttonpressed(baseblockentity* block)
 {
     if (editable(block))
-        pushedit("on_erasebuttonpressed", block);
+        push(new deletenongraphcmd(block, this));
 }
 
 void mymainview::onlistitemdropped(int from, int to)
@@ -538,5 +540,7 @@ void mymainview::addanobjecttoscene(baseblockentity* block) { emit graphitemcrea
 void mymainview::removetheobjectfromscene(baseblockentity* block) { emit objremovescene(block); }
 
 void mymainview::insertanobjectinscene(baseblockentity* block) { emit objinsertscene(block); }
+
+void mymainview::insertanobjectinsceneat(int place, baseblockentity* block) { emit objinsertsceneat(place, block); }
 
 void mymainview::replaceanobjectinscene(int index, baseblockentity* block) { emit objreplacescene(index, block); }

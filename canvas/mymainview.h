@@ -86,6 +86,9 @@ signals:
     void objremovescene(baseblockentity* block);
     void objreplacescene(int index, baseblockentity* block);
     void objinsertscene(baseblockentity* block);
+    // A deleted block brought back at its place in the marking order; the
+    // window inserts it there (InsertBlockintoList).
+    void objinsertsceneat(int place, baseblockentity* block);
     void showstatusmessage(QString message);
     void savecurrentdesign();
 
@@ -134,6 +137,7 @@ public slots:
     void addanobjecttoscene(baseblockentity* block) override;
     void removetheobjectfromscene(baseblockentity* block);
     void insertanobjectinscene(baseblockentity* block);
+    void insertanobjectinsceneat(int place, baseblockentity* block);
     void replaceanobjectinscene(int index, baseblockentity* block);
 
 protected:

@@ -431,8 +431,12 @@ void tst_designview::editsOfForeignBlocksAreIgnored()
     nongraphicentity* timer = view->createthenongraphitem();
     timer->SetTypeofBlock(CommonFunctions::Timer);
     view->addanobjecttoscene(timer);
+    nongraphicentity* kept = view->createthenongraphitem();
+    kept->SetTypeofBlock(CommonFunctions::Timer);
+    view->addanobjecttoscene(kept);
     view->on_erasebuttonpressed(timer);
     QCOMPARE(stack->count(), 1);
+    QCOMPARE(host.design->blocks(), (QList<baseblockentity*>{ kept }));
 
     // Erasing with nothing selected does nothing.
     view->on_erasebuttonpressed();

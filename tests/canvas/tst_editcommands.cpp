@@ -12,6 +12,7 @@
 #include "designhost.h"
 #include "entitychangesizecmd.h"
 #include "linecurvepathitem.h"
+#include "nongraphicentity.h"
 #include "movenodecmd.h"
 #include "movetextblockcmd.h"
 #include "testsupport.h"
@@ -111,6 +112,8 @@ private slots:
     void turnAboutInsertionPoint();
     void turnsMerge();
     void notANumberIsRefused();
+    void deleteAndUndoKeepMarkingOrder();
+    void deleteSelectionSkipsGroups();
 };
 
 void tst_editcommands::typedMoveOfRectangle()
@@ -369,6 +372,85 @@ void tst_editcommands::notANumberIsRefused()
     emit block->entitymoved(block, true, qInf(), 0);
     QCOMPARE(stack->count(), 0);
     QCOMPARE(block->path().boundingRect(), QRectF(100, 100, 40, 20));
+}
+
+namespace {
+
+QList<baseblockentity*> order(designhost& host) { return host.design->blocks(); }
+
+bool sortIndexesInOrder(designhost& host)
+{
+    const QList<baseblockentity*>& blocks = host.design->blocks();
+    for (int i = 0; i < blocks.size(); ++i) {
+        if (blocks.at(i)->SortIndex() != i)
+            return false;
+    }
+    return true;
+}
+
+}
+
+void tst_editcommands::deleteAndUndoKeepMarkingOrder()
+{
+    designhost host;
+    showAndSettle(host);
+    mymainview* view = host.view;
+    nongraphicentity* start = view->createthenongraphitem();
+    start->SetTypeofBlock(CommonFunctions::StartSwitch);
+    view->addanobjecttoscene(start);
+    linecurvepathitem* a = showRectangle(host, QRectF(100, 100, 40, 20));
+    linecurvepathitem* b = showRectangle(host, QRectF(300, 100, 40, 20));
+    linecurvepathitem* c = showRectangle(host, QRectF(500, 100, 40, 20));
+    const QList<baseblockentity*> original = order(host);
+    QCOMPARE(original.first(), static_cast<baseblockentity*>(start));
+    QUndoStack* stack = view->undostack;
+
+    // The start switch erased from first place and brought back runs first.
+    view->on_erasebuttonpressed(start);
+    QVERIFY(!order(host).contains(start));
+    stack->undo();
+    QCOMPARE(order(host), original);
+    QVERIFY(sortIndexesInOrder(host));
+
+    // Blocks selected (c clicked on the canvas, a added as the window's
+    // selection does: a press on a block selects it alone) go and come back
+    // at their places.
+    click(view, QPointF(520, 100));
+    QVERIFY(c->isSelected());
+    a->setSelected(true);
+    view->on_erasebuttonpressed();
+    QCOMPARE(order(host), (QList<baseblockentity*>{ start, b }));
+    QVERIFY(a->scene() == nullptr && c->scene() == nullptr);
+    // Another selection in between does not change what a redo deletes.
+    b->setSelected(true);
+    stack->undo();
+    QCOMPARE(order(host), original);
+    QVERIFY(sortIndexesInOrder(host));
+    QCOMPARE(a->scene(), view->mainscene);
+    QVERIFY(!a->isSelected());
+    stack->redo();
+    QCOMPARE(order(host), (QList<baseblockentity*>{ start, b }));
+    QCOMPARE(b->scene(), view->mainscene);
+    stack->undo();
+    QCOMPARE(order(host), original);
+}
+
+void tst_editcommands::deleteSelectionSkipsGroups()
+{
+    designhost host;
+    linecurvepathitem* line = showLine(host, QPointF(100, 100), QPointF(200, 150));
+    QPainterPath frame;
+    frame.addRect(QRectF(300, 300, 50, 50));
+    linecurvepathitem* group = showPath(host, frame, CommonFunctions::Group);
+    line->setSelected(true);
+    group->setSelected(true);
+    host.view->on_erasebuttonpressed();
+    QCOMPARE(line->scene(), nullptr);
+    QCOMPARE(group->scene(), host.view->mainscene);
+    QCOMPARE(order(host), (QList<baseblockentity*>{ group }));
+    host.view->undostack->undo();
+    QCOMPARE(order(host), (QList<baseblockentity*>{ line, group }));
+    QCOMPARE(line->scene(), host.view->mainscene);
 }
 
 QTEST_MAIN(tst_editcommands)
