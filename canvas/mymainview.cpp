@@ -15,6 +15,8 @@
 #include "nongraphicentity.h"
 #include "pendingeditcmd.h"
 #include "changeanglecmd.h"
+#include "changehpglcmd.h"
+#include "changetheforcecode.h"
 #include "deleteentitycmd.h"
 #include "deletenongraphcmd.h"
 #include "changetextangle.h"
@@ -483,16 +485,25 @@ void mymainview::changesize(basegraphicentity* block, double width, double heigh
 
 void mymainview::changepltfile(linecurvepathitem* block, QString file)
 {
-    Q_UNUSED(file)
-    if (editable(static_cast<basegraphicentity*>(block)))
-        pushedit("changepltfile", block);
+    if (!editable(static_cast<basegraphicentity*>(block)))
+        return;
+    auto* command = new changehpglcmd(block, file, this);
+    if (command->isempty()) {
+        // A file that gives no image would be an undo step that does
+        // nothing: the logo stays and the user hears why.
+        const QString why = tr("The logo is unchanged: %1 cannot be used, %2.").arg(file, command->whyempty());
+        qDebug().noquote() << why;
+        emit showstatusmessage(why);
+        delete command;
+        return;
+    }
+    push(command);
 }
 
 void mymainview::changeforcecode(linecurvepathitem* block, int forcecode, bool aspect, bool customsize)
 {
-    Q_UNUSED(forcecode) Q_UNUSED(aspect) Q_UNUSED(customsize)
     if (editable(static_cast<basegraphicentity*>(block)))
-        pushedit("changeforcecode", block);
+        push(new changetheforcecode(block, forcecode, aspect, customsize, this));
 }
 
 void mymainview::UpdateTextItem(mtp before, textpathitem* block)

@@ -10,6 +10,7 @@
 #include "designhost.h"
 #include "linecurvepathitem.h"
 #include "nongraphicentity.h"
+#include "changetheforcecode.h"
 #include "entitychangesizecmd.h"
 #include "pendingeditcmd.h"
 #include "readallxml.h"
@@ -136,8 +137,8 @@ void tst_designopen::everyBlockSampleOpensOntoTheView()
         }
         QCOMPARE(stack->count(), qMin(++expected, 15));
         const QUndoCommand* top = stack->command(stack->count() - 1);
-        if (auto* last = dynamic_cast<const pendingeditcmd*>(top))
-            QCOMPARE(last->block.data(), static_cast<baseblockentity*>(item));
+        if (qobject_cast<linecurvepathitem*>(item))
+            QVERIFY(dynamic_cast<const changetheforcecode*>(top));
         else
             QVERIFY(dynamic_cast<const entitychangesizecmd*>(top));
     }

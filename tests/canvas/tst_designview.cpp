@@ -13,6 +13,7 @@
 #include "linecurvepathitem.h"
 #include "nongraphicentity.h"
 #include "changeanglecmd.h"
+#include "changetheforcecode.h"
 #include "entitychangesizecmd.h"
 #include "movenodecmd.h"
 #include "movetextblockcmd.h"
@@ -55,6 +56,8 @@ const char* requestOf(const QUndoCommand* command)
 {
     if (auto* pending = dynamic_cast<const pendingeditcmd*>(command))
         return pending->request;
+    if (dynamic_cast<const changetheforcecode*>(command))
+        return "changeforcecode";
     if (dynamic_cast<const movetextblockcmd*>(command))
         return "movetheentity";
     if (dynamic_cast<const movenodecmd*>(command))

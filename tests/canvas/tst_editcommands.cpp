@@ -9,6 +9,7 @@
 
 #include "canvasfixtures.h"
 #include "changeanglecmd.h"
+#include "commonviewfunc.h"
 #include "designhost.h"
 #include "entitychangesizecmd.h"
 #include "linecurvepathitem.h"
@@ -114,6 +115,10 @@ private slots:
     void notANumberIsRefused();
     void deleteAndUndoKeepMarkingOrder();
     void deleteSelectionSkipsGroups();
+    void logoFileChangeAndUndo();
+    void logoFileWithoutImageIsNotAStep_data();
+    void logoFileWithoutImageIsNotAStep();
+    void forceCodeValuesTravelTogether();
 };
 
 void tst_editcommands::typedMoveOfRectangle()
@@ -451,6 +456,95 @@ void tst_editcommands::deleteSelectionSkipsGroups()
     host.view->undostack->undo();
     QCOMPARE(order(host), (QList<baseblockentity*>{ line, group }));
     QCOMPARE(line->scene(), host.view->mainscene);
+}
+
+namespace {
+
+const QString arrowPlt = QStringLiteral("Arrow1.plt");
+const QString polylinesDxf = QStringLiteral("polylines_R2000.dxf");
+
+// A logo block imaged from a PLT file in the logo folder.
+linecurvepathitem* showLogo(designhost& host)
+{
+    writeSample();
+    QPainterPath seed;
+    seed.addRect(QRectF(100, 100, 200, 100));
+    linecurvepathitem* logo = showPath(host, seed, CommonFunctions::Vector);
+    commonviewfunc images;
+    const QPainterPath image = images.PLTFileimage(logo, arrowPlt);
+    logo->setmyPath(image);
+    logo->SetPLTFile(arrowPlt);
+    return logo;
+}
+
+}
+
+void tst_editcommands::logoFileChangeAndUndo()
+{
+    designhost host;
+    linecurvepathitem* logo = showLogo(host);
+    const QPainterPath arrow = logo->path();
+    QVERIFY(!arrow.isEmpty());
+    commonviewfunc images;
+    const QPainterPath expected = images.DXFFileImage(logo, polylinesDxf);
+    QVERIFY(!expected.isEmpty());
+    QSignalSpy updates(host.view, &mymainview::updatevalues);
+    logo->UpdatePLTImage(polylinesDxf);
+    QCOMPARE(host.view->undostack->count(), 1);
+    QCOMPARE(logo->path(), expected);
+    QCOMPARE(logo->PLTFileName(), polylinesDxf);
+    host.view->undostack->undo();
+    QCOMPARE(logo->path(), arrow);
+    QCOMPARE(logo->PLTFileName(), arrowPlt);
+    host.view->undostack->redo();
+    QCOMPARE(logo->path(), expected);
+    QCOMPARE(updates.count(), 3);
+}
+
+void tst_editcommands::logoFileWithoutImageIsNotAStep_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("missing") << QStringLiteral("/nonexistent/gone.plt") << QStringLiteral("there is no such file");
+    QTest::newRow("not a logo") << QStringLiteral("picture.png") << QStringLiteral("neither a PLT nor a DXF");
+}
+
+void tst_editcommands::logoFileWithoutImageIsNotAStep()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, why);
+    designhost host;
+    linecurvepathitem* logo = showLogo(host);
+    const QPainterPath arrow = logo->path();
+    QSignalSpy told(host.view, &mymainview::showstatusmessage);
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("The logo is unchanged"));
+    logo->UpdatePLTImage(file);
+    QCOMPARE(host.view->undostack->count(), 0);
+    QCOMPARE(logo->path(), arrow);
+    QCOMPARE(logo->PLTFileName(), arrowPlt);
+    QCOMPARE(told.count(), 1);
+    QVERIFY2(told.at(0).at(0).toString().contains(why), qPrintable(told.at(0).at(0).toString()));
+}
+
+void tst_editcommands::forceCodeValuesTravelTogether()
+{
+    designhost host;
+    linecurvepathitem* logo = showLogo(host);
+    logo->SetForceCode(20);
+    logo->SetAspect(false);
+    logo->SetCustomPLTSize(true);
+    QSignalSpy updates(host.view, &mymainview::updatevalues);
+    logo->ChangeAspect(true);
+    QCOMPARE(host.view->undostack->count(), 1);
+    QVERIFY(logo->isAspectRatio());
+    logo->ChangeTheForceCode(35);
+    QCOMPARE(host.view->undostack->count(), 2);
+    host.view->undostack->undo();
+    host.view->undostack->undo();
+    QCOMPARE(logo->ForceCode(), 20);
+    QVERIFY(!logo->isAspectRatio());
+    QVERIFY(logo->IsCustomPLTSize());
+    QCOMPARE(updates.count(), 4);
 }
 
 QTEST_MAIN(tst_editcommands)
