@@ -15,6 +15,8 @@
 #include "nongraphicentity.h"
 #include "pendingeditcmd.h"
 #include "changeanglecmd.h"
+#include "modifyonlytextcmd.h"
+#include "modifytextcmd.h"
 #include "changehpglcmd.h"
 #include "changetheforcecode.h"
 #include "deleteentitycmd.h"
@@ -508,17 +510,15 @@ void mymainview::changeforcecode(linecurvepathitem* block, int forcecode, bool a
 
 void mymainview::UpdateTextItem(mtp before, textpathitem* block)
 {
-    Q_UNUSED(before)
     qDebug() << "Updated Text Item";
     if (editable(static_cast<basegraphicentity*>(block)))
-        pushedit("UpdateTextItem", block);
+        push(new modifytextcmd(block, before, this));
 }
 
 void mymainview::Changetextofitem(QString text, textpathitem* block)
 {
-    Q_UNUSED(text)
     if (editable(static_cast<basegraphicentity*>(block)))
-        pushedit("Changetextofitem", block);
+        push(new modifyonlytextcmd(block, this, text));
 }
 
 void mymainview::on_erasebuttonpressed()

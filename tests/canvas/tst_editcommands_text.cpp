@@ -9,6 +9,8 @@
 #include <cmath>
 
 #include "commonviewfunc.h"
+#include "modifyonlytextcmd.h"
+#include "mtp.h"
 #include "designhost.h"
 #include "testsupport.h"
 #include "textpathitem.h"
@@ -77,6 +79,54 @@ QPainterPath turned(const QPainterPath& path, QPointF about, double angle)
     return t.map(path);
 }
 
+// The text panel's side: it writes the user's values into the block, then
+// reports the record of the block as it stood before.
+class fakepanel : public QObject
+{
+    Q_OBJECT
+public:
+    explicit fakepanel(mymainview* view)
+    {
+        connect(this, &fakepanel::edited, view, &mymainview::UpdateTextItem);
+    }
+    template <typename Edit>
+    void edit(textpathitem* block, Edit write)
+    {
+        const mtp before = mtpFromBlock(block);
+        write(block);
+        emit edited(before, block);
+    }
+signals:
+    void edited(mtp before, textpathitem* block);
+};
+
+// Every field of the record, as text, for comparing two records.
+QString describe(const mtp& r)
+{
+    QStringList parts{ r.markingstring, r.commandstring, QString::number(r.fonttype), r.fontfile,
+                       QString::number(r.spacing), QString::number(r.fontheight), QString::number(r.fliptext),
+                       QString::number(r.textoncircle), QString::number(r.circlediameter),
+                       QString::number(r.percentage), QString::number(r.autospacing), QString::number(r.constwidth),
+                       QString::number(r.widthscale), QString::number(r.insertionpoint.x()),
+                       QString::number(r.insertionpoint.y()), QString::number(r.centerpoint.x()),
+                       QString::number(r.centerpoint.y()), QString::number(r.length), QString::number(r.angle),
+                       QString::number(r.dotmarking), QString::number(r.originalheight),
+                       QString::number(r.originalwidth), QString::number(r.sizeofmatrix), r.matrixsizedescription,
+                       QString::number(r.matrixsquare), QString::number(r.qrsizecode),
+                       QString::number(r.qrerrorcode), QString::number(r.dotspacing), r.qrsizedescription,
+                       r.qrerrordescription, QString::number(r.autoaligncircular),
+                       QString::number(r.autoalignangle), QString::number(r.forcecode),
+                       QString::number(r.fixedcenter), r.scanprefix, r.scansuffix, QString::number(r.startchar),
+                       QString::number(r.charlength), QString::number(r.selectcondition),
+                       QString::number(r.matchstart), QString::number(r.matchlen), r.matchstring,
+                       QString::number(r.populated), r.scancommandstring, QString::number(r.csvcolumnno),
+                       QString::number(r.digits), QString::number(r.maxdigits), QString::number(r.increment),
+                       QString::number(r.currentvalue), QString::number(r.startvalue),
+                       QString::number(r.stopvalue), QString::number(r.typeofreset),
+                       r.resettime.toString(QStringLiteral("HH:mm:ss")), QString::number(r.resetjulianday) };
+    return parts.join(QLatin1Char('|'));
+}
+
 }
 
 class tst_editcommands_text : public QObject
@@ -95,6 +145,10 @@ private slots:
     void slideRefusesPlacesOffTheCurve();
     void centreMoveThenUnchangedTurnKeepsText();
     void handleStretchScalesAllTogether();
+    void panelEditUndoneCompletely();
+    void circularPanelEditToAngle_data();
+    void circularPanelEditToAngle();
+    void textOnlyChangeSwapsBothStrings();
 };
 
 void tst_editcommands_text::straightTextTurnsItsOutline()
@@ -271,6 +325,115 @@ void tst_editcommands_text::handleStretchScalesAllTogether()
     QCOMPARE(block->path(), glyphs);
     QVERIFY(near(block->CircleCenter(), QPointF(300, 300)));
     QVERIFY(near(block->InsertionPoint(), ip));
+}
+
+void tst_editcommands_text::panelEditUndoneCompletely()
+{
+    designhost host;
+    textpathitem* block = showText(host, QPointF(200, 200));
+    block->SetCommandString(QStringLiteral("LOT @C@"));
+    block->SetDigits(3);
+    block->SetCurrentValue(7);
+    block->SetStartValue(1);
+    block->SetStopValue(999);
+    block->SetIncrement(1);
+    block->SetScanPrefix(QStringLiteral("P"));
+    block->SetScanSuffix(QStringLiteral("S"));
+    block->SetResetTimeofDay(QTime(6, 0));
+    commonviewfunc layout;
+    block->SetMarkingString(layout.GetMarkingString(block));
+    block->setmyPath(layout.AddFontText(block, block->InsertionPoint()));
+    const QString before = describe(mtpFromBlock(block));
+    const QPainterPath oldPath = block->path();
+    QVERIFY(block->MarkingString().contains(QStringLiteral("007")));
+
+    fakepanel panel(host.view);
+    QSignalSpy updates(host.view, &mymainview::updatevalues);
+    panel.edit(block, [](textpathitem* b) {
+        b->SetDigits(5);
+        b->SetCurrentValue(42);
+        b->SetStartValue(40);
+        b->SetStopValue(50);
+        b->SetIncrement(2);
+        b->SetResetTimeofDay(QTime(22, 30));
+        b->SetFontHeight(8);
+        b->SetScanPrefix(QStringLiteral("prefix"));
+        b->SetScanSuffix(QStringLiteral("suffix"));
+    });
+    QCOMPARE(host.view->undostack->count(), 1);
+    QVERIFY2(block->MarkingString().contains(QStringLiteral("00042")), qPrintable(block->MarkingString()));
+    const QString after = describe(mtpFromBlock(block));
+    const QPainterPath newPath = block->path();
+    QVERIFY(newPath != oldPath);
+
+    host.view->undostack->undo();
+    QCOMPARE(describe(mtpFromBlock(block)), before);
+    QCOMPARE(block->path(), oldPath);
+    QCOMPARE(block->ScanPrefix(), QStringLiteral("P"));
+    QCOMPARE(block->ScanSuffix(), QStringLiteral("S"));
+    host.view->undostack->redo();
+    QCOMPARE(describe(mtpFromBlock(block)), after);
+    QCOMPARE(block->path(), newPath);
+    QCOMPARE(updates.count(), 3);
+}
+
+void tst_editcommands_text::circularPanelEditToAngle_data()
+{
+    QTest::addColumn<bool>("fixed");
+    QTest::addColumn<double>("angle");
+    QTest::addColumn<double>("storedAngle");
+    QTest::addColumn<double>("percentage");
+    QTest::newRow("450 is 90") << false << 450.0 << 90.0 << 0.75;
+    QTest::newRow("fixed centre, 450") << true << 450.0 << 90.0 << 0.75;
+    QTest::newRow("-45 keeps its angle") << false << -45.0 << -45.0 << 0.125;
+    QTest::newRow("1000 by whole turns") << false << 1000.0 << 640.0 << 0.2222222222;
+}
+
+void tst_editcommands_text::circularPanelEditToAngle()
+{
+    QFETCH(bool, fixed);
+    QFETCH(double, angle);
+    QFETCH(double, storedAngle);
+    QFETCH(double, percentage);
+    designhost host;
+    textpathitem* block = showCircular(host, QPointF(300, 300), 4, 0.75, fixed);
+    const QPointF centre = block->CircleCenter();
+    const QPointF ip = block->InsertionPoint();
+    fakepanel panel(host.view);
+    panel.edit(block, [angle](textpathitem* b) { b->SetAngle(angle); });
+    QCOMPARE(block->Angle(), storedAngle);
+    QVERIFY(qAbs(block->CurvePercentage() - percentage) < 1e-6);
+    if (fixed) {
+        QVERIFY(near(block->CircleCenter(), centre));
+    } else {
+        // The centre moves so that the insertion point stays on the circle.
+        QVERIFY(qAbs(QLineF(block->CircleCenter(), ip).length() - 20.0) < 0.01);
+    }
+    host.view->undostack->undo();
+    QVERIFY(near(block->CircleCenter(), centre));
+    QCOMPARE(block->CurvePercentage(), 0.75);
+}
+
+void tst_editcommands_text::textOnlyChangeSwapsBothStrings()
+{
+    designhost host;
+    textpathitem* block = showText(host, QPointF(200, 200));
+    const QPainterPath oldPath = block->path();
+    {
+        // Building the command leaves the block as it was.
+        modifyonlytextcmd probe(block, host.view, QStringLiteral("WORLD"));
+        QCOMPARE(block->CommandString(), QStringLiteral("HELLO"));
+        QCOMPARE(block->MarkingString(), QStringLiteral("HELLO"));
+        QCOMPARE(block->path(), oldPath);
+    }
+    host.view->Changetextofitem(QStringLiteral("WORLD"), block);
+    QCOMPARE(block->CommandString(), QStringLiteral("WORLD"));
+    QCOMPARE(block->MarkingString(), QStringLiteral("WORLD"));
+    QVERIFY(block->path() != oldPath);
+    host.view->undostack->undo();
+    QCOMPARE(block->CommandString(), QStringLiteral("HELLO"));
+    QCOMPARE(block->MarkingString(), QStringLiteral("HELLO"));
+    QCOMPARE(block->path(), oldPath);
 }
 
 QTEST_MAIN(tst_editcommands_text)

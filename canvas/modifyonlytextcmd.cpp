@@ -1,0 +1,52 @@
+#include "modifyonlytextcmd.h"
+
+#include <memory>
+
+#include "commonviewfunc.h"
+#include "editcmdsupport.h"
+#include "mymainscene.h"
+#include "mymainview.h"
+#include "textpathitem.h"
+
+modifyonlytextcmd::modifyonlytextcmd(textpathitem* block, mymainview* view, const QString& newText,
+                                     QUndoCommand* parent)
+    : QUndoCommand(parent)
+    , block(block)
+    , view(view)
+    , oldpath(block->path())
+    , newtext(newText)
+    , oldtext(block->CommandString())
+    , oldmarking(block->MarkingString())
+    , oldinsertpoint(block->InsertionPoint())
+{
+    const double oldheight = block->OriginalHeight();
+    const double oldwidth = block->OriginalWidth();
+    std::unique_ptr<commonviewfunc> func(new commonviewfunc);
+    block->SetCommandString(newtext);
+    newmarking = func->GetMarkingString(block);
+    block->SetMarkingString(newmarking);
+    newpath = func->AddFontText(block, oldinsertpoint, 0);
+    newinsertpoint = block->InsertionPoint();
+    // The block stays as it was until the first redo.
+    block->SetCommandString(oldtext);
+    block->SetMarkingString(oldmarking);
+    block->SetInsertPoint(oldinsertpoint);
+    block->SetOriginalHeight(oldheight);
+    block->SetOriginalWidth(oldwidth);
+}
+
+void modifyonlytextcmd::apply(const QString& command, const QString& marking, const QPainterPath& path,
+                              QPointF insertion)
+{
+    const QRectF before = editcmdsupport::blockrect(block);
+    block->SetCommandString(command);
+    block->SetMarkingString(marking);
+    block->setmyPath(path);
+    block->SetInsertPoint(insertion);
+    editcmdsupport::repaint(view ? view->mainscene : nullptr, before, block);
+    editcmdsupport::notify(view, block);
+}
+
+void modifyonlytextcmd::redo() { apply(newtext, newmarking, newpath, newinsertpoint); }
+
+void modifyonlytextcmd::undo() { apply(oldtext, oldmarking, oldpath, oldinsertpoint); }
