@@ -13,8 +13,9 @@
 #include "linecurvepathitem.h"
 #include "mymainscene.h"
 #include "nongraphicentity.h"
-#include "pendingeditcmd.h"
 #include "changeanglecmd.h"
+#include "changemarkingorder.h"
+#include "modifydesigncmd.h"
 #include "modifyonlytextcmd.h"
 #include "modifytextcmd.h"
 #include "changehpglcmd.h"
@@ -391,8 +392,6 @@ bool mymainview::editable(baseblockentity* block) const
 
 void mymainview::push(QUndoCommand* command) { undostack->push(command); }
 
-void mymainview::pushedit(const char* request, baseblockentity* block) { push(new pendingeditcmd(request, block)); }
-
 void mymainview::movetheentity(basegraphicentity* block, bool final, double dx, double dy)
 {
     if (!editable(block))
@@ -541,7 +540,13 @@ void mymainview::onlistitemdropped(int from, int to)
     const int count = currentdesign->blocks().size();
     if (from < 0 || from >= count || to < 0 || to >= count)
         return;
-    pushedit("onlistitemdropped", currentdesign->blocks().at(from));
+    push(new changemarkingorder(from, to, this));
+}
+
+void mymainview::ondesignvalueschanged(mdp values, designobj* design)
+{
+    if (undostack && design)
+        push(new modifydesigncmd(this, design, values));
 }
 
 // --- relays -----------------------------------------------------------------------

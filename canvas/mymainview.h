@@ -10,6 +10,7 @@
 #include <QTransform>
 
 #include "designblockfactory.h"
+#include "mdp.h"
 #include "mtp.h"
 
 class QUndoCommand;
@@ -132,6 +133,7 @@ public slots:
     void on_erasebuttonpressed();
     void on_erasebuttonpressed(baseblockentity* block);
     void onlistitemdropped(int from, int to);
+    void ondesignvalueschanged(mdp values, designobj* design);
 
     // Relays of the commands' notices.
     void addanobjecttoscene(baseblockentity* block) override;
@@ -155,7 +157,6 @@ private:
     // Whether an edit may be pushed for this block now.
     bool editable(basegraphicentity* block) const;
     bool editable(baseblockentity* block) const;
-    void pushedit(const char* request, baseblockentity* block);
     void push(QUndoCommand* command);
 
     QObject* pool = nullptr;

@@ -12,7 +12,6 @@
 #include "nongraphicentity.h"
 #include "changetheforcecode.h"
 #include "entitychangesizecmd.h"
-#include "pendingeditcmd.h"
 #include "readallxml.h"
 #include "testsupport.h"
 #include "textpathitem.h"

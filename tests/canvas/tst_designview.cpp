@@ -17,7 +17,8 @@
 #include "entitychangesizecmd.h"
 #include "movenodecmd.h"
 #include "movetextblockcmd.h"
-#include "pendingeditcmd.h"
+#include "changemarkingorder.h"
+#include "deletenongraphcmd.h"
 #include "testsupport.h"
 #include "textpathitem.h"
 
@@ -54,8 +55,10 @@ void showAndSettle(designhost& host)
 
 const char* requestOf(const QUndoCommand* command)
 {
-    if (auto* pending = dynamic_cast<const pendingeditcmd*>(command))
-        return pending->request;
+    if (dynamic_cast<const changemarkingorder*>(command))
+        return "onlistitemdropped";
+    if (dynamic_cast<const deletenongraphcmd*>(command))
+        return "on_erasebuttonpressed";
     if (dynamic_cast<const changetheforcecode*>(command))
         return "changeforcecode";
     if (dynamic_cast<const movetextblockcmd*>(command))

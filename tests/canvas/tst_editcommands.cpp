@@ -13,6 +13,8 @@
 #include "designhost.h"
 #include "entitychangesizecmd.h"
 #include "linecurvepathitem.h"
+#include "mdp.h"
+#include "mylistofblocks.h"
 #include "nongraphicentity.h"
 #include "movenodecmd.h"
 #include "movetextblockcmd.h"
@@ -119,6 +121,9 @@ private slots:
     void logoFileWithoutImageIsNotAStep_data();
     void logoFileWithoutImageIsNotAStep();
     void forceCodeValuesTravelTogether();
+    void markingOrder_data();
+    void markingOrder();
+    void designValues();
 };
 
 void tst_editcommands::typedMoveOfRectangle()
@@ -545,6 +550,74 @@ void tst_editcommands::forceCodeValuesTravelTogether()
     QVERIFY(!logo->isAspectRatio());
     QVERIFY(logo->IsCustomPLTSize());
     QCOMPARE(updates.count(), 4);
+}
+
+void tst_editcommands::markingOrder_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QString>("order");
+    QTest::newRow("A from 0 to 3") << 0 << 3 << QStringLiteral("BCDAE");
+    QTest::newRow("E from 4 to 0") << 4 << 0 << QStringLiteral("EABCD");
+    QTest::newRow("in place") << 2 << 2 << QStringLiteral("ABCDE");
+}
+
+void tst_editcommands::markingOrder()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QString, order);
+    designhost host;
+    QMap<baseblockentity*, QChar> names;
+    for (int i = 0; i < 5; ++i)
+        names.insert(showRectangle(host, QRectF(100 + 60 * i, 100, 40, 20)), QChar('A' + i));
+    auto spelled = [&] {
+        QString s;
+        for (baseblockentity* block : host.design->blocks())
+            s += names.value(block);
+        return s;
+    };
+    // The window hands the list's drop to the view.
+    emit host.list->listitemdropped(from, to);
+    QCOMPARE(spelled(), order);
+    QVERIFY(sortIndexesInOrder(host));
+    QCOMPARE(host.list->currentRow(), to);
+    QVERIFY(host.list->item(0)->text().startsWith(QStringLiteral("1:")));
+    host.view->undostack->undo();
+    QCOMPARE(spelled(), QStringLiteral("ABCDE"));
+    QCOMPARE(host.list->currentRow(), from);
+    QVERIFY(sortIndexesInOrder(host));
+}
+
+void tst_editcommands::designValues()
+{
+    designhost host;
+    designobj* design = host.design.get();
+    const mdp original = mdpFromDesign(design);
+    mdp edited = original;
+    edited.shift2code = QStringLiteral("night");
+    edited.csvenabled = true;
+    edited.csvfile = QStringLiteral("lots.csv");
+    for (int i = 0; i < 55; ++i)
+        edited.weekcodes[i] = QStringLiteral("W%1").arg(i);
+    edited.monthcodes[12] = QStringLiteral("Dec");
+    edited.startdaytime = QTime(5, 30);
+    host.view->ondesignvalueschanged(edited, design);
+    host.view->undostack->undo();
+    host.view->undostack->redo();
+    QCOMPARE(design->shift2code, QStringLiteral("night"));
+    QVERIFY(design->CSVFileMarking());
+    QCOMPARE(design->CSVFileName(), QStringLiteral("lots.csv"));
+    QCOMPARE(design->weekcodes[54], QStringLiteral("W54"));
+    QCOMPARE(design->monthcodes[12], QStringLiteral("Dec"));
+    QCOMPARE(design->startdaytime, QTime(5, 30));
+    QCOMPARE(design->shift1code, original.shift1code);
+    host.view->undostack->undo();
+    QCOMPARE(design->shift2code, original.shift2code);
+    QCOMPARE(design->CSVFileMarking(), original.csvenabled);
+    QCOMPARE(design->CSVFileName(), original.csvfile);
+    QCOMPARE(design->weekcodes[54], original.weekcodes[54]);
+    QCOMPARE(design->startdaytime, original.startdaytime);
 }
 
 QTEST_MAIN(tst_editcommands)
