@@ -22,6 +22,9 @@ changetextangle::State stateOf(textpathitem* block)
     s.circlecentre = block->CircleCenter();
     s.percentage = block->CurvePercentage();
     s.angle = block->Angle();
+    s.originalwidth = block->OriginalWidth();
+    s.originalheight = block->OriginalHeight();
+    s.dotmarking = block->isDotMarking();
     return s;
 }
 
@@ -32,6 +35,9 @@ void putBack(textpathitem* block, const changetextangle::State& s)
     block->SetInsertPoint(s.insertpoint);
     block->SetCircleCenter(s.circlecentre);
     block->SetAngle(s.angle);
+    block->SetOriginalWidth(s.originalwidth);
+    block->SetOriginalHeight(s.originalheight);
+    block->SetDotMarking(s.dotmarking);
 }
 
 }
@@ -101,5 +107,8 @@ changetextangle::changetextangle(textpathitem* block, double newAngle, mymainvie
     block->SetAngle(newAngle);
     after.path = textcmdsupport::layout(block, before.insertpoint);
     after.insertpoint = block->InsertionPoint();
+    after.originalwidth = block->OriginalWidth();
+    after.originalheight = block->OriginalHeight();
+    after.dotmarking = block->isDotMarking();
     putBack(block, before);
 }

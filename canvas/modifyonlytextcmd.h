@@ -20,7 +20,8 @@ public:
     void redo() override;
 
 private:
-    void apply(const QString& command, const QString& marking, const QPainterPath& path, QPointF insertion);
+    void apply(const QString& command, const QString& marking, const QPainterPath& path, QPointF insertion,
+               double originalwidth, double originalheight);
 
     textpathitem* block = nullptr;
     mymainview* view = nullptr;
@@ -28,6 +29,8 @@ private:
     QString newtext, oldtext;
     QString newmarking, oldmarking;
     QPointF newinsertpoint, oldinsertpoint;
+    double neworiginalwidth = 0.0, oldoriginalwidth = 0.0;
+    double neworiginalheight = 0.0, oldoriginalheight = 0.0;
 };
 
 #endif

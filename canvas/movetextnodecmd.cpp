@@ -22,6 +22,9 @@ movetextnodecmd::State stateOf(textpathitem* block)
     s.circlecentre = block->CircleCenter();
     s.percentage = block->CurvePercentage();
     s.angle = block->Angle();
+    s.originalwidth = block->OriginalWidth();
+    s.originalheight = block->OriginalHeight();
+    s.dotmarking = block->isDotMarking();
     return s;
 }
 
@@ -32,6 +35,9 @@ void putBack(textpathitem* block, const movetextnodecmd::State& s)
     block->SetInsertPoint(s.insertpoint);
     block->SetCircleCenter(s.circlecentre);
     block->SetAngle(s.angle);
+    block->SetOriginalWidth(s.originalwidth);
+    block->SetOriginalHeight(s.originalheight);
+    block->SetDotMarking(s.dotmarking);
 }
 
 }

@@ -22,6 +22,9 @@ movetextoncentercmd::State stateOf(textpathitem* block)
     s.circlecentre = block->CircleCenter();
     s.percentage = block->CurvePercentage();
     s.angle = block->Angle();
+    s.originalwidth = block->OriginalWidth();
+    s.originalheight = block->OriginalHeight();
+    s.dotmarking = block->isDotMarking();
     return s;
 }
 
@@ -32,6 +35,9 @@ void putBack(textpathitem* block, const movetextoncentercmd::State& s)
     block->SetInsertPoint(s.insertpoint);
     block->SetCircleCenter(s.circlecentre);
     block->SetAngle(s.angle);
+    block->SetOriginalWidth(s.originalwidth);
+    block->SetOriginalHeight(s.originalheight);
+    block->SetDotMarking(s.dotmarking);
 }
 
 }
@@ -94,5 +100,8 @@ movetextoncentercmd::movetextoncentercmd(textpathitem* block, QPointF newCentre,
     // Measured from the new centre: the next layout from this angle puts
     // the text where it is now.
     after.angle = QLineF(newCentre, after.insertpoint).angle();
+    after.originalwidth = block->OriginalWidth();
+    after.originalheight = block->OriginalHeight();
+    after.dotmarking = block->isDotMarking();
     putBack(block, before);
 }

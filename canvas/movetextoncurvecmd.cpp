@@ -22,6 +22,9 @@ movetextoncurvecmd::State stateOf(textpathitem* block)
     s.circlecentre = block->CircleCenter();
     s.percentage = block->CurvePercentage();
     s.angle = block->Angle();
+    s.originalwidth = block->OriginalWidth();
+    s.originalheight = block->OriginalHeight();
+    s.dotmarking = block->isDotMarking();
     return s;
 }
 
@@ -32,6 +35,9 @@ void putBack(textpathitem* block, const movetextoncurvecmd::State& s)
     block->SetInsertPoint(s.insertpoint);
     block->SetCircleCenter(s.circlecentre);
     block->SetAngle(s.angle);
+    block->SetOriginalWidth(s.originalwidth);
+    block->SetOriginalHeight(s.originalheight);
+    block->SetDotMarking(s.dotmarking);
 }
 
 }
@@ -85,5 +91,8 @@ movetextoncurvecmd::movetextoncurvecmd(textpathitem* block, double newPercentage
     after.insertpoint = block->InsertionPoint();
     after.circlecentre = block->CircleCenter();
     after.angle = QLineF(block->CircleCenter(), block->InsertionPoint()).angle();
+    after.originalwidth = block->OriginalWidth();
+    after.originalheight = block->OriginalHeight();
+    after.dotmarking = block->isDotMarking();
     putBack(block, before);
 }

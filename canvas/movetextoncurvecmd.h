@@ -36,6 +36,10 @@ public:
         QPointF circlecentre;
         double percentage = 0.0;
         double angle = 0.0;
+        // What a layout writes back into the block besides the outline.
+        double originalwidth = 0.0;
+        double originalheight = 0.0;
+        bool dotmarking = false;
     };
 
 private:

@@ -12,6 +12,7 @@
 #include "modifyonlytextcmd.h"
 #include "mtp.h"
 #include "designhost.h"
+#include "fakepanels.h"
 #include "testsupport.h"
 #include "textpathitem.h"
 
@@ -78,27 +79,6 @@ QPainterPath turned(const QPainterPath& path, QPointF about, double angle)
     t.translate(-about.x(), -about.y());
     return t.map(path);
 }
-
-// The text panel's side: it writes the user's values into the block, then
-// reports the record of the block as it stood before.
-class fakepanel : public QObject
-{
-    Q_OBJECT
-public:
-    explicit fakepanel(mymainview* view)
-    {
-        connect(this, &fakepanel::edited, view, &mymainview::UpdateTextItem);
-    }
-    template <typename Edit>
-    void edit(textpathitem* block, Edit write)
-    {
-        const mtp before = mtpFromBlock(block);
-        write(block);
-        emit edited(before, block);
-    }
-signals:
-    void edited(mtp before, textpathitem* block);
-};
 
 // Every field of the record, as text, for comparing two records.
 QString describe(const mtp& r)
