@@ -58,7 +58,11 @@ void movetextblockcmd::redo()
 {
     const QRectF before = editcmdsupport::blockrect(movedblock);
     apply(newpath, newbasecurve, newinsertpoint, newcirclecentre, newcurvebytes, false);
-    if (!undone)
+    // The steps of a drag leave the handles off (rebuilding a long path's
+    // handles at every step would make the drag crawl); the release puts
+    // them back.
+    const bool dragstep = !finalmove && !pushed;
+    if (!undone && !dragstep)
         movedblock->NodesVisibility(true);
     // Drag steps leave the panel alone; the release, and every later redo,
     // refresh it.
