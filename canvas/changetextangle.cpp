@@ -25,6 +25,7 @@ changetextangle::State stateOf(textpathitem* block)
     s.originalwidth = block->OriginalWidth();
     s.originalheight = block->OriginalHeight();
     s.dotmarking = block->isDotMarking();
+    s.dotspacing = block->DMXDotSpacing();
     return s;
 }
 
@@ -38,6 +39,7 @@ void putBack(textpathitem* block, const changetextangle::State& s)
     block->SetOriginalWidth(s.originalwidth);
     block->SetOriginalHeight(s.originalheight);
     block->SetDotMarking(s.dotmarking);
+    block->SetDMXDotSpacing(s.dotspacing);
 }
 
 }
@@ -110,5 +112,6 @@ changetextangle::changetextangle(textpathitem* block, double newAngle, mymainvie
     after.originalwidth = block->OriginalWidth();
     after.originalheight = block->OriginalHeight();
     after.dotmarking = block->isDotMarking();
+    after.dotspacing = block->DMXDotSpacing();
     putBack(block, before);
 }

@@ -88,6 +88,8 @@ modifytextcmd::modifytextcmd(textpathitem* block, mtp oldValues, mymainview* vie
     newrecord.originalheight = block->OriginalHeight();
     newrecord.originalwidth = block->OriginalWidth();
     newrecord.dotmarking = block->isDotMarking();
+    // A symbol's layout sets its module pitch from the font height.
+    newrecord.dotspacing = block->DMXDotSpacing();
     if (block->isCircularText()) {
         // Until the first redo the circle is the one before the edit.
         block->SetBaseCurve(oldrecord.basepath);

@@ -25,6 +25,7 @@ movetextnodecmd::State stateOf(textpathitem* block)
     s.originalwidth = block->OriginalWidth();
     s.originalheight = block->OriginalHeight();
     s.dotmarking = block->isDotMarking();
+    s.dotspacing = block->DMXDotSpacing();
     return s;
 }
 
@@ -38,6 +39,7 @@ void putBack(textpathitem* block, const movetextnodecmd::State& s)
     block->SetOriginalWidth(s.originalwidth);
     block->SetOriginalHeight(s.originalheight);
     block->SetDotMarking(s.dotmarking);
+    block->SetDMXDotSpacing(s.dotspacing);
 }
 
 }

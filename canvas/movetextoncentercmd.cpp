@@ -25,6 +25,7 @@ movetextoncentercmd::State stateOf(textpathitem* block)
     s.originalwidth = block->OriginalWidth();
     s.originalheight = block->OriginalHeight();
     s.dotmarking = block->isDotMarking();
+    s.dotspacing = block->DMXDotSpacing();
     return s;
 }
 
@@ -38,6 +39,7 @@ void putBack(textpathitem* block, const movetextoncentercmd::State& s)
     block->SetOriginalWidth(s.originalwidth);
     block->SetOriginalHeight(s.originalheight);
     block->SetDotMarking(s.dotmarking);
+    block->SetDMXDotSpacing(s.dotspacing);
 }
 
 }
@@ -103,5 +105,6 @@ movetextoncentercmd::movetextoncentercmd(textpathitem* block, QPointF newCentre,
     after.originalwidth = block->OriginalWidth();
     after.originalheight = block->OriginalHeight();
     after.dotmarking = block->isDotMarking();
+    after.dotspacing = block->DMXDotSpacing();
     putBack(block, before);
 }

@@ -40,6 +40,7 @@ public:
         double originalwidth = 0.0;
         double originalheight = 0.0;
         bool dotmarking = false;
+        double dotspacing = 0.0;
     };
 
 private:

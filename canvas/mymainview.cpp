@@ -524,13 +524,20 @@ void mymainview::on_erasebuttonpressed()
 {
     if (!undostack || !currentdesign || mainscene->selectedItems().isEmpty())
         return;
-    push(new deleteentitycmd(this));
+    // Deleted blocks leave the design's list; the pool keeps them (for undo)
+    // and frees them with the design.
+    auto* command = new deleteentitycmd(this);
+    for (baseblockentity* block : command->deletedblocks())
+        joinpool(block);
+    push(command);
 }
 
 void mymainview::on_erasebuttonpressed(baseblockentity* block)
 {
-    if (editable(block))
-        push(new deletenongraphcmd(block, this));
+    if (!editable(block))
+        return;
+    joinpool(block);
+    push(new deletenongraphcmd(block, this));
 }
 
 void mymainview::onlistitemdropped(int from, int to)
