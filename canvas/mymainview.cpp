@@ -18,9 +18,25 @@
 #include "linecurvepathitem.h"
 #include "mymainscene.h"
 #include "nongraphicentity.h"
-#include "pendingeditcmd.h"
 #include "pltfilelist.h"
 #include "readallxml.h"
+#include "changeanglecmd.h"
+#include "changemarkingorder.h"
+#include "modifydesigncmd.h"
+#include "modifyonlytextcmd.h"
+#include "modifytextcmd.h"
+#include "changehpglcmd.h"
+#include "changetheforcecode.h"
+#include "deleteentitycmd.h"
+#include "deletenongraphcmd.h"
+#include "changetextangle.h"
+#include "movetextnodecmd.h"
+#include "movetextoncentercmd.h"
+#include "movetextoncurvecmd.h"
+#include "editcmdsupport.h"
+#include "entitychangesizecmd.h"
+#include "movenodecmd.h"
+#include "movetextblockcmd.h"
 #include "textpathitem.h"
 
 mymainview::mymainview(QWidget* parent)
@@ -159,7 +175,16 @@ void mymainview::on_sceneselectchange()
         emit singleitemselected();
 }
 
-void mymainview::entityreleased() { emit multipleitemselected(); }
+// A released handle ends its drag: the next drag is an undo step of its own.
+void mymainview::entityreleased()
+{
+    if (undostack && undostack->index() > 0) {
+        const QUndoCommand* top = undostack->command(undostack->index() - 1);
+        if (auto* chain = dynamic_cast<const editcmdsupport::gesturechain*>(top))
+            const_cast<editcmdsupport::gesturechain*>(chain)->closechain();
+    }
+    emit multipleitemselected();
+}
 
 void mymainview::stackindexchanged(QPointF point) { lastReportedPoint = point; }
 
@@ -527,104 +552,152 @@ bool mymainview::editable(baseblockentity* block) const
 
 void mymainview::push(QUndoCommand* command) { undostack->push(command); }
 
-void mymainview::pushedit(const char* request, baseblockentity* block) { push(new pendingeditcmd(request, block)); }
-
 void mymainview::movetheentity(basegraphicentity* block, bool final, double dx, double dy)
 {
-    Q_UNUSED(final) Q_UNUSED(dx) Q_UNUSED(dy)
-    if (editable(block))
-        pushedit("movetheentity", block);
+    if (!editable(block))
+        return;
+    if (!editcmdsupport::finite(dx) || !editcmdsupport::finite(dy)) {
+        qDebug() << "A move by a value that is not a number was refused";
+        return;
+    }
+    push(new movetextblockcmd(block, dx, dy, this, final));
 }
 
 void mymainview::entitytransform(linecurvepathitem* block, QPainterPath path)
 {
-    Q_UNUSED(path)
-    if (editable(static_cast<basegraphicentity*>(block)))
-        pushedit("entitytransform", block);
+    if (!editable(static_cast<basegraphicentity*>(block)))
+        return;
+    if (!editcmdsupport::finite(path)) {
+        qDebug() << "A path with a point that is not a number was refused";
+        return;
+    }
+    push(new movenodecmd(block, path, this));
 }
 
 void mymainview::entitytransform(textpathitem* block, QTransform transform)
 {
-    Q_UNUSED(transform)
-    if (editable(static_cast<basegraphicentity*>(block)))
-        pushedit("entitytransform", block);
+    if (!editable(static_cast<basegraphicentity*>(block)))
+        return;
+    const double parts[] = { transform.m11(), transform.m12(), transform.m13(), transform.m21(), transform.m22(),
+                             transform.m23(), transform.m31(), transform.m32(), transform.m33() };
+    for (double part : parts) {
+        if (!editcmdsupport::finite(part)) {
+            qDebug() << "A transform that is not a number was refused";
+            return;
+        }
+    }
+    push(new movetextnodecmd(block, transform, this));
 }
 
 void mymainview::entitymoveoncurve(textpathitem* block, double value)
 {
-    Q_UNUSED(value)
-    if (editable(static_cast<basegraphicentity*>(block)))
-        pushedit("entitymoveoncurve", block);
+    if (!editable(static_cast<basegraphicentity*>(block)))
+        return;
+    if (!editcmdsupport::finite(value) || value < 0.0 || value > 1.0) {
+        qDebug() << "A place on the curve outside 0 to 1 was refused:" << value;
+        return;
+    }
+    push(new movetextoncurvecmd(block, value, this));
 }
 
 void mymainview::entityanglechange(textpathitem* block, double angle)
 {
-    Q_UNUSED(angle)
-    if (editable(static_cast<basegraphicentity*>(block)))
-        pushedit("entityanglechange", block);
+    if (!editable(static_cast<basegraphicentity*>(block)))
+        return;
+    if (!editcmdsupport::finite(angle)) {
+        qDebug() << "An angle that is not a number was refused";
+        return;
+    }
+    push(new changetextangle(block, angle, this));
 }
 
 void mymainview::entityanglechange(linecurvepathitem* block, double angle)
 {
-    Q_UNUSED(angle)
-    if (editable(static_cast<basegraphicentity*>(block)))
-        pushedit("entityanglechange", block);
+    if (!editable(static_cast<basegraphicentity*>(block)))
+        return;
+    if (!editcmdsupport::finite(angle)) {
+        qDebug() << "An angle that is not a number was refused";
+        return;
+    }
+    push(new changeanglecmd(block, angle, this));
 }
 
 void mymainview::entitychangecenter(textpathitem* block, QPointF centre)
 {
-    Q_UNUSED(centre)
-    if (editable(static_cast<basegraphicentity*>(block)))
-        pushedit("entitychangecenter", block);
+    if (!editable(static_cast<basegraphicentity*>(block)))
+        return;
+    if (!editcmdsupport::finite(centre)) {
+        qDebug() << "A centre that is not a number was refused";
+        return;
+    }
+    push(new movetextoncentercmd(block, centre, this));
 }
 
 void mymainview::changesize(basegraphicentity* block, double width, double height)
 {
-    Q_UNUSED(width) Q_UNUSED(height)
-    if (editable(block))
-        pushedit("changesize", block);
+    if (!editable(block))
+        return;
+    if (!editcmdsupport::finite(width) || !editcmdsupport::finite(height)) {
+        qDebug() << "A size that is not a number was refused";
+        return;
+    }
+    push(new entitychangesizecmd(block, width, height, this));
 }
 
 void mymainview::changepltfile(linecurvepathitem* block, QString file)
 {
-    Q_UNUSED(file)
-    if (editable(static_cast<basegraphicentity*>(block)))
-        pushedit("changepltfile", block);
+    if (!editable(static_cast<basegraphicentity*>(block)))
+        return;
+    auto* command = new changehpglcmd(block, file, this);
+    if (command->isempty()) {
+        // A file that gives no image would be an undo step that does
+        // nothing: the logo stays and the user hears why.
+        const QString why = tr("The logo is unchanged: %1 cannot be used, %2.").arg(file, command->whyempty());
+        qDebug().noquote() << why;
+        emit showstatusmessage(why);
+        delete command;
+        return;
+    }
+    push(command);
 }
 
 void mymainview::changeforcecode(linecurvepathitem* block, int forcecode, bool aspect, bool customsize)
 {
-    Q_UNUSED(forcecode) Q_UNUSED(aspect) Q_UNUSED(customsize)
     if (editable(static_cast<basegraphicentity*>(block)))
-        pushedit("changeforcecode", block);
+        push(new changetheforcecode(block, forcecode, aspect, customsize, this));
 }
 
 void mymainview::UpdateTextItem(mtp before, textpathitem* block)
 {
-    Q_UNUSED(before)
     qDebug() << "Updated Text Item";
     if (editable(static_cast<basegraphicentity*>(block)))
-        pushedit("UpdateTextItem", block);
+        push(new modifytextcmd(block, before, this));
 }
 
 void mymainview::Changetextofitem(QString text, textpathitem* block)
 {
-    Q_UNUSED(text)
     if (editable(static_cast<basegraphicentity*>(block)))
-        pushedit("Changetextofitem", block);
+        push(new modifyonlytextcmd(block, this, text));
 }
 
 void mymainview::on_erasebuttonpressed()
 {
     if (!undostack || !currentdesign || mainscene->selectedItems().isEmpty())
         return;
-    pushedit("on_erasebuttonpressed", nullptr);
+    // Deleted blocks leave the design's list; the pool keeps them (for undo)
+    // and frees them with the design.
+    auto* command = new deleteentitycmd(this);
+    for (baseblockentity* block : command->deletedblocks())
+        joinpool(block);
+    push(command);
 }
 
 void mymainview::on_erasebuttonpressed(baseblockentity* block)
 {
-    if (editable(block))
-        pushedit("on_erasebuttonpressed", block);
+    if (!editable(block))
+        return;
+    joinpool(block);
+    push(new deletenongraphcmd(block, this));
 }
 
 void mymainview::onlistitemdropped(int from, int to)
@@ -634,7 +707,13 @@ void mymainview::onlistitemdropped(int from, int to)
     const int count = currentdesign->blocks().size();
     if (from < 0 || from >= count || to < 0 || to >= count)
         return;
-    pushedit("onlistitemdropped", currentdesign->blocks().at(from));
+    push(new changemarkingorder(from, to, this));
+}
+
+void mymainview::ondesignvalueschanged(mdp values, designobj* design)
+{
+    if (undostack && design)
+        push(new modifydesigncmd(this, design, values));
 }
 
 // --- relays -----------------------------------------------------------------------
@@ -644,5 +723,7 @@ void mymainview::addanobjecttoscene(baseblockentity* block) { emit graphitemcrea
 void mymainview::removetheobjectfromscene(baseblockentity* block) { emit objremovescene(block); }
 
 void mymainview::insertanobjectinscene(baseblockentity* block) { emit objinsertscene(block); }
+
+void mymainview::insertanobjectinsceneat(int place, baseblockentity* block) { emit objinsertsceneat(place, block); }
 
 void mymainview::replaceanobjectinscene(int index, baseblockentity* block) { emit objreplacescene(index, block); }

@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "designblockfactory.h"
+#include "mdp.h"
 #include "mtp.h"
 
 class QUndoCommand;
@@ -105,6 +106,9 @@ signals:
     void objremovescene(baseblockentity* block);
     void objreplacescene(int index, baseblockentity* block);
     void objinsertscene(baseblockentity* block);
+    // A deleted block brought back at its place in the marking order; the
+    // window inserts it there (InsertBlockintoList).
+    void objinsertsceneat(int place, baseblockentity* block);
     void showstatusmessage(QString message);
     void savecurrentdesign();
 
@@ -155,11 +159,13 @@ public slots:
     void on_erasebuttonpressed();
     void on_erasebuttonpressed(baseblockentity* block);
     void onlistitemdropped(int from, int to);
+    void ondesignvalueschanged(mdp values, designobj* design);
 
     // Relays of the commands' notices.
     void addanobjecttoscene(baseblockentity* block) override;
     void removetheobjectfromscene(baseblockentity* block);
     void insertanobjectinscene(baseblockentity* block);
+    void insertanobjectinsceneat(int place, baseblockentity* block);
     void replaceanobjectinscene(int index, baseblockentity* block);
 
 protected:
@@ -177,7 +183,6 @@ private:
     // Whether an edit may be pushed for this block now.
     bool editable(basegraphicentity* block) const;
     bool editable(baseblockentity* block) const;
-    void pushedit(const char* request, baseblockentity* block);
     void push(QUndoCommand* command);
     void placepoint(QPointF point);
     void placelogo(QPointF point);

@@ -51,6 +51,15 @@ mtp mtpFromBlock(textpathitem* block)
     record.populated = block->Populated();
     record.scancommandstring = block->ScanCommandString();
     record.csvcolumnno = block->CSVColumnNO();
+    record.digits = block->Digits();
+    record.maxdigits = block->IsMaxDigits();
+    record.increment = block->Increment();
+    record.currentvalue = block->CurrentValue();
+    record.startvalue = block->StartValue();
+    record.stopvalue = block->StopValue();
+    record.typeofreset = block->TypeofReset();
+    record.resettime = block->ResetTimeofDay();
+    record.resetjulianday = block->ResetJulianDay();
     return record;
 }
 

@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QPointF>
 #include <QString>
+#include <QTime>
 
 class textpathitem;
 
@@ -57,6 +58,16 @@ struct mtp
     bool populated = false;
     QString scancommandstring;
     int csvcolumnno = 0;
+    // The counter as the panel edits it.
+    int digits = 0;
+    bool maxdigits = false;
+    int increment = 0;
+    int currentvalue = 0;
+    int startvalue = 0;
+    int stopvalue = 0;
+    int typeofreset = 0;
+    QTime resettime;
+    int resetjulianday = 0;
 };
 
 Q_DECLARE_METATYPE(mtp)

@@ -10,7 +10,7 @@
 
 #include "designhost.h"
 #include "nongraphicentity.h"
-#include "pendingeditcmd.h"
+#include "changemarkingorder.h"
 #include "testsupport.h"
 
 namespace {
@@ -111,13 +111,14 @@ void tst_blocklist::dragRow()
     QTRY_COMPARE_WITH_TIMEOUT(dropped.count(), 1, 10000);
     QCOMPARE(dropped.at(0).at(0).toInt(), from);
     QCOMPARE(dropped.at(0).at(1).toInt(), expected);
-    QCOMPARE(list->item(expected)->text(), moved);
+    // The list is refilled from the design: the block keeps its name under
+    // its new number.
+    QCOMPARE(list->item(expected)->text().section(QLatin1Char(':'), 1), moved.section(QLatin1Char(':'), 1));
+    QCOMPARE(list->item(expected)->text().section(QLatin1Char(':'), 0, 0), QString::number(expected + 1));
     // The window handed the move to the view, which made it an edit.
     QUndoStack* stack = host.view->undostack;
     QCOMPARE(stack->count(), 1);
-    auto* edit = dynamic_cast<const pendingeditcmd*>(stack->command(0));
-    QVERIFY(edit);
-    QCOMPARE(QByteArray(edit->request), QByteArray("onlistitemdropped"));
+    QVERIFY(dynamic_cast<const changemarkingorder*>(stack->command(0)));
 }
 
 QTEST_MAIN(tst_blocklist)

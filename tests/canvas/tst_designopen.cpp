@@ -10,7 +10,8 @@
 #include "designhost.h"
 #include "linecurvepathitem.h"
 #include "nongraphicentity.h"
-#include "pendingeditcmd.h"
+#include "changetheforcecode.h"
+#include "entitychangesizecmd.h"
 #include "readallxml.h"
 #include "testsupport.h"
 #include "textpathitem.h"
@@ -134,9 +135,11 @@ void tst_designopen::everyBlockSampleOpensOntoTheView()
             text->ChangeWidth(text->Width() + 1);
         }
         QCOMPARE(stack->count(), qMin(++expected, 15));
-        auto* last = dynamic_cast<const pendingeditcmd*>(stack->command(stack->count() - 1));
-        QVERIFY(last);
-        QCOMPARE(last->block.data(), static_cast<baseblockentity*>(item));
+        const QUndoCommand* top = stack->command(stack->count() - 1);
+        if (qobject_cast<linecurvepathitem*>(item))
+            QVERIFY(dynamic_cast<const changetheforcecode*>(top));
+        else
+            QVERIFY(dynamic_cast<const entitychangesizecmd*>(top));
     }
     // A non-graphic block of the design on show can be erased.
     for (baseblockentity* block : blocks) {

@@ -12,7 +12,13 @@
 #include "designhost.h"
 #include "linecurvepathitem.h"
 #include "nongraphicentity.h"
-#include "pendingeditcmd.h"
+#include "changeanglecmd.h"
+#include "changetheforcecode.h"
+#include "entitychangesizecmd.h"
+#include "movenodecmd.h"
+#include "movetextblockcmd.h"
+#include "changemarkingorder.h"
+#include "deletenongraphcmd.h"
 #include "testsupport.h"
 #include "textpathitem.h"
 
@@ -49,8 +55,21 @@ void showAndSettle(designhost& host)
 
 const char* requestOf(const QUndoCommand* command)
 {
-    auto* pending = dynamic_cast<const pendingeditcmd*>(command);
-    return pending ? pending->request : "";
+    if (dynamic_cast<const changemarkingorder*>(command))
+        return "onlistitemdropped";
+    if (dynamic_cast<const deletenongraphcmd*>(command))
+        return "on_erasebuttonpressed";
+    if (dynamic_cast<const changetheforcecode*>(command))
+        return "changeforcecode";
+    if (dynamic_cast<const movetextblockcmd*>(command))
+        return "movetheentity";
+    if (dynamic_cast<const movenodecmd*>(command))
+        return "entitytransform";
+    if (dynamic_cast<const entitychangesizecmd*>(command))
+        return "changesize";
+    if (dynamic_cast<const changeanglecmd*>(command))
+        return "entityanglechange";
+    return "";
 }
 
 // The marking window (or a part of it) fills the viewport in one direction
@@ -295,21 +314,27 @@ void tst_designview::dragGoesOnTheStackAndLimitHolds()
 
     QPoint pixel = at(view, QPointF(150, 140));
     QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, pixel);
-    // The drag starts once the block's press timer has ticked twice.
+    // The drag starts once the block's press timer has ticked twice; its
+    // steps are one undo step.
     QTRY_VERIFY((moveHolding(view, pixel += QPoint(1, 0)), stack->count() >= 2));
-    while (stack->count() < 15)
+    for (int i = 0; i < 20; ++i)
         moveHolding(view, pixel += QPoint(1, 0));
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, pixel);
+    QCOMPARE(stack->count(), 2);
+    QCOMPARE(QByteArray(requestOf(stack->command(1))), QByteArray("movetheentity"));
+
+    // Moves typed into a panel are one step each.
+    while (stack->count() < 15)
+        block->SetTopLeft(block->TopLeft() + QPointF(1, 0));
     QCOMPARE(stack->count(), 15);
     QCOMPARE(QByteArray(requestOf(stack->command(0))), QByteArray("changeforcecode"));
     // The sixteenth edit drops the oldest.
-    moveHolding(view, pixel += QPoint(1, 0));
+    block->SetTopLeft(block->TopLeft() + QPointF(1, 0));
     QCOMPARE(stack->count(), 15);
     QCOMPARE(QByteArray(requestOf(stack->command(0))), QByteArray("movetheentity"));
-    QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, pixel);
-    QCOMPARE(stack->count(), 15);
-    auto* last = dynamic_cast<const pendingeditcmd*>(stack->command(14));
+    auto* last = dynamic_cast<const movetextblockcmd*>(stack->command(14));
     QVERIFY(last);
-    QCOMPARE(last->block.data(), block);
+    QCOMPARE(last->block(), static_cast<basegraphicentity*>(block));
 }
 
 void tst_designview::symbolToolsMakeQrWhenBothSet()
@@ -415,8 +440,12 @@ void tst_designview::editsOfForeignBlocksAreIgnored()
     nongraphicentity* timer = view->createthenongraphitem();
     timer->SetTypeofBlock(CommonFunctions::Timer);
     view->addanobjecttoscene(timer);
+    nongraphicentity* kept = view->createthenongraphitem();
+    kept->SetTypeofBlock(CommonFunctions::Timer);
+    view->addanobjecttoscene(kept);
     view->on_erasebuttonpressed(timer);
     QCOMPARE(stack->count(), 1);
+    QCOMPARE(host.design->blocks(), (QList<baseblockentity*>{ kept }));
 
     // Erasing with nothing selected does nothing.
     view->on_erasebuttonpressed();

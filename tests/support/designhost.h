@@ -43,6 +43,8 @@ public:
         QObject::connect(view, &mymainview::graphitemcreated, c, [this](baseblockentity* b) { graphitemcreated(b); });
         QObject::connect(view, &mymainview::objremovescene, c, [this](baseblockentity* b) { objremovescene(b); });
         QObject::connect(view, &mymainview::objinsertscene, c, [this](baseblockentity* b) { objinsertscene(b); });
+        QObject::connect(view, &mymainview::objinsertsceneat, c,
+                         [this](int place, baseblockentity* b) { objinsertsceneat(place, b); });
         QObject::connect(view, &mymainview::updatevalues, c, [this](baseblockentity*, bool) { ++updates; });
         QObject::connect(view, &mymainview::graphitemdrawn, c, [this](baseblockentity* b) { graphitemdrawn(b); });
         QObject::connect(view, &mymainview::noitemselected, c, [this] { on_noitemselected(); });
@@ -165,6 +167,12 @@ private:
     void objinsertscene(baseblockentity* block)
     {
         design->AddBlocktoList(block);
+        view->makeallitemsSelectable(true);
+    }
+
+    void objinsertsceneat(int place, baseblockentity* block)
+    {
+        design->InsertBlockintoList(place, block);
         view->makeallitemsSelectable(true);
     }
 

@@ -1,0 +1,174 @@
+// Edits of blocks on the canvas: one drag step (the command pushed, merged
+// into the drag's command, and the block's old and new place repainted) for
+// a polyline of 10 to 10k nodes and for a small block in designs of 100 to
+// 10k blocks (a step should not grow with the design); 1000 merged steps;
+// and the text commands' undo and redo against their construction, which
+// lays the text out.
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+#include <QPainter>
+#include <QUndoStack>
+
+#include <memory>
+
+#include "commonviewfunc.h"
+#include "designobj.h"
+#include "globals.h"
+#include "linecurvepathitem.h"
+#include "mymainscene.h"
+#include "mymainview.h"
+#include "textpathitem.h"
+
+namespace {
+
+struct Canvas
+{
+    Canvas()
+    {
+        resetGlobals();
+        initCoreResources();
+        design.SetDesignDefaults();
+        view.currentdesign = &design;
+        view.initialiseundostack();
+    }
+    ~Canvas()
+    {
+        view.removeundostack();
+        view.currentdesign = nullptr;
+    }
+
+    linecurvepathitem* addPath(const QPainterPath& path, CommonFunctions::entities type)
+    {
+        linecurvepathitem* block = view.createthepathitem();
+        block->SetTypeofBlock(type);
+        block->setmyPath(path);
+        block->SetInsertPoint(4);
+        block->isPlaced = true;
+        design.AddBlocktoList(block);
+        return block;
+    }
+    void show() { view.adddesignblkstoscene(&design); }
+
+    designobj design;
+    mymainview view;
+};
+
+// A drag step as the view handles it, then the repaint of what changed.
+void dragStep(Canvas& canvas, basegraphicentity* block, QImage& frame, bool paint = true)
+{
+    const QRectF before = block->sceneBoundingRect();
+    emit block->entitymoved(block, false, 0.5, 0.25);
+    if (!paint)
+        return;
+    QPainter painter(&frame);
+    const QRectF dirty = before | block->sceneBoundingRect();
+    canvas.view.mainscene->render(&painter, dirty, dirty);
+}
+
+void BM_DragStepPolyline(benchmark::State& state)
+{
+    Canvas canvas;
+    QPainterPath poly(QPointF(100, 100));
+    const int nodes = int(state.range(0));
+    for (int i = 1; i < nodes; ++i)
+        poly.lineTo(100 + 800.0 * i / nodes, 100 + (i * 37) % 400);
+    linecurvepathitem* block = canvas.addPath(poly, CommonFunctions::PolyLine);
+    canvas.show();
+    block->setSelected(true);
+    QImage frame(1000, 700, QImage::Format_ARGB32_Premultiplied);
+    const bool paint = state.range(1) != 0;
+    for (auto _ : state)
+        dragStep(canvas, block, frame, paint);
+    state.counters["commands"] = canvas.view.undostack->count();
+}
+// Second argument: 1 with the repaint of the changed area, 0 the command only.
+BENCHMARK(BM_DragStepPolyline)->ArgsProduct({ { 10, 100, 1000, 10000 }, { 0, 1 } })->Unit(benchmark::kMicrosecond);
+
+void BM_DragStepInDesign(benchmark::State& state)
+{
+    Canvas canvas;
+    const int count = int(state.range(0));
+    linecurvepathitem* moved = nullptr;
+    for (int i = 0; i < count; ++i) {
+        QPainterPath square;
+        square.addRect(QRectF((i * 37) % 950, (i * 53) % 650, 20, 15));
+        moved = canvas.addPath(square, CommonFunctions::Rectangle);
+    }
+    canvas.show();
+    moved->setSelected(true);
+    QImage frame(1000, 700, QImage::Format_ARGB32_Premultiplied);
+    const bool paint = state.range(1) != 0;
+    for (auto _ : state)
+        dragStep(canvas, moved, frame, paint);
+    state.counters["commands"] = canvas.view.undostack->count();
+}
+// Second argument: 1 with the repaint of the changed area, 0 the command only.
+BENCHMARK(BM_DragStepInDesign)->ArgsProduct({ { 100, 1000, 10000 }, { 0, 1 } })->Unit(benchmark::kMicrosecond);
+
+// A thousand steps of one drag, released: one command on the stack.
+void BM_ThousandMergedSteps(benchmark::State& state)
+{
+    Canvas canvas;
+    QPainterPath square;
+    square.addRect(QRectF(100, 100, 40, 20));
+    linecurvepathitem* block = canvas.addPath(square, CommonFunctions::Rectangle);
+    canvas.show();
+    int commands = 0;
+    for (auto _ : state) {
+        canvas.view.initialiseundostack();
+        for (int i = 0; i < 1000; ++i)
+            emit block->entitymoved(block, false, 0.01, 0.0);
+        emit block->entitymoved(block, true, 0.0, 0.0);
+        commands = canvas.view.undostack->count();
+    }
+    state.counters["commands"] = commands;
+}
+BENCHMARK(BM_ThousandMergedSteps)->Unit(benchmark::kMillisecond);
+
+textpathitem* addText(Canvas& canvas)
+{
+    textpathitem* text = canvas.view.createthetextitem();
+    text->SetTypeofBlock(CommonFunctions::Text);
+    text->SetTypeofFont(1);
+    text->SetFontFile(QStringLiteral(":STANDARD.mod"));
+    text->SetFontHeight(5);
+    text->SetWidthScale(1);
+    text->SetCommandString(QStringLiteral("LOT 12345 ABCDEFGH"));
+    text->SetMarkingString(text->CommandString());
+    text->isPlaced = true;
+    commonviewfunc layout;
+    text->setmyPath(layout.AddFontText(text, QPointF(200, 200)));
+    canvas.design.AddBlocktoList(text);
+    canvas.show();
+    return text;
+}
+
+// A turn of a text block pushed: its construction lays the text out.
+void BM_TextTurnPush(benchmark::State& state)
+{
+    Canvas canvas;
+    textpathitem* text = addText(canvas);
+    double angle = 0;
+    for (auto _ : state) {
+        angle = angle >= 350 ? 0 : angle + 10;
+        canvas.view.initialiseundostack();
+        emit text->entityanglechange(text, angle);
+    }
+}
+BENCHMARK(BM_TextTurnPush)->Unit(benchmark::kMicrosecond);
+
+// Undo and redo of the same turn only write stored values back.
+void BM_TextTurnUndoRedo(benchmark::State& state)
+{
+    Canvas canvas;
+    textpathitem* text = addText(canvas);
+    emit text->entityanglechange(text, 30);
+    for (auto _ : state) {
+        canvas.view.undostack->undo();
+        canvas.view.undostack->redo();
+    }
+}
+BENCHMARK(BM_TextTurnUndoRedo)->Unit(benchmark::kMicrosecond);
+
+}

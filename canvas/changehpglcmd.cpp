@@ -1,0 +1,66 @@
+#include "changehpglcmd.h"
+
+#include <memory>
+
+#include "commonviewfunc.h"
+#include "editcmdsupport.h"
+#include "linecurvepathitem.h"
+#include "logoplacement.h"
+#include "mymainscene.h"
+#include "mymainview.h"
+
+namespace {
+
+QString statusText(LogoImportStatus status)
+{
+    switch (status) {
+    case LogoImportStatus::FileMissing: return QStringLiteral("there is no such file");
+    case LogoImportStatus::FileUnreadable: return QStringLiteral("the file could not be read");
+    case LogoImportStatus::NotReadable: return QStringLiteral("the file is not a drawing");
+    case LogoImportStatus::NothingDrawn: return QStringLiteral("nothing in the file gives an outline");
+    case LogoImportStatus::TooLarge: return QStringLiteral("its outline would be far too large");
+    case LogoImportStatus::Ok: break;
+    }
+    return QStringLiteral("it gives no outline");
+}
+
+}
+
+changehpglcmd::changehpglcmd(linecurvepathitem* block, const QString& newFile, mymainview* view, QUndoCommand* parent)
+    : QUndoCommand(parent)
+    , block(block)
+    , view(view)
+    , oldpath(block->path())
+    , oldfile(block->PLTFileName())
+    , newfile(newFile)
+{
+    const QString ending = newFile.right(3).toLower();
+    std::unique_ptr<commonviewfunc> func(new commonviewfunc);
+    LogoImportStatus status = LogoImportStatus::Ok;
+    if (ending.contains(QLatin1String("plt")))
+        newpath.addPath(func->PLTFileimage(block, newFile, &status));
+    else if (ending.contains(QLatin1String("dxf")))
+        newpath.addPath(func->DXFFileImage(block, newFile, &status));
+    else
+        reason = QStringLiteral("it is neither a PLT nor a DXF file");
+    empty = newpath.isEmpty() || !editcmdsupport::finite(newpath);
+    if (empty && reason.isEmpty())
+        reason = statusText(status);
+}
+
+void changehpglcmd::apply(const QPainterPath& path, const QString& file)
+{
+    if (empty)
+        return;
+    const QRectF before = editcmdsupport::blockrect(block);
+    block->NodesVisibility(false);
+    block->setmyPath(path);
+    block->SetPLTFile(file);
+    editcmdsupport::notify(view, block);
+    editcmdsupport::repaint(view ? view->mainscene : nullptr, before, block);
+    block->NodesVisibility(true);
+}
+
+void changehpglcmd::redo() { apply(newpath, newfile); }
+
+void changehpglcmd::undo() { apply(oldpath, oldfile); }

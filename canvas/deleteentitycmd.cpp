@@ -1,0 +1,80 @@
+#include "deleteentitycmd.h"
+
+#include <algorithm>
+
+#include "basegraphicentity.h"
+#include "designobj.h"
+#include "mymainscene.h"
+#include "mymainview.h"
+
+namespace {
+
+basegraphicentity* deletable(baseblockentity* block)
+{
+    if (!block || block->isGroup())
+        return nullptr;
+    return qobject_cast<basegraphicentity*>(block);
+}
+
+}
+
+deleteentitycmd::deleteentitycmd(mymainview* view, QUndoCommand* parent)
+    : QUndoCommand(parent)
+    , scene(view->mainscene)
+    , view(view)
+{
+    const QList<QGraphicsItem*> selection = scene->selectedItems();
+    for (QGraphicsItem* item : selection) {
+        if (auto* block = dynamic_cast<baseblockentity*>(item))
+            blocks.append(block);
+    }
+}
+
+void deleteentitycmd::redo()
+{
+    // Every place is taken before any block leaves, so each is a place in
+    // the list as it stood.
+    places.clear();
+    for (baseblockentity* block : blocks) {
+        if (!deletable(block))
+            continue;
+        const int place = view->currentdesign ? view->currentdesign->blocks().indexOf(block) : -1;
+        places.append(qMakePair(place, block));
+    }
+    std::stable_sort(places.begin(), places.end(),
+                     [](const QPair<int, baseblockentity*>& a, const QPair<int, baseblockentity*>& b) {
+                         return a.first < b.first;
+                     });
+    QRectF dirty;
+    for (baseblockentity* block : blocks) {
+        basegraphicentity* item = deletable(block);
+        if (!item)
+            continue;
+        dirty |= item->sceneBoundingRect();
+        item->setSelected(false);
+        item->NodesVisibility(false);
+        if (item->scene() == scene)
+            scene->removeItem(item);
+        view->removetheobjectfromscene(block);
+    }
+    scene->update(dirty.adjusted(-2, -2, 2, 2));
+}
+
+void deleteentitycmd::undo()
+{
+    // Ascending, so each block finds the blocks before it already back.
+    QRectF dirty;
+    for (const auto& entry : places) {
+        basegraphicentity* item = deletable(entry.second);
+        if (!item)
+            continue;
+        if (item->scene() != scene)
+            scene->addItem(item);
+        dirty |= item->sceneBoundingRect();
+        if (entry.first >= 0)
+            view->insertanobjectinsceneat(entry.first, entry.second);
+        else
+            view->insertanobjectinscene(entry.second);
+    }
+    scene->update(dirty.adjusted(-2, -2, 2, 2));
+}

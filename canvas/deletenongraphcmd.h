@@ -1,0 +1,26 @@
+#ifndef DELETENONGRAPHCMD_H
+#define DELETENONGRAPHCMD_H
+
+#include <QUndoCommand>
+
+class baseblockentity;
+class mymainview;
+
+// A non-graphic block (timer, start switch, printer, serial output) taken
+// out of the design. Undo puts it back at its place in the marking order, so
+// a start switch that ran first runs first again.
+class deletenongraphcmd : public QUndoCommand
+{
+public:
+    deletenongraphcmd(baseblockentity* block, mymainview* view, QUndoCommand* parent = nullptr);
+
+    void undo() override;
+    void redo() override;
+
+private:
+    baseblockentity* block = nullptr;
+    mymainview* view = nullptr;
+    int place = -1;
+};
+
+#endif

@@ -1,0 +1,28 @@
+#ifndef MODIFYDESIGNCMD_H
+#define MODIFYDESIGNCMD_H
+
+#include <QPointer>
+#include <QUndoCommand>
+
+#include "designobj.h"
+#include "mdp.h"
+
+class mymainview;
+
+// The design's code tables, shifts, log-file flag and CSV settings replaced
+// by the values of the design-properties window.
+class modifydesigncmd : public QUndoCommand
+{
+public:
+    modifydesigncmd(mymainview* view, designobj* design, mdp values, QUndoCommand* parent = nullptr);
+
+    void undo() override;
+    void redo() override;
+
+private:
+    mdp newvalues;
+    mdp oldvalues;
+    QPointer<designobj> design;
+};
+
+#endif

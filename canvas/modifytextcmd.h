@@ -1,0 +1,37 @@
+#ifndef MODIFYTEXTCMD_H
+#define MODIFYTEXTCMD_H
+
+#include <QPainterPath>
+#include <QUndoCommand>
+
+#include "mtp.h"
+
+class mymainview;
+class textpathitem;
+
+// An edit made in the text panel: the panel has written its values into the
+// block and sends the record of the block as it stood before. The command
+// lays the edited text out once; undo writes the old record and outline
+// back, redo the new ones (counter values included).
+class modifytextcmd : public QUndoCommand
+{
+public:
+    modifytextcmd(textpathitem* block, mtp oldValues, mymainview* view, QUndoCommand* parent = nullptr);
+
+    void undo() override;
+    void redo() override;
+
+    const mtp& newvalues() const { return newrecord; }
+
+private:
+    void apply(const mtp& record, const QPainterPath& path);
+
+    textpathitem* block = nullptr;
+    mymainview* view = nullptr;
+    QPainterPath oldpath;
+    QPainterPath newpath;
+    mtp oldrecord;
+    mtp newrecord;
+};
+
+#endif

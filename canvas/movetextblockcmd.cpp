@@ -1,0 +1,97 @@
+#include "movetextblockcmd.h"
+
+#include "basegraphicentity.h"
+#include "editcmdsupport.h"
+#include "mymainscene.h"
+#include "mymainview.h"
+#include "textpathitem.h"
+
+movetextblockcmd::movetextblockcmd(basegraphicentity* block, double dx, double dy, mymainview* view,
+                                   bool finalMove, QUndoCommand* parent)
+    : QUndoCommand(parent)
+    , scene(view ? view->mainscene : nullptr)
+    , movedblock(block)
+    , view(view)
+    , finalmove(finalMove)
+{
+    translation.translate(dx, dy);
+    oldpath = block->path();
+    oldinsertpoint = block->InsertionPoint();
+    oldcirclecentre = block->CircleCenter();
+    oldcurvebytes = block->CurveMarkBytes();
+    newpath = translation.map(oldpath);
+    newinsertpoint = translation.map(oldinsertpoint);
+    newcirclecentre = translation.map(oldcirclecentre);
+    if (block->isText()) {
+        textblock = qobject_cast<textpathitem*>(block);
+        if (textblock) {
+            oldbasecurve = textblock->BaseCurve();
+            newbasecurve = translation.map(oldbasecurve);
+        }
+    }
+}
+
+void movetextblockcmd::apply(const QPainterPath& path, const QPainterPath& curve, const QPointF& insertion,
+                             const QPointF& centre, const QByteArray& bytes, bool undoing)
+{
+    movedblock->NodesVisibility(false);
+    movedblock->setmyPath(path);
+    if (textblock) {
+        movedblock->SetInsertPoint(insertion);
+        textblock->SetBaseCurve(curve);
+        movedblock->SetCircleCenter(centre);
+    } else if (movedblock->isPoint()) {
+        movedblock->SetInsertPoint(insertion);
+    } else {
+        // A turned path's insertion point is not a corner of its rect: the
+        // point it had is written back on undo, not derived again.
+        if (undoing)
+            movedblock->SetInsertPoint(insertion);
+        else
+            movedblock->SetInsertPoint(4);
+        if (movedblock->isVector())
+            movedblock->SetCurveMarkBytes(bytes);
+    }
+}
+
+void movetextblockcmd::redo()
+{
+    const QRectF before = editcmdsupport::blockrect(movedblock);
+    apply(newpath, newbasecurve, newinsertpoint, newcirclecentre, newcurvebytes, false);
+    // The steps of a drag leave the handles off (rebuilding a long path's
+    // handles at every step would make the drag crawl); the release puts
+    // them back.
+    const bool dragstep = !finalmove && !pushed;
+    if (!undone && !dragstep)
+        movedblock->NodesVisibility(true);
+    // Drag steps leave the panel alone; the release, and every later redo,
+    // refresh it.
+    if (finalmove || pushed)
+        editcmdsupport::notify(view, movedblock);
+    pushed = true;
+    editcmdsupport::repaint(scene, before, movedblock);
+}
+
+void movetextblockcmd::undo()
+{
+    const QRectF before = editcmdsupport::blockrect(movedblock);
+    apply(oldpath, oldbasecurve, oldinsertpoint, oldcirclecentre, oldcurvebytes, true);
+    undone = true;
+    editcmdsupport::notify(view, movedblock);
+    editcmdsupport::repaint(scene, before, movedblock);
+}
+
+bool movetextblockcmd::mergeWith(const QUndoCommand* other)
+{
+    auto* next = dynamic_cast<const movetextblockcmd*>(other);
+    if (!next || next->movedblock != movedblock || finalmove)
+        return false;
+    newpath = next->newpath;
+    newinsertpoint = next->newinsertpoint;
+    newcirclecentre = next->newcirclecentre;
+    newcurvebytes = next->newcurvebytes;
+    if (textblock)
+        newbasecurve = next->newbasecurve;
+    finalmove = next->finalmove;
+    return true;
+}

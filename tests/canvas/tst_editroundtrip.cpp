@@ -1,0 +1,303 @@
+// Seeded random edits of a design holding every kind of block, made the ways
+// a user makes them (the blocks' setters as panels call them, handle
+// reports, the text panel, logo changes, deletes, list drags, design
+// properties). Undoing them all must give back the saved file and the
+// machine stream byte for byte; redoing them all, those of the edited design.
+#include <QRandomGenerator>
+#include <QUndoStack>
+#include <QtTest>
+
+#include <cmath>
+
+#include "canvasfixtures.h"
+#include "commonviewfunc.h"
+#include "createmachinexml.h"
+#include "designhost.h"
+#include "fakepanels.h"
+#include "fixedclock.h"
+#include "linecurvepathitem.h"
+#include "mdp.h"
+#include "testsupport.h"
+#include "textpathitem.h"
+
+using namespace canvasfixtures;
+
+namespace {
+
+struct Snapshot
+{
+    QByteArray file;
+    QByteArray stream;
+};
+
+Snapshot snapshot(designobj* design)
+{
+    createmachinexml writer;
+    commonviewfunc functions;
+    return { writer.DesignXML(design), functions.MaketheBytestoSend(design) };
+}
+
+bool finitePath(const QPainterPath& path)
+{
+    for (int i = 0; i < path.elementCount(); ++i) {
+        if (!std::isfinite(path.elementAt(i).x) || !std::isfinite(path.elementAt(i).y))
+            return false;
+    }
+    return true;
+}
+
+QList<basegraphicentity*> sceneBlocks(mymainview* view)
+{
+    QList<basegraphicentity*> blocks;
+    for (QGraphicsItem* item : view->mainscene->items()) {
+        if (auto* block = dynamic_cast<basegraphicentity*>(item))
+            blocks.append(block);
+    }
+    return blocks;
+}
+
+// What must hold after every step; empty when all does.
+QString broken(designhost& host)
+{
+    const QList<baseblockentity*>& blocks = host.design->blocks();
+    QSet<basegraphicentity*> graphic;
+    for (int i = 0; i < blocks.size(); ++i) {
+        if (blocks.at(i)->SortIndex() != i)
+            return QStringLiteral("sort index %1 at place %2").arg(blocks.at(i)->SortIndex()).arg(i);
+        if (auto* item = qobject_cast<basegraphicentity*>(blocks.at(i)))
+            graphic.insert(item);
+    }
+    const QList<basegraphicentity*> shown = sceneBlocks(host.view);
+    if (QSet<basegraphicentity*>(shown.begin(), shown.end()) != graphic)
+        return QStringLiteral("the scene shows %1 blocks, the design holds %2").arg(shown.size()).arg(graphic.size());
+    for (basegraphicentity* block : shown) {
+        if (!finitePath(block->path()) || !std::isfinite(block->InsertionPoint().x())
+            || !std::isfinite(block->InsertionPoint().y()) || !std::isfinite(block->Width())
+            || !std::isfinite(block->Height()))
+            return QStringLiteral("a coordinate of %1 is not a number").arg(block->NameinList());
+    }
+    return QString();
+}
+
+// The sample stores values at the edges of the file format that the
+// machine's stream refuses; brought into the stream's ranges here.
+void makeStreamable(designobj* design)
+{
+    design->startyear = 19;
+    for (baseblockentity* block : design->blocks()) {
+        if (auto* text = qobject_cast<textpathitem*>(block)) {
+            text->SetIncrement(qBound(0, text->Increment(), 255));
+        }
+    }
+}
+
+// The first lines where two files part, for the failure message.
+QString firstDifference(const QByteArray& a, const QByteArray& b)
+{
+    const QList<QByteArray> left = a.split('\n');
+    const QList<QByteArray> right = b.split('\n');
+    QStringList out;
+    for (int i = 0; i < qMax(left.size(), right.size()) && out.size() < 6; ++i) {
+        const QByteArray l = left.value(i);
+        const QByteArray r = right.value(i);
+        if (l != r)
+            out << QStringLiteral("line %1: %2 | %3").arg(i + 1).arg(QString::fromUtf8(l.trimmed()),
+                                                                   QString::fromUtf8(r.trimmed()));
+    }
+    return out.join(QLatin1Char('\n'));
+}
+
+class editor
+{
+public:
+    editor(designhost& host, quint32 seed)
+        : host(host)
+        , random(seed)
+        , panel(host.view)
+    {
+    }
+
+    // One edit; returns what it was, for the failure message.
+    QString step()
+    {
+        mymainview* view = host.view;
+        const QList<basegraphicentity*> shown = sceneBlocks(view);
+        if (shown.isEmpty())
+            return QStringLiteral("nothing");
+        basegraphicentity* block = shown.at(random.bounded(shown.size()));
+        auto* path = qobject_cast<linecurvepathitem*>(block);
+        auto* text = qobject_cast<textpathitem*>(block);
+        const QString name = block->NameinList();
+        switch (random.bounded(12)) {
+        case 0: {
+            const QPointF by(random.bounded(41) - 20, random.bounded(41) - 20);
+            block->SetTopLeft(block->TopLeft() + by);
+            return QStringLiteral("move %1 by %2,%3").arg(name).arg(by.x()).arg(by.y());
+        }
+        case 1: {
+            const double width = block->Width() * (0.5 + random.bounded(100) / 100.0);
+            block->ChangeWidth(width);
+            return QStringLiteral("width of %1 to %2").arg(name).arg(width);
+        }
+        case 2: {
+            const double angle = random.bounded(36) * 10.0;
+            block->ChangeAngle(angle);
+            return QStringLiteral("turn %1 to %2").arg(name).arg(angle);
+        }
+        case 3:
+            if (path) {
+                const int code = 1 + random.bounded(60);
+                path->ChangeTheForceCode(code);
+                return QStringLiteral("force code of %1 to %2").arg(name).arg(code);
+            }
+            if (text) {
+                const double height = 2.0 + random.bounded(8);
+                panel.edit(text, [height](textpathitem* b) { b->SetFontHeight(height); });
+                return QStringLiteral("font height of %1 to %2").arg(name).arg(height);
+            }
+            break;
+        case 4:
+            if (path && path->path().elementCount() > 1) {
+                QPainterPath moved = path->path();
+                const QPointF at = moved.elementAt(0);
+                moved.setElementPositionAt(0, at.x() + random.bounded(11) - 5, at.y() + random.bounded(11) - 5);
+                emit path->entitytransform(path, moved);
+                emit path->entityreleased();
+                return QStringLiteral("node of %1").arg(name);
+            }
+            break;
+        case 5:
+            for (QGraphicsItem* item : view->mainscene->selectedItems())
+                item->setSelected(false);
+            block->setSelected(true);
+            view->on_erasebuttonpressed();
+            return QStringLiteral("delete %1").arg(name);
+        case 6: {
+            const int count = host.design->blocks().size();
+            const int from = random.bounded(count);
+            const int to = random.bounded(count);
+            emit host.list->listitemdropped(from, to);
+            return QStringLiteral("list row %1 to %2").arg(from).arg(to);
+        }
+        case 7: {
+            mdp values = mdpFromDesign(host.design.get());
+            values.shift2code = QStringLiteral("S%1").arg(random.bounded(100));
+            values.weekcodes[random.bounded(55)] = QStringLiteral("wk");
+            view->ondesignvalueschanged(values, host.design.get());
+            return QStringLiteral("design values");
+        }
+        case 8:
+            if (text && !text->isLocked()) {
+                const QString command = QStringLiteral("T%1").arg(random.bounded(1000));
+                panel.edit(text, [command](textpathitem* b) { b->SetCommandString(command); });
+                return QStringLiteral("text of %1 to %2").arg(name, command);
+            }
+            break;
+        case 9:
+            if (path && path->isVector()) {
+                const QString file = random.bounded(2) ? QStringLiteral("Arrow1.plt")
+                                                       : QStringLiteral("polylines_R2000.dxf");
+                path->UpdatePLTImage(file);
+                return QStringLiteral("logo of %1 from %2").arg(name, file);
+            }
+            break;
+        case 10:
+            if (text && text->isCircularText()) {
+                const QPointF by(random.bounded(21) - 10, random.bounded(21) - 10);
+                emit text->entitychangecenter(text, text->CircleCenter() + by);
+                emit text->entityreleased();
+                return QStringLiteral("centre of %1 by %2,%3").arg(name).arg(by.x()).arg(by.y());
+            }
+            break;
+        case 11:
+            if (text) {
+                const double factor = 0.5 + random.bounded(100) / 100.0;
+                const QPointF at = text->InsertionPoint();
+                QTransform stretch;
+                stretch.translate(at.x(), at.y());
+                stretch.scale(factor, factor);
+                stretch.translate(-at.x(), -at.y());
+                emit text->entitytransform(text, stretch);
+                emit text->entityreleased();
+                return QStringLiteral("stretch %1 by %2").arg(name).arg(factor);
+            }
+            break;
+        }
+        return QStringLiteral("nothing for %1").arg(name);
+    }
+
+    designhost& host;
+    QRandomGenerator random;
+    fakepanel panel;
+};
+
+}
+
+class tst_editroundtrip : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { qRegisterMetaType<baseblockentity*>(); }
+    void init() { testsupport::resetToDefaults(); }
+
+    void undoAllGivesTheOriginal_data();
+    void undoAllGivesTheOriginal();
+};
+
+void tst_editroundtrip::undoAllGivesTheOriginal_data()
+{
+    QTest::addColumn<quint32>("seed");
+    for (quint32 seed = 1; seed <= 60; ++seed)
+        QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
+}
+
+void tst_editroundtrip::undoAllGivesTheOriginal()
+{
+    QFETCH(quint32, seed);
+    FixedClock clock(QDateTime(QDate(2026, 3, 14), QTime(9, 26, 53)));
+    designhost host;
+    const QString sample = writeSample();
+    QString why;
+    QVERIFY2(host.opendesign(sample, &why), qPrintable(why));
+    makeStreamable(host.design.get());
+    QUndoStack* stack = host.view->undostack;
+    // Sending fills in what the stream derives (force codes from the
+    // machine's table, point bytes); the design as sent is the original.
+    snapshot(host.design.get());
+    const Snapshot original = snapshot(host.design.get());
+    QVERIFY(!original.file.isEmpty() && !original.stream.isEmpty());
+
+    editor edits(host, seed);
+    QStringList done;
+    for (int i = 0; i < 30 && stack->count() < 12; ++i) {
+        done << edits.step();
+        const QString fault = broken(host);
+        QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("seed %1 after %2: %3").arg(seed).arg(done.join(", "), fault)));
+    }
+    QVERIFY(stack->count() <= mymainview::UndoLimit);
+    const QString trail = QStringLiteral("seed %1: %2").arg(seed).arg(done.join(QStringLiteral(", ")));
+    const Snapshot edited = snapshot(host.design.get());
+    QVERIFY2(stack->count() > 0 && edited.file != original.file, qPrintable(trail));
+
+    while (stack->canUndo()) {
+        stack->undo();
+        const QString fault = broken(host);
+        QVERIFY2(fault.isEmpty(), qPrintable(trail + QStringLiteral(" undoing: ") + fault));
+    }
+    const Snapshot back = snapshot(host.design.get());
+    QVERIFY2(back.file == original.file, qPrintable(trail + QStringLiteral(": the file differs after undo all\n") + firstDifference(original.file, back.file)));
+    QVERIFY2(back.stream == original.stream, qPrintable(trail + QStringLiteral(": the stream differs after undo all")));
+
+    while (stack->canRedo()) {
+        stack->redo();
+        const QString fault = broken(host);
+        QVERIFY2(fault.isEmpty(), qPrintable(trail + QStringLiteral(" redoing: ") + fault));
+    }
+    const Snapshot again = snapshot(host.design.get());
+    QVERIFY2(again.file == edited.file, qPrintable(trail + QStringLiteral(": the file differs after redo all\n") + firstDifference(edited.file, again.file)));
+    QVERIFY2(again.stream == edited.stream, qPrintable(trail + QStringLiteral(": the stream differs after redo all")));
+}
+
+QTEST_MAIN(tst_editroundtrip)
+#include "tst_editroundtrip.moc"
