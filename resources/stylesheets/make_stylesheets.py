@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Writes the seven application style sheets StyleSheettovi1.css ..
-StyleSheettovi7.css from one template and the size table below.
+StyleSheettovi7.css from one template and the size table below, and the
+two arrow pictures the spin and combo box buttons show (arrow-up.png,
+arrow-down.png: black triangles on a clear ground, drawn here).
 
     python3 make_stylesheets.py [output folder]
 
@@ -14,7 +16,9 @@ min-width or min-height, so the template takes them off again.
 """
 
 import os
+import struct
 import sys
+import zlib
 
 # sheet: (text font, list font, button min height, button min width,
 #         edit/combo/indicator height and spin button side,
@@ -90,15 +94,24 @@ QLineEdit, QSpinBox, QDoubleSpinBox, QDateEdit, QTimeEdit, QDateTimeEdit, QCombo
     padding: 0px 2px;
     min-height: {edit_content_height}px;
 }}
+/* The editor inside a spin, date, time or combo box takes its frame from the box */
+QAbstractSpinBox QLineEdit, QComboBox QLineEdit {{
+    border: none;
+    padding: 0px;
+    min-height: 0px;
+}}
 QLineEdit:disabled, QSpinBox:disabled, QDoubleSpinBox:disabled, QDateEdit:disabled,
 QTimeEdit:disabled, QDateTimeEdit:disabled, QComboBox:disabled {{
     color: gray;
 }}
 
-/* Spin, date and time boxes: up button on the left, down button on the right */
-QSpinBox, QDoubleSpinBox, QDateEdit, QTimeEdit, QDateTimeEdit {{
-    padding-left: {edit_height}px;
-    padding-right: {edit_height}px;
+/* Spin, date and time boxes: up button on the left, down button on the right;
+   wide enough for the buttons and a few characters */
+QSpinBox, QDoubleSpinBox, QTimeEdit {{
+    min-width: {spin_width}px;
+}}
+QDateEdit, QDateTimeEdit {{
+    min-width: {date_width}px;
 }}
 QSpinBox::up-button, QDoubleSpinBox::up-button, QDateEdit::up-button,
 QTimeEdit::up-button, QDateTimeEdit::up-button {{
@@ -117,6 +130,20 @@ QTimeEdit::down-button, QDateTimeEdit::down-button {{
     height: {edit_height}px;
     border: {edit_border}px solid gray;
     background-color: rgb(235, 235, 235);
+}}
+QSpinBox::up-arrow, QDoubleSpinBox::up-arrow, QDateEdit::up-arrow, QTimeEdit::up-arrow,
+QDateTimeEdit::up-arrow, QSpinBox::down-arrow, QDoubleSpinBox::down-arrow, QDateEdit::down-arrow,
+QTimeEdit::down-arrow, QDateTimeEdit::down-arrow, QComboBox::down-arrow {{
+    width: {arrow}px;
+    height: {arrow}px;
+}}
+QSpinBox::up-arrow, QDoubleSpinBox::up-arrow, QDateEdit::up-arrow, QTimeEdit::up-arrow,
+QDateTimeEdit::up-arrow {{
+    image: url(:/Calbruneth/Sheets/arrow-up.png);
+}}
+QSpinBox::down-arrow, QDoubleSpinBox::down-arrow, QDateEdit::down-arrow, QTimeEdit::down-arrow,
+QDateTimeEdit::down-arrow, QComboBox::down-arrow {{
+    image: url(:/Calbruneth/Sheets/arrow-down.png);
 }}
 QSpinBox::up-button:pressed, QDoubleSpinBox::up-button:pressed, QDateEdit::up-button:pressed,
 QTimeEdit::up-button:pressed, QDateTimeEdit::up-button:pressed,
@@ -225,10 +252,52 @@ def sheet_text(sheet):
         button_content_width=button_w - 2 * (BUTTON_BORDER + BUTTON_PADDING_X),
         edit_border=EDIT_BORDER,
         edit_height=edit_h,
+        arrow=edit_h // 3,
+        spin_width=2 * edit_h + 4 * text,
+        date_width=2 * edit_h + 7 * text,
         edit_content_height=edit_h - 2 * EDIT_BORDER,
         scroll_vertical=scroll_v,
         scroll_horizontal=scroll_h,
     )
+
+
+ARROW_SIZE = 48      # px; Qt scales the picture down to the arrow's size
+ARROW_SAMPLES = 4    # per pixel and axis, for smooth edges
+
+
+def arrow_png(pointing_up):
+    """A black isosceles triangle, point up or down, as RGBA PNG bytes."""
+    size = ARROW_SIZE
+    top, bottom = size * 0.25, size * 0.75
+    rows = []
+    for y in range(size):
+        row = bytearray([0])  # no filter
+        for x in range(size):
+            covered = 0
+            for sy in range(ARROW_SAMPLES):
+                for sx in range(ARROW_SAMPLES):
+                    px = x + (sx + 0.5) / ARROW_SAMPLES
+                    py = y + (sy + 0.5) / ARROW_SAMPLES
+                    if not top <= py <= bottom:
+                        continue
+                    # Distance from the point, 0 at the point, 1 at the base.
+                    depth = (py - top) / (bottom - top)
+                    if not pointing_up:
+                        depth = 1 - depth
+                    half_width = depth * size * 0.375
+                    if abs(px - size / 2) <= half_width:
+                        covered += 1
+            alpha = round(255 * covered / (ARROW_SAMPLES * ARROW_SAMPLES))
+            row += bytes((0, 0, 0, alpha))
+        rows.append(bytes(row))
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+    header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header)
+            + chunk(b"IDAT", zlib.compress(b"".join(rows), 9)) + chunk(b"IEND", b""))
 
 
 def main():
@@ -238,6 +307,9 @@ def main():
         path = os.path.join(folder, "StyleSheettovi%d.css" % sheet)
         with open(path, "w", encoding="ascii", newline="\n") as out:
             out.write(sheet_text(sheet))
+    for name, pointing_up in (("arrow-up.png", True), ("arrow-down.png", False)):
+        with open(os.path.join(folder, name), "wb") as out:
+            out.write(arrow_png(pointing_up))
 
 
 if __name__ == "__main__":

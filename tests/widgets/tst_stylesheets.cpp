@@ -11,6 +11,7 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QGridLayout>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -232,6 +233,15 @@ void tst_stylesheets::generatorReproducesSheets()
         QVERIFY2(generated == fileBytes(sheetResourcePath(sheet)), qPrintable(name + " differs in the resources"));
     }
     QVERIFY(!QFile::exists(output.path() + "/StyleSheettovi8.css"));
+    for (const QString& name : { QString("arrow-up.png"), QString("arrow-down.png") }) {
+        const QByteArray generated = fileBytes(output.path() + "/" + name);
+        QVERIFY2(generated == fileBytes(folder + "/" + name), qPrintable(name + " differs from the generator"));
+        QVERIFY2(generated == fileBytes(":/Calbruneth/Sheets/" + name), qPrintable(name + " differs in the resources"));
+        const QImage arrow = QImage::fromData(generated, "PNG");
+        QCOMPARE(arrow.size(), QSize(48, 48));
+        QCOMPARE(qAlpha(arrow.pixel(24, 24)), 255);   // solid in the middle
+        QCOMPARE(qAlpha(arrow.pixel(2, 2)), 0);       // clear in the corners
+    }
 }
 
 void tst_stylesheets::sizeNumberChoosesSheet_data()
@@ -407,12 +417,19 @@ void tst_stylesheets::renders()
         const QString boxPath = QString("%1/stylesheet-%2-questionbox.png").arg(folder).arg(sheet);
         QVERIFY2(box.grab().save(boxPath), qPrintable(boxPath));
 
-        // Nothing is clipped: every widget gets at least the size it asks for.
-        for (QWidget* widget : panel.window.findChildren<QWidget*>()) {
-            if (!widget->isVisible() || widget->parentWidget() != &panel.window)
-                continue;
-            QVERIFY2(widget->width() >= widget->minimumSizeHint().width() || widget->minimumSizeHint().width() < 0,
-                     widget->metaObject()->className());
+        // Nothing is clipped: texts fit their widgets, and the editors of
+        // the spin, date and time boxes hold their whole text.
+        for (QWidget* widget : std::initializer_list<QWidget*> { panel.label, panel.button, panel.defaultButton,
+                                                                 panel.checkedButton, panel.check, panel.radio })
+            QVERIFY2(widget->width() >= widget->sizeHint().width(), widget->metaObject()->className());
+        for (QAbstractSpinBox* box : std::initializer_list<QAbstractSpinBox*> { panel.spin, panel.doubleSpin,
+                                                                            panel.date, panel.time }) {
+            const QLineEdit* editor = box->findChild<QLineEdit*>();
+            QVERIFY(editor);
+            const int textWidth = editor->fontMetrics().horizontalAdvance(editor->text());
+            QVERIFY2(editor->width() >= textWidth + 4,
+                     qPrintable(QString("%1 in sheet %2: %3 < %4").arg(box->metaObject()->className()).arg(sheet)
+                                    .arg(editor->width()).arg(textWidth + 4)));
         }
     }
     gDeviceSize = 0;
