@@ -353,6 +353,28 @@ void tst_stylesheets::widgetSizesFollowTable()
     }
     QCOMPARE(panel.verticalBar->sizeHint().width(), sizes.verticalScrollBar);
     QCOMPARE(panel.horizontalBar->sizeHint().height(), sizes.horizontalScrollBar);
+
+    // The colours are the same in every sheet.
+    const QColor green(4, 117, 55);
+    const QColor gray(128, 128, 128);
+    QCOMPARE(panel.label->palette().color(QPalette::Window), QColor(Qt::white));
+    QCOMPARE(panel.label->palette().color(QPalette::WindowText), QColor(Qt::black));
+    QCOMPARE(panel.disabledLabel->palette().color(QPalette::Disabled, QPalette::WindowText), gray);
+    QCOMPARE(panel.button->palette().color(QPalette::Button), green);
+    QCOMPARE(panel.button->palette().color(QPalette::ButtonText), QColor(Qt::white));
+    // The checked state shows only when painted: white ground instead of green.
+    const auto groundOf = [](QPushButton* button) {
+        const QImage image = button->grab().toImage();
+        return image.pixelColor(8, image.height() / 2).rgb();
+    };
+    QCOMPARE(groundOf(panel.button), green.rgb());
+    QCOMPARE(groundOf(panel.checkedButton), QColor(Qt::white).rgb());
+    QCOMPARE(panel.disabledButton->palette().color(QPalette::Disabled, QPalette::ButtonText), QColor(Qt::black));
+    QCOMPARE(panel.disabledButton->palette().color(QPalette::Disabled, QPalette::Button), gray);
+    QCOMPARE(panel.edit->palette().color(QPalette::Text), QColor(Qt::black));
+    QCOMPARE(panel.edit->palette().color(QPalette::Highlight), green);
+    QCOMPARE(panel.list->palette().color(QPalette::Highlight), green);
+    QCOMPARE(panel.list->palette().color(QPalette::HighlightedText), QColor(Qt::black));
 }
 
 void tst_stylesheets::unchangedSheetIsNotSetAgain()
