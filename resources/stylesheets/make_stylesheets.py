@@ -107,10 +107,10 @@ QTimeEdit:disabled, QDateTimeEdit:disabled, QComboBox:disabled {{
 
 /* Spin, date and time boxes: up button on the left, down button on the right;
    wide enough for the buttons and a few characters */
-QSpinBox, QDoubleSpinBox, QTimeEdit {{
+QSpinBox, QDoubleSpinBox {{
     min-width: {spin_width}px;
 }}
-QDateEdit, QDateTimeEdit {{
+QDateEdit, QTimeEdit, QDateTimeEdit {{
     min-width: {date_width}px;
 }}
 QSpinBox::up-button, QDoubleSpinBox::up-button, QDateEdit::up-button,
