@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
@@ -289,6 +290,32 @@ private slots:
         QTRY_VERIFY2(close->geometry().bottom() > help->height() * 9 / 10,
                      qPrintable(QStringLiteral("%1 in %2").arg(close->geometry().bottom()).arg(help->height())));
         render(help, QStringLiteral("help"));
+        help->close();
+        QTRY_VERIFY(help.isNull());
+    }
+
+    // The manual goes to the desktop's viewer as a local file; with no
+    // manual in the folder nothing is handed over.
+    void manualToDesktop()
+    {
+        QDir manuals(gManualFolder);
+        for (const QString& name : manuals.entryList(QDir::Files))
+            manuals.remove(name);
+        QPointer<rapidhelpwindow> help = new rapidhelpwindow;
+        help->show();
+        QVERIFY(QTest::qWaitForWindowExposed(help));
+        auto* button = child<QPushButton>(help, "btn_showmanual");
+        button->show(); // what a help list filler would offer
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(urls->opened.isEmpty());
+
+        QFile manual(manuals.filePath(QStringLiteral("Manual.pdf")));
+        QVERIFY(manual.open(QIODevice::WriteOnly));
+        manual.write("%PDF-1.4\n");
+        manual.close();
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(urls->opened, QList<QUrl>{QUrl::fromLocalFile(manual.fileName())});
+        urls->opened.clear();
         help->close();
         QTRY_VERIFY(help.isNull());
     }
