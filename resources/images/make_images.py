@@ -7,7 +7,8 @@ as SVG text. rsvg-convert (librsvg2-bin) renders them to PNG; ImageMagick
 makes the window icon (.ico) and the JPEG pictures. The splash, banner and
 About pictures all come from one drawing of ours (no text in it).
 
-Run from anywhere: python3 resources/images/make_images.py
+Run from anywhere: python3 resources/images/make_images.py [--out FOLDER]
+(--out writes elsewhere, so a test can compare with the committed files).
 """
 import colorsys
 import os
@@ -18,6 +19,7 @@ import sys
 import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+OUT = HERE
 TANGO = "/usr/share/icons/Tango/scalable"
 ICON_PX = 96
 
@@ -123,16 +125,25 @@ def draw_point(c):  # a cross hair over a dot
 
 def draw_matrix(c, finder):  # a small two-dimensional code
     cells = [(0, 0), (2, 0), (4, 0), (1, 1), (3, 1), (0, 2), (4, 2), (2, 3), (3, 3), (1, 4), (4, 4),
-             (0, 5), (2, 5), (5, 1), (5, 3), (5, 5)]
-    body = "".join(f'<rect x="{12 + 5 * x}" y="{12 + 5 * y}" width="5" height="5" fill="{c}"/>'
-                   for x, y in cells)
-    if finder == "L":  # solid left and bottom edges
-        body += f'<rect x="6" y="6" width="5" height="36" fill="{c}"/><rect x="6" y="37" width="36" height="5" fill="{c}"/>'
-    else:  # three square eyes
-        for x, y in [(4, 4), (32, 4), (4, 32)]:
-            body += (f'<rect x="{x + 1.5}" y="{y + 1.5}" width="9" height="9" fill="none" stroke="{c}" stroke-width="3"/>'
-                     f'<rect x="{x + 4}" y="{y + 4}" width="4" height="4" fill="{c}"/>')
-        body = body.replace('x="12" y="12"', 'x="19" y="19"')
+             (0, 5), (2, 5), (5, 1), (5, 3), (5, 5), (3, 5), (5, 0)]
+    if finder == "L":  # solid left and bottom edges, cells in the square they open
+        body = "".join(f'<rect x="{12 + 5 * x}" y="{6 + 5 * y}" width="5" height="5" fill="{c}"/>'
+                       for x, y in cells)
+        return svg(body + f'<rect x="6" y="6" width="5" height="36" fill="{c}"/>'
+                   f'<rect x="6" y="37" width="36" height="5" fill="{c}"/>')
+    # Three square eyes in the corners, cells only where no eye is.
+    eyes = [(4, 4), (32, 4), (4, 32)]
+    body = ""
+    for x, y in eyes:
+        body += (f'<rect x="{x + 1.5}" y="{y + 1.5}" width="9" height="9" fill="none" stroke="{c}" stroke-width="3"/>'
+                 f'<rect x="{x + 4}" y="{y + 4}" width="4" height="4" fill="{c}"/>')
+    for i in range(7):
+        for j in range(7):
+            x, y = 7 + 5 * i, 7 + 5 * j
+            if any(ex - 2 < x + 5 and x < ex + 14 and ey - 2 < y + 5 and y < ey + 14 for ex, ey in eyes):
+                continue
+            if (i * 7 + j * 11 + i * j * 5) % 5 < 3:
+                body += f'<rect x="{x}" y="{y}" width="5" height="5" fill="{c}"/>'
     return svg(body)
 
 
@@ -275,6 +286,10 @@ def to_jpeg(svg_text, out, width, height, tmp):
 
 
 def main():
+    global OUT
+    if len(sys.argv) == 3 and sys.argv[1] == "--out":
+        OUT = os.path.abspath(sys.argv[2])
+        os.makedirs(OUT, exist_ok=True)
     for tool in ("rsvg-convert", "convert"):
         if not shutil.which(tool):
             sys.exit(f"{tool} is missing (packages librsvg2-bin, imagemagick)")
@@ -283,9 +298,9 @@ def main():
     with tempfile.TemporaryDirectory() as tmp:
         for name, (source, colour) in TANGO_ICONS.items():
             with open(os.path.join(TANGO, source), encoding="utf-8") as f:
-                render(recolour_svg(f.read(), colour), os.path.join(HERE, name), ICON_PX, ICON_PX, tmp)
+                render(recolour_svg(f.read(), colour), os.path.join(OUT, name), ICON_PX, ICON_PX, tmp)
         for name, text in DRAWN_ICONS.items():
-            render(text, os.path.join(HERE, name), ICON_PX, ICON_PX, tmp)
+            render(text, os.path.join(OUT, name), ICON_PX, ICON_PX, tmp)
         # Window icon: the mark at the usual sizes, and a PNG of it.
         logo = draw_logo(G, O)
         sizes = []
@@ -293,18 +308,18 @@ def main():
             p = os.path.join(tmp, f"logo{px}.png")
             render(logo, p, px, px, tmp)
             sizes.append(p)
-        run("convert", *sizes, os.path.join(HERE, "quendaric.ico"))
-        render(logo, os.path.join(HERE, "quendaric.png"), 128, 128, tmp)
+        run("convert", *sizes, os.path.join(OUT, "quendaric.ico"))
+        render(logo, os.path.join(OUT, "quendaric.png"), 128, 128, tmp)
         # The splash pictures, one drawing at different proportions.
-        to_jpeg(splash_drawing(1280, 720, False), os.path.join(HERE, "banner-fenristal-pc.jpg"), 1280, 720, tmp)
-        to_jpeg(splash_drawing(720, 1280, False), os.path.join(HERE, "splash-portrait.jpg"), 720, 1280, tmp)
-        to_jpeg(splash_drawing(476, 697, True), os.path.join(HERE, "SplashLogoVyk.jpg"), 476, 697, tmp)
-        render(splash_drawing(476, 697, True), os.path.join(HERE, "SplashLogoVyk-Light.png"), 476, 697, tmp)
+        to_jpeg(splash_drawing(1280, 720, False), os.path.join(OUT, "banner-fenristal-pc.jpg"), 1280, 720, tmp)
+        to_jpeg(splash_drawing(720, 1280, False), os.path.join(OUT, "splash-portrait.jpg"), 720, 1280, tmp)
+        to_jpeg(splash_drawing(476, 697, True), os.path.join(OUT, "SplashLogoVyk.jpg"), 476, 697, tmp)
+        render(splash_drawing(476, 697, True), os.path.join(OUT, "SplashLogoVyk-Light.png"), 476, 697, tmp)
     write_qrc()
 
 
 def write_qrc():
-    names = sorted(f for f in os.listdir(HERE)
+    names = sorted(f for f in os.listdir(OUT)
                    if f.endswith((".png", ".jpg", ".ico")))
     lines = ['<!DOCTYPE RCC>', '<RCC version="1.0">', '<qresource prefix="/Calbruneth/Images">']
     lines += [f"    <file>{n}</file>" for n in names]
@@ -312,7 +327,7 @@ def write_qrc():
     lines.append('    <file alias="splash-portrait.png">splash-portrait.jpg</file>')
     lines.append('    <file alias="brivolte.png">quendaric.png</file>')
     lines += ["</qresource>", "</RCC>", ""]
-    with open(os.path.join(HERE, "images.qrc"), "w", encoding="utf-8") as f:
+    with open(os.path.join(OUT, "images.qrc"), "w", encoding="utf-8") as f:
         f.write("\n".join(lines))
 
 

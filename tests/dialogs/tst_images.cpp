@@ -3,6 +3,9 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
@@ -135,6 +138,35 @@ private slots:
         QVERIFY(names.contains(QStringLiteral("SplashLogoVyk-Light.png")));
         for (const QString& name : names)
             QVERIFY2(!QImage(Images + name).isNull(), qPrintable(name));
+    }
+
+    // The committed pictures are what the generator makes: nobody edited
+    // one by hand, and the resource list names every one of them.
+    void generatorReproducesCommittedFiles()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("rsvg-convert")).isEmpty()
+            || QStandardPaths::findExecutable(QStringLiteral("convert")).isEmpty()
+            || !QFile::exists(QStringLiteral("/usr/share/icons/Tango/scalable")))
+            QSKIP("needs librsvg2-bin, imagemagick and tango-icon-theme");
+        QTemporaryDir out;
+        QVERIFY(out.isValid());
+        const QString folder = QStringLiteral(BRIVOLTE_SOURCE_DIR "/resources/images");
+        QProcess generator;
+        generator.start(QStringLiteral("python3"), {folder + "/make_images.py", "--out", out.path()});
+        QVERIFY(generator.waitForFinished(120000));
+        QVERIFY2(generator.exitCode() == 0, generator.readAllStandardError().constData());
+
+        const QStringList made = QDir(out.path()).entryList(QDir::Files, QDir::Name);
+        QStringList committed = QDir(folder).entryList(QDir::Files, QDir::Name);
+        committed.removeAll(QStringLiteral("README"));
+        committed.removeAll(QStringLiteral("make_images.py"));
+        QCOMPARE(made, committed);
+        for (const QString& name : made) {
+            QFile a(out.filePath(name));
+            QFile b(folder + "/" + name);
+            QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+            QVERIFY2(a.readAll() == b.readAll(), qPrintable(name));
+        }
     }
 };
 
