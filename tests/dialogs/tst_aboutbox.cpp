@@ -15,11 +15,13 @@
 #include <memory>
 
 #include "aboutapp.h"
+#include "emulatorprocess.h"
 #include "globals.h"
 #include "machinetype.h"
 #include "modaldriver.h"
 #include "portmasterallports.h"
 #include "rapidhelpwindow.h"
+#include "softwaredefaults.h"
 #include "testsupport.h"
 
 namespace {
@@ -126,6 +128,37 @@ private slots:
         QTest::newRow("connected, answered")
             << true << "V2.4" << 48213 << "Machine Connected" << "Firmware Version# =V2.4"
             << "Total Marking Count = 48213";
+    }
+
+    // Connected to a machine (the emulator over loopback): the box shows
+    // what the machine reported when it answered.
+    void connectedToMachine()
+    {
+        EmulatorProcess emulator;
+        QVERIFY(emulator.start());
+        {
+            PortMasterAllPorts link(machine.get());
+            LinkTimings timings;
+            timings.batteryMs = 600000;
+            link.setTimings(timings);
+            link.SetPortNumber(0);
+            gSoftDefaults->mainport = emulator.tcpPort;
+            link.connecttoethernet(QStringLiteral("127.0.0.1"));
+            QTRY_VERIFY_WITH_TIMEOUT(link.initialised, 10000);
+
+            QPointer<AboutApp> about = new AboutApp(nullptr, &link);
+            about->show();
+            QVERIFY(QTest::qWaitForWindowExposed(about));
+            QCOMPARE(labelText(about, "lbl_machstate"), QStringLiteral("Machine Connected"));
+            QCOMPARE(labelText(about, "lbl_firmversion"), QStringLiteral("Firmware Version# =") + link.firmwareversion);
+            QCOMPARE(labelText(about, "lbl_totalcount"),
+                     QStringLiteral("Total Marking Count = %1").arg(link.markingcount));
+            QVERIFY(!link.firmwareversion.isEmpty() && link.firmwareversion != QLatin1String("1"));
+            QVERIFY(shown(about, "btn_help"));
+            QTest::mouseClick(child<QPushButton>(about, "btn_close"), Qt::LeftButton);
+            QTRY_VERIFY(about.isNull());
+        }
+        emulator.stop();
     }
 
     // What the box shows for the port's state; without a machine there is
