@@ -7,6 +7,7 @@ BRIVOLTE_PACKAGES=(
   libzxing-dev libdmtx-dev libqrencode-dev
   hershey-fonts-data python3 python3-ezdxf libxml2-utils e2fsprogs
   xvfb xauth xdotool
+  tango-icon-theme librsvg2-bin imagemagick
 )
 
 brivolte_install_packages() {
