@@ -22,6 +22,7 @@
 #include "mymainview.h"
 #include "portmasterallports.h"
 #include "qruler.h"
+#include "rapidscroll.h"
 #include "softwaredefaults.h"
 #include "ui_ruvarurovurorurud.h"
 
@@ -270,8 +271,15 @@ void RuvarUrovUrorurud::resizeEvent(QResizeEvent*)
     ui->toolBar->show();
     ui->drawtoobar->show();
 
+    // The bars as the window lays them out, not the sizes just asked for
+    // (the layout gives the top bar the window's width): the side area may
+    // take half of it.
+    if (layout())
+        layout()->activate();
     sidewidthlimit = ui->toolBar->width() / 2.0;
     sideheightlimit = ui->drawtoobar->height();
+    if (sidearea)
+        sidearea->setMaximumWidth(int(sidewidthlimit));
 
     qDebug() << "iosdevicenumber " << sizeNumber << w << h;
     if (gSoftDefaults) {

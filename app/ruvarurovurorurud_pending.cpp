@@ -9,8 +9,6 @@ void RuvarUrovUrorurud::on_singleitemselected() {}
 void RuvarUrovUrorurud::on_multipleitemselected() {}
 void RuvarUrovUrorurud::updatevalues(baseblockentity*, bool) {}
 void RuvarUrovUrorurud::ShowBlockProperties(int) {}
-void RuvarUrovUrorurud::on_actionErase_Block_triggered() {}
-void RuvarUrovUrorurud::on_actionErase_Block_1_triggered() {}
 void RuvarUrovUrorurud::on_actionProperties_triggered() {}
 
 // Design files.
