@@ -120,6 +120,11 @@ RuvarUrovUrorurud::~RuvarUrovUrorurud()
 {
     // The view's pool frees the blocks; the design it showed goes with the
     // window.
+    // The gesture recognizers that the scroll gestures registered go with
+    // them.
+    QScroller::ungrabGesture(canvasarea);
+    if (sidearea)
+        QScroller::ungrabGesture(sidearea);
     if (undogroup && view->undostack)
         undogroup->removeStack(view->undostack);
     view->removeundostack();
