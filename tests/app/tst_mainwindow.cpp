@@ -152,6 +152,7 @@ private slots:
     void sizeNumberChoosesSheet_data();
     void sizeNumberChoosesSheet();
     void oneZoomAllPerResize();
+    void unchangedSheetIsNotSetAgain();
 };
 
 void tst_mainwindow::constructionStates()
@@ -518,6 +519,49 @@ void tst_mainwindow::oneZoomAllPerResize()
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     QCOMPARE(view->transform(), again);
+}
+
+namespace {
+
+// Counts the style changes a widget is told of.
+struct stylechanges : QObject
+{
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::StyleChange)
+            ++count;
+        return false;
+    }
+};
+
+}
+
+// Setting the application sheet repolishes every widget; a resize that
+// chooses the sheet already in use leaves them alone.
+void tst_mainwindow::unchangedSheetIsNotSetAgain()
+{
+    gSoftDefaults->ShowRapidScreen = 3;
+    auto window = shownWindow();
+    QVERIFY(window);
+    const QString inUse = qApp->styleSheet();
+    stylechanges changes;
+    QWidget* watched = window->canvasView();
+    watched->installEventFilter(&changes);
+    window->resize(window->width() + 40, window->height() + 30);
+    QTRY_COMPARE(window->width(), 1140);
+    QCoreApplication::processEvents();
+    QCOMPARE(qApp->styleSheet(), inUse);
+    QCOMPARE(changes.count, 0);
+
+    // Another sheet in use: the chosen one replaces it, once.
+    qApp->setStyleSheet(QStringLiteral("QLabel { color: black; }"));
+    changes.count = 0;
+    window->resize(window->width() - 40, window->height() - 30);
+    QTRY_COMPARE(window->width(), 1100);
+    QCOMPARE(qApp->styleSheet(), inUse);
+    QVERIFY(changes.count > 0);
+    watched->removeEventFilter(&changes);
 }
 
 QTEST_MAIN(tst_mainwindow)
