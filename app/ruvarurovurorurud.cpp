@@ -2,40 +2,139 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QMenuBar>
+#include <QDebug>
+#include <QFile>
+#include <QGridLayout>
+#include <QIcon>
+#include <QMenu>
+#include <QScrollArea>
+#include <QScroller>
+#include <QTimer>
+#include <QToolBar>
+#include <QUndoGroup>
+#include <QUndoStack>
 
+#include "createmachinexml.h"
 #include "designobj.h"
+#include "devicesize.h"
 #include "globals.h"
 #include "mymainscene.h"
 #include "mymainview.h"
+#include "portmasterallports.h"
+#include "qruler.h"
+#include "rapidscroll.h"
+#include "softwaredefaults.h"
+#include "ui_ruvarurovurorurud.h"
+
+namespace {
+
+const char ImageRoot[] = ":/Calbruneth/Images/";
+
+QString image(const char* name) { return QLatin1String(ImageRoot) + QLatin1String(name); }
+
+} // namespace
 
 RuvarUrovUrorurud::RuvarUrovUrorurud(QWidget* parent)
     : QMainWindow(parent)
+    , ui(new Ui::RuvarUrovUrorurud)
 {
-    setObjectName(QStringLiteral("RuvarUrovUrorurud"));
+    ui->setupUi(this);
+    setWindowTitle(QStringLiteral("Brivolte V%1").arg(QCoreApplication::applicationVersion()));
+    // Quit also answers Ctrl+Q wherever the focus is.
+    ui->actionQuit->setShortcut(QKeySequence(Qt::CTRL + Qt::Key_Q));
+    ui->actionQuit->setShortcutContext(Qt::ApplicationShortcut);
+
+    ui->menuHelp->menuAction()->setVisible(true);
+    ui->menuHelp->hide();
+    ui->menuHelp->setEnabled(false);
+    ui->actionAbout->setVisible(false);
+
+    setActionIcons();
+    ui->actionAdd_Barcode->setVisible(false);
+    ui->actionAdd_QRBarcode->setVisible(false);
+
+    connectPort();
     setWindowTitle(QApplication::applicationName());
-    actionQuit = new QAction(tr("Quit"), this);
-    actionQuit->setObjectName(QStringLiteral("actionQuit"));
-    actionQuit->setShortcut(QKeySequence(Qt::CTRL + Qt::Key_Q));
-    actionQuit->setShortcutContext(Qt::ApplicationShortcut);
-    connect(actionQuit, &QAction::triggered, this, &QWidget::close);
-    QMenu* fileMenu = menuBar()->addMenu(tr("&File"));
-    fileMenu->setObjectName(QStringLiteral("menuFile"));
-    fileMenu->addAction(actionQuit);
+
+    undogroup = new QUndoGroup(this);
+    connect(undogroup, &QUndoGroup::canRedoChanged, this, &RuvarUrovUrorurud::on_canRedoChanged);
+    connect(undogroup, &QUndoGroup::canUndoChanged, this, &RuvarUrovUrorurud::on_canUndoChanged);
+    connect(undogroup, &QUndoGroup::cleanChanged, this, &RuvarUrovUrorurud::cleanchanged);
+
     view = createCanvasView();
-    setCentralWidget(view);
-    resize(1024, 700);
+    undogroup->addStack(view->undostack);
+    undogroup->setActiveStack(view->undostack);
+    on_canUndoChanged(undogroup->canUndo());
+    on_canRedoChanged(undogroup->canRedo());
+
+    topruler = new qRuler(this);
+    connect(topruler, &qRuler::timerupdate, this, &RuvarUrovUrorurud::rulertimerevent);
+    topruler->setrulertype(qRuler::Horizontal);
+    sideruler = new qRuler(this);
+    connect(sideruler, &qRuler::timerupdate, this, &RuvarUrovUrorurud::rulertimerevent);
+    sideruler->setrulertype(qRuler::Vertical);
+    cornerruler = new qRuler(this);
+    cornerruler->setrulertype(qRuler::Corner);
+
+    gridlayout = new QGridLayout;
+    gridlayout->setContentsMargins(0, 0, 0, 0);
+    gridlayout->setSpacing(0);
+    gridlayout->addWidget(cornerruler, 0, 0);
+    gridlayout->addWidget(topruler, 0, 1);
+    gridlayout->addWidget(sideruler, 1, 0);
+    gridlayout->addWidget(view, 1, 1);
+
+    canvasarea = new QScrollArea(this);
+    canvasarea->setObjectName(QStringLiteral("canvasarea"));
+    QScroller::grabGesture(canvasarea, QScroller::LeftMouseButtonGesture);
+    sidelayout = new QBoxLayout(QBoxLayout::TopToBottom);
+    sidelayout->setContentsMargins(0, 0, 0, 0);
+    sidelayout->setSpacing(0);
+    sidelayout->addWidget(canvasarea);
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("centralwidget"));
+    central->setLayout(sidelayout);
+    setCentralWidget(central);
+    canvasarea->setLayout(gridlayout);
+
+    ui->actionQuit->setVisible(true);
+    ui->actionwifiscan->setVisible(false);
+    saveallowed = true;
+
+    // The jog step follows the unit; the preferences file is written only
+    // when that changes it, so a start leaves an unchanged data folder alone.
+    if (gSoftDefaults) {
+        const double step = gSoftDefaults->Unit ? 0.04 : 1.0;
+        if (gSoftDefaults->xyzloc != step) {
+            gSoftDefaults->xyzloc = step;
+            createmachinexml writer;
+            writer.CreateSoftPrefXML(gSoftDefaults);
+        }
+    }
+
+    MachineStatusChanged();
+    ChangeDisplayMode();
 }
 
 RuvarUrovUrorurud::~RuvarUrovUrorurud()
 {
-    // The view's pool frees the blocks on show; the design it showed goes
-    // with the window.
+    // The view's pool frees the blocks; the design it showed goes with the
+    // window.
+    // The gesture recognizers that the scroll gestures registered go with
+    // them.
+    QScroller::ungrabGesture(canvasarea);
+    if (sidearea)
+        QScroller::ungrabGesture(sidearea);
+    if (undogroup && view->undostack)
+        undogroup->removeStack(view->undostack);
     view->removeundostack();
     view->currentdesign = nullptr;
     delete gDesign;
     gDesign = nullptr;
+    delete ui;
 }
+
+QAction* RuvarUrovUrorurud::quitAction() const { return ui->actionQuit; }
 
 mymainview* RuvarUrovUrorurud::createCanvasView()
 {
@@ -50,6 +149,173 @@ mymainview* RuvarUrovUrorurud::createCanvasView()
     canvas->currentdesign = gDesign;
     canvas->mainscene->designname = gDesign->DesignName();
     canvas->initialiseundostack();
+
+    connect(canvas, &mymainview::mousemoved, this, &RuvarUrovUrorurud::rulermousetick);
+    connect(canvas, &mymainview::noitemselected, this, &RuvarUrovUrorurud::on_noitemselected);
+    connect(canvas, &mymainview::multipleitemselected, this, &RuvarUrovUrorurud::on_multipleitemselected);
+    connect(canvas, &mymainview::singleitemselected, this, &RuvarUrovUrorurud::on_singleitemselected);
+    connect(canvas, &mymainview::graphitemdrawn, this, &RuvarUrovUrorurud::graphitemdrawn);
+    connect(canvas, &mymainview::graphitemcreated, this, &RuvarUrovUrorurud::graphitemcreated);
+    connect(canvas, &mymainview::updatevalues, this, &RuvarUrovUrorurud::updatevalues);
+    connect(canvas, &mymainview::objremovescene, this, &RuvarUrovUrorurud::objremovescene);
+    connect(canvas, &mymainview::objinsertscene, this, &RuvarUrovUrorurud::objinsertscene);
+    // A deleted block that an undo brings back, with its marking position.
+    connect(canvas, &mymainview::objinsertsceneat, this, &RuvarUrovUrorurud::objinsertsceneat);
+
+    canvas->setDragMode(QGraphicsView::ScrollHandDrag);
+    canvas->setContextMenuPolicy(Qt::ActionsContextMenu);
+    canvas->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    canvas->setFrameShape(QFrame::NoFrame);
     return canvas;
 }
 
+void RuvarUrovUrorurud::setActionIcons()
+{
+    const struct
+    {
+        QAction* action;
+        const char* file;
+    } single[] = {
+        { ui->actionOpen_Design, "Open_Green.png" },        { ui->actionSave_Design, "SaveDesign-green.png" },
+        { ui->actionMachine_Properties, "Settings-green.png" }, { ui->actionErase_Block, "Deletenew-black.png" },
+        { ui->actionQuit, "Quit_green1.png" },              { ui->actionAbout, "sorvanek.png" },
+        { ui->actionErase_Block_1, "Deletenew-green.png" }, { ui->actionSimulate_Design, "Mark-darkgreen.png" },
+        { ui->actionSync, "Sync-green.png" },               { ui->actionAbout_2, "sorvanek.png" },
+        { ui->actionMark_Design, "Mark.png" },              { ui->actionJogging, "Joystick-orange.png" },
+        { ui->actionUSBConnect, "USB-darkgreen.png" },      { ui->actionwifiscan, "Wifi-green.png" },
+        { ui->actionInsert_Barcode_Printer_Block, "InsertBarcodePrinter.png" },
+    };
+    for (const auto& entry : single)
+        entry.action->setIcon(QIcon(image(entry.file)));
+
+    const struct
+    {
+        QAction* action;
+        const char* normal;
+        const char* active;
+    } withActive[] = {
+        { ui->actionZoom_All, "ZoomAll.png", "ZoomAll-Orange.png" },
+        { ui->actionConnect_Device, "Disconnect.png", "Connect-Black.png" },
+    };
+    for (const auto& entry : withActive) {
+        QIcon icon;
+        icon.addFile(image(entry.normal), QSize(), QIcon::Normal, QIcon::Off);
+        icon.addFile(image(entry.active), QSize(), QIcon::Active, QIcon::Off);
+        entry.action->setIcon(icon);
+    }
+
+    const struct
+    {
+        QAction* action;
+        const char* on;
+        const char* off;
+    } twoState[] = {
+        { ui->actionAddTextBlock, "InsertText-green.png", "InsertText.png" },
+        { ui->actionAdd_Circular_Text, "InsertCurveText-green.png", "InsertCurveText.png" },
+        { ui->actionAdd_Logo_FIle, "Vectornew-green.png", "Vectornew-black.png" },
+        { ui->actionAdd_Point_Block, "InsertPoint-green.png", "InsertPoint.png" },
+        { ui->actionAdd_Barcode, "InsertDM-green.png", "InsertDM.png" },
+        { ui->actionListview, "ListofBlocks-green.png", "ListofBlocks.png" },
+        { ui->actionProperties, "Properties-green.png", "Properties.png" },
+        { ui->actionStartSwitch, "InsertSwitch-grene.png", "InsertSwitch-Black.png" },
+        { ui->actionUndo, "Undo-green.png", "Undo.png" },
+        { ui->actionRedo, "Redo-green.png", "Redo.png" },
+        { ui->actionAdd_QRBarcode, "InsertQR-green.png", "qrcode.png" },
+    };
+    for (const auto& entry : twoState) {
+        QIcon icon;
+        icon.addFile(image(entry.on), QSize(), QIcon::Normal, QIcon::On);
+        icon.addFile(image(entry.off), QSize(), QIcon::Normal, QIcon::Off);
+        entry.action->setIcon(icon);
+    }
+}
+
+void RuvarUrovUrorurud::connectPort()
+{
+    if (!gPort)
+        return;
+    connect(gPort, SIGNAL(MachineStatusChanged()), this, SLOT(MachineStatusChanged()));
+    connect(gPort, SIGNAL(DesignSentSuccessful()), this, SLOT(DesignSentSuccessful()));
+    connect(gPort, SIGNAL(DesignBytesRecieved(QByteArray)), this, SLOT(DesignBytesRecieved(QByteArray)));
+    connect(gPort, SIGNAL(MachineSettingsRead()), this, SLOT(MachineSettingsRead()));
+    connect(gPort, SIGNAL(SendBatreading(QString,QString)), this, SLOT(SendBatreading(QString,QString)));
+    connect(gPort, SIGNAL(LogBytesRecieved(QByteArray)), this, SLOT(LogBytesRecieved(QByteArray)));
+    connect(gPort, SIGNAL(MachineSetupSentCompleted()), this, SLOT(MachineSetupSentCompleted()));
+    connect(gPort, SIGNAL(DisplayProgress(int,bool,QString)), this, SLOT(DisplayProgress(int,bool,QString)));
+    connect(gPort, SIGNAL(FaultDetected(bool)), this, SLOT(FaultDetected(bool)));
+    connect(gPort, SIGNAL(ConnectionAttemptFail()), this, SLOT(ConnectionAttemptFail()));
+    connect(gPort, SIGNAL(DesignNameReceived(QByteArray)), this, SLOT(DesignNameReceived(QByteArray)));
+    connect(gPort, SIGNAL(CounterBytesReceived(QByteArray)), this, SLOT(CounterBytesReceived(QByteArray)));
+    connect(gPort, SIGNAL(MarkingStatus(bool)), this, SLOT(MarkingStatus(bool)));
+}
+
+void RuvarUrovUrorurud::resizeEvent(QResizeEvent*)
+{
+    int sizeNumber = 5;
+    view->mainscene->clearSelection();
+    sidelayout->setDirection(QBoxLayout::LeftToRight);
+    portrait = false;
+
+    removeToolBar(ui->drawtoobar);
+    removeToolBar(ui->toolBar);
+    addToolBar(Qt::LeftToolBarArea, ui->drawtoobar);
+    addToolBar(Qt::TopToolBarArea, ui->toolBar);
+
+    ui->actionErase_Block_1->setVisible(false);
+    ui->actionErase_Block->setVisible(true);
+    ui->actionAbout->setVisible(false);
+    ui->actionAbout_2->setVisible(true);
+
+    update();
+    updateGeometry();
+
+    const int w = width();
+    const int h = height();
+    ui->toolBar->resize(h / 17, h / 16);
+    ui->drawtoobar->resize(h / 8, int(h / 9.5));
+    ui->toolBar->show();
+    ui->drawtoobar->show();
+
+    // The bars as the window lays them out, not the sizes just asked for
+    // (the layout gives the top bar the window's width): the side area may
+    // take half of it.
+    if (layout())
+        layout()->activate();
+    sidewidthlimit = ui->toolBar->width() / 2.0;
+    sideheightlimit = ui->drawtoobar->height();
+    if (sidearea)
+        sidearea->setMaximumWidth(int(sidewidthlimit));
+
+    qDebug() << "iosdevicenumber " << sizeNumber << w << h;
+    if (gSoftDefaults) {
+        if (gSoftDefaults->ShowRapidScreen < 1) {
+            gSoftDefaults->ShowRapidScreen = sizeNumber;
+            createmachinexml writer;
+            writer.CreateSoftPrefXML(gSoftDefaults);
+        }
+        sizeNumber = gSoftDefaults->ShowRapidScreen;
+    }
+    qDebug() << "iosdevicenumber again" << sizeNumber << w << h;
+    gDeviceSize = sizeNumber;
+
+    applySheetForSizeNumber(sizeNumber);
+
+    QTimer::singleShot(0, this, &RuvarUrovUrorurud::on_actionZoom_All_triggered);
+}
+
+void RuvarUrovUrorurud::applySheetForSizeNumber(int sizeNumber)
+{
+    static const int sheetOf[] = { 7, 1, 1, 2, 3, 4, 5, 6 };
+    const int sheet = (sizeNumber >= 1 && sizeNumber <= 7) ? sheetOf[sizeNumber] : 7;
+    const QString name = QStringLiteral(":/Calbruneth/StyleSheettovi%1.css").arg(sheet);
+    qDebug() << name;
+    QFile file(name);
+    QByteArray text;
+    if (file.open(QIODevice::ReadOnly))
+        text = file.readAll();
+    const int nul = text.indexOf('\0');
+    const QString sheetText = QString::fromLatin1(nul >= 0 ? text.left(nul) : text);
+    // Setting even the same text repolishes every widget.
+    if (qApp->styleSheet() != sheetText)
+        qApp->setStyleSheet(sheetText);
+}

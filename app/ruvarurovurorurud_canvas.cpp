@@ -1,0 +1,349 @@
+// The main window's commands on the canvas: the placing tools, the blocks the
+// view reports, undo and redo, the rulers, zoom, the block list and the
+// display mode.
+
+#include "ruvarurovurorurud.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QGraphicsItem>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QScroller>
+#include <QSignalBlocker>
+#include <QUndoGroup>
+
+#include "basegraphicentity.h"
+#include "designobj.h"
+#include "globals.h"
+#include "mylistofblocks.h"
+#include "mymainscene.h"
+#include "mymainview.h"
+#include "nongraphicentity.h"
+#include "portmasterallports.h"
+#include "qruler.h"
+#include "rapidscroll.h"
+#include "softwaredefaults.h"
+#include "textpathitem.h"
+#include "ui_ruvarurovurorurud.h"
+
+QList<QAction*> RuvarUrovUrorurud::toolActions() const
+{
+    return { ui->actionAddTextBlock, ui->actionAdd_Circular_Text, ui->actionAdd_Barcode,
+             ui->actionAdd_QRBarcode, ui->actionAdd_Logo_FIle, ui->actionAdd_Point_Block };
+}
+
+void RuvarUrovUrorurud::armtool(QAction* tool, int mode, bool setoptions, bool circular, bool datamatrix,
+                                bool qrcode)
+{
+    if (!tool->isChecked()) {
+        disarmtools();
+        return;
+    }
+    // One tool at a time: the others go off without running their slots.
+    for (QAction* other : toolActions()) {
+        if (other != tool && other->isChecked()) {
+            const QSignalBlocker blocker(other);
+            other->setChecked(false);
+        }
+    }
+    view->viewport()->setCursor(Qt::CrossCursor);
+    view->makeallitemsSelectable(false);
+    view->toolmode = mode;
+    view->toolstate = 0;
+    if (setoptions) {
+        view->iscircular = circular;
+        view->isdatamatrix = datamatrix;
+        view->isqrcode = qrcode;
+    }
+}
+
+void RuvarUrovUrorurud::disarmtools()
+{
+    view->viewport()->setCursor(Qt::ArrowCursor);
+    view->makeallitemsSelectable(true);
+    view->toolmode = 7;
+    view->toolstate = 3;
+    view->iscircular = false;
+    view->isdatamatrix = false;
+    view->isqrcode = false;
+}
+
+void RuvarUrovUrorurud::on_actionAddTextBlock_triggered()
+{
+    if (ui->actionAddTextBlock->isChecked()) {
+        // A selected plain text block is the template of the next one.
+        for (QGraphicsItem* item : view->mainscene->selectedItems()) {
+            auto* text = dynamic_cast<textpathitem*>(item);
+            if (text && !text->isCircularText() && !text->isBarcodeFont()) {
+                view->heldtextitem = text;
+                break;
+            }
+        }
+    }
+    armtool(ui->actionAddTextBlock, 10, true, false, false, false);
+}
+
+void RuvarUrovUrorurud::on_actionAdd_Circular_Text_triggered()
+{
+    armtool(ui->actionAdd_Circular_Text, 10, true, true, false, false);
+}
+
+void RuvarUrovUrorurud::on_actionAdd_Barcode_triggered()
+{
+    armtool(ui->actionAdd_Barcode, 10, true, false, true, false);
+}
+
+void RuvarUrovUrorurud::on_actionAdd_QRBarcode_triggered()
+{
+    armtool(ui->actionAdd_QRBarcode, 10, true, false, false, true);
+}
+
+void RuvarUrovUrorurud::on_actionAdd_Logo_FIle_triggered()
+{
+    armtool(ui->actionAdd_Logo_FIle, 9, false, false, false, false);
+}
+
+void RuvarUrovUrorurud::on_actionAdd_Point_Block_triggered()
+{
+    armtool(ui->actionAdd_Point_Block, 12, false, false, false, false);
+}
+
+void RuvarUrovUrorurud::on_actionStartSwitch_triggered()
+{
+    view->toolmode = 13;
+    view->toolstate = 0;
+    view->addnongraphicobject();
+    QMessageBox box(QMessageBox::Information, QString(), tr("Start Switch Block added to the Design."),
+                    QMessageBox::Ok, this, Qt::Dialog | Qt::WindowStaysOnTopHint);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+void RuvarUrovUrorurud::on_actionInsert_Barcode_Printer_Block_triggered()
+{
+    view->toolmode = 15;
+    view->toolstate = 0;
+    view->addnongraphicobject();
+}
+
+void RuvarUrovUrorurud::graphitemdrawn(baseblockentity* block)
+{
+    view->makeallitemsSelectable(true);
+    if (auto* graphic = dynamic_cast<basegraphicentity*>(block))
+        graphic->setSelected(true);
+    for (QAction* tool : toolActions()) {
+        const QSignalBlocker blocker(tool);
+        tool->setChecked(false);
+    }
+    view->viewport()->setCursor(Qt::ArrowCursor);
+}
+
+void RuvarUrovUrorurud::graphitemcreated(baseblockentity* block)
+{
+    if (!view->currentdesign)
+        return;
+    view->currentdesign->AddBlocktoList(block);
+    if (sideAreaHoldsList()) {
+        view->currentdesign->SetListWidget(listofblocks);
+        view->currentdesign->RepopulateList();
+    }
+}
+
+void RuvarUrovUrorurud::objremovescene(baseblockentity* block)
+{
+    if (!view->currentdesign)
+        return;
+    view->currentdesign->RemoveBlockfromList(block);
+    if (sideAreaHoldsList()) {
+        view->currentdesign->RepopulateList();
+        listofblocks->update();
+    }
+}
+
+void RuvarUrovUrorurud::objinsertscene(baseblockentity* block)
+{
+    if (view->currentdesign) {
+        view->currentdesign->AddBlocktoList(block);
+        if (sideAreaHoldsList())
+            view->currentdesign->RepopulateList();
+    }
+    view->makeallitemsSelectable(true);
+}
+
+void RuvarUrovUrorurud::objinsertsceneat(int place, baseblockentity* block)
+{
+    if (view->currentdesign) {
+        view->currentdesign->InsertBlockintoList(place, block);
+        if (sideAreaHoldsList())
+            view->currentdesign->RepopulateList();
+    }
+    view->makeallitemsSelectable(true);
+}
+
+void RuvarUrovUrorurud::on_actionUndo_triggered()
+{
+    undogroup->undo();
+    update();
+}
+
+void RuvarUrovUrorurud::on_actionRedo_triggered()
+{
+    undogroup->redo();
+    update();
+}
+
+void RuvarUrovUrorurud::on_canUndoChanged(bool value) { ui->actionUndo->setEnabled(value); }
+
+void RuvarUrovUrorurud::on_canRedoChanged(bool value) { ui->actionRedo->setEnabled(value); }
+
+void RuvarUrovUrorurud::on_actionZoom_All_triggered() { view->zoomall(); }
+
+void RuvarUrovUrorurud::rulermousetick(QMouseEvent* event)
+{
+    const QPoint at = event->localPos().toPoint();
+    topruler->refreshmousetick(at);
+    sideruler->refreshmousetick(at);
+}
+
+void RuvarUrovUrorurud::rulertimerevent()
+{
+    // Only the rulers repaint on their tick, not the whole window.
+    const QPolygonF shown = view->mapToScene(view->viewport()->rect());
+    const bool inch = gSoftDefaults && gSoftDefaults->Unit;
+    topruler->refreshruler(shown, inch);
+    sideruler->refreshruler(shown, inch);
+}
+
+QString RuvarUrovUrorurud::sideAreaStyleSheet()
+{
+    return QStringLiteral(
+        "QScrollBar:vertical { width: 50px; background: grey; border: none; margin: 0px; }"
+        "QScrollBar:horizontal { height: 50px; background: grey; border: none; margin: 0px; }"
+        "QScrollBar::handle:vertical, QScrollBar::handle:horizontal { border: 1px solid grey;"
+        " border-radius: 6px; min-height: 10px; min-width: 10px;"
+        " background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 rgba(4, 117, 55, 255),"
+        " stop:0.55 rgba(4, 117, 55, 255), stop:1 white); }"
+        "QScrollBar::handle:disabled { background: grey; }"
+        "QScrollBar::add-line, QScrollBar::sub-line { width: 0px; height: 0px; }");
+}
+
+rapidscroll* RuvarUrovUrorurud::ensureSideArea()
+{
+    if (!sidearea) {
+        sidearea = new rapidscroll(this);
+        sidearea->setObjectName(QStringLiteral("sidearea"));
+        QScroller::grabGesture(sidearea, QScroller::LeftMouseButtonGesture);
+        sidelayout->addWidget(sidearea);
+        sidearea->setWidgetResizable(true);
+        sidearea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        sidearea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        sidearea->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        sidearea->setMaximumWidth(int(sidewidthlimit));
+    }
+    return sidearea;
+}
+
+bool RuvarUrovUrorurud::sideAreaHoldsList() const
+{
+    return sidearea && sidearea->isVisible() && listofblocks && sidearea->widget() == listofblocks;
+}
+
+void RuvarUrovUrorurud::on_actionListview_triggered(bool)
+{
+    view->mainscene->clearSelection();
+    const bool created = !sidearea;
+    ensureSideArea();
+    if (created)
+        sidearea->setStyleSheet(sideAreaStyleSheet());
+    if (!sidearea->isVisible())
+        sidearea->show();
+    delete sidearea->takeWidget();
+
+    listofblocks = new mylistofblocks(this);
+    listofblocks->setObjectName(QStringLiteral("listofblocks"));
+    connect(listofblocks, &mylistofblocks::listitemdropped, this, &RuvarUrovUrorurud::listitemdropped);
+    connect(listofblocks, &QAbstractItemView::clicked, this, &RuvarUrovUrorurud::listclicked);
+    sidearea->setWidget(listofblocks);
+    sidearea->setWidgetResizable(true);
+
+    if (view->currentdesign) {
+        view->currentdesign->SetListWidget(listofblocks);
+        view->currentdesign->RepopulateList();
+    }
+    blocklistflag = true;
+}
+
+void RuvarUrovUrorurud::listclicked(QModelIndex index) { selectlistrow(index.row()); }
+
+void RuvarUrovUrorurud::listitemdropped(int from, int to)
+{
+    view->onlistitemdropped(from, to);
+    selectlistrow(to);
+}
+
+void RuvarUrovUrorurud::selectlistrow(int row)
+{
+    view->mousereleased = false;
+    blockselected = false;
+    selectedblock = nullptr;
+    designobj* design = view->currentdesign;
+    if (!design)
+        return;
+    for (baseblockentity* block : design->blocks()) {
+        if (auto* graphic = dynamic_cast<basegraphicentity*>(block))
+            graphic->setSelected(false);
+    }
+    baseblockentity* block = design->GetBlockfromList(row);
+    if (auto* graphic = dynamic_cast<basegraphicentity*>(block)) {
+        graphic->setSelected(true);
+        return;
+    }
+    if (auto* nongraphic = dynamic_cast<nongraphicentity*>(block)) {
+        ui->actionErase_Block->setEnabled(true);
+        ui->actionErase_Block_1->setEnabled(true);
+        blockselected = true;
+        selectedblock = nongraphic;
+        selectednongraphblock = nongraphic;
+    }
+}
+
+void RuvarUrovUrorurud::ChangeDisplayMode()
+{
+    view->makeallitemsSelectable(true);
+    const bool connected = gPort && gPort->initialised;
+    ui->actionSync->setVisible(connected);
+    ui->actionSave_Design->setVisible(!connected);
+    ui->actionAdd_Point_Block->setVisible(true);
+    ui->actionStartSwitch->setVisible(false);
+    ui->actionAdd_QRBarcode->setVisible(false);
+    ui->actionAdd_Barcode->setVisible(false);
+}
+
+// The jog panel joins with the machine cycle; until then nothing to show.
+void RuvarUrovUrorurud::on_actionJogging_triggered() {}
+
+// The about box joins with the dialogs; until then only the display mode.
+void RuvarUrovUrorurud::on_actionAbout_triggered() { ChangeDisplayMode(); }
+void RuvarUrovUrorurud::on_actionAbout_2_triggered() { on_actionAbout_triggered(); }
+
+// Property panels and the machine properties join with the panels.
+void RuvarUrovUrorurud::on_actionMachine_Properties_triggered() {}
+
+// Erases the block chosen in the list when it is not on the canvas, else the
+// blocks selected on the canvas; each erase is one step on the undo stack.
+void RuvarUrovUrorurud::on_actionErase_Block_triggered()
+{
+    if (blockselected && selectednongraphblock) {
+        view->on_erasebuttonpressed(selectednongraphblock.data());
+        blockselected = false;
+        selectedblock = nullptr;
+        selectednongraphblock = nullptr;
+        ui->actionErase_Block->setEnabled(false);
+        ui->actionErase_Block_1->setEnabled(false);
+        return;
+    }
+    view->on_erasebuttonpressed();
+}
+
+void RuvarUrovUrorurud::on_actionErase_Block_1_triggered() { on_actionErase_Block_triggered(); }
