@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDebug>
-#include <QFile>
 #include <QGridLayout>
 #include <QIcon>
 #include <QMenu>
@@ -24,6 +23,7 @@
 #include "qruler.h"
 #include "rapidscroll.h"
 #include "softwaredefaults.h"
+#include "stylesheets.h"
 #include "ui_ruvarurovurorurud.h"
 
 namespace {
@@ -305,17 +305,5 @@ void RuvarUrovUrorurud::resizeEvent(QResizeEvent*)
 
 void RuvarUrovUrorurud::applySheetForSizeNumber(int sizeNumber)
 {
-    static const int sheetOf[] = { 7, 1, 1, 2, 3, 4, 5, 6 };
-    const int sheet = (sizeNumber >= 1 && sizeNumber <= 7) ? sheetOf[sizeNumber] : 7;
-    const QString name = QStringLiteral(":/Calbruneth/StyleSheettovi%1.css").arg(sheet);
-    qDebug() << name;
-    QFile file(name);
-    QByteArray text;
-    if (file.open(QIODevice::ReadOnly))
-        text = file.readAll();
-    const int nul = text.indexOf('\0');
-    const QString sheetText = QString::fromLatin1(nul >= 0 ? text.left(nul) : text);
-    // Setting even the same text repolishes every widget.
-    if (qApp->styleSheet() != sheetText)
-        qApp->setStyleSheet(sheetText);
+    applySizeSheet(sizeNumber);
 }

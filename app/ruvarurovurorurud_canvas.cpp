@@ -13,6 +13,7 @@
 #include <QSignalBlocker>
 #include <QUndoGroup>
 
+#include "aboutapp.h"
 #include "basegraphicentity.h"
 #include "designobj.h"
 #include "globals.h"
@@ -324,7 +325,12 @@ void RuvarUrovUrorurud::ChangeDisplayMode()
 void RuvarUrovUrorurud::on_actionJogging_triggered() {}
 
 // The about box joins with the dialogs; until then only the display mode.
-void RuvarUrovUrorurud::on_actionAbout_triggered() { ChangeDisplayMode(); }
+void RuvarUrovUrorurud::on_actionAbout_triggered()
+{
+    auto* about = new AboutApp(this);
+    about->exec();
+    ChangeDisplayMode();
+}
 void RuvarUrovUrorurud::on_actionAbout_2_triggered() { on_actionAbout_triggered(); }
 
 // Property panels and the machine properties join with the panels.
