@@ -350,7 +350,6 @@ void linecurvepathitem::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
     QPointF step;
     if (!blockDragStep(event, step))
         return;
-    NodesVisibility(false);
     reportBlockDrag(step, 11);
 }
 
