@@ -2,6 +2,8 @@
 // and positions typed into panels through the blocks' setters, node drags
 // and turns as the blocks' handles report them.
 #include <QGraphicsLineItem>
+#include <QImage>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QUndoStack>
 #include <QtTest>
@@ -108,6 +110,8 @@ private slots:
     void dragIsOneStepAndUndoesWhole();
     void separateGesturesAreSeparateSteps();
     void handlesFollowTheDrag();
+    void longPathIsPaintedWhole_data();
+    void longPathIsPaintedWhole();
     void mergedMoveRefreshesPanelOnUndoRedo();
     void turnedPathGetsItsPointBack();
     void resize_data();
@@ -254,6 +258,53 @@ void tst_editcommands::handlesFollowTheDrag()
     stack->redo();
     QVERIFY2((fault = handlesOffTheNodes(block, handles)).isEmpty(), qPrintable(fault));
     QCOMPARE(controlLinesOn(view->mainscene), lines);
+}
+
+void tst_editcommands::longPathIsPaintedWhole_data()
+{
+    QTest::addColumn<QRectF>("area");
+    QTest::newRow("whole scene") << QRectF(0, 0, 600, 400);
+    QTest::newRow("a part") << QRectF(150, 50, 200, 300);
+}
+
+// A long path, stroked piece by piece, still shows a stroke on every node
+// of it within the area rendered.
+void tst_editcommands::longPathIsPaintedWhole()
+{
+    QFETCH(QRectF, area);
+    designhost host;
+    QPainterPath path(QPointF(20, 20));
+    for (int i = 1; i < 300; ++i)
+        path.lineTo(20 + 540.0 * i / 300, 20 + (i * 37) % 360);
+    path.cubicTo(QPointF(560, 10), QPointF(580, 390), QPointF(590, 200));
+    linecurvepathitem* block = showPath(host, path, CommonFunctions::PolyLine);
+    QVERIFY(block->scene());
+    QImage frame(600, 400, QImage::Format_ARGB32_Premultiplied);
+    frame.fill(Qt::white);
+    {
+        QPainter painter(&frame);
+        painter.setClipRect(area);
+        host.view->mainscene->render(&painter, area, area);
+    }
+    int checked = 0;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        // Control points are off the stroke.
+        if (path.elementAt(i).isCurveTo() || (i == path.elementCount() - 2))
+            continue;
+        // The tip of a sharp turn lies on the stroke's edge: a painted pixel
+        // next to the node will do.
+        const QPoint pixel = QPointF(path.elementAt(i)).toPoint();
+        if (!area.adjusted(3, 3, -3, -3).contains(pixel))
+            continue;
+        ++checked;
+        bool painted = false;
+        for (int dx = -2; dx <= 2; ++dx) {
+            for (int dy = -2; dy <= 2; ++dy)
+                painted = painted || frame.pixelColor(pixel + QPoint(dx, dy)) == QColor(Qt::black);
+        }
+        QVERIFY2(painted, qPrintable(QStringLiteral("node %1 not painted").arg(i)));
+    }
+    QVERIFY(checked > 50);
 }
 
 void tst_editcommands::separateGesturesAreSeparateSteps()
