@@ -10,6 +10,10 @@
 #include <QPainter>
 #include <QUndoStack>
 
+#include <QCoreApplication>
+#include <QEvent>
+
+#include <malloc.h>
 #include <memory>
 
 #include "commonviewfunc.h"
@@ -75,7 +79,11 @@ void BM_DragStepPolyline(benchmark::State& state)
         poly.lineTo(100 + 800.0 * i / nodes, 100 + (i * 37) % 400);
     linecurvepathitem* block = canvas.addPath(poly, CommonFunctions::PolyLine);
     canvas.show();
+    // Third argument 1: selected, as in a drag, its node handles shown and
+    // moved along at every step.
+    block->SetItemSelectable(state.range(2) != 0);
     block->setSelected(true);
+    state.counters["handles"] = block->handleItems().size();
     QImage frame(1000, 700, QImage::Format_ARGB32_Premultiplied);
     const bool paint = state.range(1) != 0;
     for (auto _ : state)
@@ -83,7 +91,7 @@ void BM_DragStepPolyline(benchmark::State& state)
     state.counters["commands"] = canvas.view.undostack->count();
 }
 // Second argument: 1 with the repaint of the changed area, 0 the command only.
-BENCHMARK(BM_DragStepPolyline)->ArgsProduct({ { 10, 100, 1000, 10000 }, { 0, 1 } })->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DragStepPolyline)->ArgsProduct({ { 10, 100, 1000, 10000 }, { 0, 1 }, { 0, 1 } })->Unit(benchmark::kMicrosecond);
 
 void BM_DragStepInDesign(benchmark::State& state)
 {
@@ -125,6 +133,41 @@ void BM_ThousandMergedSteps(benchmark::State& state)
     state.counters["commands"] = commands;
 }
 BENCHMARK(BM_ThousandMergedSteps)->Unit(benchmark::kMillisecond);
+
+// The heap a drag of 1000 or 10000 merged steps (released) keeps: the
+// merged command holds the drag's ends only, so it stays flat in the steps.
+// Counters: heap_bytes kept after the drag, and the command count.
+void BM_MergedStepsMemory(benchmark::State& state)
+{
+    Canvas canvas;
+    QPainterPath poly(QPointF(100, 100));
+    for (int i = 1; i < 100; ++i)
+        poly.lineTo(100 + 8.0 * i, 100 + (i * 37) % 400);
+    linecurvepathitem* block = canvas.addPath(poly, CommonFunctions::PolyLine);
+    canvas.show();
+    block->setSelected(true);
+    const int steps = int(state.range(0));
+    double kept = 0;
+    int commands = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        canvas.view.initialiseundostack();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const size_t before = mallinfo2().uordblks;
+        state.ResumeTiming();
+        for (int i = 0; i < steps; ++i)
+            emit block->entitymoved(block, false, i % 2 ? 0.01 : -0.01, 0.0);
+        emit block->entitymoved(block, true, 0.0, 0.0);
+        state.PauseTiming();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        kept = double(mallinfo2().uordblks) - double(before);
+        commands = canvas.view.undostack->count();
+        state.ResumeTiming();
+    }
+    state.counters["heap_bytes"] = kept;
+    state.counters["commands"] = commands;
+}
+BENCHMARK(BM_MergedStepsMemory)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 textpathitem* addText(Canvas& canvas)
 {

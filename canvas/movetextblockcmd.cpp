@@ -15,6 +15,7 @@ movetextblockcmd::movetextblockcmd(basegraphicentity* block, double dx, double d
     , finalmove(finalMove)
 {
     translation.translate(dx, dy);
+    stepoffset = totaloffset = QPointF(dx, dy);
     oldpath = block->path();
     oldinsertpoint = block->InsertionPoint();
     oldcirclecentre = block->CircleCenter();
@@ -32,9 +33,12 @@ movetextblockcmd::movetextblockcmd(basegraphicentity* block, double dx, double d
 }
 
 void movetextblockcmd::apply(const QPainterPath& path, const QPainterPath& curve, const QPointF& insertion,
-                             const QPointF& centre, const QByteArray& bytes, bool undoing)
+                             const QPointF& centre, const QByteArray& bytes, bool undoing, const QPointF& shift)
 {
-    movedblock->NodesVisibility(false);
+    // Shown handles and control lines go along with the block, the same
+    // items moved by the step: nothing is rebuilt at a drag step.
+    if (movedblock->hasHandles())
+        movedblock->shiftHandles(movedblock->mapToScene(shift) - movedblock->mapToScene(QPointF()));
     movedblock->setmyPath(path);
     if (textblock) {
         movedblock->SetInsertPoint(insertion);
@@ -57,13 +61,9 @@ void movetextblockcmd::apply(const QPainterPath& path, const QPainterPath& curve
 void movetextblockcmd::redo()
 {
     const QRectF before = editcmdsupport::blockrect(movedblock);
-    apply(newpath, newbasecurve, newinsertpoint, newcirclecentre, newcurvebytes, false);
-    // The steps of a drag leave the handles off (rebuilding a long path's
-    // handles at every step would make the drag crawl); the release puts
-    // them back.
-    const bool dragstep = !finalmove && !pushed;
-    if (!undone && !dragstep)
-        movedblock->NodesVisibility(true);
+    // The first redo applies this step alone; a redo after undo, the chain.
+    apply(newpath, newbasecurve, newinsertpoint, newcirclecentre, newcurvebytes, false,
+          pushed ? totaloffset : stepoffset);
     // Drag steps leave the panel alone; the release, and every later redo,
     // refresh it.
     if (finalmove || pushed)
@@ -75,7 +75,7 @@ void movetextblockcmd::redo()
 void movetextblockcmd::undo()
 {
     const QRectF before = editcmdsupport::blockrect(movedblock);
-    apply(oldpath, oldbasecurve, oldinsertpoint, oldcirclecentre, oldcurvebytes, true);
+    apply(oldpath, oldbasecurve, oldinsertpoint, oldcirclecentre, oldcurvebytes, true, -totaloffset);
     undone = true;
     editcmdsupport::notify(view, movedblock);
     editcmdsupport::repaint(scene, before, movedblock);
@@ -93,5 +93,6 @@ bool movetextblockcmd::mergeWith(const QUndoCommand* other)
     if (textblock)
         newbasecurve = next->newbasecurve;
     finalmove = next->finalmove;
+    totaloffset += next->stepoffset;
     return true;
 }

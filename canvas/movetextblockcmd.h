@@ -36,12 +36,14 @@ public:
 
 private:
     void apply(const QPainterPath& path, const QPainterPath& curve, const QPointF& insertion,
-               const QPointF& centre, const QByteArray& bytes, bool undoing);
+               const QPointF& centre, const QByteArray& bytes, bool undoing, const QPointF& shift);
 
     QGraphicsScene* scene = nullptr;
     basegraphicentity* movedblock = nullptr;
     mymainview* view = nullptr;
     QTransform translation;
+    // The first step's own offset, and the whole chain's once merged.
+    QPointF stepoffset, totaloffset;
     QPainterPath oldpath, newpath;
     QPainterPath oldbasecurve, newbasecurve;
     QPointF oldinsertpoint, newinsertpoint;

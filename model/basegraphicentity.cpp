@@ -350,6 +350,42 @@ void basegraphicentity::changephpositions(QPainterPath mypath)
     }
 }
 
+void basegraphicentity::shiftHandles(const QPointF& by)
+{
+    for (const QPointer<curvenodes>& handle : qAsConst(nodeHandles)) {
+        if (handle)
+            handle->setpathpoint(handle->pathpoint() + by);
+    }
+    for (const QPointer<curvenodes>& handle : qAsConst(placeHolders)) {
+        if (handle)
+            handle->setpathpoint(handle->pathpoint() + by);
+    }
+    for (const ControlLine& record : qAsConst(controlLines))
+        record.line->setLine(record.line->line().translated(by));
+}
+
+bool basegraphicentity::hasHandles() const
+{
+    auto shown = [](const QList<QPointer<curvenodes>>& handles) {
+        for (const QPointer<curvenodes>& handle : handles) {
+            if (handle && handle->scene())
+                return true;
+        }
+        return false;
+    };
+    return shown(nodeHandles) || shown(placeHolders);
+}
+
+QList<curvenodes*> basegraphicentity::handleItems() const
+{
+    QList<curvenodes*> items;
+    for (const QPointer<curvenodes>& handle : nodeHandles + placeHolders) {
+        if (handle)
+            items.append(handle.data());
+    }
+    return items;
+}
+
 void basegraphicentity::NodesVisibility(bool value) { Q_UNUSED(value) }
 
 void basegraphicentity::setmyPath(QPainterPath mypath)

@@ -103,6 +103,13 @@ public slots:
     virtual void removeallnodes(QGraphicsScene* curscene);
     virtual void removeplaceholders(QGraphicsScene* curscene);
     virtual void changephpositions(QPainterPath mypath);
+    // Moves the shown handles and control lines by a scene step, keeping the
+    // same items: a block dragged as a whole keeps its handles under it.
+    void shiftHandles(const QPointF& by);
+    // The block shows handles (node handles or place-holders) on its scene.
+    bool hasHandles() const;
+    // The node handles, then the place-holders, that still exist.
+    QList<curvenodes*> handleItems() const;
     // Shows (true) or removes (false) the handles; nothing here. An override
     // must not show handles while the block is on no scene.
     virtual void NodesVisibility(bool value);

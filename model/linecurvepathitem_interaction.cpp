@@ -41,6 +41,59 @@ double scaleFactor(double amount, double side, double reach)
     return side > 0 ? 1.0 + reach * amount / side : 1.0;
 }
 
+// Stroking a wide pen along a whole long path fills one outline that
+// crosses itself everywhere, and its filling grows with the square of the
+// nodes. A long path is therefore stroked in pieces of a bounded number of
+// segments, each piece on its own (the joins between pieces are drawn as the
+// pen's caps), and a piece outside the exposed area is not stroked at all.
+// A short path is stroked whole, exactly as before.
+void strokeInPieces(QPainter* painter, const QPainterPath& path, const QRectF& exposed)
+{
+    constexpr int PieceSegments = 16;
+    const int count = path.elementCount();
+    if (count <= PieceSegments + 1) {
+        painter->drawPath(path);
+        return;
+    }
+    // How far the cosmetic pen reaches beyond the path, in item units.
+    const QTransform toDevice = painter->worldTransform();
+    const double scale = std::sqrt(std::abs(toDevice.determinant()));
+    const double reach = scale > 1e-12 ? (painter->pen().widthF() + 2) / scale : -1;
+    const bool cull = !exposed.isEmpty() && reach >= 0 && std::isfinite(reach);
+
+    QPainterPath piece;
+    piece.setFillRule(Qt::WindingFill);
+    int segments = 0;
+    auto flush = [&]() {
+        if (segments > 0
+            && (!cull || piece.controlPointRect().adjusted(-reach, -reach, reach, reach).intersects(exposed)))
+            painter->drawPath(piece);
+        piece = QPainterPath();
+        piece.setFillRule(Qt::WindingFill);
+        segments = 0;
+    };
+    for (int i = 0; i < count; ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (e.isMoveTo()) {
+            flush();
+            piece.moveTo(e);
+            continue;
+        }
+        if (e.isCurveTo() && i + 2 < count) {
+            piece.cubicTo(e, path.elementAt(i + 1), path.elementAt(i + 2));
+            i += 2;
+        } else {
+            piece.lineTo(e);
+        }
+        if (++segments >= PieceSegments) {
+            const QPointF last = piece.currentPosition();
+            flush();
+            piece.moveTo(last);
+        }
+    }
+    flush();
+}
+
 }
 
 QRectF linecurvepathitem::boundingRect() const { return path().boundingRect().adjusted(-8, -8, 8, 8); }
@@ -81,7 +134,7 @@ void linecurvepathitem::paint(QPainter* painter, const QStyleOptionGraphicsItem*
     } else {
         QPainterPath outline = path();
         outline.setFillRule(Qt::WindingFill);
-        painter->drawPath(outline);
+        strokeInPieces(painter, outline, option ? option->exposedRect : QRectF());
     }
 
     if (!selected || isPlaceHolderDragging || isLine())
@@ -350,7 +403,6 @@ void linecurvepathitem::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
     QPointF step;
     if (!blockDragStep(event, step))
         return;
-    NodesVisibility(false);
     reportBlockDrag(step, 11);
 }
 

@@ -1,15 +1,20 @@
 // Edits of blocks on the canvas as undo steps: drags on the viewport, sizes
 // and positions typed into panels through the blocks' setters, node drags
 // and turns as the blocks' handles report them.
+#include <QGraphicsLineItem>
+#include <QImage>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QUndoStack>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 
 #include "canvasfixtures.h"
 #include "changeanglecmd.h"
 #include "commonviewfunc.h"
+#include "curvenodes.h"
 #include "designhost.h"
 #include "entitychangesizecmd.h"
 #include "linecurvepathitem.h"
@@ -104,6 +109,9 @@ private slots:
     void typedMoveOfRectangle();
     void dragIsOneStepAndUndoesWhole();
     void separateGesturesAreSeparateSteps();
+    void handlesFollowTheDrag();
+    void longPathIsPaintedWhole_data();
+    void longPathIsPaintedWhole();
     void mergedMoveRefreshesPanelOnUndoRedo();
     void turnedPathGetsItsPointBack();
     void resize_data();
@@ -157,6 +165,146 @@ void tst_editcommands::dragIsOneStepAndUndoesWhole()
     stack->undo();
     QCOMPARE(block->path().boundingRect(), QRectF(100, 100, 100, 80));
     QCOMPARE(block->InsertionPoint(), QPointF(100, 180));
+}
+
+namespace {
+
+QList<QGraphicsLineItem*> controlLinesOn(QGraphicsScene* scene)
+{
+    QList<QGraphicsLineItem*> lines;
+    for (QGraphicsItem* item : scene->items()) {
+        if (auto* line = qgraphicsitem_cast<QGraphicsLineItem*>(item))
+            lines.append(line);
+    }
+    return lines;
+}
+
+bool near(QPointF a, QPointF b) { return QLineF(a, b).length() < 1e-9; }
+
+bool nearOne(const QList<QPointF>& points, QPointF p)
+{
+    return std::any_of(points.begin(), points.end(), [p](QPointF q) { return near(p, q); });
+}
+
+// Every node handle sits on its node and every control line joins two
+// nodes of the block's path as it is now.
+QString handlesOffTheNodes(linecurvepathitem* block, const QList<curvenodes*>& handles)
+{
+    const QPainterPath path = block->mapToScene(block->path());
+    if (handles.size() != path.elementCount())
+        return QStringLiteral("%1 handles for %2 nodes").arg(handles.size()).arg(path.elementCount());
+    QList<QPointF> nodes;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        nodes << QPointF(path.elementAt(i));
+        if (block->GetNode(i) != handles.at(i))
+            return QStringLiteral("handle %1 was made again").arg(i);
+        if (!near(handles.at(i)->scenePos(), nodes.last()))
+            return QStringLiteral("handle %1 at %2,%3, its node at %4,%5")
+                .arg(i).arg(handles.at(i)->scenePos().x()).arg(handles.at(i)->scenePos().y())
+                .arg(nodes.last().x()).arg(nodes.last().y());
+    }
+    for (QGraphicsLineItem* line : controlLinesOn(block->scene())) {
+        const QLineF l = line->line();
+        if (!nearOne(nodes, line->mapToScene(l.p1())) || !nearOne(nodes, line->mapToScene(l.p2())))
+            return QStringLiteral("a control line off the nodes");
+    }
+    return QString();
+}
+
+}
+
+// A drag moves the block's own handles and control lines along at every
+// step; none is taken off or made again, before or after the release, nor
+// by undo and redo.
+void tst_editcommands::handlesFollowTheDrag()
+{
+    designhost host;
+    showAndSettle(host);
+    QPainterPath path(QPointF(100, 100));
+    path.lineTo(200, 120);
+    path.cubicTo(QPointF(240, 60), QPointF(300, 200), QPointF(340, 140));
+    path.lineTo(360, 260);
+    linecurvepathitem* block = showPath(host, path, CommonFunctions::PolyLine);
+    mymainview* view = host.view;
+    QUndoStack* stack = view->undostack;
+
+    QPoint pixel = at(view, QPointF(180, 200));
+    QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, pixel);
+    QVERIFY(block->isSelected());
+    QList<curvenodes*> handles;
+    for (int i = 0; i < path.elementCount(); ++i)
+        handles << block->GetNode(i);
+    QVERIFY(!handles.contains(nullptr));
+    const QList<QGraphicsLineItem*> lines = controlLinesOn(view->mainscene);
+    QCOMPARE(lines.size(), 2);
+
+    QTRY_VERIFY((moveHolding(view, pixel += QPoint(3, 2)), stack->count() > 0));
+    QString fault = handlesOffTheNodes(block, handles);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    for (int i = 0; i < 12; ++i) {
+        moveHolding(view, pixel += QPoint(i % 3, 2 - i % 2));
+        fault = handlesOffTheNodes(block, handles);
+        QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("step %1: %2").arg(i).arg(fault)));
+    }
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, pixel);
+    QCOMPARE(stack->count(), 1);
+    QVERIFY(block->path().elementAt(0) != path.elementAt(0));
+    QVERIFY2((fault = handlesOffTheNodes(block, handles)).isEmpty(), qPrintable(fault));
+    QCOMPARE(controlLinesOn(view->mainscene), lines);
+
+    stack->undo();
+    QCOMPARE(block->path().elementAt(0), path.elementAt(0));
+    QVERIFY2((fault = handlesOffTheNodes(block, handles)).isEmpty(), qPrintable(fault));
+    stack->redo();
+    QVERIFY2((fault = handlesOffTheNodes(block, handles)).isEmpty(), qPrintable(fault));
+    QCOMPARE(controlLinesOn(view->mainscene), lines);
+}
+
+void tst_editcommands::longPathIsPaintedWhole_data()
+{
+    QTest::addColumn<QRectF>("area");
+    QTest::newRow("whole scene") << QRectF(0, 0, 600, 400);
+    QTest::newRow("a part") << QRectF(150, 50, 200, 300);
+}
+
+// A long path, stroked piece by piece, still shows a stroke on every node
+// of it within the area rendered.
+void tst_editcommands::longPathIsPaintedWhole()
+{
+    QFETCH(QRectF, area);
+    designhost host;
+    QPainterPath path(QPointF(20, 20));
+    for (int i = 1; i < 300; ++i)
+        path.lineTo(20 + 540.0 * i / 300, 20 + (i * 37) % 360);
+    path.cubicTo(QPointF(560, 10), QPointF(580, 390), QPointF(590, 200));
+    linecurvepathitem* block = showPath(host, path, CommonFunctions::PolyLine);
+    QVERIFY(block->scene());
+    QImage frame(600, 400, QImage::Format_ARGB32_Premultiplied);
+    frame.fill(Qt::white);
+    {
+        QPainter painter(&frame);
+        painter.setClipRect(area);
+        host.view->mainscene->render(&painter, area, area);
+    }
+    int checked = 0;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        // Control points are off the stroke.
+        if (path.elementAt(i).isCurveTo() || (i == path.elementCount() - 2))
+            continue;
+        // The tip of a sharp turn lies on the stroke's edge: a painted pixel
+        // next to the node will do.
+        const QPoint pixel = QPointF(path.elementAt(i)).toPoint();
+        if (!area.adjusted(3, 3, -3, -3).contains(pixel))
+            continue;
+        ++checked;
+        bool painted = false;
+        for (int dx = -2; dx <= 2; ++dx) {
+            for (int dy = -2; dy <= 2; ++dy)
+                painted = painted || frame.pixelColor(pixel + QPoint(dx, dy)) == QColor(Qt::black);
+        }
+        QVERIFY2(painted, qPrintable(QStringLiteral("node %1 not painted").arg(i)));
+    }
+    QVERIFY(checked > 50);
 }
 
 void tst_editcommands::separateGesturesAreSeparateSteps()
