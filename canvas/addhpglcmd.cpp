@@ -10,28 +10,6 @@
 #include "mymainscene.h"
 #include "mymainview.h"
 
-namespace {
-
-QString statusText(LogoImportStatus status)
-{
-    switch (status) {
-    case LogoImportStatus::FileMissing:
-        return QCoreApplication::translate("addhpglcmd", "the file was not found");
-    case LogoImportStatus::FileUnreadable:
-        return QCoreApplication::translate("addhpglcmd", "the file could not be read");
-    case LogoImportStatus::NotReadable:
-        return QCoreApplication::translate("addhpglcmd", "the file holds no drawing that can be read");
-    case LogoImportStatus::TooLarge:
-        return QCoreApplication::translate("addhpglcmd", "the drawing is far too large");
-    case LogoImportStatus::NothingDrawn:
-    case LogoImportStatus::Ok:
-        break;
-    }
-    return QCoreApplication::translate("addhpglcmd", "nothing in it could be drawn");
-}
-
-}
-
 addhpglcmd::addhpglcmd(mymainview* view, QPointF point, QString file, QUndoCommand* parent)
     : QUndoCommand(parent)
     , scene(view->mainscene)
@@ -63,7 +41,9 @@ addhpglcmd::addhpglcmd(mymainview* view, QPointF point, QString file, QUndoComma
             reason = QCoreApplication::translate("addhpglcmd", "The logo %1 was not added: only PLT and DXF files can be used.")
                          .arg(file);
         else
-            reason = QCoreApplication::translate("addhpglcmd", "The logo %1 was not added: %2.").arg(file, statusText(status));
+            reason = QCoreApplication::translate("addhpglcmd", "The logo %1 was not added. %2")
+                         .arg(file, status == LogoImportStatus::Ok ? logoimport::statusMessage(LogoImportStatus::NothingDrawn)
+                                                                   : logoimport::statusMessage(status));
         return;
     }
     block->setmyPath(image);

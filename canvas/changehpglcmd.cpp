@@ -1,5 +1,7 @@
 #include "changehpglcmd.h"
 
+#include <QCoreApplication>
+
 #include <memory>
 
 #include "commonviewfunc.h"
@@ -8,23 +10,6 @@
 #include "logoplacement.h"
 #include "mymainscene.h"
 #include "mymainview.h"
-
-namespace {
-
-QString statusText(LogoImportStatus status)
-{
-    switch (status) {
-    case LogoImportStatus::FileMissing: return QStringLiteral("there is no such file");
-    case LogoImportStatus::FileUnreadable: return QStringLiteral("the file could not be read");
-    case LogoImportStatus::NotReadable: return QStringLiteral("the file is not a drawing");
-    case LogoImportStatus::NothingDrawn: return QStringLiteral("nothing in the file gives an outline");
-    case LogoImportStatus::TooLarge: return QStringLiteral("its outline would be far too large");
-    case LogoImportStatus::Ok: break;
-    }
-    return QStringLiteral("it gives no outline");
-}
-
-}
 
 changehpglcmd::changehpglcmd(linecurvepathitem* block, const QString& newFile, mymainview* view, QUndoCommand* parent)
     : QUndoCommand(parent)
@@ -42,10 +27,10 @@ changehpglcmd::changehpglcmd(linecurvepathitem* block, const QString& newFile, m
     else if (ending.contains(QLatin1String("dxf")))
         newpath.addPath(func->DXFFileImage(block, newFile, &status));
     else
-        reason = QStringLiteral("it is neither a PLT nor a DXF file");
+        reason = QCoreApplication::translate("changehpglcmd", "Only PLT and DXF files can be used.");
     empty = newpath.isEmpty() || !editcmdsupport::finite(newpath);
     if (empty && reason.isEmpty())
-        reason = statusText(status);
+        reason = logoimport::statusMessage(status == LogoImportStatus::Ok ? LogoImportStatus::NothingDrawn : status);
 }
 
 void changehpglcmd::apply(const QPainterPath& path, const QString& file)

@@ -11,82 +11,15 @@
 #include "textcmdsupport.h"
 #include "textpathitem.h"
 
-namespace {
-
-changetextangle::State stateOf(textpathitem* block)
-{
-    changetextangle::State s;
-    s.path = block->path();
-    s.basecurve = block->BaseCurve();
-    s.insertpoint = block->InsertionPoint();
-    s.circlecentre = block->CircleCenter();
-    s.percentage = block->CurvePercentage();
-    s.angle = block->Angle();
-    s.originalwidth = block->OriginalWidth();
-    s.originalheight = block->OriginalHeight();
-    s.dotmarking = block->isDotMarking();
-    s.dotspacing = block->DMXDotSpacing();
-    return s;
-}
-
-void putBack(textpathitem* block, const changetextangle::State& s)
-{
-    block->SetBaseCurve(s.basecurve);
-    block->SetCurvePercentage(s.percentage);
-    block->SetInsertPoint(s.insertpoint);
-    block->SetCircleCenter(s.circlecentre);
-    block->SetAngle(s.angle);
-    block->SetOriginalWidth(s.originalwidth);
-    block->SetOriginalHeight(s.originalheight);
-    block->SetDotMarking(s.dotmarking);
-    block->SetDMXDotSpacing(s.dotspacing);
-}
-
-}
-
-void changetextangle::apply(const State& state)
-{
-    const QRectF oldrect = editcmdsupport::blockrect(block);
-    block->setmyPath(state.path);
-    putBack(block, state);
-    editcmdsupport::repaint(scene, oldrect, block);
-}
-
-void changetextangle::redo()
-{
-    if (undone)
-        block->NodesVisibility(false);
-    apply(after);
-    if (undone)
-        block->NodesVisibility(true);
-    editcmdsupport::notify(view, block);
-}
-
-void changetextangle::undo()
-{
-    block->NodesVisibility(false);
-    apply(before);
-    undone = true;
-    editcmdsupport::notify(view, block);
-}
-
 bool changetextangle::mergeWith(const QUndoCommand* other)
 {
     auto* next = dynamic_cast<const changetextangle*>(other);
-    if (!next || next->block != block)
-        return false;
-    after = next->after;
-    return true;
+    return takeEndOf(next);
 }
 
 changetextangle::changetextangle(textpathitem* block, double newAngle, mymainview* view, QUndoCommand* parent)
-    : QUndoCommand(parent)
-    , scene(view ? view->mainscene : nullptr)
-    , view(view)
-    , block(block)
+    : textstatecmd(block, view, parent)
 {
-    before = stateOf(block);
-    after = before;
     if (block->isCircularText()) {
         if (newAngle > 360.0)
             newAngle -= 360.0;

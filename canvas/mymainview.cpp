@@ -652,7 +652,7 @@ void mymainview::changepltfile(linecurvepathitem* block, QString file)
     if (command->isempty()) {
         // A file that gives no image would be an undo step that does
         // nothing: the logo stays and the user hears why.
-        const QString why = tr("The logo is unchanged: %1 cannot be used, %2.").arg(file, command->whyempty());
+        const QString why = tr("The logo is unchanged: %1 cannot be used. %2").arg(file, command->whyempty());
         qDebug().noquote() << why;
         emit showstatusmessage(why);
         delete command;

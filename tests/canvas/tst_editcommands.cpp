@@ -658,8 +658,8 @@ void tst_editcommands::logoFileWithoutImageIsNotAStep_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("why");
-    QTest::newRow("missing") << QStringLiteral("/nonexistent/gone.plt") << QStringLiteral("there is no such file");
-    QTest::newRow("not a logo") << QStringLiteral("picture.png") << QStringLiteral("neither a PLT nor a DXF");
+    QTest::newRow("missing") << QStringLiteral("/nonexistent/gone.plt") << QStringLiteral("The logo file does not exist.");
+    QTest::newRow("not a logo") << QStringLiteral("picture.png") << QStringLiteral("Only PLT and DXF files can be used.");
 }
 
 void tst_editcommands::logoFileWithoutImageIsNotAStep()
