@@ -127,6 +127,7 @@ private:
     QList<QAction*> toolActions() const;
     // The side area, made on first use.
     rapidscroll* ensureSideArea();
+    void fitMarkingWindow();
     bool sideAreaHoldsList() const;
     void selectlistrow(int row);
 

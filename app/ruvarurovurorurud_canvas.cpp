@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QScroller>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QUndoGroup>
 
 #include "aboutapp.h"
@@ -254,6 +255,7 @@ void RuvarUrovUrorurud::on_actionListview_triggered(bool)
 {
     view->mainscene->clearSelection();
     const bool created = !sidearea;
+    const bool appears = created || !sidearea->isVisible();
     ensureSideArea();
     if (created)
         sidearea->setStyleSheet(sideAreaStyleSheet());
@@ -273,6 +275,18 @@ void RuvarUrovUrorurud::on_actionListview_triggered(bool)
         view->currentdesign->RepopulateList();
     }
     blocklistflag = true;
+
+    // The side area takes room from the canvas: once the layout has settled,
+    // fit the whole marking window into what is left.
+    if (appears)
+        QTimer::singleShot(0, this, &RuvarUrovUrorurud::fitMarkingWindow);
+}
+
+void RuvarUrovUrorurud::fitMarkingWindow()
+{
+    if (centralWidget() && centralWidget()->layout())
+        centralWidget()->layout()->activate();
+    view->fitInView(mymainscene::markingwindow(), Qt::KeepAspectRatio);
 }
 
 void RuvarUrovUrorurud::listclicked(QModelIndex index) { selectlistrow(index.row()); }

@@ -152,6 +152,7 @@ private slots:
     void sizeNumberChoosesSheet_data();
     void sizeNumberChoosesSheet();
     void oneZoomAllPerResize();
+    void openedListLeavesMarkingWindowInView();
     void unchangedSheetIsNotSetAgain();
 };
 
@@ -519,6 +520,23 @@ void tst_mainwindow::oneZoomAllPerResize()
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     QCOMPARE(view->transform(), again);
+}
+
+// The side area narrows the canvas: the whole marking window stays in view
+// without scrolling once the list has opened.
+void tst_mainwindow::openedListLeavesMarkingWindowInView()
+{
+    auto window = shownWindow();
+    QVERIFY(window);
+    mymainview* view = window->canvasView();
+    view->fitInView(mymainscene::markingwindow(), Qt::KeepAspectRatio);
+    QVERIFY(openList(window.get()));
+    QTRY_VERIFY(window->sideArea() && window->sideArea()->width() > 100);
+    const auto markingWindowShown = [view] {
+        const QRect shown = view->mapFromScene(mymainscene::markingwindow()).boundingRect();
+        return view->viewport()->rect().adjusted(-2, -2, 2, 2).contains(shown);
+    };
+    QTRY_VERIFY(markingWindowShown());
 }
 
 namespace {
