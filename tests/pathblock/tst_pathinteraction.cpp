@@ -543,7 +543,8 @@ void tst_pathinteraction::blockDrag()
     block->presstimertimeout();
     move(scene, start + QPointF(2, 2), start + QPointF(5, 6));
     move(scene, start + QPointF(5, 6), start + QPointF(6, 6));
-    QVERIFY(!block->isNodesVisible);
+    // The handles stay on show through the drag: each step shifts them.
+    QVERIFY(block->isNodesVisible);
     release(scene, start + QPointF(6, 6), start + QPointF(7, 8));
 
     QCOMPARE(moved.count(), 3);
