@@ -190,9 +190,18 @@ QPainterPath commonviewfunc::AddFontText(textpathitem* targetitem, QPointF myins
             return QPainterPath();
         }
         QFont font(targetitem->FontFileName(), pointSize, -1, false);
-        const QRawFont rawFont = QRawFont::fromFont(font, QFontDatabase::Any);
+        QRawFont rawFont = QRawFont::fromFont(font, QFontDatabase::Any);
         if (!rawFont.isValid())
             return QPainterPath();
+        // Outlines come from a font of this layout's own, at its design size:
+        // the font the widgets share keeps state between uses, and its
+        // outlines shift by a hair after other text was drawn.
+        const qreal pixelSize = rawFont.pixelSize();
+        const qreal designSize = rawFont.unitsPerEm();
+        if (designSize > 0 && pixelSize > 0) {
+            rawFont.setPixelSize(designSize);
+            run.glyphTransform = QTransform::fromScale(pixelSize / designSize, pixelSize / designSize);
+        }
         const QFontMetricsF metrics(font);
         run.source = GlyphSource::SystemFont;
         run.rawFont = &rawFont;
@@ -321,7 +330,7 @@ void commonviewfunc::layoutGlyphs(textpathitem* targetitem, const QString& text,
             }
             if (found && glyphCount >= 1) {
                 glyphIndex = indexes.at(0);
-                outline = run.rawFont->pathForGlyph(glyphIndex);
+                outline = run.glyphTransform.map(run.rawFont->pathForGlyph(glyphIndex));
                 glyphWidth = run.metrics->horizontalAdvance(ch);
             } else {
                 glyphWidth = 0;

@@ -374,21 +374,6 @@ private slots:
     void undoAllGivesTheOriginal();
 };
 
-// Seeds whose stream, after blocks were dragged or placed with the mouse and
-// texts edited afterwards, comes back one dot step off (a byte of a dotted
-// outline differs by one) after redo all or undo all, while the file is
-// equal: a fault still open, kept visible as an expected failure.
-static const QSet<quint32> knownStreamFaults = { 1, 10, 27, 50, 56 };
-
-// Compares two streams; for a seed with the open fault a difference is an
-// expected failure.
-#define COMPARE_STREAMS(seed, a, b, what)                                                                    \
-    do {                                                                                                     \
-        if ((a) != (b) && knownStreamFaults.contains(seed))                                                  \
-            QEXPECT_FAIL("", "a dot of the stream drifts by one step after mouse edits", Abort);                 \
-        QVERIFY2((a) == (b), qPrintable(trail + QStringLiteral(what) + streamDifference(a, b)));             \
-    } while (false)
-
 void tst_editroundtrip::undoAllGivesTheOriginal_data()
 {
     QTest::addColumn<quint32>("seed");
@@ -437,7 +422,7 @@ void tst_editroundtrip::undoAllGivesTheOriginal()
     }
     const Snapshot back = snapshot(host.design.get());
     QVERIFY2(back.file == original.file, qPrintable(trail + QStringLiteral(": the file differs after undo all\n") + firstDifference(original.file, back.file)));
-    COMPARE_STREAMS(seed, original.stream, back.stream, ": the stream differs after undo all");
+    QVERIFY2(back.stream == original.stream, qPrintable(trail + QStringLiteral(": the stream differs after undo all") + streamDifference(original.stream, back.stream)));
 
     while (stack->canRedo()) {
         stack->redo();
@@ -446,7 +431,7 @@ void tst_editroundtrip::undoAllGivesTheOriginal()
     }
     const Snapshot again = snapshot(host.design.get());
     QVERIFY2(again.file == edited.file, qPrintable(trail + QStringLiteral(": the file differs after redo all\n") + firstDifference(edited.file, again.file)));
-    COMPARE_STREAMS(seed, edited.stream, again.stream, ": the stream differs after redo all");
+    QVERIFY2(again.stream == edited.stream, qPrintable(trail + QStringLiteral(": the stream differs after redo all") + streamDifference(edited.stream, again.stream)));
 }
 
 QTEST_MAIN(tst_editroundtrip)

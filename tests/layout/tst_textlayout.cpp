@@ -354,13 +354,18 @@ void tst_textlayout::systemFont()
     QFont font(family, 20);
     const QFontMetricsF metrics(font);
     const QRawFont raw = QRawFont::fromFont(font);
+    // Outlines are the font's own, unhinted: taken at its design size and
+    // scaled to the text's.
+    QRawFont design = raw;
+    design.setPixelSize(raw.unitsPerEm());
+    const QTransform toSize = QTransform::fromScale(raw.pixelSize() / raw.unitsPerEm(), raw.pixelSize() / raw.unitsPerEm());
     const QList<QPainterPath> placed = layout.GetPlacedGlyphs();
     QCOMPARE(placed.size(), 3);
     double x = 10;
     for (int i = 0; i < 3; ++i) {
         const QChar c = block.MarkingString().at(i);
         const QVector<quint32> index = raw.glyphIndexesForString(QString(c));
-        const QPainterPath expected = raw.pathForGlyph(index.value(0)).translated(x, 50);
+        const QPainterPath expected = toSize.map(design.pathForGlyph(index.value(0))).translated(x, 50);
         QVERIFY(samePoints(placed.at(i), expected, 1e-6));
         x += metrics.horizontalAdvance(c) + 3;
     }
