@@ -70,8 +70,8 @@ RuvarUrovUrorurud::RuvarUrovUrorurud(QWidget* parent)
     topruler = new qRuler(this);
     connect(topruler, &qRuler::timerupdate, this, &RuvarUrovUrorurud::rulertimerevent);
     topruler->setrulertype(qRuler::Horizontal);
+    // One tick feeds both rulers.
     sideruler = new qRuler(this);
-    connect(sideruler, &qRuler::timerupdate, this, &RuvarUrovUrorurud::rulertimerevent);
     sideruler->setrulertype(qRuler::Vertical);
     cornerruler = new qRuler(this);
     cornerruler->setrulertype(qRuler::Corner);
@@ -300,7 +300,10 @@ void RuvarUrovUrorurud::resizeEvent(QResizeEvent*)
 
     applySheetForSizeNumber(sizeNumber);
 
-    QTimer::singleShot(0, this, &RuvarUrovUrorurud::on_actionZoom_All_triggered);
+    // The whole marking window, once the layout has settled. Not the zoom-all
+    // button's action: that one switches between two fits on each call, so a
+    // dragged window edge would flip the zoom on every resize.
+    QTimer::singleShot(0, this, &RuvarUrovUrorurud::fitMarkingWindow);
 }
 
 void RuvarUrovUrorurud::applySheetForSizeNumber(int sizeNumber)

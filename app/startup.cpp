@@ -29,6 +29,7 @@
 #include "standardblock.h"
 #include "standarddesign.h"
 #include "standardmach.h"
+#include "stylesheets.h"
 
 // Outside any namespace: the resource's init function is global.
 void initStartupResources()
@@ -134,12 +135,7 @@ int runStartup(const StartupOptions& options)
     QTranslator translator;
     const bool translated = selectLanguage(&translator);
 
-    QFile styleSheet(QStringLiteral(":/Calbruneth/StyleSheettovi1.css"));
-    QByteArray style;
-    if (styleSheet.open(QIODevice::ReadOnly))
-        style = styleSheet.readAll();
-    const int nul = style.indexOf('\0');
-    qApp->setStyleSheet(QString::fromLatin1(nul >= 0 ? style.left(nul) : style));
+    applySizeSheet(1);
 
     replaceGlobal(gPort, new PortMasterAllPorts(gMachine));
     gPort->SetPortNumber(gMachine->TypeofComnPort());

@@ -1,5 +1,7 @@
 #include "displayview.h"
 
+#include "mymainscene.h"
+
 #include <QDebug>
 #include <QPainter>
 #include <QShowEvent>
@@ -16,7 +18,6 @@
 namespace {
 const QColor BlockColour(4, 117, 55);
 const QColor NameColour(230, 230, 230);
-constexpr double DefaultWindowSide = 1000;
 constexpr int MillimetreGrid = 100;
 constexpr int InchGrid = 127;
 constexpr double PointArm = 20;
@@ -48,8 +49,9 @@ void displayscene::setconnected(bool connected)
 
 void displayscene::drawBackground(QPainter* painter, const QRectF&)
 {
-    const double windowWidth = gMachine && gMachine->XMax() > 0 ? 10 * gMachine->XMax() : DefaultWindowSide;
-    const double windowHeight = gMachine && gMachine->YMax() > 0 ? 10 * gMachine->YMax() : DefaultWindowSide;
+    const QRectF window = mymainscene::markingwindow();
+    const double windowWidth = window.width();
+    const double windowHeight = window.height();
     const bool dotMachine = gMachine && gMachine->MachineType() == machinetype::DotDisplayMachine;
 
     designobj* design = previewdesign.data();
@@ -61,7 +63,7 @@ void displayscene::drawBackground(QPainter* painter, const QRectF&)
             QFont font = painter->font();
             font.setPointSize(20);
             painter->setFont(font);
-            const QString shown = name.contains(QLatin1String("Untitled")) ? QStringLiteral("New Design") : name;
+            const QString shown = mymainscene::shownname(name);
             painter->drawText(QPointF(0, int(windowHeight)), shown);
         }
 

@@ -14,11 +14,19 @@ QString LinkAddresses::text(const char* environmentName, const QString& settings
     return fromSettings.isEmpty() ? fallback : fromSettings;
 }
 
-quint16 LinkAddresses::port(const char* environmentName, const QString& settingsKey, quint16 fallback)
+namespace {
+// A TCP port number written as text, or the fallback when it is not one.
+quint16 portFrom(const QString& text, quint16 fallback)
 {
     bool ok = false;
-    const uint value = text(environmentName, settingsKey, QString()).toUInt(&ok);
+    const uint value = text.toUInt(&ok);
     return ok && value > 0 && value <= 65535 ? quint16(value) : fallback;
+}
+} // namespace
+
+quint16 LinkAddresses::port(const char* environmentName, const QString& settingsKey, quint16 fallback)
+{
+    return portFrom(text(environmentName, settingsKey, QString()), fallback);
 }
 
 QString LinkAddresses::accessPointAddress()
@@ -99,16 +107,12 @@ bool LinkAddresses::allowConnection(const QString& host, quint16 port)
 
 quint16 LinkAddresses::machinePort(quint16 preferencePort)
 {
-    bool ok = false;
-    const uint value = qEnvironmentVariable("BRIVOLTE_MACHINE_PORT").trimmed().toUInt(&ok);
-    return ok && value > 0 && value <= 65535 ? quint16(value) : preferencePort;
+    return portFrom(qEnvironmentVariable("BRIVOLTE_MACHINE_PORT").trimmed(), preferencePort);
 }
 
 quint16 LinkAddresses::wifiModulePort(quint16 preferencePort)
 {
-    bool ok = false;
-    const uint value = qEnvironmentVariable("BRIVOLTE_WIFI_MODULE_PORT").trimmed().toUInt(&ok);
-    return ok && value > 0 && value <= 65535 ? quint16(value) : preferencePort;
+    return portFrom(qEnvironmentVariable("BRIVOLTE_WIFI_MODULE_PORT").trimmed(), preferencePort);
 }
 
 QStringList LinkAddresses::serialPortNames(const QStringList& systemPorts)

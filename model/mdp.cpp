@@ -55,9 +55,3 @@ void mdpToDesign(const mdp& values, designobj* design)
     design->SetCSVFileMarking(values.csvenabled);
     design->SetCSVFileName(values.csvfile);
 }
-
-void registerMdpMetaType()
-{
-    static const int id = qRegisterMetaType<mdp>("mdp");
-    Q_UNUSED(id)
-}

@@ -38,6 +38,5 @@ Q_DECLARE_METATYPE(mdp)
 mdp mdpFromDesign(designobj* design);
 // Writes the record into the design, start year first, CSV file name last.
 void mdpToDesign(const mdp& values, designobj* design);
-void registerMdpMetaType();
 
 #endif

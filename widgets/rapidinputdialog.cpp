@@ -66,11 +66,6 @@ void rapidinputdialog::on_rapidinputdialog_rejected()
     hide();
 }
 
-void rapidinputdialog::timeout()
-{
-    QCoreApplication::processEvents();
-}
-
 void rapidinputdialog::on_btn_showpass_clicked(bool checked)
 {
     ui->txt_enteredtext->setEchoMode(checked ? QLineEdit::Normal : QLineEdit::PasswordEchoOnEdit);

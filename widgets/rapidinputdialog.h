@@ -37,7 +37,6 @@ protected:
 private slots:
     void on_rapidinputdialog_accepted();
     void on_rapidinputdialog_rejected();
-    void timeout();
     void on_btn_showpass_clicked(bool checked);
     void on_txt_enteredtext_textChanged(const QString& text);
 
