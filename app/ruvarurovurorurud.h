@@ -45,6 +45,15 @@ public:
     double sideAreaWidthLimit() const { return sidewidthlimit; }
     double sideAreaHeightLimit() const { return sideheightlimit; }
 
+    // Every path that replaces the current design asks here first: when
+    // the undo group is not clean the user is asked whether to save it.
+    // True: go on (clean, saved, or discarded on "No"); false: the design
+    // stays (a closed box, or a save that failed).
+    bool maySetAsideDesign();
+    // Writes the current design to its file in the Designs folder; false
+    // when nothing was written (the user was told why).
+    bool savecurrentdesign();
+
     // The touch scroll-bar look of the side area.
     static QString sideAreaStyleSheet();
 

@@ -12,6 +12,8 @@ void RuvarUrovUrorurud::ShowBlockProperties(int) {}
 void RuvarUrovUrorurud::on_actionProperties_triggered() {}
 
 // Design files.
+bool RuvarUrovUrorurud::maySetAsideDesign() { return true; }
+bool RuvarUrovUrorurud::savecurrentdesign() { return false; }
 void RuvarUrovUrorurud::on_actionOpen_Design_triggered() {}
 void RuvarUrovUrorurud::on_actionSave_Design_triggered() {}
 void RuvarUrovUrorurud::cleanchanged(bool) {}
