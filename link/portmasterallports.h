@@ -86,6 +86,8 @@ signals:
     // reports: a design upload or download that stalled or broke off, a
     // setup record that could not be applied, a serial port that was lost.
     void LinkFailure(QString reason);
+    // The machine reported its emergency stop (the flag above is set first).
+    void EmergencyStopped();
 
 public slots:
     void SetPortNumber(int mport);

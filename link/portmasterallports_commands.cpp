@@ -290,6 +290,7 @@ void PortMasterAllPorts::handle(const ReplyParser::Event& event)
         markinginprogress = false;
         commandpending = false;
         emergencystopped = true;
+        emit EmergencyStopped();
         break;
     case Kind::SetupBlock:
         commandpending = false;
