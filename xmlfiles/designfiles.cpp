@@ -41,12 +41,6 @@ QByteArray escapedText(const QString& text)
     return bytes.mid(start + 1, end - start - 1);
 }
 
-bool wellFormed(const QByteArray& bytes)
-{
-    QDomDocument doc;
-    return doc.setContent(bytes);
-}
-
 bool readWhole(const QString& path, QByteArray* bytes, QString* reason)
 {
     QFile file(path);
@@ -117,7 +111,11 @@ QByteArray withHeaderText(const QByteArray& bytes, const QString& tag, const QSt
     } else {
         return QByteArray();
     }
-    if (!wellFormed(result))
+    // The element changed must be the header's (not one inside a comment
+    // before it), holding exactly the new text.
+    QDomDocument check;
+    if (!check.setContent(result)
+        || check.documentElement().firstChildElement(tag).text() != createmachinexml::xmlSafeText(text))
         return QByteArray();
     return result;
 }
