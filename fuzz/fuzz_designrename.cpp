@@ -1,13 +1,14 @@
 // Feeds arbitrary bytes to the rename of a design file, which rewrites only
-// the text of the header's DesignName element. Whatever it returns must be a
-// design the reader takes, named as asked, with the same blocks as before;
-// every byte outside the element's text must be as it was.
+// the text of the header's DesignName element. Whatever it returns from a
+// design the reader takes must be one too, named as asked, with the same
+// blocks; every byte outside the element must be as it was.
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QTime>
 #include <QtGlobal>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 
 #include "baseblockentity.h"
@@ -20,11 +21,14 @@ namespace {
 
 void quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
 
-void check(bool condition)
+void checkAt(bool condition, int line)
 {
-    if (!condition)
-        std::abort();
+    if (condition)
+        return;
+    std::fprintf(stderr, "fuzz_designrename: check at line %d failed\n", line);
+    std::abort();
 }
+#define check(condition) checkAt((condition), __LINE__)
 
 struct Design {
     designobj design;
@@ -56,9 +60,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             continue;
         Design before(input);
         Design after(renamed);
+        // What the reader took before it takes after, renamed; what it
+        // refused may stay refused (the file's own fault, kept as it was).
+        if (!before.read)
+            continue;
         check(after.read);
         check(after.design.DesignName() == newName);
-        check(!before.read || after.design.blocks().size() == before.design.blocks().size());
+        check(after.design.blocks().size() == before.design.blocks().size());
         // Only the element changed: the bytes that differ lie inside it.
         if (renamed == input)
             continue;

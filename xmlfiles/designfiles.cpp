@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QTextStream>
 
+#include "baseblockentity.h"
 #include "checkedfile.h"
 #include "createmachinexml.h"
 #include "designobj.h"
@@ -39,6 +40,15 @@ QByteArray escapedText(const QString& text)
     if (start < 0 || end < start)
         return QByteArray();
     return bytes.mid(start + 1, end - start - 1);
+}
+
+// Whether the design reader takes the bytes (read in memory, then freed).
+bool readableDesign(const QByteArray& bytes)
+{
+    designobj design;
+    const bool read = readallxml().readdesignbytes(bytes, &design, nullptr, false);
+    qDeleteAll(design.blocks());
+    return read;
 }
 
 bool readWhole(const QString& path, QByteArray* bytes, QString* reason)
@@ -127,7 +137,7 @@ bool renameDesign(const QString& source, const QString& target, const QString& n
     bool done = false;
     if (readWhole(source, &bytes, &why)) {
         const QByteArray renamed = withHeaderText(bytes, QStringLiteral("DesignName"), newName);
-        if (renamed.isEmpty())
+        if (renamed.isEmpty() || !readableDesign(renamed))
             why = tr("The file is no design file the program can read.");
         else if (CheckedFile::replace(target, renamed, &why)) {
             done = true;

@@ -21,8 +21,8 @@ bool writeDesign(designobj* design, QString* reason);
 // element changes, escaped as the design writer escapes text; every other
 // byte stays as it was. The source is removed only once the target is
 // committed. False, with the reason, when the source cannot be read, holds
-// no DesignName element or the target cannot be written; the source is then
-// left alone.
+// no DesignName element, is no design the reader takes once renamed, or the
+// target cannot be written; the source is then left alone.
 bool renameDesign(const QString& source, const QString& target, const QString& newName, QString* reason);
 
 // The bytes with the text of the first element tag below the root replaced

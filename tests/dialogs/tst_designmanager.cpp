@@ -234,6 +234,20 @@ private slots:
         QVERIFY(manager.dialog->selecteddesignpath.isEmpty());
     }
 
+    void readOnlyLeavesOpenAndClose()
+    {
+        QVERIFY(writeDesign("a"));
+        Dialog dialog;
+        dialog.setupdesigns(nullptr, QString(), true);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        Ui::Dialog* ui = dialog.form();
+        for (QPushButton* button : { ui->btn_newdesign, ui->btn_delete, ui->btn_rename, ui->btn_saveas })
+            QVERIFY2(!button->isVisible() && !button->isEnabled(), qPrintable(button->objectName()));
+        QVERIFY(!ui->btn_multiple->isEnabled());
+        QVERIFY(ui->btn_cancel->isVisible());
+    }
+
     void upAndDownAtTheEnds()
     {
         for (const QString& name : { "a", "b", "c" })
