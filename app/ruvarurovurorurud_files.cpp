@@ -308,11 +308,6 @@ void RuvarUrovUrorurud::opendesigns(QString path)
 
     saveallowed = false;
     showDesign(opened);
-    if (listofblocks && sideAreaHoldsList()) {
-        gDesign->SetListWidget(listofblocks);
-        gDesign->RepopulateList();
-    }
-    view->mainscene->update();
     if (!warnings.isEmpty())
         tell(tr("The design was opened, but:\n%1").arg(warnings.join(QLatin1Char('\n'))), false);
 

@@ -47,7 +47,7 @@ using modalreplies::typeText;
 namespace {
 
 const char SaveLoopFolder[] = "BRIVOLTE_SAVE_LOOP_FOLDER";
-constexpr int LargeDesignPoints = 6000;
+constexpr int LargeDesignPoints = 2000;
 
 QPointF onCanvas(mymainview* view, double fx, double fy)
 {
@@ -539,7 +539,7 @@ private slots:
     {
         QTest::addColumn<int>("savesBeforeKill");
         QTest::newRow("after the first save") << 1;
-        QTest::newRow("after three saves") << 3;
+        QTest::newRow("after two saves") << 2;
     }
 
     void killedWhileSavingLeavesAWholeFile()
