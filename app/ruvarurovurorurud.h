@@ -14,12 +14,16 @@
 
 class QAction;
 class QBoxLayout;
+class QCloseEvent;
 class QGridLayout;
 class QScrollArea;
 class QUndoGroup;
 class mymainview;
 class qRuler;
 class rapidscroll;
+class designobj;
+class Dialog;
+class DesignResender;
 namespace Ui {
 class RuvarUrovUrorurud;
 }
@@ -161,6 +165,43 @@ private:
     QPointer<baseblockentity> selectedblock;
     QPointer<nongraphicentity> selectednongraphblock;
     bool blockselected = false;
+
+    // Design files: new designs, the design manager and opening, saving,
+    // saving under a new name, and quitting.
+public slots:
+    void createnewdesign();
+    // True when the design file was written; false when the user gave no
+    // usable name, kept the existing file, or the file could not be written
+    // (the user was told why).
+    bool savecurrentdialog();
+    // A design file to open, or "" to let the user choose in the design
+    // manager. The current design is replaced only when the file was read.
+    void opendesigns(QString path);
+
+public:
+    // The resender of an opened design; the machine cycle sends through it too.
+    DesignResender* designResender();
+    // The design manager while it runs (null otherwise).
+    Dialog* designManager() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    bool writeCurrentDesign();
+    // The guard, then (forgetOnMachine) the named design's file is told the
+    // machine no longer holds it. False: the current design stays.
+    bool setAsideCurrentDesign(bool forgetOnMachine);
+    // Closes the design on show and shows this one in its place.
+    void showDesign(designobj* design);
+    void closeSideArea();
+    void storeCurrentDesignName();
+    bool confirmQuit();
+    void tell(const QString& text, bool critical);
+
+    DesignResender* resender = nullptr;
+    QPointer<Dialog> designmanager;
+    bool leaving = false;
 };
 
 #endif

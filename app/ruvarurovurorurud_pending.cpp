@@ -11,14 +11,6 @@ void RuvarUrovUrorurud::updatevalues(baseblockentity*, bool) {}
 void RuvarUrovUrorurud::ShowBlockProperties(int) {}
 void RuvarUrovUrorurud::on_actionProperties_triggered() {}
 
-// Design files.
-bool RuvarUrovUrorurud::maySetAsideDesign() { return true; }
-bool RuvarUrovUrorurud::savecurrentdesign() { return false; }
-void RuvarUrovUrorurud::on_actionOpen_Design_triggered() {}
-void RuvarUrovUrorurud::on_actionSave_Design_triggered() {}
-void RuvarUrovUrorurud::cleanchanged(bool) {}
-void RuvarUrovUrorurud::on_actionQuit_triggered() { close(); }
-
 // Connection and machine status.
 void RuvarUrovUrorurud::on_actionConnect_Device_triggered() {}
 void RuvarUrovUrorurud::on_actionUSBConnect_triggered() {}

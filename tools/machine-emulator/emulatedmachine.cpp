@@ -14,6 +14,10 @@ namespace {
 
 constexpr int PieceSize = 320;
 constexpr int SetupSize = 111;
+// Where the setup record keeps the identifier of the computer the machine
+// is locked to, ended by "@@".
+constexpr int DeviceFieldOffset = 41;
+constexpr int DeviceFieldSize = 50;
 
 int u16(const QByteArray& bytes, int at)
 {
@@ -274,7 +278,7 @@ QByteArray EmulatedMachine::storedOrDefaultSetup() const
     if (!setup.isEmpty())
         return setup;
     QByteArray record(SetupSize, '\0');
-    record.replace(41, 50, QByteArray("@@").leftJustified(50, ' '));
+    record.replace(DeviceFieldOffset, DeviceFieldSize, QByteArray("@@").leftJustified(DeviceFieldSize, ' '));
     record.replace(91, 20, QByteArray(20, ' '));
     return record;
 }
@@ -473,6 +477,12 @@ QString EmulatedMachine::control(const QString& line)
         return QStringLiteral("SETUP-HEX ") + QString::fromLatin1(hex(setup)) + QLatin1Char('\n') + ok;
     else if (name == QLatin1String("storedesign")) {
         design = QByteArray::fromHex(argument.toLatin1());
+    } else if (name == QLatin1String("lockto")) {
+        // The setup record names the computer the machine is locked to;
+        // "lockto" alone unlocks it.
+        setup = storedOrDefaultSetup();
+        setup.replace(DeviceFieldOffset, DeviceFieldSize,
+                      (argument.toLatin1().left(DeviceFieldSize - 2) + "@@").leftJustified(DeviceFieldSize, ' '));
     } else
         return QStringLiteral("ERR ") + line;
     saveState();

@@ -9,7 +9,8 @@
 // launcher does). The Wi-Fi module's lines and knobs: see EmulatedWifiModule.
 // "blackhole" opens a port that never answers and reports the connection
 // attempts made to it ("BLACKHOLE <port>", then ATTEMPT lines: see
-// ConnectionWatch).
+// ConnectionWatch). "lockto ID" makes the setup record name the computer
+// ID as the one the machine is locked to ("lockto" alone unlocks it).
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <QStringList>

@@ -1,0 +1,375 @@
+// The main window's design files: a new design, the design manager and
+// opening, the guard before a design is replaced, saving, saving under a new
+// name, and quitting.
+
+#include "ruvarurovurorurud.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBoxLayout>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QScroller>
+#include <QSignalBlocker>
+#include <QUndoGroup>
+#include <QUndoStack>
+
+#include "commonviewfunc.h"
+#include "createmachinexml.h"
+#include "custombox.h"
+#include "designfiles.h"
+#include "designobj.h"
+#include "designresender.h"
+#include "dialog.h"
+#include "globals.h"
+#include "mymainscene.h"
+#include "mymainview.h"
+#include "portmasterallports.h"
+#include "rapidinputdialog.h"
+#include "rapidscroll.h"
+#include "readallxml.h"
+#include "softwaredefaults.h"
+#include "typeddesignname.h"
+#include "ui_ruvarurovurorurud.h"
+
+namespace {
+
+const QLatin1String UntitledName("Untitled");
+
+bool machineMarking() { return gPort && gPort->markinginprogress; }
+bool machineConnected() { return gPort && gPort->initialised; }
+
+}
+
+Dialog* RuvarUrovUrorurud::designManager() const { return designmanager.data(); }
+
+DesignResender* RuvarUrovUrorurud::designResender()
+{
+    if (!resender) {
+        resender = new DesignResender(this);
+        connect(resender, &DesignResender::gaveUp, this, [this] {
+            if (gDesign)
+                gDesign->SetLoadedDesign(false);
+            tell(DesignResender::gaveUpMessage(), true);
+        });
+    }
+    return resender;
+}
+
+void RuvarUrovUrorurud::tell(const QString& text, bool critical)
+{
+    QMessageBox box(critical ? QMessageBox::Critical : QMessageBox::Information, QApplication::applicationName(),
+                    text, QMessageBox::Ok, this);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint);
+    box.exec();
+}
+
+// --- new designs and the design on show ---------------------------------------
+
+void RuvarUrovUrorurud::createnewdesign()
+{
+    auto* design = new designobj;
+    design->SetDesignDefaults();
+    showDesign(design);
+}
+
+void RuvarUrovUrorurud::showDesign(designobj* design)
+{
+    // The design being sent is gone: its resend stops with it.
+    if (resender)
+        resender->stop();
+    view->mainscene->clearSelection();
+    if (view->undostack)
+        undogroup->removeStack(view->undostack);
+    view->removeundostack();
+    designobj* old = gDesign;
+    view->currentdesign = nullptr;
+    gDesign = design;
+    delete old;
+
+    view->currentdesign = design;
+    view->mainscene->designname = design->DesignName();
+    view->adddesignblkstoscene(design);
+    view->initialiseundostack();
+    undogroup->addStack(view->undostack);
+    undogroup->setActiveStack(view->undostack);
+    view->mainscene->update();
+    storeCurrentDesignName();
+    closeSideArea();
+}
+
+void RuvarUrovUrorurud::closeSideArea()
+{
+    if (!sidearea)
+        return;
+    sidearea->hide();
+    sidelayout->removeWidget(sidearea);
+    QScroller::ungrabGesture(sidearea);
+    delete sidearea;
+    sidearea = nullptr;
+    blocklistflag = false;
+    if (ui->actionListview->isCheckable()) {
+        const QSignalBlocker blocker(ui->actionListview);
+        ui->actionListview->setChecked(false);
+    }
+}
+
+void RuvarUrovUrorurud::storeCurrentDesignName()
+{
+    if (!gSoftDefaults || !gDesign)
+        return;
+    gSoftDefaults->CurrentDesign = gDesign->DesignName();
+    createmachinexml writer;
+    writer.CreateSoftPrefXML(gSoftDefaults);
+}
+
+// --- the guard and saving -------------------------------------------------------
+
+bool RuvarUrovUrorurud::maySetAsideDesign()
+{
+    if (undogroup->isClean())
+        return true;
+    const int answer = custombox::showcustombox(
+        tr("The current design has changes that are not saved. Do you want to save them?"), QString(), tr("Yes"),
+        tr("No"), 1000, this);
+    if (answer == 3)
+        return true;
+    if (answer != 2)
+        return false;
+    const bool untitled = !gDesign || gDesign->DesignName() == UntitledName;
+    const bool saved = untitled ? savecurrentdialog() : savecurrentdesign();
+    if (saved && undogroup->activeStack())
+        undogroup->activeStack()->setClean();
+    return saved;
+}
+
+bool RuvarUrovUrorurud::setAsideCurrentDesign(bool forgetOnMachine)
+{
+    if (!maySetAsideDesign())
+        return false;
+    if (!forgetOnMachine || !gDesign || gDesign->DesignName() == UntitledName)
+        return true;
+    gDesign->SetLoadedDesign(false);
+    // Clean (or saved just now): the file holds this design, so writing it
+    // again changes only the flag.
+    if (undogroup->isClean())
+        return savecurrentdesign();
+    // The edits were discarded: only the file's flag changes.
+    const QString path = createmachinexml::designFilePath(gDesign->DesignName());
+    QString reason;
+    if (!QFile::exists(path) || DesignFiles::clearLoadedFlag(path, &reason))
+        return true;
+    tell(DesignFiles::notSavedMessage(path, reason), true);
+    return false;
+}
+
+bool RuvarUrovUrorurud::writeCurrentDesign()
+{
+    if (!gDesign)
+        return false;
+    QString reason;
+    if (DesignFiles::writeDesign(gDesign, &reason))
+        return true;
+    tell(DesignFiles::notSavedMessage(createmachinexml::designFilePath(gDesign->DesignName()), reason), true);
+    return false;
+}
+
+bool RuvarUrovUrorurud::savecurrentdesign()
+{
+    // While a design is being opened nothing is written.
+    if (!saveallowed)
+        return false;
+    return writeCurrentDesign();
+}
+
+bool RuvarUrovUrorurud::savecurrentdialog()
+{
+    view->mainscene->clearSelection();
+    if (!gDesign)
+        return false;
+    if (gDesign->DesignName() == UntitledName) {
+        const TypedDesignName typed = TypedDesignName::check(
+            rapidinputdialog::gettext(tr("Save New Design As..."), QString(), false, true, this));
+        if (typed.status == TypedDesignName::Cancelled)
+            return false;
+        if (typed.status == TypedDesignName::Refused) {
+            tell(typed.reason, true);
+            return false;
+        }
+        // The whole name as typed, dots and all: the file asked about is the
+        // file written.
+        if (QFile::exists(createmachinexml::designFilePath(typed.name))
+            && custombox::showcustombox(
+                   tr("Design with same name already exists. \n Do you want to over write the design?"), QString(),
+                   tr("Yes"), tr("No"), 1000, nullptr)
+                != 2)
+            return false;
+        gDesign->SetDesignName(typed.name);
+        view->mainscene->designname = typed.name;
+        view->mainscene->update();
+        if (!writeCurrentDesign()) {
+            gDesign->SetDesignName(UntitledName);
+            view->mainscene->designname = UntitledName;
+            view->mainscene->update();
+            return false;
+        }
+    } else if (!writeCurrentDesign()) {
+        return false;
+    }
+    storeCurrentDesignName();
+    return true;
+}
+
+void RuvarUrovUrorurud::on_actionSave_Design_triggered()
+{
+    if (machineMarking()) {
+        showmarkinginprogress();
+        update();
+        return;
+    }
+    if (!savecurrentdialog()) {
+        update();
+        return;
+    }
+    if (undogroup->activeStack())
+        undogroup->activeStack()->clear();
+    tell(tr("Design successfully saved"), false);
+    update();
+}
+
+void RuvarUrovUrorurud::cleanchanged(bool clean)
+{
+    ui->actionSave_Design->setEnabled(!clean);
+    ui->actionSync->setEnabled(!clean);
+}
+
+// --- opening ------------------------------------------------------------------
+
+void RuvarUrovUrorurud::on_actionOpen_Design_triggered() { opendesigns(QString()); }
+
+void RuvarUrovUrorurud::opendesigns(QString path)
+{
+    view->mainscene->clearSelection();
+    if (machineMarking()) {
+        showmarkinginprogress();
+        return;
+    }
+    if (path.isEmpty()) {
+        auto* manager = new Dialog(this);
+        designmanager = manager;
+        manager->setupdesigns(gPort, gDesign ? gDesign->DesignName() : QString(), false);
+        manager->exec();
+        const bool wantsNew = manager->newdesign;
+        path = manager->selecteddesignpath;
+        manager->close();
+        manager->deleteLater();
+        designmanager = nullptr;
+        if (wantsNew) {
+            if (setAsideCurrentDesign(true))
+                createnewdesign();
+            return;
+        }
+    }
+    if (path.isEmpty())
+        return;
+    if (machineMarking()) {
+        showmarkinginprogress();
+        return;
+    }
+    const bool sending = machineConnected() && !gPort->lockedtoother;
+
+    // The file is read first: a file that cannot be read leaves the current
+    // design as it is. Read quietly: the blocks join the window once the
+    // design replaces the one on show.
+    auto* opened = new designobj;
+    opened->SetDesignDefaults();
+    readallxml reader;
+    bool read = false;
+    {
+        const QSignalBlocker quiet(view);
+        read = reader.readdesignxml(path, opened, view, true);
+    }
+    if (!read) {
+        delete opened;
+        tell(tr("Some Problem in opening the Design %1. \nThe current design stays open.")
+                 .arg(QDir::toNativeSeparators(path)),
+             true);
+        return;
+    }
+    const QStringList warnings = reader.designWarnings();
+    if (!setAsideCurrentDesign(sending)) {
+        qDeleteAll(opened->blocks());
+        delete opened;
+        return;
+    }
+
+    saveallowed = false;
+    showDesign(opened);
+    if (!warnings.isEmpty())
+        tell(tr("The design was opened, but:\n%1").arg(warnings.join(QLatin1Char('\n'))), false);
+
+    if (sending) {
+        commonviewfunc encoder;
+        const QByteArray bytes = encoder.MaketheBytestoSend(gDesign);
+        if (bytes.isEmpty()) {
+            tell(tr("There is some unknown problem in the design. Please open the design in Offline mode and check "
+                    "for errors."),
+                 true);
+        } else {
+            gDesign->SetLoadedDesign(true);
+            designResender()->start([bytes] { return gPort && gPort->senddesigntomachine(bytes); });
+        }
+        if (gSoftDefaults && gSoftDefaults->maintoolbar && gSoftDefaults->barcodecounter)
+            tell(tr("Current Design has a barcode block. The barcode block has a counter. A counter will not work "
+                    "in standalone working. You are required to keep this device continously connected to the "
+                    "machine and use marking command from screen for counter to work."),
+                 false);
+    }
+    update();
+    saveallowed = true;
+}
+
+// --- quitting -----------------------------------------------------------------
+
+bool RuvarUrovUrorurud::confirmQuit()
+{
+    // Leaving now would cut the machine off mid-job and skip the counters.
+    if (machineMarking()) {
+        showmarkinginprogress();
+        return false;
+    }
+    const bool connected = machineConnected();
+    QString question;
+    if (!undogroup->isClean()) {
+        question = connected
+            ? tr("The Current Design needs to be Synced. Press Yes to Discard the changes and disconnect the machine "
+                 "or Press No to Sync the design with machine and then again disconnect.")
+            : tr("The Current Design needs to be Saved. Press Yes to Discard the changes and disconnect the machine "
+                 "or Press No to Sync the design with machine and then again disconnect.");
+    } else {
+        question = tr("Confirm Application Close");
+    }
+    if (custombox::showcustombox(question, QString(), tr("Yes"), tr("No"), 1000, nullptr) != 2)
+        return false;
+    if (connected)
+        gPort->switchoffmachine(false);
+    leaving = true;
+    return true;
+}
+
+void RuvarUrovUrorurud::on_actionQuit_triggered()
+{
+    if (leaving || confirmQuit())
+        close();
+}
+
+void RuvarUrovUrorurud::closeEvent(QCloseEvent* event)
+{
+    if (leaving || confirmQuit())
+        event->accept();
+    else
+        event->ignore();
+}

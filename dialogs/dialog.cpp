@@ -1,0 +1,338 @@
+#include "dialog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QListWidgetItem>
+#include <QMessageBox>
+
+#include "baseblockentity.h"
+#include "commonviewfunc.h"
+#include "createmachinexml.h"
+#include "custombox.h"
+#include "designfiles.h"
+#include "designobj.h"
+#include "displayview.h"
+#include "globals.h"
+#include "portmasterallports.h"
+#include "rapidinputdialog.h"
+#include "readallxml.h"
+#include "typeddesignname.h"
+#include "ui_dialog.h"
+
+namespace {
+
+const QLatin1String DesignExtension(".sim");
+
+// A design read in memory, its blocks owned by it so they go together.
+designobj* readInMemory(const QString& path, QObject* parent)
+{
+    auto* design = new designobj(parent);
+    design->SetDesignDefaults();
+    readallxml reader;
+    if (!reader.readdesignxml(path, design, nullptr, false)) {
+        delete design;
+        return nullptr;
+    }
+    for (baseblockentity* block : design->blocks())
+        block->setParent(design);
+    return design;
+}
+
+}
+
+Dialog::Dialog(QWidget* parent)
+    : QDialog(parent)
+    , ui(new Ui::Dialog)
+{
+    ui->setupUi(this);
+    newdesign = false;
+    designstate = 0;
+    currentrow = 0;
+    ui->btn_delete->setEnabled(false);
+    ui->btn_rename->setEnabled(false);
+    ui->btn_saveas->setEnabled(false);
+    ui->btn_ok->setEnabled(false);
+    ui->btn_up1->setToolTip(tr("Previous design"));
+    ui->btn_down1->setToolTip(tr("Next design"));
+}
+
+Dialog::~Dialog()
+{
+    delete ui;
+}
+
+void Dialog::setupdesigns(PortMasterAllPorts* machinePort, QString openName, bool readonly)
+{
+    port = machinePort;
+    opendesignname = openName;
+    populatelist();
+    if (readonly) {
+        for (QPushButton* button : { ui->btn_newdesign, ui->btn_delete, ui->btn_rename, ui->btn_saveas }) {
+            button->hide();
+            button->setEnabled(false);
+        }
+        ui->btn_multiple->setEnabled(false);
+    }
+    if (lockedToOther())
+        ui->btn_ok->hide();
+    ui->view_preview->previewScene()->setconnected(connected());
+    selecteddesignpath.clear();
+}
+
+bool Dialog::connected() const { return port && port->initialised; }
+
+bool Dialog::lockedToOther() const { return port && port->lockedtoother; }
+
+QString Dialog::rowPath(const QString& rowText) const { return gDesignsFolder + rowText + DesignExtension; }
+
+QString Dialog::selectedRowText() const
+{
+    const QList<QListWidgetItem*> selected = ui->listView->selectedItems();
+    return selected.size() == 1 ? selected.first()->text() : QString();
+}
+
+void Dialog::populatelist()
+{
+    ui->listView->clear();
+    QStringList entries = QDir(gDesignsFolder)
+                              .entryList({ QStringLiteral("*.sim") }, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    if (!opendesignname.isEmpty()) {
+        const QString openFile =
+            opendesignname.endsWith(DesignExtension) ? opendesignname : opendesignname + DesignExtension;
+        entries.removeOne(openFile);
+    }
+    entries.removeOne(QStringLiteral("Untitled.sim"));
+    for (const QString& entry : qAsConst(entries))
+        ui->listView->addItem(entry.left(entry.lastIndexOf(QLatin1Char('.'))));
+}
+
+void Dialog::showPreview(designobj* design)
+{
+    ui->view_preview->previewScene()->setdesign(design);
+    ui->view_preview->previewScene()->update();
+    // The preview before this one is no longer shown.
+    if (previewdesign && previewdesign != design)
+        delete previewdesign.data();
+    previewdesign = design;
+}
+
+void Dialog::clearPreview() { showPreview(nullptr); }
+
+void Dialog::on_listView_clicked(const QModelIndex&)
+{
+    const int selected = ui->listView->selectedItems().size();
+    if (selected == 0) {
+        for (QPushButton* button : { ui->btn_delete, ui->btn_rename, ui->btn_saveas, ui->btn_ok })
+            button->setEnabled(false);
+        return;
+    }
+    if (selected > 1) {
+        ui->btn_delete->setEnabled(true);
+        for (QPushButton* button : { ui->btn_rename, ui->btn_saveas, ui->btn_ok })
+            button->setEnabled(false);
+        return;
+    }
+    designstate = 0;
+    for (QPushButton* button : { ui->btn_delete, ui->btn_rename, ui->btn_saveas, ui->btn_ok })
+        button->setEnabled(true);
+    designobj* design = readInMemory(rowPath(selectedRowText()), this);
+    showPreview(design);
+    if (!design)
+        return;
+
+    if (lockedToOther() || design->IsDesignLoaded()) {
+        ui->btn_ok->hide();
+        return;
+    }
+    if (!connected()) {
+        ui->btn_ok->setText(tr("Open"));
+        ui->btn_ok->show();
+        return;
+    }
+    ui->btn_ok->setText(tr("Open && Sync"));
+    ui->btn_ok->show();
+    if (design->blocks().isEmpty()) {
+        designstate = 1;
+        return;
+    }
+    commonviewfunc encoder;
+    if (encoder.TestOutofWindow(design)) {
+        designstate = 2;
+        return;
+    }
+    if (encoder.MaketheBytestoSend(design).isEmpty())
+        designstate = 3;
+}
+
+void Dialog::on_listView_doubleClicked(const QModelIndex&) { on_btn_ok_clicked(); }
+
+void Dialog::on_btn_ok_clicked()
+{
+    newdesign = false;
+    const int selected = ui->listView->selectedItems().size();
+    if (selected == 0)
+        return;
+    if (selected > 1) {
+        hide();
+        return;
+    }
+    switch (designstate) {
+    case 1:
+        say(tr("There are no blocks in the design. Cannot open the design."), true);
+        return;
+    case 2:
+        say(tr("Some Blocks are going out of marking window. Please open the design in Offline mode and correct the "
+               "design."),
+            true);
+        return;
+    case 3:
+        say(tr("There is some unknown problem in the design. Please open the design in Offline mode and check for "
+               "errors."),
+            true);
+        return;
+    default:
+        break;
+    }
+    selecteddesignpath = rowPath(selectedRowText());
+    hide();
+}
+
+void Dialog::on_btn_newdesign_clicked()
+{
+    newdesign = true;
+    hide();
+}
+
+void Dialog::on_btn_cancel_clicked()
+{
+    newdesign = false;
+    selecteddesignpath.clear();
+    hide();
+}
+
+void Dialog::on_btn_delete_clicked()
+{
+    const int answer = custombox::showcustombox(
+        tr("Do you really want to delete the selected designs? \n The Designs will be permanently deleted."),
+        QString(), tr("Yes"), tr("No"), 1000, this);
+    if (answer != 2)
+        return;
+    QStringList kept;
+    for (QListWidgetItem* item : ui->listView->selectedItems()) {
+        const QString path = rowPath(item->text());
+        if (QFile::exists(path) && !QFile::remove(path))
+            kept << item->text();
+    }
+    populatelist();
+    clearPreview();
+    on_listView_clicked(QModelIndex());
+    if (!kept.isEmpty())
+        say(tr("These designs could not be deleted:\n%1").arg(kept.join(QLatin1Char('\n'))), true);
+}
+
+QString Dialog::askName(const QString& label)
+{
+    const TypedDesignName typed =
+        TypedDesignName::check(rapidinputdialog::gettext(label, QString(), false, true, this));
+    if (typed.status == TypedDesignName::Refused)
+        say(typed.reason, true);
+    return typed.status == TypedDesignName::Accepted ? typed.name : QString();
+}
+
+bool Dialog::mayOverwrite(const QString& path)
+{
+    if (!QFile::exists(path))
+        return true;
+    return custombox::showcustombox(
+               tr("Design with same name already exists. \n Do you want to over write the design?"), QString(),
+               tr("Yes"), tr("No"), 1000, this)
+        == 2;
+}
+
+void Dialog::on_btn_saveas_clicked()
+{
+    const QString source = selectedRowText();
+    if (source.isEmpty())
+        return;
+    const QString name = askName(tr("Save Design As..."));
+    if (name.isEmpty())
+        return;
+    const QString target = rowPath(name);
+    if (!mayOverwrite(target))
+        return;
+    // Read before the target is replaced: a copy onto itself loses nothing.
+    designobj* copy = readInMemory(rowPath(source), nullptr);
+    QString reason;
+    bool written = false;
+    if (!copy) {
+        reason = tr("The design %1 could not be read.").arg(source);
+    } else {
+        copy->SetDesignName(name);
+        copy->SetLoadedDesign(false);
+        written = DesignFiles::writeDesign(copy, &reason);
+        delete copy;
+    }
+    populatelist();
+    newdesign = false;
+    selecteddesignpath.clear();
+    clearPreview();
+    on_listView_clicked(QModelIndex());
+    if (!written)
+        say(tr("The design was not duplicated:\n%1").arg(reason), true);
+}
+
+void Dialog::on_btn_rename_clicked()
+{
+    const QString source = selectedRowText();
+    if (source.isEmpty())
+        return;
+    const QString name = askName(tr("Give new name for this design."));
+    if (name.isEmpty())
+        return;
+    const QString sourcePath = rowPath(source);
+    const QString target = rowPath(name);
+    // A new name for the same file rewrites it in place: nothing to ask.
+    if (name != source && !mayOverwrite(target))
+        return;
+    QString reason;
+    const bool renamed = DesignFiles::renameDesign(sourcePath, target, name, &reason);
+    selecteddesignpath.clear();
+    populatelist();
+    clearPreview();
+    on_listView_clicked(QModelIndex());
+    if (!renamed)
+        say(tr("The design was not renamed and keeps its file:\n%1").arg(reason), true);
+}
+
+void Dialog::on_btn_multiple_clicked(bool checked)
+{
+    ui->listView->setSelectionMode(checked ? QAbstractItemView::MultiSelection : QAbstractItemView::SingleSelection);
+    ui->btn_multiple->setText(checked ? tr("Single") : tr("Multiple"));
+}
+
+void Dialog::on_btn_up1_clicked() { moveCursorTo(currentrow - 1); }
+
+void Dialog::on_btn_down1_clicked() { moveCursorTo(currentrow + 1); }
+
+void Dialog::moveCursorTo(int row)
+{
+    if (row >= 0 && row < ui->listView->count())
+        ui->listView->setCurrentRow(row);
+}
+
+void Dialog::on_listView_currentRowChanged(int row)
+{
+    currentrow = row;
+    ui->btn_up1->setEnabled(row != 0);
+    ui->btn_down1->setEnabled(row != ui->listView->count() - 1);
+    on_listView_clicked(ui->listView->currentIndex());
+}
+
+void Dialog::say(const QString& text, bool critical)
+{
+    QMessageBox box(critical ? QMessageBox::Critical : QMessageBox::Information, windowTitle(), text,
+                    QMessageBox::Ok, this);
+    box.setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint);
+    box.exec();
+}

@@ -1,0 +1,592 @@
+// The main window's design files as a user works them: edits made with the
+// tools, Save, Open (the design manager's rows and buttons) and Quit
+// clicked, names typed and questions answered by the modal driver. The
+// files are judged by the design reader and xmllint; connected cases run
+// against the machine emulator over loopback. A child copy of this test
+// saves a large design in a loop until it is killed.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QUndoGroup>
+#include <QUndoStack>
+#include <QtTest>
+
+#include <csignal>
+#include <cstdio>
+#include <memory>
+
+#include "canvasfixtures.h"
+#include "commonviewfunc.h"
+#include "designfiles.h"
+#include "designfixtures.h"
+#include "designresender.h"
+#include "dialog.h"
+#include "emulatorprocess.h"
+#include "globals.h"
+#include "machinetype.h"
+#include "mainwindowfixture.h"
+#include "modalreplies.h"
+#include "mymainscene.h"
+#include "portmasterallports.h"
+#include "softwaredefaults.h"
+#include "testsupport.h"
+#include "ui_dialog.h"
+
+using namespace canvasfixtures;
+using namespace designfixtures;
+using namespace mainwindowfixture;
+using modalreplies::escape;
+using modalreplies::press;
+using modalreplies::Step;
+using modalreplies::typeText;
+
+namespace {
+
+const char SaveLoopFolder[] = "BRIVOLTE_SAVE_LOOP_FOLDER";
+constexpr int LargeDesignPoints = 2000;
+
+QPointF onCanvas(mymainview* view, double fx, double fy)
+{
+    const QRect r = view->viewport()->rect();
+    return view->mapToScene(QPoint(int(r.width() * fx), int(r.height() * fy)));
+}
+
+// One edit: a point placed with the point tool.
+bool placePoint(RuvarUrovUrorurud* window, double fx = 0.4, double fy = 0.4)
+{
+    const int before = blocksOf(window).size();
+    if (!clickTool(window, window->form()->actionAdd_Point_Block))
+        return false;
+    click(window->canvasView(), onCanvas(window->canvasView(), fx, fy));
+    return blocksOf(window).size() == before + 1;
+}
+
+// In the design manager: the row clicked, then Open pressed.
+Step chooseRow(const QString& row, bool doubleClick = false)
+{
+    return [row, doubleClick](QWidget* window) {
+        auto* manager = qobject_cast<Dialog*>(window);
+        if (!manager)
+            return;
+        QListWidget* list = manager->form()->listView;
+        const QList<QListWidgetItem*> found = list->findItems(row, Qt::MatchExactly);
+        if (found.isEmpty()) {
+            QTest::mouseClick(manager->form()->btn_cancel, Qt::LeftButton);
+            return;
+        }
+        const QPoint centre = list->visualItemRect(found.first()).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+        if (doubleClick)
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+        else
+            QTest::mouseClick(manager->form()->btn_ok, Qt::LeftButton);
+    };
+}
+
+Step newDesignButton()
+{
+    return [](QWidget* window) {
+        if (auto* manager = qobject_cast<Dialog*>(window))
+            QTest::mouseClick(manager->form()->btn_newdesign, Qt::LeftButton);
+    };
+}
+
+QString root() { return QDir(gDesignsFolder).absoluteFilePath(QStringLiteral("..")); }
+
+QString shownName(RuvarUrovUrorurud* window) { return window->canvasView()->mainscene->designname; }
+
+QString currentName() { return gDesign ? gDesign->DesignName() : QString(); }
+
+// A design with a logo whose file is not there.
+bool writeDesignWithMissingLogo(const QString& name)
+{
+    Design d(name, 1);
+    auto* logo = new linecurvepathitem;
+    d.blocks.emplace_back(logo);
+    logo->SetTypeofBlock(CommonFunctions::Vector);
+    QPainterPath outline;
+    outline.addRect(QRectF(100, 100, 50, 30));
+    logo->setmyPath(outline);
+    logo->SetPLTFile(QStringLiteral("gone.plt"));
+    logo->SetInsertPoint(QPointF(100, 130));
+    d.design.AddBlocktoList(logo);
+    return d.save();
+}
+
+// The child: saves a large design over and over, one line per save, until
+// it is killed.
+int saveLoop(const QString& folder)
+{
+    gDesignsFolder = folder + QLatin1Char('/');
+    Design big(QStringLiteral("big"), LargeDesignPoints);
+    for (int round = 1;; ++round) {
+        QString reason;
+        if (!DesignFiles::writeDesign(&big.design, &reason)) {
+            std::fprintf(stdout, "FAILED %s\n", qPrintable(reason));
+            std::fflush(stdout);
+            return 1;
+        }
+        std::fprintf(stdout, "SAVED %d\n", round);
+        std::fflush(stdout);
+    }
+}
+
+}
+
+class tst_designfiles : public QObject
+{
+    Q_OBJECT
+
+    EmulatorProcess* emulator = nullptr;
+
+    bool connectMachine()
+    {
+        emulator = new EmulatorProcess;
+        if (!emulator->start())
+            return false;
+        gPort = new PortMasterAllPorts(gMachine);
+        LinkTimings timings;
+        timings.connectionAttemptMs = 300;
+        timings.commandMs = 600000;
+        timings.batteryMs = 600000;
+        gPort->setTimings(timings);
+        gPort->SetPortNumber(0);
+        gSoftDefaults->mainport = emulator->tcpPort;
+        gPort->connecttoethernet(QStringLiteral("127.0.0.1"));
+        if (!QTest::qWaitFor([] { return gPort->initialised && !gPort->commandpending; }, 5000))
+            return false;
+        gMachine->SetXMax(100);
+        gMachine->SetYMax(70);
+        return true;
+    }
+
+    // The window's Save, answering its boxes.
+    static void save(RuvarUrovUrorurud* window, modalreplies::Replies& replies, QList<Step> steps)
+    {
+        replies.arm(std::move(steps));
+        QVERIFY(clickTool(window, window->form()->actionSave_Design));
+    }
+
+    static void open(RuvarUrovUrorurud* window, modalreplies::Replies& replies, QList<Step> steps)
+    {
+        replies.arm(std::move(steps));
+        QVERIFY(clickTool(window, window->form()->actionOpen_Design));
+    }
+
+    // A named design on show: saved as name with `points` points.
+    static bool showNamedDesign(RuvarUrovUrorurud* window, const QString& name, int points)
+    {
+        for (int i = 0; i < points; ++i) {
+            if (!placePoint(window, 0.3 + 0.05 * i, 0.3))
+                return false;
+        }
+        modalreplies::Replies replies;
+        replies.arm({ typeText(name), press("OK") });
+        if (!clickTool(window, window->form()->actionSave_Design))
+            return false;
+        return replies.count() == 2 && currentName() == name && QFile::exists(designPath(name));
+    }
+
+private slots:
+    void initTestCase() { qputenv("BRIVOLTE_LOOPBACK_ONLY", "1"); }
+
+    void init() { testsupport::resetToDefaults(); }
+
+    void cleanup()
+    {
+        delete gPort;
+        gPort = nullptr;
+        delete emulator;
+        emulator = nullptr;
+    }
+
+    void saveUntitled_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");  // "" when nothing may be written
+        QTest::addColumn<QString>("told");     // a part of the message, "" for none
+        const QString wide = QString(QChar(0x4E2D)) + QString(30, QLatin1Char('w'));
+        QTest::newRow("dotted name kept whole") << "plate.rev" << "plate.rev" << "";
+        QTest::newRow("blanks around") << "  job 1 " << "job 1" << "";
+        QTest::newRow("45 latin-1 cut to 40") << QString(45, QChar(0xFC)) << QString(40, QChar(0xFC)) << "";
+        QTest::newRow("one wide character cut to 20") << wide << wide.left(20) << "";
+        QTest::newRow("only blanks is a cancel") << "   " << "" << "";
+        QTest::newRow("Untitled refused with a reason") << "Untitled" << "" << "\"Untitled\"";
+        QTest::newRow("a path refused") << "../x" << "" << "cannot hold";
+        QTest::newRow("a device refused") << "CON" << "" << "device name";
+    }
+
+    void saveUntitled()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        QFETCH(QString, told);
+        auto window = shownWindow();
+        QVERIFY(window);
+        QVERIFY(!window->form()->actionSave_Design->isEnabled());
+        QVERIFY(placePoint(window.get()));
+        QVERIFY(window->form()->actionSave_Design->isEnabled());
+        const QStringList before = everythingBelow(root());
+        modalreplies::Replies replies;
+        if (written.isEmpty())
+            save(window.get(), replies, { typeText(typed), press("OK") });
+        else
+            save(window.get(), replies, { typeText(typed), press("OK") });
+        QStringList after = everythingBelow(root());
+        // The preferences remember the design last made current.
+        after.removeAll(QStringLiteral("Settings/Soft_Preferences.sep"));
+        QStringList expected = before;
+        expected.removeAll(QStringLiteral("Settings/Soft_Preferences.sep"));
+        if (written.isEmpty()) {
+            QCOMPARE(after, expected);
+            QCOMPARE(currentName(), QStringLiteral("Untitled"));
+            QCOMPARE(replies.count(), told.isEmpty() ? 1 : 2);
+            if (!told.isEmpty())
+                QVERIFY2(replies.texts().at(1).contains(told), qPrintable(replies.texts().at(1)));
+            QCOMPARE(window->undoGroup()->activeStack()->count(), 1);
+            return;
+        }
+        QVERIFY(after.removeOne("Designs/" + written + ".sim"));
+        QCOMPARE(after, expected);
+        QCOMPARE(replies.count(), 2);
+        QCOMPARE(replies.texts().at(1), QStringLiteral("Design successfully saved"));
+        QCOMPARE(currentName(), written);
+        QCOMPARE(shownName(window.get()), written);
+        QCOMPARE(gSoftDefaults->CurrentDesign, written);
+        QVERIFY(window->undoGroup()->isClean());
+        QVERIFY(!window->form()->actionSave_Design->isEnabled());
+        const ReadBack back = readBack(designPath(written));
+        QVERIFY(back.read);
+        QCOMPARE(back.name, written);
+        QCOMPARE(back.blocks, 1);
+    }
+
+    void declinedOverwriteKeepsNameAndFile()
+    {
+        QVERIFY(writeDesign("B", 2));
+        const QByteArray b = bytesOf(designPath("B"));
+        auto window = shownWindow();
+        QVERIFY(window);
+        QVERIFY(placePoint(window.get()));
+        modalreplies::Replies replies;
+        save(window.get(), replies, { typeText("B"), press("No") });
+        QCOMPARE(replies.count(), 2);
+        QVERIFY(replies.texts().at(1).contains("already exists"));
+        QCOMPARE(bytesOf(designPath("B")), b);
+        QCOMPARE(currentName(), QStringLiteral("Untitled"));
+        QVERIFY(!window->undoGroup()->isClean());
+    }
+
+    void unwritableDesignsFolderTellsAndKeepsHistory()
+    {
+        auto window = shownWindow();
+        QVERIFY(window);
+        QVERIFY(showNamedDesign(window.get(), "job", 1));
+        QVERIFY(placePoint(window.get(), 0.6, 0.6));
+        // The Designs folder gone, a file in its place.
+        QVERIFY(QDir(gDesignsFolder).removeRecursively());
+        QVERIFY(writeBytes(QDir::cleanPath(gDesignsFolder), "not a folder"));
+        modalreplies::Replies replies;
+        save(window.get(), replies, { press("OK") });
+        QCOMPARE(replies.count(), 1);
+        QVERIFY2(replies.texts().at(0).startsWith("Design could not be saved"), qPrintable(replies.texts().at(0)));
+        QVERIFY(replies.texts().at(0).contains("job.sim"));
+        QCOMPARE(window->undoGroup()->activeStack()->count(), 1);
+        QVERIFY(!window->undoGroup()->isClean());
+        QVERIFY(window->form()->actionSave_Design->isEnabled());
+
+        // An untitled design keeps its name when its first save fails.
+        modalreplies::Replies newReplies;
+        open(window.get(), newReplies, { newDesignButton(), press("No") });
+        QCOMPARE(currentName(), QStringLiteral("Untitled"));
+        QVERIFY(placePoint(window.get()));
+        modalreplies::Replies untitled;
+        save(window.get(), untitled, { typeText("other"), press("OK") });
+        QCOMPARE(untitled.count(), 2);
+        QVERIFY(untitled.texts().at(1).startsWith("Design could not be saved"));
+        QCOMPARE(currentName(), QStringLiteral("Untitled"));
+        QCOMPARE(shownName(window.get()), QStringLiteral("Untitled"));
+    }
+
+    void quitAndCloseAskAlike_data()
+    {
+        QTest::addColumn<bool>("byTitleBar");
+        QTest::addColumn<bool>("edited");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("closes");
+        for (const bool titleBar : { false, true }) {
+            const char* how = titleBar ? "title bar" : "quit";
+            QTest::addRow("%s, clean, yes", how) << titleBar << false << "Yes" << true;
+            QTest::addRow("%s, clean, no", how) << titleBar << false << "No" << false;
+            QTest::addRow("%s, edited, yes", how) << titleBar << true << "Yes" << true;
+            QTest::addRow("%s, edited, no", how) << titleBar << true << "No" << false;
+            QTest::addRow("%s, edited, box closed", how) << titleBar << true << "" << false;
+        }
+    }
+
+    void quitAndCloseAskAlike()
+    {
+        QFETCH(bool, byTitleBar);
+        QFETCH(bool, edited);
+        QFETCH(QString, answer);
+        QFETCH(bool, closes);
+        auto window = shownWindow();
+        QVERIFY(window);
+        if (edited)
+            QVERIFY(placePoint(window.get()));
+        modalreplies::Replies replies;
+        replies.arm({ answer.isEmpty() ? escape() : press(answer) });
+        if (byTitleBar)
+            window->close();
+        else
+            QVERIFY(clickTool(window.get(), window->form()->actionQuit));
+        // One question, whichever way: no second one after "Yes".
+        QCOMPARE(replies.count(), 1);
+        QCOMPARE(replies.texts().at(0), edited ? QStringLiteral("The Current Design needs to be Saved. Press Yes to "
+                                                                "Discard the changes and disconnect the machine or "
+                                                                "Press No to Sync the design with machine and then "
+                                                                "again disconnect.")
+                                               : QStringLiteral("Confirm Application Close"));
+        QCOMPARE(window->isVisible(), !closes);
+        // Nothing is saved on the way out.
+        QVERIFY(!QFile::exists(designPath("Untitled")));
+    }
+
+    void openingADamagedFileKeepsTheCurrentDesign()
+    {
+        auto window = shownWindow();
+        QVERIFY(window);
+        QVERIFY(showNamedDesign(window.get(), "keep", 2));
+        QByteArray damaged = bytesOf(designPath("keep"));
+        damaged.chop(damaged.size() / 3);
+        QVERIFY(writeBytes(designPath("broken"), damaged));
+        modalreplies::Replies replies;
+        open(window.get(), replies, { chooseRow("broken"), press("OK") });
+        QCOMPARE(replies.count(), 2);
+        QVERIFY2(replies.texts().at(1).contains("current design stays"), qPrintable(replies.texts().at(1)));
+        QCOMPARE(currentName(), QStringLiteral("keep"));
+        QCOMPARE(shownName(window.get()), QStringLiteral("keep"));
+        QCOMPARE(blocksOf(window.get()).size(), 2);
+        for (baseblockentity* block : blocksOf(window.get()))
+            QCOMPARE(qobject_cast<basegraphicentity*>(block)->scene(), window->canvasView()->scene());
+    }
+
+    void openedDesignTellsWhatTheReaderReplaced()
+    {
+        QVERIFY(writeDesignWithMissingLogo("logo"));
+        auto window = shownWindow();
+        QVERIFY(window);
+        modalreplies::Replies replies;
+        open(window.get(), replies, { chooseRow("logo"), press("OK") });
+        QCOMPARE(replies.count(), 2);
+        QVERIFY2(replies.texts().at(1).contains("gone.plt"), qPrintable(replies.texts().at(1)));
+        QCOMPARE(currentName(), QStringLiteral("logo"));
+        QCOMPARE(blocksOf(window.get()).size(), 2);
+        QCOMPARE(gSoftDefaults->CurrentDesign, QStringLiteral("logo"));
+    }
+
+    void guardBeforeAnotherDesign_data()
+    {
+        QTest::addColumn<QString>("answer");  // "" closes the box
+        QTest::addColumn<bool>("replaced");
+        QTest::addColumn<int>("savedBlocks");  // blocks in cur.sim afterwards
+        QTest::newRow("box closed keeps the design") << "" << false << 1;
+        QTest::newRow("no discards") << "No" << true << 1;
+        QTest::newRow("yes saves first") << "Yes" << true << 2;
+    }
+
+    void guardBeforeAnotherDesign()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, replaced);
+        QFETCH(int, savedBlocks);
+        QVERIFY(writeDesign("other", 3));
+        auto window = shownWindow();
+        QVERIFY(window);
+        QVERIFY(showNamedDesign(window.get(), "cur", 1));
+        QVERIFY(placePoint(window.get(), 0.7, 0.7));
+        modalreplies::Replies replies;
+        open(window.get(), replies, { chooseRow("other"), answer.isEmpty() ? escape() : press(answer) });
+        QCOMPARE(replies.count(), 2);
+        QVERIFY(replies.texts().at(1).contains("not saved"));
+        QCOMPARE(currentName(), replaced ? QStringLiteral("other") : QStringLiteral("cur"));
+        QCOMPARE(blocksOf(window.get()).size(), replaced ? 3 : 2);
+        QCOMPARE(readBack(designPath("cur")).blocks, savedBlocks);
+        if (replaced) {
+            QVERIFY(window->undoGroup()->isClean());
+            QCOMPARE(window->undoGroup()->activeStack(), window->canvasView()->undostack);
+        }
+    }
+
+    void newDesignFromTheManager()
+    {
+        auto window = shownWindow();
+        QVERIFY(window);
+        QVERIFY(showNamedDesign(window.get(), "cur", 1));
+        QVERIFY(placePoint(window.get(), 0.7, 0.7));
+        modalreplies::Replies replies;
+        open(window.get(), replies, { newDesignButton(), escape() });
+        QCOMPARE(currentName(), QStringLiteral("cur"));
+        open(window.get(), replies, { newDesignButton(), press("No") });
+        QCOMPARE(currentName(), QStringLiteral("Untitled"));
+        QCOMPARE(shownName(window.get()), QStringLiteral("Untitled"));
+        QVERIFY(blocksOf(window.get()).isEmpty());
+        QCOMPARE(gSoftDefaults->CurrentDesign, QStringLiteral("Untitled"));
+        // The discarded edit is not in the file.
+        QCOMPARE(readBack(designPath("cur")).blocks, 1);
+    }
+
+    void openWhileConnectedSendsItAndClearsTheReplacedOnesFlag()
+    {
+        {
+            Design current("cur", 2);
+            current.design.SetLoadedDesign(true);
+            QVERIFY(current.save());
+        }
+        QVERIFY(writeDesign("other", 3, 20, 20));
+        QVERIFY(connectMachine());
+        auto window = shownWindow();
+        QVERIFY(window);
+        QSignalSpy sent(gPort, &PortMasterAllPorts::DesignSentSuccessful);
+        modalreplies::Replies replies;
+        // The machine holds cur (its flag is set): its Open button is hidden,
+        // a double-click opens it.
+        open(window.get(), replies, { chooseRow("cur", true) });
+        QCOMPARE(currentName(), QStringLiteral("cur"));
+        QVERIFY(sent.wait(5000));
+        QVERIFY(readBack(designPath("cur")).loaded);
+
+        open(window.get(), replies, { chooseRow("other") });
+        QCOMPARE(currentName(), QStringLiteral("other"));
+        QVERIFY(sent.wait(5000));
+        const ReadBack replacedFile = readBack(designPath("cur"));
+        QVERIFY(replacedFile.read);
+        QVERIFY(!replacedFile.loaded);
+        QCOMPARE(replacedFile.blocks, 2);
+        QVERIFY(gDesign->IsDesignLoaded());
+
+        // What the machine holds is exactly the opened design's stream.
+        designobj expected;
+        expected.SetDesignDefaults();
+        readallxml reader;
+        QVERIFY(reader.readdesignxml(designPath("other"), &expected, nullptr, false));
+        const QByteArray stream = commonviewfunc().MaketheBytestoSend(&expected);
+        qDeleteAll(expected.blocks());
+        QVERIFY(!stream.isEmpty());
+        QVERIFY(emulator->control("design"));
+        const QStringList held = emulator->linesStartingWith("DESIGN-HEX ");
+        QVERIFY(!held.isEmpty());
+        QCOMPARE(held.last().mid(11).toLatin1(), stream.toHex());
+    }
+
+    void lastingRefusalEndsInAMessage()
+    {
+        QVERIFY(writeDesign("other", 1));
+        QVERIFY(connectMachine());
+        auto window = shownWindow();
+        QVERIFY(window);
+        window->designResender()->setInterval(5);
+        // A command the silent machine never answers keeps the port busy.
+        QVERIFY(emulator->control("silent 1"));
+        gPort->getdesignnamefrommachine();
+        QVERIFY(gPort->commandpending);
+        QSignalSpy gaveUp(window->designResender(), &DesignResender::gaveUp);
+        modalreplies::Replies replies;
+        open(window.get(), replies, { chooseRow("other"), press("OK") });
+        QCOMPARE(currentName(), QStringLiteral("other"));
+        QTRY_COMPARE_WITH_TIMEOUT(replies.count(), 2, 10000);
+        QCOMPARE(replies.texts().at(1), DesignResender::gaveUpMessage());
+        QCOMPARE(gaveUp.count(), 1);
+        QCOMPARE(window->designResender()->triesMade(), DesignResender::MostTries);
+        QVERIFY(!gDesign->IsDesignLoaded());
+        QVERIFY(emulator->linesStartingWith("PIECE").isEmpty());
+    }
+
+    void quitWhileConnectedSwitchesTheMachineOff()
+    {
+        QVERIFY(connectMachine());
+        auto window = shownWindow();
+        QVERIFY(window);
+        modalreplies::Replies replies;
+        replies.arm({ press("Yes") });
+        QVERIFY(clickTool(window.get(), window->form()->actionQuit));
+        QCOMPARE(replies.texts(), QStringList{ "Confirm Application Close" });
+        QVERIFY(!window->isVisible());
+        QVERIFY(!emulator->take("CMD 87").isEmpty());
+    }
+
+    void quitWhileMarkingStays()
+    {
+        QVERIFY(connectMachine());
+        QVERIFY(emulator->control("markhold 1"));
+        auto window = shownWindow();
+        QVERIFY(window);
+        gPort->startmarkingaction();
+        QTRY_VERIFY_WITH_TIMEOUT(gPort->markinginprogress, 5000);
+        QVERIFY(clickTool(window.get(), window->form()->actionQuit));
+        window->close();
+        QVERIFY(window->isVisible());
+        QVERIFY(emulator->control("battery 12.5"));
+        QVERIFY(emulator->linesStartingWith("CMD 87").isEmpty());
+        QVERIFY(emulator->linesStartingWith("CMD 86").isEmpty());
+    }
+
+    void killedWhileSavingLeavesAWholeFile_data()
+    {
+        QTest::addColumn<int>("savesBeforeKill");
+        QTest::newRow("after the first save") << 1;
+        QTest::newRow("after two saves") << 2;
+    }
+
+    void killedWhileSavingLeavesAWholeFile()
+    {
+        QFETCH(int, savesBeforeKill);
+        const QString folder = gDesignsFolder;
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(SaveLoopFolder), QDir::cleanPath(folder));
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::SeparateChannels);
+        child.start(QCoreApplication::applicationFilePath(), QStringList());
+        QVERIFY(child.waitForStarted(10000));
+        const QByteArray wanted = "SAVED " + QByteArray::number(savesBeforeKill) + "\n";
+        QByteArray output;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                output += child.readAllStandardOutput();
+                return output.contains(wanted) || output.contains("FAILED") || child.state() == QProcess::NotRunning;
+            },
+            120000));
+        QVERIFY2(output.contains(wanted), output.constData());
+        // Killed somewhere in the next save.
+        ::kill(pid_t(child.processId()), SIGKILL);
+        QVERIFY(child.waitForFinished(10000));
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+
+        const QString path = folder + QStringLiteral("big.sim");
+        if (haveXmllint())
+            QVERIFY(xmllintAccepts(path));
+        const ReadBack back = readBack(path);
+        QVERIFY(back.read);
+        QCOMPARE(back.name, QStringLiteral("big"));
+        QCOMPARE(back.blocks, LargeDesignPoints);
+        // No half-written file is taken for a design.
+        QCOMPARE(QDir(folder).entryList({ "*.sim" }, QDir::Files), QStringList{ "big.sim" });
+    }
+};
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    if (qEnvironmentVariableIsSet(SaveLoopFolder))
+        return saveLoop(qEnvironmentVariable(SaveLoopFolder));
+    tst_designfiles test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_designfiles.moc"
