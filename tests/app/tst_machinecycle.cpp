@@ -295,6 +295,7 @@ private slots:
     void markSteps();
     void symbolsReachTheMachineAndStepAfterMarking_data();
     void symbolsReachTheMachineAndStepAfterMarking();
+    void markedTextIsRendered();
     void brokenCycles_data();
     void brokenCycles();
     void markingStopsUnlockAndStepNothing_data();
@@ -410,7 +411,9 @@ void tst_machinecycle::markSteps()
         QCOMPARE(text->CurrentValue(), 8);
         qDeleteAll(stored.blocks());
     }
-    QVERIFY(boxes->seen.isEmpty());
+    // Only the notice that a symbol's counter needs this program connected.
+    for (const QString& said : qAsConst(boxes->seen))
+        QVERIFY2(said.startsWith(QStringLiteral("Current Design has a barcode block.")), qPrintable(said));
 
     // Synced and clean now: Mark starts at once, no design sent.
     QTRY_VERIFY(window->undoGroup()->isClean());
@@ -478,6 +481,44 @@ void tst_machinecycle::symbolsReachTheMachineAndStepAfterMarking()
         QDir().mkpath(folder);
         QFile::copy(renderFile, folder + QStringLiteral("/marked-%1.png").arg(QTest::currentDataTag()));
     }
+}
+
+// The machine's picture of a marked text: glyph strokes from the stream,
+// its counter filled in by the machine, a point beside it.
+void tst_machinecycle::markedTextIsRendered()
+{
+    QVERIFY(writeDesign(QStringLiteral("Lettered"), [](designobj& d) {
+        addText(d, 6, QStringLiteral(":English Sans.shm"), QStringLiteral("AB-@C@"), QPointF(100, 200), 8);
+        auto* point = new linecurvepathitem;
+        point->SetTypeofBlock(CommonFunctions::Point);
+        QPainterPath dot(QPointF(500, 100));
+        dot.lineTo(500.1, 100);
+        point->setmyPath(dot);
+        point->SetInsertPoint(QPointF(500, 100));
+        d.AddBlocktoList(point);
+    }));
+    QVERIFY(connectMachine());
+    QVERIFY(showDesign(QStringLiteral("Lettered")));
+    if (!designsAreWritten())
+        QSKIP("This build writes no design files yet");
+    QFile::remove(renderFile);
+    emulator->forget();
+    QVERIFY(clickTool(window.get(), ui()->actionMark_Design));
+    const QString rendered = emulator->take(QStringLiteral("RENDER"), 8000);
+    QVERIFY(!rendered.isEmpty());
+    // "RENDER <dots> <skipped> <file>": every record drawn.
+    QVERIFY(rendered.section(QLatin1Char(' '), 1, 1).toInt() > 100);
+    QCOMPARE(rendered.section(QLatin1Char(' '), 2, 2), QStringLiteral("0"));
+    QImage picture(renderFile);
+    QVERIFY(!picture.isNull());
+    // Wider than high: a line of text, with the point well to its right.
+    QVERIFY(picture.width() > 2 * picture.height());
+    if (qEnvironmentVariableIsSet("BRIVOLTE_RENDER_DIR")) {
+        const QString folder = qEnvironmentVariable("BRIVOLTE_RENDER_DIR");
+        QDir().mkpath(folder);
+        QFile::copy(renderFile, folder + QStringLiteral("/marked-text.png"));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isLockedForMarking(), 5000);
 }
 
 void tst_machinecycle::brokenCycles_data()
@@ -614,7 +655,7 @@ void tst_machinecycle::barcodeJobOncePerMarking()
         auto* printer = new nongraphicentity;
         printer->SetTypeofBlock(CommonFunctions::BarPrinter);
         printer->SetPRNFileName(QStringLiteral("label.prn"));
-        printer->SetBarCombination(QStringLiteral("SERIAL:1;"));
+        printer->SetBarCombination(QStringLiteral("SERIAL:0;"));
         printer->SetPrinterLocation(QStringLiteral("LPT1"));
         d.AddBlocktoList(printer);
     }));

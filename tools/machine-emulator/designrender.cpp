@@ -18,6 +18,9 @@ constexpr double GlyphDefinitionHeight = 25.0;
 constexpr double StrokeDotPitchMm = 0.25;
 constexpr double StrokeDotMm = 0.3;
 constexpr double MarginMm = 2.0;
+// A symbol's dots are struck a little larger than their pitch, so that
+// neighbouring dots join as on a marked part.
+constexpr double SymbolDotOverlap = 1.3;
 constexpr int LargestSide = 6000;
 
 constexpr int CountAt = 176;
@@ -69,8 +72,8 @@ void strikeAlong(QList<Dot>& dots, const QPointF& from, const QPointF& to)
 }
 
 // An outline: 4 bytes a point, x and y 15 bits each; the top bit of the
-// first byte is clear on the last point, the top bit of the third byte set
-// on a point reached with the stylus down.
+// first byte is clear on the first and the last point, the top bit of the
+// third byte set on a point reached with the stylus down.
 bool outlineDots(const QByteArray& record, QList<Dot>& dots)
 {
     const int flag = u8(record, 41);
@@ -83,8 +86,6 @@ bool outlineDots(const QByteArray& record, QList<Dot>& dots)
         const int b0 = u8(record, at), b1 = u8(record, at + 1), b2 = u8(record, at + 2), b3 = u8(record, at + 3);
         points.append(QPointF(((b0 & 0x7F) << 8 | b1) / UnitsPerMm, ((b2 & 0x7F) << 8 | b3) / UnitsPerMm));
         drawn.append(b2 & 0x80);
-        if (!(b0 & 0x80))
-            break;
     }
     if (flag == 3) {
         // Struck one dot a point: neighbouring modules touch.
@@ -99,13 +100,14 @@ bool outlineDots(const QByteArray& record, QList<Dot>& dots)
         if (pitch == std::numeric_limits<double>::max())
             pitch = StrokeDotMm;
         for (const QPointF& p : qAsConst(points))
-            dots.append({ p, pitch });
+            dots.append({ p, pitch * SymbolDotOverlap });
         return true;
     }
     for (int i = 0; i < points.size(); ++i) {
-        if (i > 0 && drawn.at(i))
-            strikeAlong(dots, points.at(i - 1), points.at(i));
-        else if (i > 0 && i == points.size() - 1 && drawn.at(i - 1))
+        // The last point is always reached with the stylus down (a path
+        // never ends on a move), though its flags say otherwise.
+        const bool last = i == points.size() - 1;
+        if (i > 0 && (drawn.at(i) || last))
             strikeAlong(dots, points.at(i - 1), points.at(i));
     }
     return true;

@@ -31,7 +31,7 @@ class DesignRender
 {
 public:
     // Pixels per millimetre of the picture.
-    static constexpr double PixelsPerMm = 20.0;
+    static constexpr double PixelsPerMm = 10.0;
 
     static DesignDots render(const QByteArray& stream, const QDateTime& now);
 };
