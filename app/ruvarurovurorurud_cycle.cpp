@@ -293,11 +293,14 @@ void RuvarUrovUrorurud::MarkingStatus(bool value)
         return;
     }
 
+    // Only a run seen to start steps counters: one already ended by the
+    // emergency stop or a lost link has stepped nothing on the machine.
+    const bool runEnded = markinglocked;
     lockForMarking(false);
     if (!gPort)
         return;
     gPort->commandpending = false;
-    if (gPort->simulation)
+    if (gPort->simulation || !runEnded)
         return;
 
     designobj* design = view->currentdesign;

@@ -296,6 +296,8 @@ private slots:
     void symbolsReachTheMachineAndStepAfterMarking_data();
     void symbolsReachTheMachineAndStepAfterMarking();
     void markedTextIsRendered();
+    void simulationStepsNothing();
+    void germanLocaleKeepsDecimalPoints();
     void brokenCycles_data();
     void brokenCycles();
     void markingStopsUnlockAndStepNothing_data();
@@ -519,6 +521,69 @@ void tst_machinecycle::markedTextIsRendered()
         QFile::copy(renderFile, folder + QStringLiteral("/marked-text.png"));
     }
     QTRY_VERIFY_WITH_TIMEOUT(!window->isLockedForMarking(), 5000);
+}
+
+void tst_machinecycle::simulationStepsNothing()
+{
+    QVERIFY(writeDesign(QStringLiteral("Tried"), [](designobj& d) {
+        addText(d, QrCode, QStringLiteral("QR Barcode"), QStringLiteral("T@C@"), QPointF(300, 300), 10);
+        addText(d, 1, QStringLiteral(":STANDARD.mod"), QStringLiteral("N@C@"), QPointF(50, 500), 5);
+    }));
+    QVERIFY(connectMachine());
+    QVERIFY(showDesign(QStringLiteral("Tried")));
+    if (!designsAreWritten())
+        QSKIP("This build writes no design files yet");
+    QVERIFY(emulator->control(QStringLiteral("markms 200")));
+    emulator->forget();
+    QVERIFY(clickTool(window.get(), ui()->actionSimulate_Design));
+    QVERIFY(window->isSimulatePending());
+    QVERIFY(!emulator->take(QStringLiteral("DESIGN "), 5000).isEmpty());
+    QVERIFY(!emulator->take(QStringLiteral("CMD 89"), 5000).isEmpty());
+    QVERIFY(!window->isSimulatePending());
+    QTRY_VERIFY_WITH_TIMEOUT(window->isLockedForMarking(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isLockedForMarking(), 5000);
+    QTest::qWait(300);
+    // Nothing struck: no counter stepped, no read-back, no new design, no
+    // picture.
+    QCOMPARE(textAt(0)->CurrentValue(), 7);
+    QCOMPARE(emulator->linesStartingWith(QStringLiteral("DESIGN ")).size(), 1);
+    QVERIFY(!sawCommand(QStringLiteral("90")));
+    QVERIFY(emulator->linesStartingWith(QStringLiteral("RENDER")).isEmpty());
+    QVERIFY(!window->isSyncOwed());
+}
+
+// The file written around a sync in a German session still has decimal
+// points, and reads back to the same values.
+void tst_machinecycle::germanLocaleKeepsDecimalPoints()
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QVERIFY(writeDesign(QStringLiteral("Komma"), [](designobj& d) {
+        addText(d, 6, QStringLiteral(":English Sans.shm"), QStringLiteral("7,5 mm"), QPointF(100.5, 200.25), 7.5);
+    }));
+    QVERIFY(connectMachine());
+    QVERIFY(showDesign(QStringLiteral("Komma")));
+    if (!designsAreWritten())
+        QSKIP("This build writes no design files yet");
+    QVERIFY(clickTool(window.get(), ui()->actionSync));
+    QTRY_COMPARE_WITH_TIMEOUT(storedSyncMark(QStringLiteral("Komma")), QStringLiteral("1"), 5000);
+    QFile file(gDesignsFolder + QStringLiteral("Komma.sim"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString xml = QString::fromUtf8(file.readAll());
+    QVERIFY2(xml.contains(QRegularExpression(QStringLiteral("<fontheight>7\\.50*</fontheight>"))), qPrintable(xml));
+    QVERIFY(!xml.contains(QRegularExpression(QStringLiteral(">-?\\d+,\\d+<"))));
+    designobj stored;
+    stored.SetDesignDefaults();
+    readallxml reader;
+    QVERIFY(reader.readdesignxml(file.fileName(), &stored, nullptr, true));
+    auto* text = qobject_cast<textpathitem*>(stored.blocks().value(0));
+    QVERIFY(text);
+    QCOMPARE(text->FontHeight(), 7.5);
+    QCOMPARE(text->InsertionPoint(), QPointF(100.5, 200.25));
+    qDeleteAll(stored.blocks());
+    // The machine got the same stream as in any other language.
+    QLocale::setDefault(QLocale::c());
+    commonviewfunc stream;
+    QCOMPARE(machineDesign(), stream.MaketheBytestoSend(window->canvasView()->currentdesign));
 }
 
 void tst_machinecycle::brokenCycles_data()
