@@ -137,6 +137,11 @@ void RuvarUrovUrorurud::on_actionSync_triggered()
         showmarkinginprogress();
         return;
     }
+    if (!gPort->initialised) {
+        clearPendingMachineActions();
+        informUser(tr("The design was not sent: the machine is not connected."));
+        return;
+    }
 
     commonviewfunc stream;
     if (stream.TestOutofWindow(design)) {
@@ -146,7 +151,12 @@ void RuvarUrovUrorurud::on_actionSync_triggered()
         return;
     }
 
+    // What is about to go is not on the machine yet: the file written now
+    // says so, and says otherwise only once the machine confirms it.
+    const bool wasSynced = design->IsDesignLoaded();
+    design->SetLoadedDesign(false);
     if (!saveBeforeSync()) {
+        design->SetLoadedDesign(wasSynced);
         clearPendingMachineActions();
         if (design->DesignName() == QLatin1String(UntitledName)) {
             // Only an explicit "Yes" gives the new design up for the

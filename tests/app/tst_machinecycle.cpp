@@ -300,6 +300,7 @@ private slots:
     void germanLocaleKeepsDecimalPoints();
     void brokenCycles_data();
     void brokenCycles();
+    void resyncClaimsNothingUntilConfirmed();
     void markingStopsUnlockAndStepNothing_data();
     void markingStopsUnlockAndStepNothing();
     void lockedWhileMarking();
@@ -639,6 +640,38 @@ void tst_machinecycle::brokenCycles()
     QTRY_COMPARE_WITH_TIMEOUT(storedSyncMark(QStringLiteral("Broken")), QStringLiteral("1"), 5000);
     QTest::qWait(300);
     QVERIFY(!sawCommand(QStringLiteral("88")));
+}
+
+// A design synced before and sent again: while the new transfer runs, and
+// after it broke off, the file does not say the machine holds it.
+void tst_machinecycle::resyncClaimsNothingUntilConfirmed()
+{
+    QVERIFY(writeDesign(QStringLiteral("Again"), [](designobj& d) {
+        d.SetLoadedDesign(true);
+        addText(d, 6, QStringLiteral(":English Sans.shm"), QStringLiteral("ABCDEFGHIJ"), QPointF(50, 150), 6);
+    }));
+    QCOMPARE(storedSyncMark(QStringLiteral("Again")), QStringLiteral("1"));
+    QVERIFY(connectMachine());
+    QVERIFY(showDesign(QStringLiteral("Again")));
+    if (!designsAreWritten())
+        QSKIP("This build writes no design files yet");
+    QVERIFY(emulator->control(QStringLiteral("noreplytopiece 1")));
+    emulator->forget();
+    QVERIFY(clickTool(window.get(), ui()->actionSync));
+    QVERIFY(!emulator->take(QStringLiteral("NOREPLY"), 5000).isEmpty());
+    QCOMPARE(storedSyncMark(QStringLiteral("Again")), QStringLiteral("0"));
+    QTRY_VERIFY_WITH_TIMEOUT(!gPort->isSendingDesign(), 8000);
+    QCOMPARE(storedSyncMark(QStringLiteral("Again")), QStringLiteral("0"));
+    QVERIFY(!window->canvasView()->currentdesign->IsDesignLoaded());
+    // So Mark sends the design first (the link went with the transfer).
+    if (!gPort->initialised)
+        QVERIFY(connectMachine());
+    emulator->forget();
+    QVERIFY(clickTool(window.get(), ui()->actionMark_Design));
+    QVERIFY(!emulator->take(QStringLiteral("DESIGN "), 5000).isEmpty());
+    QVERIFY(!emulator->take(QStringLiteral("CMD 88"), 5000).isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(storedSyncMark(QStringLiteral("Again")), QStringLiteral("1"), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isLockedForMarking(), 5000);
 }
 
 void tst_machinecycle::markingStopsUnlockAndStepNothing_data()
