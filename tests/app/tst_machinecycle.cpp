@@ -692,11 +692,9 @@ void tst_machinecycle::markingStopsUnlockAndStepNothing()
     }));
     QVERIFY(connectMachine());
     QVERIFY(showDesign(QStringLiteral("Stopped")));
-    if (!designsAreWritten())
-        QSKIP("This build writes no design files yet");
-    QVERIFY(emulator->control(QStringLiteral("markhold 1")));
     emulator->forget();
-    QVERIFY(clickTool(window.get(), ui()->actionMark_Design));
+    // Started from the machine's own switch.
+    QVERIFY(emulator->control(QStringLiteral("push progress")));
     QTRY_VERIFY_WITH_TIMEOUT(window->isLockedForMarking(), 5000);
 
     QVERIFY(emulator->control(stop));
@@ -720,8 +718,6 @@ void tst_machinecycle::lockedWhileMarking()
     }));
     QVERIFY(connectMachine());
     QVERIFY(showDesign(QStringLiteral("Held")));
-    if (!designsAreWritten())
-        QSKIP("This build writes no design files yet");
     // The machine starts from its own switch.
     QVERIFY(emulator->control(QStringLiteral("push progress")));
     QTRY_VERIFY(window->isLockedForMarking());
@@ -759,8 +755,6 @@ void tst_machinecycle::barcodeJobOncePerMarking()
     }));
     QVERIFY(connectMachine());
     QVERIFY(showDesign(QStringLiteral("Labelled")));
-    if (!designsAreWritten())
-        QSKIP("This build writes no design files yet");
 
     // The printer: a reader on the FIFO.
     const int reader = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK);
@@ -772,8 +766,8 @@ void tst_machinecycle::barcodeJobOncePerMarking()
         while ((n = ::read(reader, chunk, sizeof chunk)) > 0)
             printed.append(chunk, int(n));
     };
-    QVERIFY(emulator->control(QStringLiteral("markhold 1")));
-    QVERIFY(clickTool(window.get(), ui()->actionMark_Design));
+    // Started from the machine's own switch, which repeats its report.
+    QVERIFY(emulator->control(QStringLiteral("push progress")));
     QTRY_VERIFY_WITH_TIMEOUT(window->isLockedForMarking(), 5000);
     QVERIFY(emulator->control(QStringLiteral("push progress progress")));
     QTest::qWait(200);
@@ -785,7 +779,7 @@ void tst_machinecycle::barcodeJobOncePerMarking()
 
     // No printer listening: the failure is said, the marking goes on.
     ::close(reader);
-    QVERIFY(clickTool(window.get(), ui()->actionMark_Design));
+    QVERIFY(emulator->control(QStringLiteral("push progress")));
     QTRY_VERIFY_WITH_TIMEOUT(boxes->sawContaining(QStringLiteral("barcode label was not printed")), 15000);
     QVERIFY(window->isLockedForMarking());
     QVERIFY(emulator->control(QStringLiteral("push complete")));
