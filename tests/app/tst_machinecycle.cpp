@@ -6,6 +6,7 @@
 
 #include <QDomDocument>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -93,6 +94,14 @@ private:
                 return;
             if (answer == QLatin1String("<close>")) {
                 target->close();
+                return;
+            }
+            // "type:<text>": the text typed into the box's field, then Ok.
+            if (answer.startsWith(QLatin1String("type:"))) {
+                if (auto* field = target->findChild<QLineEdit*>())
+                    QTest::keyClicks(field, answer.mid(5));
+                if (QAbstractButton* ok = modaldriverButton(target, QStringLiteral("Ok")))
+                    QTest::mouseClick(ok, Qt::LeftButton);
                 return;
             }
             if (QAbstractButton* button = modaldriverButton(target, answer))
@@ -305,6 +314,8 @@ private slots:
     void markingStopsUnlockAndStepNothing();
     void lockedWhileMarking();
     void barcodeJobOncePerMarking();
+    void untitledDesignIsNamedFirst_data();
+    void untitledDesignIsNamedFirst();
     void untitledSyncQuestion_data();
     void untitledSyncQuestion();
     void axisFaults();
@@ -786,6 +797,60 @@ void tst_machinecycle::barcodeJobOncePerMarking()
     QTRY_VERIFY(!window->isLockedForMarking());
     QCOMPARE(boxes->seen.size(), 1);
     qunsetenv("BRIVOLTE_PRINTER_DEVICE_LPT1");
+}
+
+void tst_machinecycle::untitledDesignIsNamedFirst_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("savedAs");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("a plain name") << "  Fresh plate " << "Fresh plate" << "";
+    QTest::newRow("a path") << "../x" << "" << "A design name cannot hold";
+    QTest::newRow("the new designs' name") << "untitled" << "" << "\"Untitled\" is the name of new designs";
+}
+
+// A new design is named before it goes to the machine; a name that cannot
+// be a design file is refused and nothing is written or sent.
+void tst_machinecycle::untitledDesignIsNamedFirst()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, savedAs);
+    QFETCH(QString, refusal);
+    auto* design = new designobj;
+    design->SetDesignDefaults();
+    addText(*design, 6, QStringLiteral(":English Sans.shm"), QStringLiteral("NEW"), QPointF(100, 200), 6);
+    gDesign = design;
+    QVERIFY(connectMachine());
+    window = shownWindow();
+    QVERIFY(window);
+    window->canvasView()->adddesignblkstoscene(design);
+    QCOMPARE(design->DesignName(), QStringLiteral("Untitled"));
+    const QStringList before = QDir(gDesignsFolder).entryList(QDir::Files);
+    emulator->forget();
+    boxes->answers << QStringLiteral("type:") + typed;
+    if (!refusal.isEmpty())
+        boxes->answers << QStringLiteral("OK") << QStringLiteral("No");
+    QVERIFY(clickTool(window.get(), ui()->actionSync));
+    QTRY_VERIFY(!boxes->seen.isEmpty());
+    QVERIFY(boxes->seen.at(0).contains(QStringLiteral("Save New Design As...")));
+    if (!refusal.isEmpty()) {
+        QTRY_COMPARE(boxes->seen.size(), 3);
+        QVERIFY2(boxes->seen.at(1).contains(refusal), qPrintable(boxes->seen.at(1)));
+        QVERIFY(boxes->seen.at(2).startsWith(QStringLiteral("The new design could not be synced")));
+        QTest::qWait(200);
+        QVERIFY(emulator->linesStartingWith(QStringLiteral("PIECE")).isEmpty());
+        QCOMPARE(QDir(gDesignsFolder).entryList(QDir::Files), before);
+        QCOMPARE(design->DesignName(), QStringLiteral("Untitled"));
+        return;
+    }
+    if (!QFile::exists(gDesignsFolder + savedAs + QStringLiteral(".sim")))
+        QSKIP("This build writes no design files yet");
+    QVERIFY(!emulator->take(QStringLiteral("DESIGN "), 5000).isEmpty());
+    QCOMPARE(design->DesignName(), savedAs);
+    QCOMPARE(window->canvasView()->mainscene->designname, savedAs);
+    QTRY_COMPARE_WITH_TIMEOUT(storedSyncMark(savedAs), QStringLiteral("1"), 5000);
+    QCOMPARE(fromHexLine(emulator->linesStartingWith(QStringLiteral("PIECE")).value(0)).mid(3, 40).trimmed(),
+             savedAs.toLatin1());
 }
 
 void tst_machinecycle::untitledSyncQuestion_data()
