@@ -338,11 +338,16 @@ void tst_machinecycle::syncSendsTheDesignAndMarksItSyncedOnConfirmation()
     // The machine takes its time over each answer: the file and the
     // progress form are looked at while the design travels.
     QVERIFY(emulator->control(QStringLiteral("delay 300")));
+    // The block list on show gives way to the progress form.
+    QVERIFY(clickTool(window.get(), ui()->actionListview));
+    QVERIFY(window->sideArea() && window->sideArea()->widget() == window->blockList());
     emulator->forget();
     QVERIFY(clickTool(window.get(), ui()->actionSync));
     QTRY_VERIFY_WITH_TIMEOUT(window->sideArea() && qobject_cast<progressbar*>(window->sideArea()->widget()), 3000);
     auto* bar = window->sideArea()->widget()->findChild<QProgressBar*>();
     QVERIFY(bar);
+    QVERIFY(window->sideArea()->maximumWidth() <= int(window->sideAreaWidthLimit()));
+    QTRY_VERIFY_WITH_TIMEOUT(bar->value() > 0, 3000);
     QVERIFY(!emulator->take(QStringLiteral("DESIGN "), 10000).isEmpty());
     // Received whole, not yet confirmed: the file does not claim it.
     QCOMPARE(storedSyncMark(QStringLiteral("Plate")), QStringLiteral("0"));
