@@ -15,7 +15,6 @@ namespace {
 
 constexpr int PieceSize = 320;
 constexpr int SetupSize = 111;
-constexpr int DesignIdleMs = 1000;
 
 int u16(const QByteArray& bytes, int at)
 {
@@ -44,15 +43,6 @@ EmulatedMachine::EmulatedMachine(QObject* parent)
         if (!simulating)
             renderMarking();
         reply(frame("MARKINGCOMPLETE", ":" + QByteArray::number(markingCount) + ":"));
-    });
-    designIdleTimer.setSingleShot(true);
-    connect(&designIdleTimer, &QTimer::timeout, this, [this] {
-        if (state != State::DesignPiece)
-            return;
-        print(QStringLiteral("DESIGNTIMEOUT %1").arg(incomingDesign.size() + piece.size()));
-        state = State::Idle;
-        incomingDesign.clear();
-        piece.clear();
     });
     emptyDesignTimer.setSingleShot(true);
     emptyDesignTimer.setInterval(50);
@@ -217,7 +207,6 @@ void EmulatedMachine::payloadDone()
 
 void EmulatedMachine::designByte(char byte)
 {
-    designIdleTimer.start(DesignIdleMs + delayMs);
     piece.append(byte);
     const QByteArray soFar = incomingDesign + piece;
     if (firstPiece && piece == "###" && incomingDesign.isEmpty())
@@ -384,8 +373,6 @@ void EmulatedMachine::flushDue()
         const Outgoing entry = outgoing.takeFirst();
         if (link)
             link->writeBytes(entry.bytes);
-        if (state == State::DesignPiece)
-            designIdleTimer.start(DesignIdleMs + delayMs);
         if (entry.dropAfter && link)
             link->dropLink();
     }

@@ -82,9 +82,6 @@ private:
     int piecesReceived = 0;
     bool firstPiece = true;
     QTimer emptyDesignTimer;
-    // A design left half-received for a while is given up, as a controller
-    // does, so the next command is read as one.
-    QTimer designIdleTimer;
 
     QString stateFile;
     QByteArray design;
