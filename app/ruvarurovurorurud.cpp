@@ -54,6 +54,7 @@ RuvarUrovUrorurud::RuvarUrovUrorurud(QWidget* parent)
     ui->actionAdd_QRBarcode->setVisible(false);
 
     connectPort();
+    connectMachineCycle();
     setWindowTitle(QApplication::applicationName());
 
     undogroup = new QUndoGroup(this);

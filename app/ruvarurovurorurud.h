@@ -202,6 +202,46 @@ private:
     DesignResender* resender = nullptr;
     QPointer<Dialog> designmanager;
     bool leaving = false;
+    // --- Machine cycle: sync, mark, simulate (ruvarurovurorurud_cycle.cpp) ---
+public:
+    // Forgets a Mark or Simulate press that waits for the design to reach
+    // the machine, and a sync owed after marking: called when a send is
+    // refused or fails, when the link goes, and when another design
+    // replaces the one on show.
+    void clearPendingMachineActions();
+    bool isMarkPending() const { return markaftersync; }
+    bool isSimulatePending() const { return simulateaftersync; }
+    bool isSyncOwed() const { return syncowed; }
+    // True from the machine's first marking report until the run ends,
+    // stops or the link goes: tool bars, menu bar, side area and canvas
+    // are locked meanwhile.
+    bool isLockedForMarking() const { return markinglocked; }
+
+private slots:
+    void markingEmergencyStopped();
+    void linkFailedForCycle(QString reason);
+    void linkStateForCycle();
+
+private:
+    void connectMachineCycle();
+    // Saves the design before it goes to the machine; an untitled design
+    // is given a name first. False when nothing was written.
+    bool saveBeforeSync();
+    void lockForMarking(bool locked);
+    void markingStopped(const QString& why);
+    void PrintBarcode();
+    void removeSideArea();
+    void informUser(const QString& text, bool critical = false);
+
+    bool markaftersync = false;
+    bool simulateaftersync = false;
+    bool syncowed = false;
+    bool markinglocked = false;
+    // The design whose transfer runs, and its undo position when it left.
+    QPointer<QObject> designbeingsent;
+    QPointer<QObject> stackbeingsent;
+    int sentstackindex = -1;
+    // --- end of machine cycle ---
 };
 
 #endif

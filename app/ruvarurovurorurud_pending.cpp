@@ -26,13 +26,3 @@ void RuvarUrovUrorurud::LogBytesRecieved(QByteArray) {}
 void RuvarUrovUrorurud::DesignNameReceived(QByteArray) {}
 void RuvarUrovUrorurud::CounterBytesReceived(QByteArray) {}
 void RuvarUrovUrorurud::refreshalltextblocks() {}
-
-// Sync, mark and simulate.
-void RuvarUrovUrorurud::on_actionSync_triggered() {}
-void RuvarUrovUrorurud::on_actionMark_Design_triggered() {}
-void RuvarUrovUrorurud::on_actionSimulate_Design_triggered() {}
-void RuvarUrovUrorurud::showmarkinginprogress() {}
-void RuvarUrovUrorurud::DisplayProgress(int, bool, QString) {}
-void RuvarUrovUrorurud::FaultDetected(bool) {}
-void RuvarUrovUrorurud::MarkingStatus(bool) {}
-void RuvarUrovUrorurud::DesignSentSuccessful() {}

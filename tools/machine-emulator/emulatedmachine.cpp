@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "designcheck.h"
+#include "designrender.h"
 #include "emulatorlinks.h"
 
 namespace {
@@ -43,6 +44,8 @@ EmulatedMachine::EmulatedMachine(QObject* parent)
     connect(&markingTimer, &QTimer::timeout, this, [this] {
         ++markingCount;
         saveState();
+        if (!simulating)
+            renderMarking();
         reply(frame("MARKINGCOMPLETE", ":" + QByteArray::number(markingCount) + ":"));
     });
     emptyDesignTimer.setSingleShot(true);
@@ -161,6 +164,7 @@ void EmulatedMachine::command(unsigned char code)
         break;
     case 0x88:
     case 0x89:
+        simulating = code == 0x89;
         startMarking();
         break;
     case 0x8B:
@@ -521,4 +525,16 @@ void EmulatedMachine::saveState()
     state.setValue(QStringLiteral("count"), markingCount);
     state.setValue(QStringLiteral("firstuse"), firstUse);
     state.sync();
+}
+
+void EmulatedMachine::renderMarking()
+{
+    if (renderFile.isEmpty())
+        return;
+    const DesignDots dots = DesignRender::render(storedOrDefaultDesign(), QDateTime::currentDateTime());
+    if (!dots.image.save(renderFile, "PNG")) {
+        print(QStringLiteral("RENDERFAILED %1").arg(renderFile));
+        return;
+    }
+    print(QStringLiteral("RENDER %1 %2 %3").arg(dots.dots).arg(dots.skipped).arg(renderFile));
 }

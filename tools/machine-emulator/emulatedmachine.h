@@ -37,6 +37,11 @@ public:
     // made or read.
     bool useStateFolder(const QString& folder);
 
+    // After each marking (not a simulation) the dots the machine would
+    // strike for its stored design are drawn into a PNG at path, and
+    // "RENDER <dots> <path>" is printed (see DesignRender).
+    void setRenderFile(const QString& path) { renderFile = path; }
+
 private:
     enum class State { Idle, Payload, DesignPiece };
     struct Outgoing
@@ -65,6 +70,7 @@ private:
     QByteArray pushFrame(const QString& word) const;
     static void print(const QString& line);
     void saveState();
+    void renderMarking();
 
     EmulatorLink* link = nullptr;
     State state = State::Idle;
@@ -107,6 +113,8 @@ private:
     int noReplyToPiece = -1;
     int dropAfterDownload = -1;
     QByteArray counters = QByteArray::fromHex("0100000002000000");
+    QString renderFile;
+    bool simulating = false;
 };
 
 #endif

@@ -6,7 +6,8 @@
 // Options: --port N and --wifi-port N (0 or absent: the system chooses),
 // --no-pty, --state DIR (the machine's memory kept in DIR across restarts),
 // --no-stdin (no control lines: run until ended by a signal, as the demo
-// launcher does). The Wi-Fi module's lines and knobs: see EmulatedWifiModule.
+// launcher does), --render FILE (a PNG of the dots struck, after each
+// marking: "RENDER <dots> <skipped records> FILE"). The Wi-Fi module's lines and knobs: see EmulatedWifiModule.
 // "blackhole" opens a port that never answers and reports the connection
 // attempts made to it ("BLACKHOLE <port>", then ATTEMPT lines: see
 // ConnectionWatch). "lockto ID" makes the setup record name the computer
@@ -46,6 +47,9 @@ int main(int argc, char** argv)
         printLine(QStringLiteral("ERROR cannot keep the machine's state in %1").arg(arguments.value(stateAt + 1)));
         return 1;
     }
+    const int renderAt = arguments.indexOf(QStringLiteral("--render"));
+    if (renderAt >= 0)
+        machine.setRenderFile(arguments.value(renderAt + 1));
     TcpLink tcp(&machine);
     if (!tcp.listen(port)) {
         printLine(QStringLiteral("ERROR cannot listen on 127.0.0.1:%1").arg(port));
