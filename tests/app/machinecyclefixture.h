@@ -1,0 +1,302 @@
+#ifndef MACHINECYCLEFIXTURE_H
+#define MACHINECYCLEFIXTURE_H
+
+// The real window connected to the machine emulator over loopback, with a
+// hand on the modal windows the machine cycle opens, and designs written as
+// files and opened onto the canvas.
+#include <QtTest>
+
+#include <QDomDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QUndoGroup>
+#include <QUndoStack>
+
+#define ZX_USE_UTF8
+#include <ZXing/ReadBarcode.h>
+
+#include "commonviewfunc.h"
+#include "createmachinexml.h"
+#include "custombox.h"
+#include "emulatorprocess.h"
+#include "globals.h"
+#include "linecurvepathitem.h"
+#include "machinetype.h"
+#include "mainwindowfixture.h"
+#include "mymainscene.h"
+#include "nongraphicentity.h"
+#include "portmasterallports.h"
+#include "progressbar.h"
+#include "rapidinputdialog.h"
+#include "rapidscroll.h"
+#include "readallxml.h"
+#include "softwaredefaults.h"
+#include "testsupport.h"
+#include "textpathitem.h"
+
+namespace machinecycle {
+
+using namespace mainwindowfixture;
+
+constexpr int DataMatrix = 3;
+constexpr int QrCode = 4;
+
+// Answers every modal window the cycle opens, in order, and keeps what
+// each said: message boxes get their OK unless an answer is queued; the
+// question box and the name box take the queued caption ("<close>" closes
+// the window without a button).
+class BoxAnswers : public QObject
+{
+public:
+    QStringList seen;
+    QStringList answers;
+
+    BoxAnswers()
+    {
+        timer.setInterval(5);
+        connect(&timer, &QTimer::timeout, this, [this] { look(); });
+        timer.start();
+    }
+
+    bool sawContaining(const QString& part) const
+    {
+        for (const QString& text : seen) {
+            if (text.contains(part))
+                return true;
+        }
+        return false;
+    }
+
+private:
+    void look()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible() || modal == last)
+            return;
+        last = modal;
+        QString text;
+        if (auto* box = qobject_cast<QMessageBox*>(modal))
+            text = box->text();
+        else if (auto* label = modal->findChild<QLabel*>(QStringLiteral("lbl_message")))
+            text = label->text();
+        else if (auto* label = modal->findChild<QLabel*>(QStringLiteral("lbl_heading")))
+            text = label->text();
+        seen << text;
+        const QString answer = answers.isEmpty() ? QStringLiteral("OK") : answers.takeFirst();
+        QPointer<QWidget> target(modal);
+        QTimer::singleShot(0, modal, [target, answer] {
+            if (!target)
+                return;
+            if (answer == QLatin1String("<close>")) {
+                target->close();
+                return;
+            }
+            // "type:<text>": the text typed into the box's field, then Ok.
+            if (answer.startsWith(QLatin1String("type:"))) {
+                if (auto* field = target->findChild<QLineEdit*>())
+                    QTest::keyClicks(field, answer.mid(5));
+                if (QAbstractButton* ok = modaldriverButton(target, QStringLiteral("Ok")))
+                    QTest::mouseClick(ok, Qt::LeftButton);
+                return;
+            }
+            if (QAbstractButton* button = modaldriverButton(target, answer))
+                QTest::mouseClick(button, Qt::LeftButton);
+            else
+                target->close();
+        });
+    }
+
+    static QAbstractButton* modaldriverButton(QWidget* window, const QString& text)
+    {
+        for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+            if (button->isVisible() && button->text().remove(QLatin1Char('&')).compare(text, Qt::CaseInsensitive) == 0)
+                return button;
+        }
+        return nullptr;
+    }
+
+    QTimer timer;
+    QPointer<QWidget> last;
+};
+
+inline QString decodeSymbol(const QImage& picture, int fontType)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_Grayscale8);
+    ZXing::ImageView view(image.constBits(), image.width(), image.height(), ZXing::ImageFormat::Lum,
+                          image.bytesPerLine());
+    ZXing::DecodeHints hints;
+    hints.setFormats(fontType == DataMatrix ? ZXing::BarcodeFormat::DataMatrix : ZXing::BarcodeFormat::QRCode);
+    hints.setTryHarder(true);
+    const ZXing::Result result = ZXing::ReadBarcode(view, hints);
+    return result.isValid() ? QString::fromStdString(result.text()) : QStringLiteral("<unread>");
+}
+
+// The synced mark as the design file holds it.
+inline QString storedSyncMark(const QString& name)
+{
+    QFile file(gDesignsFolder + name + QStringLiteral(".sim"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("<no file>");
+    QDomDocument document;
+    if (!document.setContent(&file))
+        return QStringLiteral("<unreadable>");
+    return document.elementsByTagName(QStringLiteral("FalseOrigin")).at(0).toElement().text();
+}
+
+inline QByteArray fromHexLine(const QString& line)
+{
+    return QByteArray::fromHex(line.section(QLatin1Char(' '), 1).toLatin1());
+}
+
+inline textpathitem* addText(designobj& design, int fontType, const QString& font, const QString& command, QPointF at,
+                      double height)
+{
+    auto* text = new textpathitem;
+    text->SetTypeofBlock(CommonFunctions::Text);
+    text->SetTypeofFont(fontType);
+    text->SetFontFile(font);
+    text->SetCommandString(command);
+    text->SetMarkingString(command);
+    text->SetFontHeight(height);
+    text->SetInsertPoint(at);
+    text->SetAngle(0);
+    text->SetTextonCurve(false);
+    text->SetCircularText(false);
+    text->SetCurrentValue(7);
+    text->SetStartValue(1);
+    text->SetStopValue(9999);
+    text->SetIncrement(1);
+    text->SetDigits(4);
+    design.AddBlocktoList(text);
+    return text;
+}
+
+// Writes a design file the way a user's earlier session left it.
+inline bool writeDesign(const QString& name, const std::function<void(designobj&)>& fill)
+{
+    designobj design;
+    design.SetDesignDefaults();
+    design.SetDesignName(name);
+    fill(design);
+    commonviewfunc layout;
+    for (baseblockentity* block : design.blocks()) {
+        if (auto* text = qobject_cast<textpathitem*>(block)) {
+            text->SetMarkingString(layout.GetMarkingString(text, &design));
+            text->setmyPath(layout.AddFontText(text, text->InsertionPoint()));
+        }
+    }
+    createmachinexml writer;
+    const bool written = writer.CreateDesignXML(&design);
+    qDeleteAll(design.blocks());
+    return written;
+}
+
+class MachineCycleFixture
+{
+protected:
+    EmulatorProcess* emulator = nullptr;
+    QString renderFile;
+    std::unique_ptr<BoxAnswers> boxes;
+    std::unique_ptr<RuvarUrovUrorurud> window;
+
+    // The window with the design file of that name on show, as opening it
+    // leaves it: read into the current design, placed on the canvas, a
+    // fresh undo history.
+    bool showDesign(const QString& name)
+    {
+        auto* design = new designobj;
+        design->SetDesignDefaults();
+        readallxml reader;
+        if (!reader.readdesignxml(gDesignsFolder + name + QStringLiteral(".sim"), design, nullptr, true)) {
+            delete design;
+            return false;
+        }
+        gDesign = design;
+        window = shownWindow();
+        if (!window)
+            return false;
+        window->canvasView()->adddesignblkstoscene(design);
+        ui()->actionMark_Design->setEnabled(gPort->initialised);
+        ui()->actionSimulate_Design->setEnabled(gPort->initialised);
+        return true;
+    }
+
+    bool connectMachine()
+    {
+        if (!gPort->commandSocket())
+            gPort->SetPortNumber(0);
+        gSoftDefaults->mainport = emulator->tcpPort;
+        gPort->connecttoethernet(QStringLiteral("127.0.0.1"));
+        if (!QTest::qWaitFor([] { return gPort->initialised; }, 5000))
+            return false;
+        // What the window's link-state handling does once connected.
+        if (window) {
+            ui()->actionMark_Design->setEnabled(true);
+            ui()->actionSimulate_Design->setEnabled(true);
+        }
+        return true;
+    }
+
+    Ui::RuvarUrovUrorurud* ui() const { return window->form(); }
+
+    textpathitem* textAt(int index) const
+    {
+        return qobject_cast<textpathitem*>(blocksOf(window.get()).value(index));
+    }
+
+    // Saving a design is what every sync starts with; where the window
+    // cannot write designs yet there is nothing to test.
+    bool designsAreWritten()
+    {
+        return window->savecurrentdesign();
+    }
+
+    QByteArray machineDesign()
+    {
+        emulator->forget();
+        if (!emulator->control(QStringLiteral("design")))
+            return QByteArray();
+        return fromHexLine(emulator->linesStartingWith(QStringLiteral("DESIGN-HEX")).value(0));
+    }
+
+    bool sawCommand(const QString& hex) { return emulator->linesStartingWith(QStringLiteral("CMD ") + hex).size() > 0; }
+
+    // The emulator (rendering each marking), the port with short timers,
+    // the box answers; the window comes with the design.
+    bool startMachine()
+    {
+        qputenv("BRIVOLTE_LOOPBACK_ONLY", "1");
+        const QString root = testsupport::resetToDefaults();
+        renderFile = root + QStringLiteral("/marked.png");
+        emulator = new EmulatorProcess;
+        if (!emulator->start({ QStringLiteral("--render"), renderFile }))
+            return false;
+        gPort = new PortMasterAllPorts(gMachine);
+        LinkTimings timings;
+        timings.connectionAttemptMs = 300;
+        timings.batteryMs = 600000;
+        timings.markingCompletePauseMs = 0;
+        timings.tcpReplyWaitMs = 1500;
+        gPort->setTimings(timings);
+        boxes = std::make_unique<BoxAnswers>();
+        return true;
+    }
+
+    void stopMachine()
+    {
+        window.reset();
+        boxes.reset();
+        delete gPort;
+        gPort = nullptr;
+        delete emulator;
+        emulator = nullptr;
+        QLocale::setDefault(QLocale::c());
+    }
+};
+
+}
+
+#endif
