@@ -3,6 +3,19 @@
 
 #include "ruvarurovurorurud.h"
 
+#include <QBoxLayout>
+#include <QScroller>
+#include <QUndoGroup>
+#include <QUndoStack>
+
+#include "createmachinexml.h"
+#include "designobj.h"
+#include "globals.h"
+#include "mymainscene.h"
+#include "mymainview.h"
+#include "rapidscroll.h"
+#include "softwaredefaults.h"
+
 // Selection dispatch to the property panels.
 void RuvarUrovUrorurud::on_noitemselected() {}
 void RuvarUrovUrorurud::on_singleitemselected() {}
@@ -19,21 +32,37 @@ void RuvarUrovUrorurud::on_actionSave_Design_triggered() {}
 void RuvarUrovUrorurud::cleanchanged(bool) {}
 void RuvarUrovUrorurud::on_actionQuit_triggered() { close(); }
 
-// Connection and machine status.
-void RuvarUrovUrorurud::on_actionConnect_Device_triggered() {}
-void RuvarUrovUrorurud::on_actionUSBConnect_triggered() {}
-void RuvarUrovUrorurud::MachineStatusChanged() {}
-void RuvarUrovUrorurud::MachineSettingsRead() {}
-void RuvarUrovUrorurud::SendBatreading(QString, QString) {}
-void RuvarUrovUrorurud::MachineSetupSentCompleted() {}
-void RuvarUrovUrorurud::ConnectionAttemptFail() {}
+// A new, untitled design on show with a fresh undo stack.
+void RuvarUrovUrorurud::createnewdesign()
+{
+    view->mainscene->clearSelection();
+    view->removeundostack();
+    view->currentdesign = nullptr;
+    delete gDesign;
+    gDesign = new designobj;
+    gDesign->SetDesignDefaults();
+    view->currentdesign = gDesign;
+    view->mainscene->designname = gDesign->DesignName();
+    view->mainscene->update();
+    view->initialiseundostack();
+    undogroup->addStack(view->undostack);
+    undogroup->setActiveStack(view->undostack);
+    if (gSoftDefaults) {
+        gSoftDefaults->CurrentDesign = gDesign->DesignName();
+        createmachinexml writer;
+        writer.CreateSoftPrefXML(gSoftDefaults);
+    }
+    if (sidearea) {
+        sidearea->hide();
+        QScroller::ungrabGesture(sidearea);
+        sidelayout->removeWidget(sidearea);
+        delete sidearea;
+        sidearea = nullptr;
+    }
+}
 
-// Reading back from the machine.
-void RuvarUrovUrorurud::DesignBytesRecieved(QByteArray) {}
-void RuvarUrovUrorurud::LogBytesRecieved(QByteArray) {}
-void RuvarUrovUrorurud::DesignNameReceived(QByteArray) {}
-void RuvarUrovUrorurud::CounterBytesReceived(QByteArray) {}
-void RuvarUrovUrorurud::refreshalltextblocks() {}
+// The machine-properties dialog.
+void RuvarUrovUrorurud::invokeproperties() {}
 
 // Sync, mark and simulate.
 void RuvarUrovUrorurud::on_actionSync_triggered() {}
@@ -44,3 +73,4 @@ void RuvarUrovUrorurud::DisplayProgress(int, bool, QString) {}
 void RuvarUrovUrorurud::FaultDetected(bool) {}
 void RuvarUrovUrorurud::MarkingStatus(bool) {}
 void RuvarUrovUrorurud::DesignSentSuccessful() {}
+void RuvarUrovUrorurud::clearPendingMachineActions() {}
