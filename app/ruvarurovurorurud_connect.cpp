@@ -255,6 +255,7 @@ void RuvarUrovUrorurud::trysendmachinesetup()
     if (!setupretrytimer) {
         setupretrytimer = new QTimer(this);
         setupretrytimer->setSingleShot(true);
+        setupretrytimer->setTimerType(Qt::PreciseTimer);
         connect(setupretrytimer, &QTimer::timeout, this, &RuvarUrovUrorurud::trysendmachinesetup);
     }
     ++setuptries;
@@ -341,13 +342,8 @@ void RuvarUrovUrorurud::sendnewemptydesign()
         return;
     }
     createnewdesign();
-    commonviewfunc encoder;
-    const QByteArray bytes = encoder.MaketheBytestoSend(gDesign);
-    if (bytes.isEmpty()) {
-        showlinkmessage(encoder.StreamError(), true);
-        return;
-    }
-    startdesignresend(bytes);
+    // An empty design travels as a design transfer without bytes.
+    startdesignresend(QByteArray());
 }
 
 void RuvarUrovUrorurud::MachineSetupSentCompleted()
@@ -355,12 +351,16 @@ void RuvarUrovUrorurud::MachineSetupSentCompleted()
     if (!gPort)
         return;
     if (gPort->firstuse) {
-        // A new machine takes the design on show as its first design.
-        commonviewfunc encoder;
-        const QByteArray bytes = encoder.MaketheBytestoSend(gDesign);
-        if (bytes.isEmpty()) {
-            showlinkmessage(encoder.StreamError(), true);
-            return;
+        // A new machine takes the design on show as its first design; an
+        // empty one travels as a transfer without bytes.
+        QByteArray bytes;
+        if (gDesign && !gDesign->blocks().isEmpty()) {
+            commonviewfunc encoder;
+            bytes = encoder.MaketheBytestoSend(gDesign);
+            if (bytes.isEmpty()) {
+                showlinkmessage(encoder.StreamError(), true);
+                return;
+            }
         }
         startdesignresend(bytes);
         return;
