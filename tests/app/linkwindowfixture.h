@@ -12,12 +12,15 @@
 #include <QSettings>
 #include <QTcpServer>
 #include <QTimer>
+#include <QUndoGroup>
 #include <QtTest>
 
 #include <functional>
 #include <memory>
 
+#include "canvasfixtures.h"
 #include "commonviewfunc.h"
+#include "deviceidentifier.h"
 #include "createmachinexml.h"
 #include "designobj.h"
 #include "emulatorprocess.h"
@@ -31,9 +34,14 @@
 #include "portmasterallports.h"
 #include "readallxml.h"
 #include "softwaredefaults.h"
+#include "testsupport.h"
 #include "textpathitem.h"
 
 namespace linkwindow {
+
+using mainwindowfixture::blocksOf;
+using mainwindowfixture::clickTool;
+using mainwindowfixture::shownWindow;
 
 inline LinkTimings fastTimings()
 {
@@ -244,6 +252,121 @@ inline void prepareMachineState(const QString& folder, const QByteArray& setup =
     state.setValue(QStringLiteral("firstuse"), false);
     state.sync();
 }
+
+
+// What each test of the window over a link starts from: a fresh data
+// folder, the machine file written as start-up writes it, this computer's
+// identifier fixed, the emulators it starts and the window.
+class LinkWindowHarness
+{
+protected:
+    QString root;
+    std::vector<std::unique_ptr<EmulatorProcess>> emulators;
+    std::unique_ptr<RuvarUrovUrorurud> window;
+
+    EmulatorProcess* startEmulator(const QStringList& arguments = {})
+    {
+        emulators.push_back(std::make_unique<EmulatorProcess>());
+        if (!emulators.back()->start(arguments))
+            return nullptr;
+        return emulators.back().get();
+    }
+
+    // The machine over TCP: its access point is the emulator's loopback
+    // port; the fallback ports lead nowhere.
+    void useTcp(quint16 port)
+    {
+        gMachine->SetTypeofComnPort(false);
+        gSoftDefaults->mainport = port;
+        qputenv("BRIVOLTE_MACHINE_AP_ADDRESS", "127.0.0.1");
+        qputenv("BRIVOLTE_MACHINE_AP_PORT_SECOND", QByteArray::number(closedPort()));
+        qputenv("BRIVOLTE_MACHINE_AP_PORT_THIRD", QByteArray::number(closedPort()));
+    }
+
+    // The machine over serial ports: a machine file with link type 1, read
+    // back as start-up reads it, and the ports named for the run.
+    void useSerial(const QStringList& ports)
+    {
+        gMachine->SetTypeofComnPort(true);
+        createmachinexml writer;
+        QVERIFY(writer.CreateMXML(gMachine));
+        readallxml reader;
+        machinetype* stored = reader.readmachinexml(createmachinexml::machineFilePath(gMachine->MachineName()));
+        QCOMPARE(stored->TypeofComnPort(), 1);
+        delete gMachine;
+        gMachine = stored;
+        qputenv("BRIVOLTE_SERIAL_PORTS", QFile::encodeName(ports.join(QLatin1Char(':'))));
+    }
+
+    void openWindow()
+    {
+        makePort();
+        window = shownWindow();
+        QVERIFY(window);
+    }
+
+    QAction* connectAction() const
+    {
+        return gMachine->TypeofComnPort() == 1 ? window->form()->actionUSBConnect
+                                                 : window->form()->actionConnect_Device;
+    }
+
+    bool clickConnect() { return clickTool(window.get(), connectAction()); }
+
+    // Connected, with the machine's settings read (the machine file is
+    // written then).
+    bool connectAndSettle(EmulatorProcess* machine)
+    {
+        if (!clickConnect())
+            return false;
+        return !machine->take(QStringLiteral("CMD 83"), 10000).isEmpty()
+            && QTest::qWaitFor([] { return gPort->initialised && !gPort->commandpending; }, 10000);
+    }
+
+    void placePoint()
+    {
+        Ui::RuvarUrovUrorurud* ui = window->form();
+        QVERIFY(clickTool(window.get(), ui->actionAdd_Point_Block));
+        const QRectF area = mymainscene::markingwindow();
+        canvasfixtures::click(window->canvasView(), area.topLeft() + QPointF(area.width() * 0.4, area.height() * 0.4));
+        QCOMPARE(blocksOf(window.get()).size(), 1);
+        QVERIFY(!window->undoGroup()->isClean());
+    }
+
+    bool setUpData()
+    {
+        root = testsupport::resetToDefaults();
+        // The machine's design is read on connecting only where a test says.
+        gSoftDefaults->CurvesControl = false;
+        // The window of a machine that is not new.
+        gMachine->SetMachineName(QStringLiteral("Quendaric Machine"));
+        gMachine->SetXMax(150.0);
+        gMachine->SetYMax(110.0);
+        DeviceIdentifier::setSource([] {
+            DeviceIdentifier::Interface wired;
+            wired.humanReadableName = QStringLiteral("Ethernet");
+            wired.hardwareAddress = QLatin1String(ThisComputer);
+            wired.type = QNetworkInterface::Ethernet;
+            return QList<DeviceIdentifier::Interface>{ wired };
+        });
+        createmachinexml writer;
+        return writer.CreateMXML(gMachine);
+    }
+
+    void tearDown()
+    {
+        window.reset();
+        delete gPort;
+        gPort = nullptr;
+        emulators.clear();
+        DeviceIdentifier::setSource({});
+        for (const char* name : { "BRIVOLTE_MACHINE_AP_ADDRESS", "BRIVOLTE_MACHINE_AP_PORT_SECOND",
+                                  "BRIVOLTE_MACHINE_AP_PORT_THIRD", "BRIVOLTE_SERIAL_PORTS" })
+            qunsetenv(name);
+    }
+
+    static constexpr const char* ThisComputer = "02:00:00:00:00:01";
+};
 
 }
 
