@@ -248,6 +248,7 @@ void RuvarUrovUrorurud::connectPort()
     connect(gPort, SIGNAL(DesignNameReceived(QByteArray)), this, SLOT(DesignNameReceived(QByteArray)));
     connect(gPort, SIGNAL(CounterBytesReceived(QByteArray)), this, SLOT(CounterBytesReceived(QByteArray)));
     connect(gPort, SIGNAL(MarkingStatus(bool)), this, SLOT(MarkingStatus(bool)));
+    connect(gPort, SIGNAL(LinkFailure(QString)), this, SLOT(LinkFailure(QString)));
 }
 
 void RuvarUrovUrorurud::resizeEvent(QResizeEvent*)

@@ -242,6 +242,52 @@ private:
     QPointer<QObject> stackbeingsent;
     int sentstackindex = -1;
     // --- end of machine cycle ---
+    // --- Connection, machine status and reading back from the machine ---
+    // (ruvarurovurorurud_connect.cpp, ruvarurovurorurud_readback.cpp)
+public:
+    // Replaces the design on show by a new, empty one.
+    void createnewdesign();
+    // Forgets every machine action still waiting for a confirmation (a mark
+    // or simulation after a sync): called when the link fails or is lost.
+    void clearPendingMachineActions();
+    bool isConnecting() const { return connecting; }
+    // Set by the Machine Properties action while connected: the dialog
+    // opens once the machine's settings have been read.
+    bool openpropertiesaftersetup = false;
+    // Set when a design read back from this computer's own machine lost
+    // blocks: a new empty design goes to the machine after the next
+    // settings read.
+    bool senddesignaftersetup = false;
+    // Set when marking stepped symbol counters here: the design is sent
+    // again once the machine's own counters are back.
+    bool syncowed = false;
+
+public slots:
+    void invokeproperties();
+    // A transfer or the link failed in a way no other signal reports.
+    void LinkFailure(QString reason);
+
+private:
+    void trynextserialport();
+    void skipserialport();
+    void trysendmachinesetup();
+    void sendnewemptydesign();
+    void startdesignresend(const QByteArray& bytes);
+    void stopmachineretries();
+    void showreadbackdesign();
+    // A modal message of the machine cycle: OK only, information or
+    // critical icon.
+    void showlinkmessage(const QString& text, bool critical = false, bool withDefault = true);
+
+    bool connecting = false;
+    bool linkwasup = false;
+    // Serial ports still to try and the one waiting for its answer; the
+    // first that answers is kept.
+    QStringList serialcandidates;
+    QString serialtrying;
+    class QTimer* setupretrytimer = nullptr;
+    int setuptries = 0;
+    class DesignResender* designresender = nullptr;
 };
 
 #endif

@@ -3,6 +3,19 @@
 
 #include "ruvarurovurorurud.h"
 
+#include <QBoxLayout>
+#include <QScroller>
+#include <QUndoGroup>
+#include <QUndoStack>
+
+#include "createmachinexml.h"
+#include "designobj.h"
+#include "globals.h"
+#include "mymainscene.h"
+#include "mymainview.h"
+#include "rapidscroll.h"
+#include "softwaredefaults.h"
+
 // Selection dispatch to the property panels.
 void RuvarUrovUrorurud::on_noitemselected() {}
 void RuvarUrovUrorurud::on_singleitemselected() {}
@@ -12,17 +25,13 @@ void RuvarUrovUrorurud::ShowBlockProperties(int) {}
 void RuvarUrovUrorurud::on_actionProperties_triggered() {}
 
 // Connection and machine status.
-void RuvarUrovUrorurud::on_actionConnect_Device_triggered() {}
-void RuvarUrovUrorurud::on_actionUSBConnect_triggered() {}
-void RuvarUrovUrorurud::MachineStatusChanged() {}
-void RuvarUrovUrorurud::MachineSettingsRead() {}
-void RuvarUrovUrorurud::SendBatreading(QString, QString) {}
-void RuvarUrovUrorurud::MachineSetupSentCompleted() {}
-void RuvarUrovUrorurud::ConnectionAttemptFail() {}
 
 // Reading back from the machine.
-void RuvarUrovUrorurud::DesignBytesRecieved(QByteArray) {}
-void RuvarUrovUrorurud::LogBytesRecieved(QByteArray) {}
-void RuvarUrovUrorurud::DesignNameReceived(QByteArray) {}
-void RuvarUrovUrorurud::CounterBytesReceived(QByteArray) {}
-void RuvarUrovUrorurud::refreshalltextblocks() {}
+// Design files.
+
+// A new, untitled design on show with a fresh undo stack.
+
+// The machine-properties dialog.
+void RuvarUrovUrorurud::invokeproperties() {}
+
+// Sync, mark and simulate.

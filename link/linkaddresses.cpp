@@ -130,8 +130,12 @@ QStringList LinkAddresses::serialPortNames(const QStringList& systemPorts)
 
 QStringList LinkAddresses::serialPortNames()
 {
+    // Loopback only: the ports named for the run (the emulator's
+    // pseudo-terminals), never a real line out of this computer.
     QStringList system;
-    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
-        system << info.systemLocation();
+    if (!loopbackOnly()) {
+        for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
+            system << info.systemLocation();
+    }
     return serialPortNames(system);
 }

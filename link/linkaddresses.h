@@ -48,6 +48,7 @@ public:
     // (separated by ":" or ","; pseudo-terminals allowed), then the
     // system's list (which leaves pseudo-terminals out), without repeats.
     static QStringList serialPortNames(const QStringList& systemPorts);
+    // The same with the system's list, which loopback-only mode leaves out.
     static QStringList serialPortNames();
 
     // True when BRIVOLTE_LOOPBACK_ONLY is set to anything but "" or "0".

@@ -24,6 +24,9 @@ private slots:
     void init()
     {
         testsupport::resetToDefaults();
+        // The machine's design is not read on connecting: nothing but the
+        // tool bars is looked at here.
+        gSoftDefaults->CurvesControl = false;
         emulator = new EmulatorProcess;
         QVERIFY(emulator->start());
         gPort = new PortMasterAllPorts(gMachine);

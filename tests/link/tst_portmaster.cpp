@@ -295,7 +295,9 @@ private slots:
             QCOMPARE(port->batteryvalue, 12.5);
         } else if (sender == QLatin1String("getdesignnamefrommachine")) {
             QVERIFY(waitFor(name, 3000));
-            QCOMPARE(name.at(0).at(0).toByteArray(), QByteArray("EMULATOR"));
+            // The stream's length bytes, then its 40-byte name field.
+            QCOMPARE(name.at(0).at(0).toByteArray(),
+                     QByteArray("\xb1\x00", 2) + QByteArray("EMULATOR").leftJustified(40, ' '));
         } else if (sender.startsWith(QLatin1String("switchoffmachine"))) {
             QVERIFY(!port->initialised);
             QVERIFY(status.count() >= 1);

@@ -76,8 +76,10 @@ private slots:
 
         // The emulator's pseudo-terminal, which the system's list leaves out.
         qputenv("BRIVOLTE_SERIAL_PORTS", QFile::encodeName(emulator->ptyPath));
+        qputenv("BRIVOLTE_LOOPBACK_ONLY", "1");
         const QStringList names = LinkAddresses::serialPortNames();
-        QCOMPARE(names.first(), emulator->ptyPath);
+        // Loopback only: no real serial line of this computer is offered.
+        QCOMPARE(names, QStringList({emulator->ptyPath}));
         port->SetPortNumber(1);
         QVERIFY(port->ConntoSerialPort(names.first()));
         QVERIFY(QTest::qWaitFor([this] { return port->initialised; }, 5000));

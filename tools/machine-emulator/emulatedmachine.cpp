@@ -177,7 +177,7 @@ void EmulatedMachine::command(unsigned char code)
         reply(batteryFrame());
         break;
     case 0x8F:
-        reply(frame("DESIGNNAME", designName().toLatin1()));
+        reply(frame("DESIGNNAME", nameField()));
         break;
     case 0x90:
         reply(frame("COUNTER", counters));
@@ -293,6 +293,12 @@ QString EmulatedMachine::designName() const
     return QString::fromLatin1(stream.mid(2, 40)).trimmed();
 }
 
+QByteArray EmulatedMachine::nameField() const
+{
+    // As the stream begins: its 2-byte length, then the 40-byte name.
+    return storedOrDefaultDesign().left(42);
+}
+
 QByteArray EmulatedMachine::nextDownloadChunk()
 {
     const QByteArray stream = storedOrDefaultDesign();
@@ -384,8 +390,14 @@ void EmulatedMachine::flushDue()
         sendTimer.start(int(qMax<qint64>(0, outgoing.first().dueMs - clock.elapsed())));
 }
 
-QByteArray EmulatedMachine::pushFrame(const QString& word) const
+QByteArray EmulatedMachine::pushFrame(const QString& word)
 {
+    if (word == QLatin1String("designdata")) {
+        // The stored design sent unasked, as a read-back: the program asks
+        // for the rest with 0x8C.
+        downloadPosition = 0;
+        return frame("DESIGNDATA", nextDownloadChunk());
+    }
     if (word == QLatin1String("faultx"))
         return frame("FAULTXAXIS");
     if (word == QLatin1String("faulty"))
@@ -413,7 +425,7 @@ QByteArray EmulatedMachine::pushFrame(const QString& word) const
     if (word == QLatin1String("jogdone"))
         return frame("JOGDONE");
     if (word.startsWith(QLatin1String("name:")))
-        return frame("DESIGNNAME", word.mid(5).toLatin1());
+        return frame("DESIGNNAME", QByteArray("\x2a\x00", 2) + word.mid(5).toLatin1());
     if (word.startsWith(QLatin1String("raw:")))
         return QByteArray::fromHex(word.mid(4).toLatin1());
     return QByteArray();

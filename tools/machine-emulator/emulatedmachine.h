@@ -67,7 +67,8 @@ private:
     QByteArray storedOrDefaultDesign() const;
     QByteArray storedOrDefaultSetup() const;
     QString designName() const;
-    QByteArray pushFrame(const QString& word) const;
+    QByteArray nameField() const;
+    QByteArray pushFrame(const QString& word);
     static void print(const QString& line);
     void saveState();
     void renderMarking();

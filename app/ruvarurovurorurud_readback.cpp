@@ -1,0 +1,262 @@
+// What the window does with what the machine sends back: its design as
+// bytes, the name of its design (the local file of that name is opened),
+// counter values and the marking log; and the re-layout of all text blocks
+// that follows such reads.
+//
+// Names from the machine are data: one that is not a plain file name is
+// refused before it becomes part of a path. A design rebuilt from the
+// machine's bytes never replaces a local file of its name, since the stream
+// does not carry everything the file holds.
+#include "ruvarurovurorurud.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFileInfo>
+#include <QUndoGroup>
+#include <QUndoStack>
+
+#include "commonfunctions.h"
+#include "commonviewfunc.h"
+#include "createmachinexml.h"
+#include "designobj.h"
+#include "globals.h"
+#include "linecurvepathitem.h"
+#include "machinetype.h"
+#include "mymainscene.h"
+#include "mymainview.h"
+#include "portmasterallports.h"
+#include "readallxml.h"
+#include "safefilename.h"
+#include "softwaredefaults.h"
+#include "textpathitem.h"
+
+namespace {
+
+const char UntitledName[] = "Untitled";
+
+QString designFilePath(const QString& name)
+{
+    return gDesignsFolder + name + QStringLiteral(".sim");
+}
+
+bool isSymbolFont(textpathitem* text)
+{
+    return text->TypeOfFont() == 3 || text->TypeOfFont() == 4;
+}
+
+} // namespace
+
+// A design read back becomes the one on show, with a fresh undo history.
+void RuvarUrovUrorurud::showreadbackdesign()
+{
+    view->adddesignblkstoscene(gDesign);
+    view->mainscene->designname = gDesign->DesignName();
+    view->initialiseundostack();
+    view->mainscene->update();
+    undogroup->addStack(view->undostack);
+    undogroup->setActiveStack(view->undostack);
+    if (gSoftDefaults)
+        gSoftDefaults->CurrentDesign = gDesign->DesignName();
+}
+
+void RuvarUrovUrorurud::DesignBytesRecieved(QByteArray recdbytes)
+{
+    if (gPort)
+        gPort->commandpending = false;
+
+    // Read into a scratch design first: a stream that cannot be read, or a
+    // name that is no plain file name, changes nothing on show or on disk.
+    QString name;
+    {
+        designobj scratch;
+        commonviewfunc reader;
+        reader.MaketheDesignfromBytes(&scratch, recdbytes);
+        const QList<baseblockentity*> made = scratch.blocks();
+        scratch.setBlocks({});
+        qDeleteAll(made);
+        if (reader.LastReadStatus() == commonviewfunc::StreamReadStatus::Refused) {
+            showlinkmessage(tr("The design from the machine could not be read: %1").arg(reader.StreamError()), true);
+            return;
+        }
+        name = scratch.DesignName();
+    }
+    if (!isSafeFileName(name)) {
+        showlinkmessage(tr("The machine's design is named \"%1\", which is not a plain file name. Nothing was read "
+                           "or written.")
+                            .arg(name),
+                        true);
+        return;
+    }
+    if (!maySetAsideDesign())
+        return;
+
+    createnewdesign();
+    commonviewfunc builder;
+    const bool skipped = builder.MaketheDesignfromBytes(gDesign, recdbytes);
+    view->mainscene->designname = gDesign->DesignName();
+    const QList<baseblockentity*> blocks = gDesign->blocks();
+    for (baseblockentity* block : blocks) {
+        if (auto* text = qobject_cast<textpathitem*>(block)) {
+            view->addtextobject(text);
+        } else if (auto* path = qobject_cast<linecurvepathitem*>(block)) {
+            if (path->TypeofBlock() == CommonFunctions::Vector)
+                view->addvectorblock(path);
+            else if (path->TypeofBlock() == CommonFunctions::Point)
+                view->addpointblock(path);
+        }
+    }
+    view->mainscene->clearSelection();
+    view->mainscene->update();
+
+    if (!skipped) {
+        if (QFileInfo::exists(designFilePath(name))) {
+            // The local file may hold more than the stream carries: it stays,
+            // and the machine's copy is on show as unsaved changes.
+            view->undostack->resetClean();
+            showlinkmessage(tr("The design %1 from the machine is shown unsaved: a design of that name is already "
+                               "on this computer and was kept as it is.")
+                                .arg(name));
+        } else {
+            savecurrentdesign();
+        }
+        return;
+    }
+    if (gPort && gPort->lockedtoother) {
+        showlinkmessage(tr("Some Blocks had problems. The problematic blocks are skipped."), true);
+        return;
+    }
+    showlinkmessage(tr("Some Blocks had problems. The problematic blocks are skipped. Switch OFF the machine. Wait "
+                       "till the app disconnects from machine. Then restart the machine. When WIFI is connected, "
+                       "then Re-Connect the machine. Do not shut down the APP during this process."),
+                    true);
+    senddesignaftersetup = true;
+}
+
+void RuvarUrovUrorurud::DesignNameReceived(QByteArray recdbytes)
+{
+    qDebug() << "Design name received" << recdbytes;
+    QCoreApplication::processEvents();
+    if (gPort)
+        gPort->commandpending = false;
+
+    // The first two bytes are not part of the name; it ends at its first
+    // zero byte.
+    QByteArray field = recdbytes.mid(2);
+    const int zero = field.indexOf('\0');
+    if (zero >= 0)
+        field.truncate(zero);
+    const QString name = QString::fromLatin1(field).trimmed();
+    if (!isSafeFileName(name)) {
+        showlinkmessage(tr("The machine names its design \"%1\", which is not a plain file name. Nothing was opened.")
+                            .arg(name),
+                        true);
+        return;
+    }
+    if (!maySetAsideDesign())
+        return;
+
+    const QString path = designFilePath(name);
+    qDebug() << path;
+    if (QFileInfo(path).isFile()) {
+        createnewdesign();
+        readallxml reader;
+        if (!reader.readdesignxml(path, gDesign, view, true)) {
+            showlinkmessage(tr("Some Problem in opening the Design. \nOpened a New Design Instead."));
+            return;
+        }
+        // Counters the machine steps itself come from the machine first;
+        // the design is shown when they arrive.
+        const QList<baseblockentity*> blocks = gDesign->blocks();
+        for (baseblockentity* block : blocks) {
+            auto* text = qobject_cast<textpathitem*>(block);
+            if (text && text->isCounterPresent() && !isSymbolFont(text)) {
+                if (gPort)
+                    gPort->getcountervaluesfrommachine();
+                return;
+            }
+        }
+        showreadbackdesign();
+        createmachinexml writer;
+        writer.CreateSoftPrefXML(gSoftDefaults);
+        refreshalltextblocks();
+        return;
+    }
+    createnewdesign();
+    showreadbackdesign();
+    refreshalltextblocks();
+    showlinkmessage(tr("The design %1 does not exist in this device, opened a new design instead.").arg(name));
+}
+
+void RuvarUrovUrorurud::CounterBytesReceived(QByteArray recdbytes)
+{
+    if (gPort)
+        gPort->commandpending = false;
+    bool unsaved = false;
+    if (!recdbytes.isEmpty()) {
+        commonviewfunc counters;
+        counters.AssignCounterValues(gDesign, recdbytes);
+        unsaved = !savecurrentdesign();
+    }
+    showreadbackdesign();
+    // New counter values that could not be written stay unsaved changes.
+    if (unsaved)
+        view->undostack->resetClean();
+    {
+        createmachinexml writer;
+        writer.CreateSoftPrefXML(gSoftDefaults);
+    }
+    refreshalltextblocks();
+    qDebug() << "Sync Status" << (syncowed ? "true" : "false");
+    if (syncowed) {
+        syncowed = false;
+        on_actionSync_triggered();
+    }
+}
+
+void RuvarUrovUrorurud::LogBytesRecieved(QByteArray recdbytes)
+{
+    if (recdbytes.isEmpty())
+        return;
+    // The log is named after the design on show, in the CSV folder.
+    QString base = gDesign ? gDesign->DesignName().trimmed() : QString();
+    if (base.isEmpty() || base == QLatin1String(UntitledName) || !isSafeFileName(base))
+        base = QStringLiteral("MarkingLog");
+    commonviewfunc writer;
+    if (!writer.CreateLogfilefrombytes(recdbytes, base))
+        showlinkmessage(tr("The marking log could not be written to %1.").arg(gCSVFolder + base + QStringLiteral(".csv")),
+                        true);
+}
+
+// Every text block is laid out again with its codes expanded, and every
+// block is tested against the marking window; those outside are reported
+// together once the walk is done.
+void RuvarUrovUrorurud::refreshalltextblocks()
+{
+    if (!gDesign || !gMachine)
+        return;
+    const double xmax = gMachine->XMax() * 10.0;
+    const double ymax = gMachine->YMax() * 10.0;
+    QStringList outside;
+    const QList<baseblockentity*> blocks = gDesign->blocks();
+    for (int i = 0; i < blocks.size(); ++i) {
+        baseblockentity* block = blocks.at(i);
+        bool out = false;
+        if (auto* text = qobject_cast<textpathitem*>(block)) {
+            commonviewfunc layout;
+            text->SetMarkingString(layout.GetMarkingString(text, gDesign));
+            text->setmyPath(layout.AddFontText(text, text->InsertionPoint()));
+            out = text->checkOutofMarkingWindow(xmax, ymax);
+        } else if (auto* path = qobject_cast<linecurvepathitem*>(block)) {
+            out = path->checkOutofMarkingWindow(xmax, ymax);
+        } else {
+            continue;
+        }
+        if (out)
+            outside << tr("%1: %2").arg(i + 1).arg(block->NameinList());
+    }
+    view->mainscene->update();
+    if (!outside.isEmpty()) {
+        showlinkmessage(tr("These blocks lie outside the marking window:\n%1").arg(outside.join(QLatin1Char('\n'))),
+                        true);
+    }
+}

@@ -1,0 +1,309 @@
+// What the main window does with what the machine emulator sends back: the
+// name of its design (the local file opens), its design pushed unasked (shown
+// on the canvas, the local file kept), unsafe names (nothing read or
+// written), counters with blocks outside the marking window, and the marking
+// log in the CSV folder, read by Python's csv module.
+#include <QDirIterator>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QtTest>
+
+#include "linkwindowfixture.h"
+
+using namespace mainwindowfixture;
+using namespace linkwindow;
+
+namespace {
+
+// Every file under folder with its bytes, but the emulator's memory.
+QMap<QString, QByteArray> filesUnder(const QString& folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (it.fileName() != QLatin1String("machine-state.ini"))
+            files.insert(path, fileBytes(path));
+    }
+    return files;
+}
+
+QStringList commandsOf(designobj* design)
+{
+    QStringList commands;
+    for (baseblockentity* block : design->blocks()) {
+        if (auto* text = qobject_cast<textpathitem*>(block))
+            commands << text->CommandString();
+        else
+            commands << block->NameinList();
+    }
+    return commands;
+}
+
+}
+
+class tst_readback : public QObject, protected LinkWindowHarness
+{
+    Q_OBJECT
+
+    // The machine remembers a setup record for this machine's window and the
+    // design given; it is not new.
+    EmulatorProcess* startMachine(const QByteArray& design)
+    {
+        const QString state = root + QStringLiteral("/machine-%1").arg(emulators.size());
+        prepareMachineState(state, MachineSetupRecord::build(gMachine, QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7))),
+                            design);
+        EmulatorProcess* machine = startEmulator({ QStringLiteral("--state"), state });
+        if (machine)
+            useTcp(machine->tcpPort);
+        return machine;
+    }
+
+    // Every graphic block of the design on show is on the canvas.
+    bool allOnCanvas() const
+    {
+        for (baseblockentity* block : gDesign->blocks()) {
+            auto* item = qobject_cast<basegraphicentity*>(block);
+            if (item && item->scene() != window->canvasView()->mainscene)
+                return false;
+        }
+        return true;
+    }
+
+private slots:
+    void initTestCase() { qputenv("BRIVOLTE_LOOPBACK_ONLY", "1"); }
+    void init() { QVERIFY(setUpData()); }
+    void cleanup() { tearDown(); }
+
+    void designNameOnConnect_data()
+    {
+        QTest::addColumn<QString>("local");
+        QTest::newRow("local file") << "design";
+        QTest::newRow("no local file") << "";
+        QTest::newRow("unreadable local file") << "damaged";
+    }
+
+    // "Read Design on conn.": the machine's design name (0x8F) opens the
+    // design file of that name.
+    void designNameOnConnect()
+    {
+        QFETCH(QString, local);
+        HeldDesign plate(QStringLiteral("plate"));
+        addText(plate.design, QStringLiteral("PLATE"), QPointF(200, 200));
+        addPoint(plate.design, QPointF(300, 300));
+        const QString path = plate.save();
+        QVERIFY(!path.isEmpty());
+        if (local.isEmpty()) {
+            QVERIFY(QFile::remove(path));
+        } else if (local == QLatin1String("damaged")) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write("<GlemoraDesign><Blocks>");
+        }
+        EmulatorProcess* machine = startMachine(plate.stream());
+        QVERIFY(machine);
+        gSoftDefaults->CurvesControl = true;
+        openWindow();
+        MessageCollector messages;
+
+        QVERIFY(clickConnect());
+        QVERIFY(!machine->take(QStringLiteral("CMD 8f"), 10000).isEmpty());
+        if (local == QLatin1String("design")) {
+            QTRY_COMPARE(gDesign->DesignName(), QStringLiteral("plate"));
+            QCOMPARE(commandsOf(gDesign), QStringList({ QStringLiteral("PLATE"), QStringLiteral("Blank Pt Block") }));
+            QVERIFY(allOnCanvas());
+            QCOMPARE(window->canvasView()->mainscene->designname, QStringLiteral("plate"));
+            QVERIFY(window->undoGroup()->isClean());
+            QCOMPARE(gSoftDefaults->CurrentDesign, QStringLiteral("plate"));
+            QCOMPARE(messages.texts, QStringList());
+            return;
+        }
+        QVERIFY(messages.waitFor(1));
+        QCOMPARE(messages.texts.first(),
+                 local.isEmpty()
+                     ? QStringLiteral("The design plate does not exist in this device, opened a new design instead.")
+                     : QStringLiteral("Some Problem in opening the Design. \nOpened a New Design Instead."));
+        QCOMPARE(gDesign->DesignName(), QStringLiteral("Untitled"));
+        QVERIFY(gDesign->blocks().isEmpty());
+        QVERIFY(!gPort->commandpending);
+    }
+
+    // The machine's design, pushed unasked in pieces, shows on the canvas;
+    // the local file of its name stays as it was and the design on show is
+    // unsaved.
+    void pushedDesignKeepsLocalFile()
+    {
+        HeldDesign local(QStringLiteral("plate"));
+        addText(local.design, QStringLiteral("LOCAL"), QPointF(200, 200));
+        addPoint(local.design, QPointF(300, 300));
+        const QString path = local.save();
+        const QByteArray before = fileBytes(path);
+        QVERIFY(!before.isEmpty());
+
+        HeldDesign onMachine(QStringLiteral("plate"));
+        addText(onMachine.design, QStringLiteral("MACHINE"), QPointF(150, 250));
+        addPoint(onMachine.design, QPointF(500, 400));
+        EmulatorProcess* machine = startMachine(onMachine.stream());
+        QVERIFY(machine);
+        QVERIFY(machine->control(QStringLiteral("chunk 60")));
+        openWindow();
+        MessageCollector messages;
+        QVERIFY(connectAndSettle(machine));
+
+        QVERIFY(machine->control(QStringLiteral("push designdata")));
+        QVERIFY(!machine->take(QStringLiteral("CMD 8c"), 10000).isEmpty());
+        QVERIFY(messages.waitFor(1));
+        QCOMPARE(messages.texts.first(),
+                 QStringLiteral("The design plate from the machine is shown unsaved: a design of that name is already "
+                                "on this computer and was kept as it is."));
+        QCOMPARE(gDesign->DesignName(), QStringLiteral("plate"));
+        QCOMPARE(commandsOf(gDesign), QStringList({ QStringLiteral("MACHINE"), QStringLiteral("Blank Pt Block") }));
+        QVERIFY(allOnCanvas());
+        QCOMPARE(window->canvasView()->mainscene->designname, QStringLiteral("plate"));
+        QVERIFY(!window->undoGroup()->isClean());
+        QCOMPARE(fileBytes(path), before);
+    }
+
+    void unsafeNamesRefused_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("name ../x") << "name" << "../x";
+        QTest::newRow("name a/b") << "name" << "a/b";
+        QTest::newRow("name CON") << "name" << "CON";
+        QTest::newRow("design ../x") << "design" << "../x";
+        QTest::newRow("design .hidden") << "design" << ".hidden";
+    }
+
+    // A name from the machine that is no plain file name: a message, and
+    // nothing is read or written, inside the data folder or beside it.
+    void unsafeNamesRefused()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, name);
+        // A file the name would reach, were it a path.
+        HeldDesign target(QStringLiteral("x"));
+        addText(target.design, QStringLiteral("REACHED"), QPointF(200, 200));
+        QVERIFY(!target.save().isEmpty());
+        QVERIFY(QFile::copy(gDesignsFolder + QStringLiteral("x.sim"), root + QStringLiteral("/x.sim")));
+
+        HeldDesign onMachine(name);
+        addText(onMachine.design, QStringLiteral("MACHINE"), QPointF(150, 250));
+        EmulatorProcess* machine = startMachine(onMachine.stream());
+        QVERIFY(machine);
+        openWindow();
+        MessageCollector messages;
+        QVERIFY(connectAndSettle(machine));
+        designobj* shown = gDesign;
+        const QMap<QString, QByteArray> files = filesUnder(root);
+
+        if (how == QLatin1String("name"))
+            QVERIFY(machine->control(QStringLiteral("push name:") + name));
+        else
+            QVERIFY(machine->control(QStringLiteral("push designdata")));
+        QVERIFY(messages.waitFor(1));
+        QVERIFY2(messages.texts.first().contains(QStringLiteral("\"%1\", which is not a plain file name").arg(name)),
+                 qPrintable(messages.texts.first()));
+        QCOMPARE(gDesign, shown);
+        QVERIFY(gDesign->blocks().isEmpty());
+        QCOMPARE(gDesign->DesignName(), QStringLiteral("Untitled"));
+        QCOMPARE(filesUnder(root), files);
+        QVERIFY(!gPort->commandpending);
+    }
+
+    // Counters back from the machine: every text block is laid out again,
+    // also after a block outside the marking window, and every block
+    // outside is reported in one message.
+    void everyBlockOutsideReported()
+    {
+        // The marking window is 150 x 110 mm: 1500 x 1100 canvas units.
+        HeldDesign wide(QStringLiteral("wide"));
+        addText(wide.design, QStringLiteral("FAR @C@"), QPointF(1600, 300));
+        addText(wide.design, QStringLiteral("NEAR @C@"), QPointF(100, 300));
+        addText(wide.design, QStringLiteral("BELOW @C@"), QPointF(100, 1300));
+        addText(wide.design, QStringLiteral("LAST @C@"), QPointF(100, 700));
+        wide.design.blocks().at(0)->SetNameinList(QStringLiteral("far text"));
+        wide.design.blocks().at(2)->SetNameinList(QStringLiteral("low text"));
+        QVERIFY(!wide.save().isEmpty());
+
+        HeldDesign onMachine(QStringLiteral("wide"));
+        addText(onMachine.design, QStringLiteral("ANY"), QPointF(150, 250));
+        EmulatorProcess* machine = startMachine(onMachine.stream());
+        QVERIFY(machine);
+        QVERIFY(machine->control(QStringLiteral("counters 05000000060000000700000008000000")));
+        gSoftDefaults->CurvesControl = true;
+        openWindow();
+        MessageCollector messages;
+
+        QVERIFY(clickConnect());
+        QVERIFY(!machine->take(QStringLiteral("CMD 8f"), 10000).isEmpty());
+        QVERIFY(!machine->take(QStringLiteral("CMD 90"), 10000).isEmpty());
+        QVERIFY(messages.waitFor(1));
+        QCOMPARE(messages.texts.first(),
+                 QStringLiteral("These blocks lie outside the marking window:\n1: far text\n3: low text"));
+        QStringList marked;
+        QList<bool> outside;
+        for (baseblockentity* block : gDesign->blocks()) {
+            auto* text = qobject_cast<textpathitem*>(block);
+            QVERIFY(text);
+            marked << text->MarkingString();
+            outside << text->isOutofMarkingWindow();
+        }
+        QCOMPARE(marked, QStringList({ QStringLiteral("FAR 005"), QStringLiteral("NEAR 006"),
+                                       QStringLiteral("BELOW 007"), QStringLiteral("LAST 008") }));
+        QCOMPARE(outside, QList<bool>({ true, false, true, false }));
+        QVERIFY(allOnCanvas());
+        QCOMPARE(messages.count(), 1);
+    }
+
+    void markingLog_data()
+    {
+        QTest::addColumn<bool>("named");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("untitled design") << false << "MarkingLog.csv";
+        QTest::newRow("design read on connecting") << true << "plate.csv";
+    }
+
+    // The machine's marking log lands in the CSV folder, named after the
+    // design on show, and Python's csv module reads it.
+    void markingLog()
+    {
+        QFETCH(bool, named);
+        QFETCH(QString, file);
+        HeldDesign plate(QStringLiteral("plate"));
+        addPoint(plate.design, QPointF(300, 300));
+        QVERIFY(!plate.save().isEmpty());
+        EmulatorProcess* machine = startMachine(plate.stream());
+        QVERIFY(machine);
+        gSoftDefaults->CurvesControl = named;
+        openWindow();
+        MessageCollector messages;
+        QVERIFY(connectAndSettle(machine));
+        if (named)
+            QTRY_COMPARE(gDesign->DesignName(), QStringLiteral("plate"));
+
+        QVERIFY(machine->control(QStringLiteral("push log")));
+        const QString path = gCSVFolder + file;
+        QTRY_VERIFY(QFileInfo::exists(path));
+        QCOMPARE(QDir(gCSVFolder).entryList(QDir::Files), QStringList({ file }));
+
+        QProcess python;
+        python.start(QStringLiteral("/usr/bin/python3"),
+                     { QStringLiteral("-c"),
+                       QStringLiteral("import csv, json, sys\n"
+                                      "with open(sys.argv[1], newline='') as f:\n"
+                                      "    print(json.dumps(list(csv.reader(f, strict=True))))\n"),
+                       path });
+        QVERIFY(python.waitForFinished(30000));
+        QCOMPARE(python.exitCode(), 0);
+        const QJsonArray rows = QJsonDocument::fromJson(python.readAllStandardOutput()).array();
+        QCOMPARE(rows.size(), 2);
+        for (const QJsonValue& row : rows)
+            QCOMPARE(row.toArray(), QJsonArray({ QStringLiteral("14/8/2026"), QStringLiteral("9:54:30") }));
+        QCOMPARE(messages.texts, QStringList());
+    }
+};
+
+QTEST_MAIN(tst_readback)
+#include "tst_readback.moc"
