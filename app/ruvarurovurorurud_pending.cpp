@@ -3,14 +3,6 @@
 
 #include "ruvarurovurorurud.h"
 
-// Selection dispatch to the property panels.
-void RuvarUrovUrorurud::on_noitemselected() {}
-void RuvarUrovUrorurud::on_singleitemselected() {}
-void RuvarUrovUrorurud::on_multipleitemselected() {}
-void RuvarUrovUrorurud::updatevalues(baseblockentity*, bool) {}
-void RuvarUrovUrorurud::ShowBlockProperties(int) {}
-void RuvarUrovUrorurud::on_actionProperties_triggered() {}
-
 // Design files.
 bool RuvarUrovUrorurud::maySetAsideDesign() { return true; }
 bool RuvarUrovUrorurud::savecurrentdesign() { return false; }
