@@ -130,6 +130,7 @@ private:
     void setLanguageNumber(const QString& text);
     void showNotice(const QString& text);
     void applyResetType(int type);
+    void showResetControls(int type);
     void setStopValueMaximum(int digits);
     void swapDotSpacingControls(int value);
     void showMatrixControls();

@@ -17,12 +17,11 @@ void textprop::showcounterfields()
     if (currentblock->isCounterPresent()) {
         ui->frm_counter->setVisible(true);
         ui->btn_counter->setEnabled(false);
-        for (QWidget* control :
-             { static_cast<QWidget*>(ui->lbl_Counter_start_value_2), static_cast<QWidget*>(ui->cmb_orient_2),
-               static_cast<QWidget*>(ui->lbl_stopvalue), static_cast<QWidget*>(ui->txt_stopvalue),
-               static_cast<QWidget*>(ui->lbl_resetvalue), static_cast<QWidget*>(ui->txt_resetvalue),
-               static_cast<QWidget*>(ui->lbl_resettime), static_cast<QWidget*>(ui->time_reset) })
-            control->setVisible(false);
+        ui->lbl_Counter_start_value_2->setVisible(false);
+        ui->cmb_orient_2->setVisible(false);
+        // The value controls follow the block's reset type, whenever the
+        // counter frame is shown.
+        showResetControls(currentblock->TypeofReset());
     } else {
         ui->frm_counter->setVisible(false);
         ui->btn_counter->setEnabled(true);
@@ -113,34 +112,31 @@ void textprop::on_time_reset_timeChanged(const QTime& time)
 
 void textprop::on_cmb_orient_2_currentIndexChanged(int index) { applyResetType(index); }
 
+void textprop::showResetControls(int type)
+{
+    ui->lbl_resetvalue->setVisible(type != 0);
+    ui->txt_resetvalue->setVisible(type != 0);
+    ui->lbl_stopvalue->setVisible(type == 1);
+    ui->txt_stopvalue->setVisible(type == 1);
+    ui->lbl_resettime->setVisible(type == 2);
+    ui->time_reset->setVisible(type == 2);
+}
+
 void textprop::applyResetType(int type)
 {
     textpathitem* block = currentblock.data();
     if (!block)
         return;
     block->SetTypeofReset(type);
+    showResetControls(type);
     const bool wasReady = ready;
     ready = false;
-    if (type == 0) {
-        for (QWidget* control : { static_cast<QWidget*>(ui->lbl_resettime), static_cast<QWidget*>(ui->lbl_stopvalue),
-                                  static_cast<QWidget*>(ui->txt_stopvalue), static_cast<QWidget*>(ui->time_reset),
-                                  static_cast<QWidget*>(ui->lbl_resetvalue), static_cast<QWidget*>(ui->txt_resetvalue) })
-            control->setVisible(false);
-    } else {
-        ui->lbl_resetvalue->setVisible(true);
-        ui->txt_resetvalue->setVisible(true);
+    if (type != 0)
         ui->txt_resetvalue->setValue(block->StartValue());
-        const bool stop = type == 1;
-        const bool time = type == 2;
-        ui->lbl_stopvalue->setVisible(stop);
-        ui->txt_stopvalue->setVisible(stop);
-        ui->lbl_resettime->setVisible(time);
-        ui->time_reset->setVisible(time);
-        if (stop)
-            ui->txt_stopvalue->setValue(block->StopValue());
-        if (time)
-            ui->time_reset->setTime(block->ResetTimeofDay());
-    }
+    if (type == 1)
+        ui->txt_stopvalue->setValue(block->StopValue());
+    if (type == 2)
+        ui->time_reset->setTime(block->ResetTimeofDay());
     ready = wasReady;
     Updatecurtextitem();
 }
