@@ -126,6 +126,26 @@ public slots:
     void on_actionInsert_Barcode_Printer_Block_triggered();
     void listitemdropped(int from, int to);
 
+    // --- Block selection and property panels ---
+public:
+    // The panels that other parts of the program provide.
+    enum class OtherPanel { Point, Logo, BarcodePrinter, Jog };
+    // The jog mode, as the jog action sets and clears it.
+    bool isJogActive() const { return jogflag; }
+    void setJogActive(bool on) { jogflag = on; }
+    // The panel the side area shows now, or null.
+    QWidget* currentPanel() const;
+private:
+    // The point, logo, barcode-printer and jog panels plug in here; null
+    // while a kind has no panel yet.
+    QWidget* makeOtherPanel(OtherPanel kind, baseblockentity* block);
+    // Puts a new panel into the side area (made when there is none), wired
+    // to ShowBlockProperties when it can navigate.
+    void showPanel(QWidget* panel);
+    void dropPanel();
+    void removeSideArea();
+    // --- end of block selection and property panels ---
+
 private:
     // The one place the canvas view is made.
     mymainview* createCanvasView();

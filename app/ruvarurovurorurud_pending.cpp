@@ -17,12 +17,7 @@
 #include "softwaredefaults.h"
 
 // Selection dispatch to the property panels.
-void RuvarUrovUrorurud::on_noitemselected() {}
-void RuvarUrovUrorurud::on_singleitemselected() {}
-void RuvarUrovUrorurud::on_multipleitemselected() {}
-void RuvarUrovUrorurud::updatevalues(baseblockentity*, bool) {}
-void RuvarUrovUrorurud::ShowBlockProperties(int) {}
-void RuvarUrovUrorurud::on_actionProperties_triggered() {}
+// Design files.
 
 // Connection and machine status.
 

@@ -371,7 +371,8 @@ void tst_mainwindow::listRowsInMarkingOrder()
     window->canvasView()->mainscene->clearSelection();
     clickRow(list, 2);
     QTRY_VERIFY(dynamic_cast<basegraphicentity*>(blocksOf(window.get()).at(2))->isSelected());
-    QVERIFY(!window->form()->actionErase_Block->isEnabled());
+    // ...and, like a selection on the canvas, offers erasing it.
+    QVERIFY(window->form()->actionErase_Block->isEnabled());
     // A row of a block off the canvas enables erasing and selects nothing.
     clickRow(list, 1);
     QTRY_VERIFY(window->form()->actionErase_Block->isEnabled());
@@ -415,6 +416,7 @@ void tst_mainwindow::deleteThenUndoKeepsMarkingPlace()
 
     clickRow(list, 0);
     QTRY_VERIFY(ui->actionErase_Block->isEnabled());
+    modaldriver::clickButton(QStringLiteral("Yes"));
     QVERIFY(clickTool(window.get(), ui->actionErase_Block));
     QCOMPARE(blocksOf(window.get()), original.mid(1));
     QCOMPARE(rows(list), expectedRows(window.get()));

@@ -1,0 +1,262 @@
+// The main window's property panels: which panel belongs to the block chosen
+// on the canvas, in the block list or by a panel's Prev./Next, the refresh of
+// an open panel when the canvas changes its block, closing the panel when
+// nothing is selected, and erasing blocks.
+
+#include "ruvarurovurorurud.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QDebug>
+#include <QGraphicsItem>
+#include <QIcon>
+#include <QMetaMethod>
+#include <QScroller>
+
+#include "basegraphicentity.h"
+#include "commonfunctions.h"
+#include "custombox.h"
+#include "designobj.h"
+#include "globals.h"
+#include "linecurvepathitem.h"
+#include "mylistofblocks.h"
+#include "mymainscene.h"
+#include "mymainview.h"
+#include "nongraphicentity.h"
+#include "portmasterallports.h"
+#include "rapidscroll.h"
+#include "textpathitem.h"
+#include "textprop.h"
+#include "ui_ruvarurovurorurud.h"
+
+namespace {
+
+bool portConnected() { return gPort && gPort->initialised; }
+
+bool hasSignal(QObject* object, const char* signature)
+{
+    return object->metaObject()->indexOfSignal(QMetaObject::normalizedSignature(signature)) >= 0;
+}
+
+}
+
+// --- panels made elsewhere ----------------------------------------------------
+// The point, logo, barcode-printer and jog panels are plugged in here:
+//   Point          -> pointprop(block as linecurvepathitem, current design, no parent)
+//   Logo           -> logoprop(block as linecurvepathitem, current design, no parent)
+//   BarcodePrinter -> barcodeprinterDialog(block as nongraphicentity, current design, no parent)
+//   Jog            -> the jog panel for the block
+// Until then a kind without its panel shows nothing.
+QWidget* RuvarUrovUrorurud::makeOtherPanel(OtherPanel kind, baseblockentity* block)
+{
+    Q_UNUSED(kind)
+    Q_UNUSED(block)
+    return nullptr;
+}
+
+QWidget* RuvarUrovUrorurud::currentPanel() const { return sidearea ? sidearea->widget() : nullptr; }
+
+// The old panel may be the one whose button started this (Prev./Next): it
+// goes once its handler has returned.
+void RuvarUrovUrorurud::dropPanel()
+{
+    if (!sidearea)
+        return;
+    if (QWidget* old = sidearea->takeWidget()) {
+        old->hide();
+        old->deleteLater();
+    }
+}
+
+void RuvarUrovUrorurud::showPanel(QWidget* panel)
+{
+    if (!panel)
+        return;
+    ensureSideArea();
+    if (!sidearea->isVisible())
+        sidearea->show();
+    if (hasSignal(panel, "ShowBlockProperties(int)"))
+        connect(panel, SIGNAL(ShowBlockProperties(int)), this, SLOT(ShowBlockProperties(int)));
+    sidearea->setWidget(panel);
+    sidearea->setWidgetResizable(true);
+}
+
+void RuvarUrovUrorurud::removeSideArea()
+{
+    if (!sidearea)
+        return;
+    dropPanel();
+    sidearea->hide();
+    sidelayout->removeWidget(sidearea);
+    QScroller::ungrabGesture(sidearea);
+    sidearea->deleteLater();
+    sidearea = nullptr;
+}
+
+void RuvarUrovUrorurud::on_multipleitemselected()
+{
+    if (blockselected) {
+        ensureSideArea();
+        if (!sidearea->isVisible())
+            sidearea->show();
+        dropPanel();
+        // Only a barcode-printer block has a panel of its own; a timer or a
+        // start switch shows none.
+        if (selectednongraphblock && selectednongraphblock->TypeofBlock() == CommonFunctions::BarPrinter)
+            showPanel(makeOtherPanel(OtherPanel::BarcodePrinter, selectednongraphblock.data()));
+    }
+    blockselected = false;
+
+    QList<basegraphicentity*> selected;
+    for (QGraphicsItem* item : view->mainscene->selectedItems()) {
+        if (auto* block = dynamic_cast<basegraphicentity*>(item))
+            selected << block;
+    }
+    ui->actionErase_Block->setEnabled(true);
+    ui->actionErase_Block_1->setEnabled(true);
+    ui->actionJogging->setEnabled(portConnected());
+    if (selected.size() != 1)
+        return;
+
+    basegraphicentity* block = selected.first();
+    ensureSideArea();
+    selectedblock = block;
+    if (!sidearea->isVisible())
+        sidearea->show();
+    dropPanel();
+
+    if (jogflag) {
+        showPanel(makeOtherPanel(OtherPanel::Jog, block));
+        return;
+    }
+    if (block->isText()) {
+        auto* text = qobject_cast<textpathitem*>(block);
+        if (!text)
+            return;
+        auto* panel = new textprop;
+        panel->populatevalues(text, view->currentdesign.data());
+        connect(panel, &textprop::UpdateTextItem, view, &mymainview::UpdateTextItem);
+        showPanel(panel);
+    } else if (block->isPoint()) {
+        showPanel(makeOtherPanel(OtherPanel::Point, block));
+    } else if (block->isVector()) {
+        showPanel(makeOtherPanel(OtherPanel::Logo, block));
+    }
+}
+
+void RuvarUrovUrorurud::on_actionProperties_triggered() { on_multipleitemselected(); }
+
+void RuvarUrovUrorurud::ShowBlockProperties(int page)
+{
+    designobj* design = view->currentdesign.data();
+    if (!design)
+        return;
+    const QList<baseblockentity*> blocks = design->blocks();
+    // Only a place in the list: anything else does nothing.
+    if (page < 0 || page >= blocks.size())
+        return;
+    baseblockentity* chosen = blocks.at(page);
+    auto* graphic = dynamic_cast<basegraphicentity*>(chosen);
+    auto* nongraphic = qobject_cast<nongraphicentity*>(chosen);
+    if (nongraphic) {
+        // Set first: deselecting the canvas must not close the side area
+        // before the chosen block's panel is shown.
+        selectedblock = nongraphic;
+        selectednongraphblock = nongraphic;
+    }
+    if (graphic)
+        graphic->setSelected(true);
+    for (baseblockentity* other : blocks) {
+        if (other == chosen)
+            continue;
+        if (auto* item = dynamic_cast<basegraphicentity*>(other))
+            item->setSelected(false);
+    }
+    if (nongraphic) {
+        blockselected = true;
+        ui->actionErase_Block->setEnabled(true);
+        ui->actionErase_Block_1->setEnabled(true);
+        on_multipleitemselected();
+    }
+}
+
+void RuvarUrovUrorurud::on_singleitemselected()
+{
+    qDebug() << "Single ItemSelected Triggered";
+    ui->actionErase_Block->setEnabled(true);
+    ui->actionErase_Block_1->setEnabled(true);
+    ui->actionJogging->setEnabled(portConnected());
+    for (QGraphicsItem* item : view->mainscene->selectedItems()) {
+        if (auto* block = dynamic_cast<basegraphicentity*>(item)) {
+            selectedblock = block;
+            break;
+        }
+    }
+    if (sidearea && sidearea->isVisible()) {
+        if (sideAreaHoldsList()) {
+            if (selectedblock)
+                listofblocks->setCurrentRow(selectedblock->SortIndex());
+        } else {
+            on_multipleitemselected();
+        }
+    }
+    blockselected = false;
+}
+
+void RuvarUrovUrorurud::on_noitemselected()
+{
+    ui->actionErase_Block->setEnabled(false);
+    ui->actionErase_Block_1->setEnabled(false);
+    ui->actionJogging->setEnabled(false);
+    blockselected = false;
+    qDebug() << "Jog Mode Active" << (jogflag ? "true" : "false");
+    if (jogflag && portConnected())
+        gPort->gotolocation(0.0, 0.0);
+    jogflag = false;
+    if (!sidearea)
+        return;
+    if (blocklistflag && !view->mousereleased)
+        return;
+    view->mousereleased = false;
+    removeSideArea();
+}
+
+void RuvarUrovUrorurud::updatevalues(baseblockentity* block, bool value)
+{
+    qDebug() << "Update Values Called";
+    if (!value || !sidearea || !dynamic_cast<basegraphicentity*>(block))
+        return;
+    QWidget* panel = sidearea->widget();
+    if (auto* text = qobject_cast<textprop*>(panel)) {
+        text->refreshvalues();
+        return;
+    }
+    // The point and logo panels reload themselves the same way.
+    if (panel && panel->metaObject()->indexOfMethod("refreshvalues()") >= 0)
+        QMetaObject::invokeMethod(panel, "refreshvalues");
+}
+
+// Erases the block chosen in the list or by navigation when it is not on the
+// canvas, else the blocks selected on the canvas; each erase is one step on
+// the undo stack. Only "Yes" erases: "No" and a box closed without an
+// answer keep the blocks.
+void RuvarUrovUrorurud::on_actionErase_Block_triggered()
+{
+    ui->actionErase_Block_1->setIcon(QIcon(QStringLiteral(":/Calbruneth/Images/Deletenew-green.png")));
+    const int answer = custombox::showcustombox(tr("Do you really want to delete the block?"), QString(),
+                                                tr("Yes"), tr("No"), 0, this);
+    if (answer != 2)
+        return;
+    if (blockselected) {
+        blockselected = false;
+        if (selectednongraphblock)
+            view->on_erasebuttonpressed(selectednongraphblock.data());
+        selectedblock = nullptr;
+        selectednongraphblock = nullptr;
+        on_noitemselected();
+        return;
+    }
+    view->on_erasebuttonpressed();
+}
+
+void RuvarUrovUrorurud::on_actionErase_Block_1_triggered() { on_actionErase_Block_triggered(); }

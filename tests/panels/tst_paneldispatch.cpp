@@ -1,0 +1,316 @@
+// Which panel the main window shows for the block chosen on the canvas, in
+// the block list or by Prev./Next; the open panel following canvas edits;
+// erasing; and the head sent home by a click on the empty canvas while
+// jogging (the machine emulator over loopback plays the machine).
+#include <QListWidget>
+#include <QtTest>
+
+#include "emulatorprocess.h"
+#include "linecurvepathitem.h"
+#include "modaldriver.h"
+#include "nongraphicentity.h"
+#include "panelfixture.h"
+#include "portmasterallports.h"
+#include "softwaredefaults.h"
+#include "testsupport.h"
+
+using namespace panelfixture;
+
+namespace {
+
+// text 0, start switch 1, text 2, line 3, timer 4
+QString mixedDesign(SampleDesign& sample)
+{
+    addText(sample, QStringLiteral("FIRST"), 1, QStringLiteral(":STANDARD.mod"), QPointF(100, 150));
+    sample.add<nongraphicentity>(CommonFunctions::StartSwitch);
+    addText(sample, QStringLiteral("SECOND"), 1, QStringLiteral(":STANDARD.mod"), QPointF(450, 150));
+    auto* line = sample.add<linecurvepathitem>(CommonFunctions::Line);
+    QPainterPath path(QPointF(100, 450));
+    path.lineTo(400, 550);
+    line->setmyPath(path);
+    sample.add<nongraphicentity>(CommonFunctions::Timer);
+    return writeDesign(sample, QStringLiteral("mixed"));
+}
+
+std::unique_ptr<RuvarUrovUrorurud> mixedWindow(SampleDesign& sample)
+{
+    auto window = mainwindowfixture::shownWindow();
+    if (!window || !openDesign(window.get(), mixedDesign(sample)))
+        return nullptr;
+    QApplication::setActiveWindow(window.get());
+    return window;
+}
+
+// A scene point of the canvas where no block lies.
+QPointF emptySpot() { return QPointF(900, 650); }
+
+}
+
+class tst_paneldispatch : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        qRegisterMetaType<baseblockentity*>();
+        initStartupResources();
+    }
+    void init() { testsupport::resetToDefaults(); }
+    void cleanup()
+    {
+        delete gPort;
+        gPort = nullptr;
+    }
+
+    void releaseOpensPanelWithoutSideArea();
+    void selectionAloneOpensNothingWithoutSideArea();
+    void blockWithoutPanelLeavesSideAreaEmpty();
+    void emptyCanvasClickClosesPanel();
+    void listStaysOnDeselect();
+    void panelFollowsCanvasDrag();
+    void navigationToStartSwitchOpensNoPanel();
+    void placesOutsideListDoNothing();
+    void eraseAnswers_data();
+    void eraseAnswers();
+    void eraseNavigatedNonGraphicBlock();
+    void jogClickOnEmptyCanvasSendsHeadHome();
+};
+
+void tst_paneldispatch::releaseOpensPanelWithoutSideArea()
+{
+    SampleDesign sample;
+    auto window = mixedWindow(sample);
+    QVERIFY(window);
+    QVERIFY(!window->sideArea());
+    textprop* panel = openTextPanel(window.get(), 2);
+    QVERIFY(panel);
+    QVERIFY(window->sideArea()->isVisible());
+    QCOMPARE(window->selectedBlock(), blocksOf(window.get()).at(2));
+    QVERIFY(window->form()->actionErase_Block->isEnabled());
+    // Not connected: no jogging.
+    QVERIFY(!window->form()->actionJogging->isEnabled());
+    // Another block's click replaces the panel.
+    textprop* first = openTextPanel(window.get(), 0);
+    QVERIFY(first);
+    QVERIFY(first != panel);
+}
+
+void tst_paneldispatch::selectionAloneOpensNothingWithoutSideArea()
+{
+    SampleDesign sample;
+    auto window = mixedWindow(sample);
+    QVERIFY(window);
+    // Selected without a press and release on the canvas (as an undo or a
+    // list row would): no side area, no panel.
+    blockAt<textpathitem>(window.get(), 0)->setSelected(true);
+    QCoreApplication::processEvents();
+    QVERIFY(!window->sideArea());
+    QCOMPARE(window->selectedBlock(), blocksOf(window.get()).at(0));
+    QVERIFY(window->form()->actionErase_Block->isEnabled());
+}
+
+void tst_paneldispatch::blockWithoutPanelLeavesSideAreaEmpty()
+{
+    SampleDesign sample;
+    auto window = mixedWindow(sample);
+    QVERIFY(window);
+    QVERIFY(openTextPanel(window.get(), 0));
+    clickBlock(window.get(), blockAt<linecurvepathitem>(window.get(), 3));
+    QTRY_VERIFY(!textPanel(window.get()));
+    QVERIFY(window->sideArea());
+    QVERIFY(!window->currentPanel());
+    QCOMPARE(window->selectedBlock(), blocksOf(window.get()).at(3));
+}
+
+void tst_paneldispatch::emptyCanvasClickClosesPanel()
+{
+    SampleDesign sample;
+    auto window = mixedWindow(sample);
+    QVERIFY(window);
+    QVERIFY(openTextPanel(window.get(), 0));
+    canvasfixtures::click(window->canvasView(), emptySpot());
+    QTRY_VERIFY(!window->sideArea());
+    QVERIFY(!window->form()->actionErase_Block->isEnabled());
+    QVERIFY(!window->form()->actionErase_Block_1->isEnabled());
+}
+
+void tst_paneldispatch::listStaysOnDeselect()
+{
+    SampleDesign sample;
+    auto window = mixedWindow(sample);
+    QVERIFY(window);
+    QVERIFY(mainwindowfixture::clickTool(window.get(), window->form()->actionListview));
+    QListWidget* list = window->blockList();
+    QVERIFY(list);
+    QCOMPARE(list->count(), 5);
+    // A block clicked on the canvas moves the list's row, no panel opens.
+    auto* second = blockAt<textpathitem>(window.get(), 2);
+    second->setSelected(true);
+    QCoreApplication::processEvents();
+    QCOMPARE(list->currentRow(), 2);
+    QCOMPARE(window->currentPanel(), list);
+    // Deselected by a list row: the list stays.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(1)).center());
+    QTRY_VERIFY(!second->isSelected());
+    QVERIFY(window->sideArea() && window->sideArea()->isVisible());
+    QCOMPARE(window->currentPanel(), list);
+    // Deselected by a click on the canvas: the side area goes.
+    second->setSelected(true);
+    canvasfixtures::click(window->canvasView(), emptySpot());
+    QTRY_VERIFY(!window->sideArea());
+}
+
+void tst_paneldispatch::panelFollowsCanvasDrag()
+{
+    SampleDesign sample;
+    auto window = mixedWindow(sample);
+    QVERIFY(window);
+    textprop* panel = openTextPanel(window.get(), 0);
+    QVERIFY(panel);
+    auto* block = blockAt<textpathitem>(window.get(), 0);
+    const double x = panel->form()->txt_x->value();
+    mymainview* view = window->canvasView();
+    const QPointF from = block->sceneBoundingRect().center();
+    const QPointF to = from + QPointF(100, 0);
+    canvasfixtures::press(view, from);
+    canvasfixtures::moveHolding(view, canvasfixtures::at(view, from + QPointF(50, 0)));
+    canvasfixtures::moveHolding(view, canvasfixtures::at(view, to));
+    canvasfixtures::release(view, to);
+    QTRY_VERIFY(block->InsertionPoint().x() > 100.0 + 50.0);
+    panel = textPanel(window.get());
+    QVERIFY(panel);
+    QCOMPARE(panel->form()->txt_x->value(), block->InsertionPoint().x() / 10.0);
+    QVERIFY(panel->form()->txt_x->value() > x);
+    // The next edit is undone back to the dragged place.
+    const QPointF dragged = block->InsertionPoint();
+    typeText(panel->form()->txt_marktext, QStringLiteral("MOVED"));
+    window->canvasView()->undostack->undo();
+    QCOMPARE(block->InsertionPoint(), dragged);
+    QCOMPARE(block->CommandString(), QStringLiteral("FIRST"));
+}
+
+void tst_paneldispatch::navigationToStartSwitchOpensNoPanel()
+{
+    SampleDesign sample;
+    auto window = mixedWindow(sample);
+    QVERIFY(window);
+    textprop* panel = openTextPanel(window.get(), 0);
+    QVERIFY(panel);
+    QTest::mouseClick(panel->form()->btn_next, Qt::LeftButton);
+    QTRY_VERIFY(!textPanel(window.get()));
+    QVERIFY(!window->currentPanel());
+    QCOMPARE(window->selectedBlock(), blocksOf(window.get()).at(1));
+    QVERIFY(!blockAt<textpathitem>(window.get(), 0)->isSelected());
+    QVERIFY(window->form()->actionErase_Block->isEnabled());
+}
+
+void tst_paneldispatch::placesOutsideListDoNothing()
+{
+    SampleDesign sample;
+    auto window = mixedWindow(sample);
+    QVERIFY(window);
+    textprop* panel = openTextPanel(window.get(), 2);
+    QVERIFY(panel);
+    designobj* design = window->canvasView()->currentdesign;
+    QVERIFY(!design->GetBlockfromList(5));
+    QVERIFY(!design->GetBlockfromList(-1));
+    for (int place : { -1, 5, 1000 }) {
+        window->ShowBlockProperties(place);
+        QCoreApplication::processEvents();
+        QCOMPARE(textPanel(window.get()), panel);
+        QVERIFY(blockAt<textpathitem>(window.get(), 2)->isSelected());
+    }
+}
+
+void tst_paneldispatch::eraseAnswers_data()
+{
+    QTest::addColumn<int>("answer"); // 0 closed, 2 yes, 3 no
+    QTest::addColumn<bool>("erased");
+    QTest::newRow("closed") << 0 << false;
+    QTest::newRow("no") << 3 << false;
+    QTest::newRow("yes") << 2 << true;
+}
+
+void tst_paneldispatch::eraseAnswers()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, erased);
+    SampleDesign sample;
+    auto window = mixedWindow(sample);
+    QVERIFY(window);
+    auto* block = blockAt<textpathitem>(window.get(), 2);
+    QVERIFY(openTextPanel(window.get(), 2));
+    bool asked = false;
+    modaldriver::whenShown([&](QWidget* box) {
+        asked = box->findChildren<QLabel*>().size() > 0;
+        if (answer == 0)
+            QTest::keyClick(box, Qt::Key_Escape);
+        else
+            QTest::mouseClick(modaldriver::findButton(box, answer == 2 ? QStringLiteral("Yes") : QStringLiteral("No")),
+                              Qt::LeftButton);
+    });
+    QVERIFY(mainwindowfixture::clickTool(window.get(), window->form()->actionErase_Block));
+    QVERIFY(asked);
+    QCOMPARE(!blocksOf(window.get()).contains(block), erased);
+    QCOMPARE(blocksOf(window.get()).size(), erased ? 4 : 5);
+}
+
+void tst_paneldispatch::eraseNavigatedNonGraphicBlock()
+{
+    SampleDesign sample;
+    auto window = mixedWindow(sample);
+    QVERIFY(window);
+    textprop* panel = openTextPanel(window.get(), 2);
+    QVERIFY(panel);
+    QTest::mouseClick(panel->form()->btn_prev, Qt::LeftButton);
+    QTRY_COMPARE(window->selectedBlock(), blocksOf(window.get()).at(1));
+    baseblockentity* startSwitch = blocksOf(window.get()).at(1);
+    modaldriver::clickButton(QStringLiteral("Yes"));
+    QVERIFY(mainwindowfixture::clickTool(window.get(), window->form()->actionErase_Block));
+    QCOMPARE(blocksOf(window.get()).size(), 4);
+    QVERIFY(!blocksOf(window.get()).contains(startSwitch));
+    QVERIFY(blockAt<textpathitem>(window.get(), 0) && blockAt<textpathitem>(window.get(), 1));
+}
+
+void tst_paneldispatch::jogClickOnEmptyCanvasSendsHeadHome()
+{
+    EmulatorProcess emulator;
+    QVERIFY(emulator.start());
+    gPort = new PortMasterAllPorts(gMachine);
+    LinkTimings timings;
+    timings.connectionAttemptMs = 300;
+    timings.commandMs = 300;
+    timings.batteryMs = 600000;
+    gPort->setTimings(timings);
+    gPort->SetPortNumber(0);
+    gSoftDefaults->mainport = emulator.tcpPort;
+    gPort->connecttoethernet(QStringLiteral("127.0.0.1"));
+    QTRY_VERIFY_WITH_TIMEOUT(gPort->initialised, 5000);
+
+    SampleDesign sample;
+    auto window = mixedWindow(sample);
+    QVERIFY(window);
+    QVERIFY(openTextPanel(window.get(), 0));
+    QVERIFY(window->form()->actionJogging->isEnabled());
+    QTRY_VERIFY(!gPort->commandpending);
+    emulator.forget();
+    // Jogging, as the jog action sets it.
+    window->setJogActive(true);
+    canvasfixtures::click(window->canvasView(), emptySpot());
+    QCOMPARE(emulator.take(QStringLiteral("CMD 8b")), QStringLiteral("CMD 8b00000000232323"));
+    QVERIFY(!window->isJogActive());
+    QTRY_VERIFY(!window->sideArea());
+    // Not jogging: an empty click sends nothing.
+    QTRY_VERIFY(!gPort->commandpending);
+    emulator.forget();
+    QVERIFY(openTextPanel(window.get(), 0));
+    canvasfixtures::click(window->canvasView(), emptySpot());
+    QVERIFY(emulator.take(QStringLiteral("CMD 8b"), 500).isEmpty());
+    window.reset();
+    delete gPort;
+    gPort = nullptr;
+}
+
+QTEST_MAIN(tst_paneldispatch)
+#include "tst_paneldispatch.moc"
