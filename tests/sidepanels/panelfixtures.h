@@ -66,11 +66,12 @@ struct DesignFile {
         return block;
     }
 
-    linecurvepathitem* logo(const QString& file, const QPointF& at, bool customSize = false)
+    linecurvepathitem* logo(const QString& file, const QPointF& at, bool customSize = false, bool aspect = false)
     {
         auto* block = add<linecurvepathitem>(CommonFunctions::Vector);
         block->SetInsertPoint(at);
         block->SetCustomPLTSize(customSize);
+        block->SetAspect(aspect);
         block->ApplyLogoFile(file);
         block->SetInsertPoint(at);
         return block;
