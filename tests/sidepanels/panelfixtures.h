@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QtTest>
+#include <QUndoStack>
 
 #include <memory>
 #include <vector>
