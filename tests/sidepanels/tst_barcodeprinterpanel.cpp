@@ -32,7 +32,8 @@ using namespace panelfixtures;
 namespace {
 
 // NUL ends what the panel shows; the job keeps every byte.
-const QByteArray Template("^XA\n^FDSERIAL^FS\n^FDPART^FS\n^XZ\n\0\x01tail", 41);
+const char TemplateBytes[] = "^XA\n^FDSERIAL^FS\n^FDPART^FS\n^XZ\n\0\x01tail";
+const QByteArray Template(TemplateBytes, sizeof TemplateBytes - 1);
 const QString TemplateShown = QStringLiteral("^XA\n^FDSERIAL^FS\n^FDPART^FS\n^XZ\n");
 
 bool writeFile(const QString& path, const QByteArray& bytes)
