@@ -255,8 +255,8 @@ void tst_jogpanel::typedPositionsKeepTheHeadWithinTravel()
     // those the busy link took, the head ends at the travel and never past.
     typeInto(box(jog, "txt_x"), QStringLiteral("7000"));
     QCOMPARE(block->InsertionPoint(), QPointF(70000, 456));
-    QStringList seen;
-    QTRY_VERIFY_WITH_TIMEOUT((seen += emulator->linesStartingWith(QStringLiteral("CMD 8b")), seen.contains(goToLine(1000, 456))), 5000);
+    const QString atTravel = goToLine(1000, 456);
+    QTRY_VERIFY_WITH_TIMEOUT(emulator->linesStartingWith(QStringLiteral("CMD 8b")).contains(atTravel), 5000);
     QVERIFY(linkFree());
     for (const QString& line : emulator->linesStartingWith(QStringLiteral("CMD 8b"))) {
         const QByteArray bytes = QByteArray::fromHex(line.mid(4).toLatin1());
