@@ -164,6 +164,9 @@ private:
     bool sideAreaHoldsList() const;
     void selectlistrow(int row);
 
+    // Jog panel.
+    class basegraphicentity* jogTarget() const;
+
     Ui::RuvarUrovUrorurud* ui = nullptr;
     mymainview* view = nullptr;
     qRuler* topruler = nullptr;

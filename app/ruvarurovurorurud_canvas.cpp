@@ -335,9 +335,6 @@ void RuvarUrovUrorurud::ChangeDisplayMode()
     ui->actionAdd_Barcode->setVisible(false);
 }
 
-// The jog panel joins with the machine cycle; until then nothing to show.
-void RuvarUrovUrorurud::on_actionJogging_triggered() {}
-
 // The about box joins with the dialogs; until then only the display mode.
 void RuvarUrovUrorurud::on_actionAbout_triggered()
 {

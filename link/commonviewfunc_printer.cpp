@@ -9,8 +9,9 @@ int commonviewfunc::PrintBarcode(designobj* design, nongraphicentity* block)
 {
     if (!design || !block || !block->isBarPrinter())
         return BarcodeJob::Printed;  // no job: nothing to do
+    // A marking position counts from 1: the block at sort index position - 1.
     const auto markingStringAt = [design](int position, QString* markingString) {
-        baseblockentity* named = design->GetBlockfromList(position);
+        baseblockentity* named = position >= 1 ? design->GetBlockfromList(position - 1) : nullptr;
         auto* text = named && named->isText() ? qobject_cast<textpathitem*>(named) : nullptr;
         if (!text)
             return false;

@@ -271,14 +271,17 @@ private slots:
         QTest::addColumn<QByteArray>("printed");
         const QByteArray both = BarcodeJob::fill(Template, {{"SERIAL", "SN-7"}, {"PART", "P-9"}});
         const QByteArray serialOnly = BarcodeJob::fill(Template, {{"SERIAL", "SN-7"}});
-        QTest::newRow("first barcode-printer block, after a timer") << "SERIAL:1;PART:3;" << -1 << 0 << both;
-        QTest::newRow("a point block names nothing") << "SERIAL:1;PART:2;" << -1 << 0 << serialOnly;
-        QTest::newRow("only a point block named") << "ABC:2" << -1 << 6 << QByteArray();
-        QTest::newRow("only the timer named") << "ABC:0" << -1 << 6 << QByteArray();
-        QTest::newRow("by index") << "SERIAL:1;PART:3;" << 4 << 0 << both;
-        QTest::newRow("index of a text block") << "SERIAL:1" << 1 << 0 << QByteArray();
-        QTest::newRow("index of the timer") << "SERIAL:1" << 0 << 0 << QByteArray();
-        QTest::newRow("index past the end") << "SERIAL:1" << 5 << 0 << QByteArray();
+        // Marking positions count from 1: the timer is 1, the texts 2 and 4,
+        // the point 3.
+        QTest::newRow("first barcode-printer block, after a timer") << "SERIAL:2;PART:4;" << -1 << 0 << both;
+        QTest::newRow("a point block names nothing") << "SERIAL:2;PART:3;" << -1 << 0 << serialOnly;
+        QTest::newRow("only a point block named") << "ABC:3" << -1 << 6 << QByteArray();
+        QTest::newRow("only the timer named") << "ABC:1" << -1 << 6 << QByteArray();
+        QTest::newRow("position 0 names nothing") << "SERIAL:0" << -1 << 6 << QByteArray();
+        QTest::newRow("by index") << "SERIAL:2;PART:4;" << 4 << 0 << both;
+        QTest::newRow("index of a text block") << "SERIAL:2" << 1 << 0 << QByteArray();
+        QTest::newRow("index of the timer") << "SERIAL:2" << 0 << 0 << QByteArray();
+        QTest::newRow("index past the end") << "SERIAL:2" << 5 << 0 << QByteArray();
     }
     void designJob()
     {
