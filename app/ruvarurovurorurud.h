@@ -253,7 +253,6 @@ private:
     void lockForMarking(bool locked);
     void markingStopped(const QString& why);
     void PrintBarcode();
-    void removeSideArea();
     void informUser(const QString& text, bool critical = false);
 
     bool markaftersync = false;
@@ -268,11 +267,6 @@ private:
     // --- Connection, machine status and reading back from the machine ---
     // (ruvarurovurorurud_connect.cpp, ruvarurovurorurud_readback.cpp)
 public:
-    // Replaces the design on show by a new, empty one.
-    void createnewdesign();
-    // Forgets every machine action still waiting for a confirmation (a mark
-    // or simulation after a sync): called when the link fails or is lost.
-    void clearPendingMachineActions();
     bool isConnecting() const { return connecting; }
     // Set by the Machine Properties action while connected: the dialog
     // opens once the machine's settings have been read.
@@ -281,9 +275,6 @@ public:
     // blocks: a new empty design goes to the machine after the next
     // settings read.
     bool senddesignaftersetup = false;
-    // Set when marking stepped symbol counters here: the design is sent
-    // again once the machine's own counters are back.
-    bool syncowed = false;
 
 public slots:
     void invokeproperties();

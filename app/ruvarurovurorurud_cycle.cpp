@@ -387,18 +387,6 @@ void RuvarUrovUrorurud::showmarkinginprogress()
     box.exec();
 }
 
-void RuvarUrovUrorurud::removeSideArea()
-{
-    if (!sidearea)
-        return;
-    delete sidearea->takeWidget();
-    sidearea->hide();
-    sidelayout->removeWidget(sidearea);
-    QScroller::ungrabGesture(sidearea);
-    delete sidearea;
-    sidearea = nullptr;
-}
-
 void RuvarUrovUrorurud::DisplayProgress(int value, bool istotal, QString heading)
 {
     if (value <= 0) {

@@ -103,13 +103,7 @@ void RuvarUrovUrorurud::showDesign(designobj* design)
 
 void RuvarUrovUrorurud::closeSideArea()
 {
-    if (!sidearea)
-        return;
-    sidearea->hide();
-    sidelayout->removeWidget(sidearea);
-    QScroller::ungrabGesture(sidearea);
-    delete sidearea;
-    sidearea = nullptr;
+    removeSideArea();
     blocklistflag = false;
     if (ui->actionListview->isCheckable()) {
         const QSignalBlocker blocker(ui->actionListview);
