@@ -67,6 +67,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         check(after.read);
         check(after.design.DesignName() == newName);
         check(after.design.blocks().size() == before.design.blocks().size());
+        // The machine flag, cleared the same way, reads back cleared.
+        const QByteArray cleared = DesignFiles::withHeaderText(renamed, QStringLiteral("FalseOrigin"), QStringLiteral("0"));
+        if (!cleared.isEmpty()) {
+            Design unflagged(cleared);
+            check(unflagged.read);
+            check(!unflagged.design.IsDesignLoaded());
+            check(unflagged.design.DesignName() == newName);
+        }
         // Only the element changed: the bytes that differ lie inside it.
         if (renamed == input)
             continue;

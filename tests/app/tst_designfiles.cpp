@@ -527,9 +527,20 @@ private slots:
         QVERIFY(window);
         gPort->startmarkingaction();
         QTRY_VERIFY_WITH_TIMEOUT(gPort->markinginprogress, 5000);
-        QVERIFY(clickTool(window.get(), window->form()->actionQuit));
-        window->close();
-        QVERIFY(window->isVisible());
+        // Each way out is refused with the marking notice (when it shows a
+        // box, it is answered) and asks nothing else.
+        for (const bool byTitleBar : { false, true }) {
+            modalreplies::Replies replies;
+            replies.arm({ press("OK") });
+            if (byTitleBar)
+                window->close();
+            else
+                QVERIFY(clickTool(window.get(), window->form()->actionQuit));
+            QVERIFY(replies.count() <= 1);
+            if (replies.count() == 1)
+                QCOMPARE(replies.texts().at(0), QStringLiteral("Marking in Progress. Wait..."));
+            QVERIFY(window->isVisible());
+        }
         QVERIFY(emulator->control("battery 12.5"));
         QVERIFY(emulator->linesStartingWith("CMD 87").isEmpty());
         QVERIFY(emulator->linesStartingWith("CMD 86").isEmpty());
