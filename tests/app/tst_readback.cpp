@@ -165,6 +165,42 @@ private slots:
         QCOMPARE(fileBytes(path), before);
     }
 
+    // A design from this computer's own machine that lost blocks on the way
+    // back: the user is told, and after the next connection the machine is
+    // given a new empty design.
+    void leftOutBlocksReplacedOnNextConnection()
+    {
+        HeldDesign onMachine(QStringLiteral("spill"));
+        addText(onMachine.design, QStringLiteral("INSIDE"), QPointF(150, 250));
+        addText(onMachine.design, QStringLiteral("BEYOND"), QPointF(1450, 250), 8.0);
+        EmulatorProcess* machine = startMachine(onMachine.stream());
+        QVERIFY(machine);
+        openWindow();
+        MessageCollector messages;
+        QVERIFY(connectAndSettle(machine));
+        // The marking window shrinks: the second text no longer fits.
+        gMachine->SetXMax(140.0);
+
+        QVERIFY(machine->control(QStringLiteral("push designdata")));
+        QVERIFY(messages.waitFor(1));
+        QVERIFY(messages.texts.first().startsWith(
+            QStringLiteral("Some Blocks had problems. The problematic blocks are skipped. Switch OFF the machine.")));
+        QCOMPARE(messages.icons.first(), QMessageBox::Critical);
+        QCOMPARE(commandsOf(gDesign), QStringList({ QStringLiteral("INSIDE") }));
+        QVERIFY(window->senddesignaftersetup);
+        QVERIFY(!QFileInfo::exists(gDesignsFolder + QStringLiteral("spill.sim")));
+
+        QVERIFY(machine->control(QStringLiteral("drop")));
+        QTRY_VERIFY(!gPort->initialised);
+        machine->forget();
+        QVERIFY(connectAndSettle(machine));
+        // An empty design: the command byte and the terminator alone.
+        QCOMPARE(machine->take(QStringLiteral("PIECE"), 10000), QStringLiteral("PIECE 84232323"));
+        QVERIFY(!machine->take(QStringLiteral("DESIGN 0"), 10000).isEmpty());
+        QVERIFY(!window->senddesignaftersetup);
+        QCOMPARE(messages.count(), 1);
+    }
+
     void unsafeNamesRefused_data()
     {
         QTest::addColumn<QString>("how");
