@@ -129,6 +129,56 @@ private slots:
         QVERIFY(!gPort->commandpending);
     }
 
+    void symbolCountersNeedNoCounterRead_data()
+    {
+        QTest::addColumn<int>("fontType");
+        QTest::addColumn<bool>("askCounters");
+        QTest::newRow("QR Code counter") << 4 << false;
+        QTest::newRow("Data Matrix counter") << 3 << false;
+        QTest::newRow("text counter") << 1 << true;
+    }
+
+    // Symbol counters are stepped on this computer: such a design shows at
+    // once; a plain text counter is the machine's, read (0x90) before the
+    // design shows.
+    void symbolCountersNeedNoCounterRead()
+    {
+        QFETCH(int, fontType);
+        QFETCH(bool, askCounters);
+        HeldDesign coded(QStringLiteral("coded"));
+        addText(coded.design, QStringLiteral("SN@C@"), QPointF(300, 300), 5.0, fontType);
+        addPoint(coded.design, QPointF(900, 300));
+        QVERIFY(!coded.save().isEmpty());
+        EmulatorProcess* machine = startMachine(coded.stream());
+        QVERIFY(machine);
+        QVERIFY(machine->control(QStringLiteral("counters 2a000000")));
+        gSoftDefaults->CurvesControl = true;
+        openWindow();
+        MessageCollector messages;
+
+        QVERIFY(clickConnect());
+        QVERIFY(!machine->take(QStringLiteral("CMD 8f"), 10000).isEmpty());
+        QTRY_COMPARE(gDesign->DesignName(), QStringLiteral("coded"));
+        QTRY_VERIFY(allOnCanvas() && !gPort->commandpending);
+        auto* text = qobject_cast<textpathitem*>(gDesign->blocks().first());
+        QVERIFY(text);
+        if (askCounters) {
+            QVERIFY(!machine->take(QStringLiteral("CMD 90"), 10000).isEmpty());
+            QTRY_COMPARE(text->MarkingString(), QStringLiteral("SN042"));
+        } else {
+            // Asked for nothing more: a battery poll is the next command.
+            QVERIFY(machine->control(QStringLiteral("push battery")));
+            QTRY_VERIFY(!window->canvasView()->mainscene->batteryreading.isEmpty());
+            QVERIFY(machine->linesStartingWith(QStringLiteral("CMD 90")).isEmpty());
+            // The file's own counter value, not the machine's.
+            commonviewfunc layout;
+            auto* stored = qobject_cast<textpathitem*>(coded.design.blocks().first());
+            QCOMPARE(text->MarkingString(), layout.GetMarkingString(stored, &coded.design));
+            QVERIFY(text->MarkingString() != QLatin1String("SN042"));
+        }
+        QCOMPARE(messages.texts, QStringList());
+    }
+
     // The machine's design, pushed unasked in pieces, shows on the canvas;
     // the local file of its name stays as it was and the design on show is
     // unsaved.
