@@ -153,15 +153,18 @@ private:
 
 // A text block in the built-in stroke font at a point of the canvas
 // (tenths of a millimetre).
-inline textpathitem* addText(designobj& design, const QString& command, QPointF at, double height = 5.0)
+inline textpathitem* addText(designobj& design, const QString& command, QPointF at, double height = 5.0,
+                             int fontType = 1)
 {
     auto* text = new textpathitem;
     text->SetTypeofBlock(CommonFunctions::Text);
     text->SetNameinList(CommonFunctions::defaultListName(CommonFunctions::Text));
     text->SetCommandString(command);
-    text->SetTypeofFont(1);
-    text->SetFontFile(QStringLiteral(":STANDARD.mod"));
-    text->SetFontNumber(0);
+    // 1 stroke font, 3 Data Matrix, 4 QR Code.
+    text->SetTypeofFont(fontType);
+    text->SetFontFile(fontType == 4   ? QStringLiteral("QR Barcode")
+                          : fontType == 3 ? QStringLiteral("Datamatrix Barcode")
+                                          : QStringLiteral(":STANDARD.mod"));
     text->SetFontHeight(height);
     text->SetWidthScale(1.0);
     text->SetSpacing(1.0);

@@ -129,6 +129,56 @@ private slots:
         QVERIFY(!gPort->commandpending);
     }
 
+    void symbolCountersNeedNoCounterRead_data()
+    {
+        QTest::addColumn<int>("fontType");
+        QTest::addColumn<bool>("askCounters");
+        QTest::newRow("QR Code counter") << 4 << false;
+        QTest::newRow("Data Matrix counter") << 3 << false;
+        QTest::newRow("text counter") << 1 << true;
+    }
+
+    // Symbol counters are stepped on this computer: such a design shows at
+    // once; a plain text counter is the machine's, read (0x90) before the
+    // design shows.
+    void symbolCountersNeedNoCounterRead()
+    {
+        QFETCH(int, fontType);
+        QFETCH(bool, askCounters);
+        HeldDesign coded(QStringLiteral("coded"));
+        addText(coded.design, QStringLiteral("SN@C@"), QPointF(300, 300), 5.0, fontType);
+        addPoint(coded.design, QPointF(900, 300));
+        QVERIFY(!coded.save().isEmpty());
+        EmulatorProcess* machine = startMachine(coded.stream());
+        QVERIFY(machine);
+        QVERIFY(machine->control(QStringLiteral("counters 2a000000")));
+        gSoftDefaults->CurvesControl = true;
+        openWindow();
+        MessageCollector messages;
+
+        QVERIFY(clickConnect());
+        QVERIFY(!machine->take(QStringLiteral("CMD 8f"), 10000).isEmpty());
+        QTRY_COMPARE(gDesign->DesignName(), QStringLiteral("coded"));
+        QTRY_VERIFY(allOnCanvas() && !gPort->commandpending);
+        auto* text = qobject_cast<textpathitem*>(gDesign->blocks().first());
+        QVERIFY(text);
+        if (askCounters) {
+            QVERIFY(!machine->take(QStringLiteral("CMD 90"), 10000).isEmpty());
+            QTRY_COMPARE(text->MarkingString(), QStringLiteral("SN042"));
+        } else {
+            // Asked for nothing more: a battery poll is the next command.
+            QVERIFY(machine->control(QStringLiteral("push battery")));
+            QTRY_VERIFY(!window->canvasView()->mainscene->batteryreading.isEmpty());
+            QVERIFY(machine->linesStartingWith(QStringLiteral("CMD 90")).isEmpty());
+            // The file's own counter value, not the machine's.
+            commonviewfunc layout;
+            auto* stored = qobject_cast<textpathitem*>(coded.design.blocks().first());
+            QCOMPARE(text->MarkingString(), layout.GetMarkingString(stored, &coded.design));
+            QVERIFY(text->MarkingString() != QLatin1String("SN042"));
+        }
+        QCOMPARE(messages.texts, QStringList());
+    }
+
     // The machine's design, pushed unasked in pieces, shows on the canvas;
     // the local file of its name stays as it was and the design on show is
     // unsaved.
@@ -163,6 +213,42 @@ private slots:
         QCOMPARE(window->canvasView()->mainscene->designname, QStringLiteral("plate"));
         QVERIFY(!window->undoGroup()->isClean());
         QCOMPARE(fileBytes(path), before);
+    }
+
+    // A design from this computer's own machine that lost blocks on the way
+    // back: the user is told, and after the next connection the machine is
+    // given a new empty design.
+    void leftOutBlocksReplacedOnNextConnection()
+    {
+        HeldDesign onMachine(QStringLiteral("spill"));
+        addText(onMachine.design, QStringLiteral("INSIDE"), QPointF(150, 250));
+        addText(onMachine.design, QStringLiteral("BEYOND"), QPointF(1450, 250), 8.0);
+        EmulatorProcess* machine = startMachine(onMachine.stream());
+        QVERIFY(machine);
+        openWindow();
+        MessageCollector messages;
+        QVERIFY(connectAndSettle(machine));
+        // The marking window shrinks: the second text no longer fits.
+        gMachine->SetXMax(140.0);
+
+        QVERIFY(machine->control(QStringLiteral("push designdata")));
+        QVERIFY(messages.waitFor(1));
+        QVERIFY(messages.texts.first().startsWith(
+            QStringLiteral("Some Blocks had problems. The problematic blocks are skipped. Switch OFF the machine.")));
+        QCOMPARE(messages.icons.first(), QMessageBox::Critical);
+        QCOMPARE(commandsOf(gDesign), QStringList({ QStringLiteral("INSIDE") }));
+        QVERIFY(window->senddesignaftersetup);
+        QVERIFY(!QFileInfo::exists(gDesignsFolder + QStringLiteral("spill.sim")));
+
+        QVERIFY(machine->control(QStringLiteral("drop")));
+        QTRY_VERIFY(!gPort->initialised);
+        machine->forget();
+        QVERIFY(connectAndSettle(machine));
+        // An empty design: the command byte and the terminator alone.
+        QCOMPARE(machine->take(QStringLiteral("PIECE"), 10000), QStringLiteral("PIECE 84232323"));
+        QVERIFY(!machine->take(QStringLiteral("DESIGN 0"), 10000).isEmpty());
+        QVERIFY(!window->senddesignaftersetup);
+        QCOMPARE(messages.count(), 1);
     }
 
     void unsafeNamesRefused_data()
