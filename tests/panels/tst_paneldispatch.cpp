@@ -34,7 +34,7 @@ QString mixedDesign(SampleDesign& sample)
 
 std::unique_ptr<RuvarUrovUrorurud> mixedWindow(SampleDesign& sample)
 {
-    auto window = mainwindowfixture::shownWindow();
+    auto window = panelWindow();
     if (!window || !openDesign(window.get(), mixedDesign(sample)))
         return nullptr;
     QApplication::setActiveWindow(window.get());
@@ -197,7 +197,7 @@ void tst_paneldispatch::navigationToStartSwitchOpensNoPanel()
     QVERIFY(window);
     textprop* panel = openTextPanel(window.get(), 0);
     QVERIFY(panel);
-    QTest::mouseClick(panel->form()->btn_next, Qt::LeftButton);
+    clickButton(panel->form()->btn_next);
     QTRY_VERIFY(!textPanel(window.get()));
     QVERIFY(!window->currentPanel());
     QCOMPARE(window->selectedBlock(), blocksOf(window.get()).at(1));
@@ -263,7 +263,7 @@ void tst_paneldispatch::eraseNavigatedNonGraphicBlock()
     QVERIFY(window);
     textprop* panel = openTextPanel(window.get(), 2);
     QVERIFY(panel);
-    QTest::mouseClick(panel->form()->btn_prev, Qt::LeftButton);
+    clickButton(panel->form()->btn_prev);
     QTRY_COMPARE(window->selectedBlock(), blocksOf(window.get()).at(1));
     baseblockentity* startSwitch = blocksOf(window.get()).at(1);
     modaldriver::clickButton(QStringLiteral("Yes"));

@@ -82,7 +82,7 @@ void tst_textpanelfonts::glyphFilter()
     QFETCH(int, updates);
     SampleDesign sample;
     addText(sample, QStringLiteral("BA"), 6, QStringLiteral("AB Pair.shm"), QPointF(300, 300));
-    auto window = mainwindowfixture::shownWindow();
+    auto window = panelWindow();
     QVERIFY(window);
     QVERIFY(openDesign(window.get(), writeDesign(sample, QStringLiteral("pair"))));
     QApplication::setActiveWindow(window.get());
@@ -119,7 +119,7 @@ void tst_textpanelfonts::everyCharacterKeptWithoutStrokeFont()
     QFETCH(QString, font);
     SampleDesign sample;
     addText(sample, QStringLiteral("AB"), fontType, font, QPointF(300, 300), 8);
-    auto window = mainwindowfixture::shownWindow();
+    auto window = panelWindow();
     QVERIFY(window);
     QVERIFY(openDesign(window.get(), writeDesign(sample, QStringLiteral("kept"))));
     QApplication::setActiveWindow(window.get());
@@ -135,7 +135,7 @@ void tst_textpanelfonts::unreadableFontIsNamed()
     QVERIFY(writeFile(gFontsFolder + QStringLiteral("Broken.shm"), QByteArray("not a font")));
     SampleDesign sample;
     addText(sample, QStringLiteral("AB"), 6, QStringLiteral("Broken.shm"), QPointF(300, 300));
-    auto window = mainwindowfixture::shownWindow();
+    auto window = panelWindow();
     QVERIFY(window);
     QVERIFY(openDesign(window.get(), writeDesign(sample, QStringLiteral("broken"))));
     QApplication::setActiveWindow(window.get());
