@@ -100,6 +100,10 @@ void textprop::applyText(bool force)
         }
         QString dropped;
         text = fontFilteredText(text, &dropped);
+        // Committed again unchanged (Return, then leaving the field):
+        // nothing happens, and what was said stays said.
+        if (dropped.isEmpty() && text == block->CommandString() && !force)
+            return;
         if (dropped.isEmpty())
             showNotice(QString());
         else

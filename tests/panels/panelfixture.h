@@ -205,8 +205,14 @@ inline void typeText(QLineEdit* edit, const QString& text, bool pressReturn = tr
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     if (text.isEmpty())
         QTest::keyClick(edit, Qt::Key_Delete);
-    else
-        QTest::keyClicks(edit, text);
+    // Characters beyond ASCII arrive as a key without a key code, as from
+    // an input method.
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(edit, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
     if (pressReturn)
         QTest::keyClick(edit, Qt::Key_Return);
 }

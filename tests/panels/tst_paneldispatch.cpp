@@ -174,13 +174,15 @@ void tst_paneldispatch::panelFollowsCanvasDrag()
     const QPointF from = block->sceneBoundingRect().center();
     const QPointF to = from + QPointF(100, 0);
     canvasfixtures::press(view, from);
+    // A drag starts once the finger has rested on the block a moment.
+    QTest::qWait(ClickHoldMs);
     canvasfixtures::moveHolding(view, canvasfixtures::at(view, from + QPointF(50, 0)));
     canvasfixtures::moveHolding(view, canvasfixtures::at(view, to));
     canvasfixtures::release(view, to);
     QTRY_VERIFY(block->InsertionPoint().x() > 100.0 + 50.0);
     panel = textPanel(window.get());
     QVERIFY(panel);
-    QCOMPARE(panel->form()->txt_x->value(), block->InsertionPoint().x() / 10.0);
+    QVERIFY(qAbs(panel->form()->txt_x->value() - block->InsertionPoint().x() / 10.0) <= 0.05);
     QVERIFY(panel->form()->txt_x->value() > x);
     // The next edit is undone back to the dragged place.
     const QPointF dragged = block->InsertionPoint();

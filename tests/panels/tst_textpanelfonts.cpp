@@ -132,12 +132,14 @@ void tst_textpanelfonts::everyCharacterKeptWithoutStrokeFont()
 
 void tst_textpanelfonts::unreadableFontIsNamed()
 {
-    QVERIFY(writeFile(gFontsFolder + QStringLiteral("Broken.shm"), QByteArray("not a font")));
+    // The font is damaged after the design was opened and laid out.
+    QVERIFY(writeFile(gFontsFolder + QStringLiteral("Broken.shm"), twoLetterFont()));
     SampleDesign sample;
     addText(sample, QStringLiteral("AB"), 6, QStringLiteral("Broken.shm"), QPointF(300, 300));
     auto window = panelWindow();
     QVERIFY(window);
     QVERIFY(openDesign(window.get(), writeDesign(sample, QStringLiteral("broken"))));
+    QVERIFY(writeFile(gFontsFolder + QStringLiteral("Broken.shm"), QByteArray("not a font")));
     QApplication::setActiveWindow(window.get());
     textprop* panel = openTextPanel(window.get(), 0);
     QVERIFY(panel);
