@@ -12,6 +12,7 @@
 #include <QIcon>
 #include <QMetaMethod>
 #include <QScroller>
+#include <QTimer>
 
 #include "basegraphicentity.h"
 #include "commonfunctions.h"
@@ -86,11 +87,16 @@ void RuvarUrovUrorurud::removeSideArea()
     if (!sidearea)
         return;
     dropPanel();
-    sidearea->hide();
-    sidelayout->removeWidget(sidearea);
-    QScroller::ungrabGesture(sidearea);
-    sidearea->deleteLater();
+    rapidscroll* old = sidearea;
     sidearea = nullptr;
+    old->hide();
+    sidelayout->removeWidget(old);
+    // The click that led here may still be passing the side area's touch
+    // gesture: its recognizer goes once that event is done.
+    QTimer::singleShot(0, old, [old]() {
+        QScroller::ungrabGesture(old);
+        old->deleteLater();
+    });
 }
 
 void RuvarUrovUrorurud::on_multipleitemselected()
@@ -247,7 +253,12 @@ void RuvarUrovUrorurud::on_actionErase_Block_triggered()
                                                 tr("Yes"), tr("No"), 0, this);
     if (answer != 2)
         return;
-    if (blockselected) {
+    // The block chosen in the list or by Prev./Next when it is not on the
+    // canvas (its panel, when it has one, has cleared the chosen flag).
+    const bool chosenOffCanvas = blockselected
+        || (selectednongraphblock && selectedblock == selectednongraphblock.data()
+            && view->mainscene->selectedItems().isEmpty());
+    if (chosenOffCanvas) {
         blockselected = false;
         if (selectednongraphblock)
             view->on_erasebuttonpressed(selectednongraphblock.data());

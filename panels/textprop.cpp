@@ -198,6 +198,7 @@ void textprop::populatevalues(textpathitem* block, designobj* design)
         break;
     case DataMatrix:
     case QrCode:
+        fontallowscounter = true;
         ui->frm_text->setVisible(false);
         ui->frm_matrix->setVisible(true);
         fontloaded = false;

@@ -147,6 +147,8 @@ private:
     MODFontHandler* strokefont = nullptr;
     shmfonthandler* shmfont = nullptr;
     bool fontloaded = false;
+    // A ".shm" font offers the counter only when its name holds "Dive".
+    bool fontallowscounter = true;
     QVector<UnicodeRange> ranges;
 };
 

@@ -24,7 +24,7 @@ void textprop::showcounterfields()
         showResetControls(currentblock->TypeofReset());
     } else {
         ui->frm_counter->setVisible(false);
-        ui->btn_counter->setEnabled(true);
+        ui->btn_counter->setEnabled(fontallowscounter);
     }
 }
 

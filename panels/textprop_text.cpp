@@ -24,13 +24,14 @@ bool textprop::loadBlockFont()
     ui->btn_counter->setEnabled(false);
     if (block->TypeOfFont() == StrokeFont) {
         fontloaded = strokefont->setfontfilename(path);
-        ui->btn_counter->setEnabled(true);
+        fontallowscounter = true;
     } else if (block->TypeOfFont() == ShmFont) {
         fontloaded = shmfont->setfontfilename(path);
-        ui->btn_counter->setEnabled(path.contains(QLatin1String("Dive"), Qt::CaseInsensitive));
+        fontallowscounter = path.contains(QLatin1String("Dive"), Qt::CaseInsensitive);
     } else {
         return false;
     }
+    ui->btn_counter->setEnabled(fontallowscounter);
     if (fontloaded)
         showNotice(QString());
     else
@@ -82,11 +83,8 @@ void textprop::applyText(bool force)
     if (!block)
         return;
     QString text = ui->txt_marktext->text();
-    if (text.isEmpty()) {
-        if (ready)
-            ui->txt_marktext->setText(block->CommandString());
+    if (text.isEmpty())
         return;
-    }
     showcounterfields();
     if (!ready)
         return;
@@ -102,6 +100,10 @@ void textprop::applyText(bool force)
         }
         QString dropped;
         text = fontFilteredText(text, &dropped);
+        // Committed again unchanged (Return, then leaving the field):
+        // nothing happens, and what was said stays said.
+        if (dropped.isEmpty() && text == block->CommandString() && !force)
+            return;
         if (dropped.isEmpty())
             showNotice(QString());
         else

@@ -7,10 +7,12 @@
 // lists and switches clicked.
 
 #include <QAbstractItemView>
+#include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QUndoGroup>
 #include <QUndoStack>
@@ -86,6 +88,22 @@ inline QString writeDesign(SampleDesign& sample, const QString& name)
     return createmachinexml::designFilePath(name);
 }
 
+// The window, shown within the headless screen (800 x 600): the side
+// area's touch scrolling hands a held-back press to the widget under the
+// screen point, so everything a test clicks must lie on the screen.
+inline std::unique_ptr<RuvarUrovUrorurud> panelWindow()
+{
+    auto window = mainwindowfixture::shownWindow();
+    if (!window)
+        return nullptr;
+    window->move(0, 0);
+    window->resize(800, 560);
+    QTest::qWaitFor([&window] { return window->width() == 800; }, 2000);
+    QCoreApplication::processEvents();
+    QApplication::setActiveWindow(window.get());
+    return window;
+}
+
 // Reads the design file into the window as the one on show, with a fresh
 // undo stack in the window's undo group.
 inline bool openDesign(RuvarUrovUrorurud* window, const QString& path)
@@ -149,10 +167,30 @@ inline textprop* openTextPanel(RuvarUrovUrorurud* window, int index)
     return panel && panel->block() == block ? panel : nullptr;
 }
 
+// Scrolls the side area, as a user would, until the control shows.
+inline void scrollTo(QWidget* control)
+{
+    for (QWidget* up = control->parentWidget(); up; up = up->parentWidget()) {
+        if (auto* area = qobject_cast<QScrollArea*>(up)) {
+            area->ensureWidgetVisible(control);
+            QCoreApplication::processEvents();
+            return;
+        }
+    }
+}
+
+// A click on a push button of the panel, scrolled into view first.
+inline void clickButton(QAbstractButton* button)
+{
+    scrollTo(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
 // Replaces what a spin box shows by the typed text and commits it with
 // Return.
 inline void typeValue(QAbstractSpinBox* box, const QString& text)
 {
+    scrollTo(box);
     box->setFocus();
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(box, text);
@@ -162,35 +200,47 @@ inline void typeValue(QAbstractSpinBox* box, const QString& text)
 // Replaces the text of a line edit by the typed text; Return commits it.
 inline void typeText(QLineEdit* edit, const QString& text, bool pressReturn = true)
 {
+    scrollTo(edit);
     edit->setFocus();
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     if (text.isEmpty())
         QTest::keyClick(edit, Qt::Key_Delete);
-    else
-        QTest::keyClicks(edit, text);
+    // Characters beyond ASCII arrive as a key without a key code, as from
+    // an input method.
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(edit, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
     if (pressReturn)
         QTest::keyClick(edit, Qt::Key_Return);
 }
 
-// Opens the combo box's list and clicks the entry showing text.
+// Opens the combo box's list with a click and picks the entry showing text
+// with the arrow keys and Return (a release right after the opening click is
+// taken by the list as part of that click).
 inline bool chooseEntry(QComboBox* combo, const QString& text)
 {
     const int row = combo->findText(text);
     if (row < 0)
         return false;
+    scrollTo(combo);
     QTest::mouseClick(combo, Qt::LeftButton);
     QAbstractItemView* list = combo->view();
     if (!QTest::qWaitFor([list] { return list->isVisible(); }, 2000))
         return false;
-    const QModelIndex index = combo->model()->index(row, combo->modelColumn(), combo->rootModelIndex());
-    list->scrollTo(index);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualRect(index).center());
+    QTest::keyClick(list, Qt::Key_Home);
+    for (int i = 0; i < row; ++i)
+        QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
     return QTest::qWaitFor([list] { return !list->isVisible(); }, 2000) && combo->currentIndex() == row;
 }
 
 // Clicks the on/off switch on its off (left) or on (right) end.
 inline void clickSwitch(QScrollBar* sw, bool on)
 {
+    scrollTo(sw);
     const QPoint at(on ? sw->width() - 3 : 3, sw->height() / 2);
     QTest::mouseClick(sw, Qt::LeftButton, Qt::NoModifier, at);
 }

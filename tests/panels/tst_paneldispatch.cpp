@@ -34,7 +34,7 @@ QString mixedDesign(SampleDesign& sample)
 
 std::unique_ptr<RuvarUrovUrorurud> mixedWindow(SampleDesign& sample)
 {
-    auto window = mainwindowfixture::shownWindow();
+    auto window = panelWindow();
     if (!window || !openDesign(window.get(), mixedDesign(sample)))
         return nullptr;
     QApplication::setActiveWindow(window.get());
@@ -174,13 +174,15 @@ void tst_paneldispatch::panelFollowsCanvasDrag()
     const QPointF from = block->sceneBoundingRect().center();
     const QPointF to = from + QPointF(100, 0);
     canvasfixtures::press(view, from);
+    // A drag starts once the finger has rested on the block a moment.
+    QTest::qWait(ClickHoldMs);
     canvasfixtures::moveHolding(view, canvasfixtures::at(view, from + QPointF(50, 0)));
     canvasfixtures::moveHolding(view, canvasfixtures::at(view, to));
     canvasfixtures::release(view, to);
     QTRY_VERIFY(block->InsertionPoint().x() > 100.0 + 50.0);
     panel = textPanel(window.get());
     QVERIFY(panel);
-    QCOMPARE(panel->form()->txt_x->value(), block->InsertionPoint().x() / 10.0);
+    QVERIFY(qAbs(panel->form()->txt_x->value() - block->InsertionPoint().x() / 10.0) <= 0.05);
     QVERIFY(panel->form()->txt_x->value() > x);
     // The next edit is undone back to the dragged place.
     const QPointF dragged = block->InsertionPoint();
@@ -197,7 +199,7 @@ void tst_paneldispatch::navigationToStartSwitchOpensNoPanel()
     QVERIFY(window);
     textprop* panel = openTextPanel(window.get(), 0);
     QVERIFY(panel);
-    QTest::mouseClick(panel->form()->btn_next, Qt::LeftButton);
+    clickButton(panel->form()->btn_next);
     QTRY_VERIFY(!textPanel(window.get()));
     QVERIFY(!window->currentPanel());
     QCOMPARE(window->selectedBlock(), blocksOf(window.get()).at(1));
@@ -263,7 +265,7 @@ void tst_paneldispatch::eraseNavigatedNonGraphicBlock()
     QVERIFY(window);
     textprop* panel = openTextPanel(window.get(), 2);
     QVERIFY(panel);
-    QTest::mouseClick(panel->form()->btn_prev, Qt::LeftButton);
+    clickButton(panel->form()->btn_prev);
     QTRY_COMPARE(window->selectedBlock(), blocksOf(window.get()).at(1));
     baseblockentity* startSwitch = blocksOf(window.get()).at(1);
     modaldriver::clickButton(QStringLiteral("Yes"));

@@ -4,6 +4,7 @@
 // design file's bytes judge what undo and redo bring back.
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimeEdit>
@@ -31,7 +32,7 @@ QString threeTexts(SampleDesign& sample)
 std::unique_ptr<RuvarUrovUrorurud> windowWith(SampleDesign& sample, const QString& path)
 {
     Q_UNUSED(sample)
-    auto window = mainwindowfixture::shownWindow();
+    auto window = panelWindow();
     if (!window || path.isEmpty() || !openDesign(window.get(), path))
         return nullptr;
     QApplication::setActiveWindow(window.get());
@@ -162,7 +163,7 @@ void tst_textpanel::navigation()
     QVERIFY(!panel->form()->btn_prev->isEnabled());
     QVERIFY(panel->form()->btn_next->isEnabled());
 
-    QTest::mouseClick(panel->form()->btn_next, Qt::LeftButton);
+    clickButton(panel->form()->btn_next);
     QTRY_VERIFY(textPanel(window.get()) && textPanel(window.get())->block() == blockAt<textpathitem>(window.get(), 1));
     panel = textPanel(window.get());
     QCOMPARE(panel->blockIndex(), 1);
@@ -170,13 +171,13 @@ void tst_textpanel::navigation()
     QVERIFY(blockAt<textpathitem>(window.get(), 1)->isSelected());
     QVERIFY(!blockAt<textpathitem>(window.get(), 0)->isSelected());
 
-    QTest::mouseClick(panel->form()->btn_next, Qt::LeftButton);
+    clickButton(panel->form()->btn_next);
     QTRY_VERIFY(textPanel(window.get()) && textPanel(window.get())->blockIndex() == 2);
     panel = textPanel(window.get());
     QVERIFY(panel->form()->btn_prev->isEnabled());
     QVERIFY(!panel->form()->btn_next->isEnabled());
 
-    QTest::mouseClick(panel->form()->btn_prev, Qt::LeftButton);
+    clickButton(panel->form()->btn_prev);
     QTRY_VERIFY(textPanel(window.get()) && textPanel(window.get())->blockIndex() == 1);
     QCOMPARE(stackOf(window.get())->count(), 0);
 }
@@ -380,13 +381,15 @@ void tst_textpanel::circularTextWithFixedCentre()
     QCOMPARE(block->CircleCenter().x(), centre.x() + 50.0);
     QCOMPARE(block->CircleCenter().y(), centre.y());
     QVERIFY(block->InsertionPoint() != insertion || block->CircleCenter() != centre);
+    // The panel stays through the move.
+    QCOMPARE(textPanel(window.get()), panel);
 
     // Diameter and orientation are edits of their own.
     const int before = stackOf(window.get())->count();
-    typeValue(ui->txt_diameter, QStringLiteral("40"));
-    QCOMPARE(block->CircleDiameter(), 40.0);
     QVERIFY(chooseEntry(ui->cmb_orient, QStringLiteral("Inside Circle")));
     QVERIFY(block->isFlipTextCurve());
+    typeValue(ui->txt_diameter, QStringLiteral("40"));
+    QCOMPARE(block->CircleDiameter(), 40.0);
     QCOMPARE(stackOf(window.get())->count(), before + 2);
 }
 
@@ -418,7 +421,7 @@ void tst_textpanel::counterAndSpecialCharacters()
     Ui::textprop* ui = panel->form();
     QVERIFY(!ui->frm_counter->isVisible());
     QVERIFY(ui->btn_counter->isEnabled());
-    QTest::mouseClick(ui->btn_counter, Qt::LeftButton);
+    clickButton(ui->btn_counter);
     auto* text = blockAt<textpathitem>(window.get(), 0);
     QCOMPARE(text->CommandString(), QStringLiteral("NO@C@"));
     QCOMPARE(ui->txt_marktext->text(), QStringLiteral("NO@C@"));
@@ -437,11 +440,11 @@ void tst_textpanel::counterAndSpecialCharacters()
     QVERIFY(qr);
     QVERIFY(qr->form()->btn_SP_charAdd->isVisible());
     typeValue(qr->form()->txt_spechar, QStringLiteral("65"));
-    QTest::mouseClick(qr->form()->btn_SP_charAdd, Qt::LeftButton);
+    clickButton(qr->form()->btn_SP_charAdd);
     QCOMPARE(blockAt<textpathitem>(window.get(), 1)->CommandString(), QStringLiteral("QR@X65@"));
     // "Add Counter" on an empty field.
     typeText(qr->form()->txt_marktext, QString(), false);
-    QTest::mouseClick(qr->form()->btn_counter, Qt::LeftButton);
+    clickButton(qr->form()->btn_counter);
     QCOMPARE(blockAt<textpathitem>(window.get(), 1)->CommandString(), QStringLiteral("@C@"));
 }
 
@@ -580,19 +583,25 @@ void tst_textpanel::dotSpacingSwitch()
     gSoftDefaults->Unit = true;
     SampleDesign sample;
     textpathitem* dm = addText(sample, QStringLiteral("DM 42"), 3, QStringLiteral("Datamatrix Barcode"), QPointF(300, 300), 10);
+    // Adjusted dot spacing: the symbol keeps its own module pitch.
+    dm->SetFixedCenter(true);
     dm->SetDMXDotSpacing(1.0);
     auto window = windowWith(sample, writeDesign(sample, QStringLiteral("dot spacing")));
     QVERIFY(window);
     textprop* panel = openTextPanel(window.get(), 0);
     QVERIFY(panel);
     Ui::textprop* ui = panel->form();
+    auto* block = blockAt<textpathitem>(window.get(), 0);
+    QVERIFY(!ui->txt_barheight->isVisible() && ui->txt_dotspacing->isVisible());
+    QCOMPARE(ui->txt_dotspacing->text(), QStringLiteral("0.0394 inch"));
+    clickSwitch(ui->bool_dotspace, false);
     QVERIFY(ui->txt_barheight->isVisible() && !ui->txt_dotspacing->isVisible());
+    QVERIFY(ui->lbl_barheight->isVisible() && !ui->lbl_DotSpacing->isVisible());
+    QVERIFY(!block->isFixedCenter());
     clickSwitch(ui->bool_dotspace, true);
     QVERIFY(!ui->txt_barheight->isVisible() && ui->txt_dotspacing->isVisible());
     QVERIFY(!ui->lbl_barheight->isVisible() && ui->lbl_DotSpacing->isVisible());
-    auto* block = blockAt<textpathitem>(window.get(), 0);
     QVERIFY(block->isFixedCenter());
-    QCOMPARE(ui->txt_dotspacing->text(), QStringLiteral("0.0394 inch"));
     typeValue(ui->txt_dotspacing, QStringLiteral("0.05"));
     QVERIFY(qFuzzyCompare(block->DMXDotSpacing(), 1.27));
 }
@@ -616,7 +625,12 @@ void tst_textpanel::germanLocale()
     typeValue(ui->spinBox_Counter_Start_Value, QStringLiteral("2345678"));
     QCOMPARE(blockAt<textpathitem>(window.get(), 0)->CurrentValue(), 2345678);
     const QByteArray saved = designBytes(window.get());
-    QVERIFY(saved.contains("<fontheight>7.5</fontheight>"));
+    const QRegularExpressionMatch height =
+        QRegularExpression(QStringLiteral("<fontheight>([^<]*)</fontheight>")).match(QString::fromUtf8(saved));
+    QVERIFY2(height.hasMatch(), saved.constData());
+    bool plain = false;
+    QCOMPARE(height.captured(1).toDouble(&plain), 7.5);
+    QVERIFY(plain);
     QVERIFY(!saved.contains("7,5"));
     QLocale::setDefault(previous);
 }

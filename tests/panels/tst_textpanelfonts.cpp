@@ -82,7 +82,7 @@ void tst_textpanelfonts::glyphFilter()
     QFETCH(int, updates);
     SampleDesign sample;
     addText(sample, QStringLiteral("BA"), 6, QStringLiteral("AB Pair.shm"), QPointF(300, 300));
-    auto window = mainwindowfixture::shownWindow();
+    auto window = panelWindow();
     QVERIFY(window);
     QVERIFY(openDesign(window.get(), writeDesign(sample, QStringLiteral("pair"))));
     QApplication::setActiveWindow(window.get());
@@ -119,7 +119,7 @@ void tst_textpanelfonts::everyCharacterKeptWithoutStrokeFont()
     QFETCH(QString, font);
     SampleDesign sample;
     addText(sample, QStringLiteral("AB"), fontType, font, QPointF(300, 300), 8);
-    auto window = mainwindowfixture::shownWindow();
+    auto window = panelWindow();
     QVERIFY(window);
     QVERIFY(openDesign(window.get(), writeDesign(sample, QStringLiteral("kept"))));
     QApplication::setActiveWindow(window.get());
@@ -132,12 +132,14 @@ void tst_textpanelfonts::everyCharacterKeptWithoutStrokeFont()
 
 void tst_textpanelfonts::unreadableFontIsNamed()
 {
-    QVERIFY(writeFile(gFontsFolder + QStringLiteral("Broken.shm"), QByteArray("not a font")));
+    // The font is damaged after the design was opened and laid out.
+    QVERIFY(writeFile(gFontsFolder + QStringLiteral("Broken.shm"), twoLetterFont()));
     SampleDesign sample;
     addText(sample, QStringLiteral("AB"), 6, QStringLiteral("Broken.shm"), QPointF(300, 300));
-    auto window = mainwindowfixture::shownWindow();
+    auto window = panelWindow();
     QVERIFY(window);
     QVERIFY(openDesign(window.get(), writeDesign(sample, QStringLiteral("broken"))));
+    QVERIFY(writeFile(gFontsFolder + QStringLiteral("Broken.shm"), QByteArray("not a font")));
     QApplication::setActiveWindow(window.get());
     textprop* panel = openTextPanel(window.get(), 0);
     QVERIFY(panel);

@@ -74,7 +74,7 @@ void tst_textpanelsymbols::qrChangesReadBack()
     SampleDesign sample;
     addText(sample, QStringLiteral("https://brivolte.invalid/42"), 4, QStringLiteral("QR Barcode"), QPointF(300, 200),
             20);
-    auto window = mainwindowfixture::shownWindow();
+    auto window = panelWindow();
     QVERIFY(window);
     QVERIFY(openDesign(window.get(), writeDesign(sample, QStringLiteral("qr"))));
     QApplication::setActiveWindow(window.get());
@@ -114,7 +114,7 @@ void tst_textpanelsymbols::dataMatrixChangesReadBack()
     textpathitem* dm = addText(sample, QStringLiteral("SN 4711-0815"), 3, QStringLiteral("Datamatrix Barcode"),
                                QPointF(300, 200), 15);
     dm->SetDMXSquareCode(false);
-    auto window = mainwindowfixture::shownWindow();
+    auto window = panelWindow();
     QVERIFY(window);
     QVERIFY(openDesign(window.get(), writeDesign(sample, QStringLiteral("dm"))));
     QApplication::setActiveWindow(window.get());
