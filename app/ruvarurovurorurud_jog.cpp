@@ -35,15 +35,7 @@ void RuvarUrovUrorurud::on_actionJogging_triggered()
     basegraphicentity* block = jogTarget();
     if (!block)
         return;
-    ensureSideArea();
-    if (!sidearea->isVisible())
-        sidearea->show();
-    auto* jog = new rapidjog(this);
-    jog->setObjectName(QStringLiteral("rapidjog"));
-    jog->populatevalues(block, view->currentdesign);
-    connect(jog, &rapidjog::ShowBlockProperties, this, &RuvarUrovUrorurud::ShowBlockProperties);
-    // The panel it replaces goes with it.
-    sidearea->setWidget(jog);
-    sidearea->setWidgetResizable(true);
-    jogflag = true;
+    // The panel it replaces may be the one whose button led here.
+    dropPanel();
+    showPanel(makeOtherPanel(OtherPanel::Jog, block));
 }

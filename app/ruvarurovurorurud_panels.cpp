@@ -14,15 +14,19 @@
 #include <QScroller>
 #include <QTimer>
 
+#include "barcodeprinterdialog.h"
 #include "basegraphicentity.h"
 #include "commonfunctions.h"
 #include "custombox.h"
 #include "designobj.h"
 #include "globals.h"
 #include "linecurvepathitem.h"
+#include "logoprop.h"
 #include "mylistofblocks.h"
 #include "mymainscene.h"
 #include "mymainview.h"
+#include "pointprop.h"
+#include "rapidjog.h"
 #include "nongraphicentity.h"
 #include "portmasterallports.h"
 #include "rapidscroll.h"
@@ -41,17 +45,34 @@ bool hasSignal(QObject* object, const char* signature)
 
 }
 
-// --- panels made elsewhere ----------------------------------------------------
-// The point, logo, barcode-printer and jog panels are plugged in here:
-//   Point          -> pointprop(block as linecurvepathitem, current design, no parent)
-//   Logo           -> logoprop(block as linecurvepathitem, current design, no parent)
-//   BarcodePrinter -> barcodeprinterDialog(block as nongraphicentity, current design, no parent)
-//   Jog            -> the jog panel for the block
-// Until then a kind without its panel shows nothing.
+// The point, logo, barcode-printer and jog panels, each for its block; built
+// without parent, the side area takes them.
 QWidget* RuvarUrovUrorurud::makeOtherPanel(OtherPanel kind, baseblockentity* block)
 {
-    Q_UNUSED(kind)
-    Q_UNUSED(block)
+    designobj* design = view->currentdesign.data();
+    switch (kind) {
+    case OtherPanel::Point:
+        if (auto* path = qobject_cast<linecurvepathitem*>(block))
+            return new pointprop(path, design, nullptr);
+        return nullptr;
+    case OtherPanel::Logo:
+        if (auto* path = qobject_cast<linecurvepathitem*>(block))
+            return new logoprop(path, design, nullptr);
+        return nullptr;
+    case OtherPanel::BarcodePrinter:
+        if (auto* printer = qobject_cast<nongraphicentity*>(block))
+            return new barcodeprinterDialog(printer, design, nullptr);
+        return nullptr;
+    case OtherPanel::Jog:
+        if (auto* graphic = qobject_cast<basegraphicentity*>(block)) {
+            auto* jog = new rapidjog;
+            jog->setObjectName(QStringLiteral("rapidjog"));
+            jog->populatevalues(graphic, design);
+            jogflag = true;
+            return jog;
+        }
+        return nullptr;
+    }
     return nullptr;
 }
 
@@ -237,9 +258,10 @@ void RuvarUrovUrorurud::updatevalues(baseblockentity* block, bool value)
         text->refreshvalues();
         return;
     }
-    // The point and logo panels reload themselves the same way.
-    if (panel && panel->metaObject()->indexOfMethod("refreshvalues()") >= 0)
-        QMetaObject::invokeMethod(panel, "refreshvalues");
+    if (auto* point = qobject_cast<pointprop*>(panel))
+        point->refreshvalues();
+    else if (auto* logo = qobject_cast<logoprop*>(panel))
+        logo->refreshvalues();
 }
 
 // Erases the block chosen in the list or by navigation when it is not on the

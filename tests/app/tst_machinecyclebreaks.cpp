@@ -196,7 +196,7 @@ void tst_machinecyclebreaks::barcodeJobOncePerMarking()
         auto* printer = new nongraphicentity;
         printer->SetTypeofBlock(CommonFunctions::BarPrinter);
         printer->SetPRNFileName(QStringLiteral("label.prn"));
-        printer->SetBarCombination(QStringLiteral("SERIAL:0;"));
+        printer->SetBarCombination(QStringLiteral("SERIAL:1;"));
         printer->SetPrinterLocation(QStringLiteral("LPT1"));
         d.AddBlocktoList(printer);
     }));
