@@ -247,6 +247,7 @@ private slots:
         // An empty design: the command byte and the terminator alone.
         QCOMPARE(machine->take(QStringLiteral("PIECE"), 10000), QStringLiteral("PIECE 84232323"));
         QVERIFY(!machine->take(QStringLiteral("DESIGN 0"), 10000).isEmpty());
+        QVERIFY(!machine->take(QStringLiteral("DESIGNEMPTY"), 10000).isEmpty());
         QVERIFY(!window->senddesignaftersetup);
         QCOMPARE(messages.count(), 1);
     }

@@ -33,6 +33,9 @@ int recordSize(const QByteArray& stream, int at, int end)
 
 QString checkDesignStream(const QByteArray& stream)
 {
+    // A transfer without bytes clears the machine's design.
+    if (stream.isEmpty())
+        return QStringLiteral("DESIGNEMPTY");
     ByteCursor cursor(stream);
     std::uint16_t total = 0;
     std::uint8_t count = 0;
