@@ -79,6 +79,8 @@ private slots:
     void squareSwitchKeepsListedSize();
     void dotSpacingSwitch();
     void germanLocale();
+    void plainDigitsInEveryLocale_data();
+    void plainDigitsInEveryLocale();
 };
 
 void tst_textpanel::formAsBuilt()
@@ -663,6 +665,37 @@ void tst_textpanel::germanLocale()
     QVERIFY(plain);
     QVERIFY(!saved.contains("7,5"));
     QLocale::setDefault(previous);
+}
+
+void tst_textpanel::plainDigitsInEveryLocale_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany);
+    QTest::newRow("Arabic digits") << QLocale(QLocale::Arabic, QLocale::Egypt);
+    QTest::newRow("Swiss grouping") << QLocale(QLocale::German, QLocale::Switzerland);
+}
+
+void tst_textpanel::plainDigitsInEveryLocale()
+{
+    QFETCH(QLocale, locale);
+    RapidSpinbox box;
+    box.setLocale(locale);
+    box.setRange(0, 999999999);
+    box.setValue(123456789);
+    QCOMPARE(box.text(), QStringLiteral("123456789"));
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QApplication::setActiveWindow(&box);
+    QSignalSpy changed(&box, qOverload<int>(&QSpinBox::valueChanged));
+    box.setFocus();
+    QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
+    // A grouping character typed in is refused; the digits are taken.
+    QTest::keyClicks(&box, QStringLiteral("12.345"));
+    QCOMPARE(changed.count(), 0);
+    QTest::keyClick(&box, Qt::Key_Return);
+    QCOMPARE(box.value(), 12345);
+    QCOMPARE(box.text(), QStringLiteral("12345"));
+    QCOMPARE(changed.count(), 1);
 }
 
 QTEST_MAIN(tst_textpanel)
