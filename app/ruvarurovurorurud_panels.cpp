@@ -84,8 +84,15 @@ void RuvarUrovUrorurud::dropPanel()
 {
     if (!sidearea)
         return;
+    // Taking the panel out moves the focus: a field's last commit must not
+    // reach a block that is going (a design closing deletes its blocks
+    // first).
+    if (auto* text = qobject_cast<textprop*>(sidearea->widget()))
+        text->forgetblock();
     if (QWidget* old = sidearea->takeWidget()) {
         old->hide();
+        // Still the window's, so it goes with the window at the latest.
+        old->setParent(this);
         old->deleteLater();
     }
 }

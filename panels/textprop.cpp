@@ -209,6 +209,12 @@ void textprop::populatevalues(textpathitem* block, designobj* design)
     ready = true;
 }
 
+void textprop::forgetblock()
+{
+    ready = false;
+    currentblock = nullptr;
+}
+
 void textprop::findBlockIndex()
 {
     if (!design)

@@ -64,6 +64,8 @@ public:
 
 public slots:
     void populatevalues(textpathitem* block, designobj* design);
+    // The panel leaves its block alone from now on (it is being closed).
+    void forgetblock();
     void refreshvalues();
     void Updatecurtextitem();
     void addsizevalues(bool square);

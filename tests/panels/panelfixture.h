@@ -98,7 +98,8 @@ inline std::unique_ptr<RuvarUrovUrorurud> panelWindow()
         return nullptr;
     window->move(0, 0);
     window->resize(800, 560);
-    QTest::qWaitFor([&window] { return window->width() == 800; }, 2000);
+    if (!QTest::qWaitFor([&window] { return window->width() == 800; }, 2000))
+        return nullptr;
     QCoreApplication::processEvents();
     QApplication::setActiveWindow(window.get());
     return window;
@@ -253,6 +254,15 @@ inline QByteArray designBytes(RuvarUrovUrorurud* window)
         return QByteArray();
     QFile file(createmachinexml::designFilePath(design->DesignName()));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Runs the deletions the closed panels posted (a panel's clear button may
+// still be fading when the window goes, and its animation deletes itself
+// through the event loop).
+inline void finishDeletes()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 inline QUndoStack* stackOf(RuvarUrovUrorurud* window) { return window->canvasView()->undostack; }

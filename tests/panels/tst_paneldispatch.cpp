@@ -61,6 +61,7 @@ private slots:
     {
         delete gPort;
         gPort = nullptr;
+        panelfixture::finishDeletes();
     }
 
     void releaseOpensPanelWithoutSideArea();
@@ -297,8 +298,13 @@ void tst_paneldispatch::jogClickOnEmptyCanvasSendsHeadHome()
     QVERIFY(window->form()->actionJogging->isEnabled());
     QTRY_VERIFY(!gPort->commandpending);
     emulator.forget();
-    // Jogging, as the jog action sets it.
+    // Jogging, as the jog action sets it: a block clicked now gets the jog
+    // panel's place, not its property panel.
     window->setJogActive(true);
+    clickBlock(window.get(), blockAt<textpathitem>(window.get(), 2));
+    QTRY_COMPARE(window->selectedBlock(), blocksOf(window.get()).at(2));
+    QVERIFY(!textPanel(window.get()));
+    QVERIFY(window->isJogActive());
     canvasfixtures::click(window->canvasView(), emptySpot());
     QCOMPARE(emulator.take(QStringLiteral("CMD 8b")), QStringLiteral("CMD 8b00000000232323"));
     QVERIFY(!window->isJogActive());

@@ -52,6 +52,9 @@ private slots:
         initStartupResources();
     }
     void init() { testsupport::resetToDefaults(); }
+    // What the closed panels and their fading controls left for the event
+    // loop goes before the next test.
+    void cleanup() { panelfixture::finishDeletes(); }
 
     void formAsBuilt();
     void clickedBlockFillsPanel();
@@ -66,6 +69,7 @@ private slots:
     void fontKinds();
     void circularTextWithFixedCentre();
     void circularAngleIsPlaceOnCircle();
+    void curveAngleIsPlaceOnCurve();
     void counterAndSpecialCharacters();
     void digitsSetStopMaximum_data();
     void digitsSetStopMaximum();
@@ -75,6 +79,8 @@ private slots:
     void squareSwitchKeepsListedSize();
     void dotSpacingSwitch();
     void germanLocale();
+    void plainDigitsInEveryLocale_data();
+    void plainDigitsInEveryLocale();
 };
 
 void tst_textpanel::formAsBuilt()
@@ -409,6 +415,32 @@ void tst_textpanel::circularAngleIsPlaceOnCircle()
     QCOMPARE(block->CurvePercentage(), 0.5);
 }
 
+void tst_textpanel::curveAngleIsPlaceOnCurve()
+{
+    SampleDesign sample;
+    textpathitem* block = addText(sample, QStringLiteral("ALONG"), 1, QStringLiteral(":STANDARD.mod"), QPointF(200, 300));
+    QPainterPath curve(QPointF(200, 300));
+    curve.cubicTo(QPointF(400, 100), QPointF(600, 500), QPointF(800, 300));
+    block->SetTextonCurve(true);
+    block->SetBaseCurve(curve);
+    block->SetCurvePercentage(0.1);
+    auto window = windowWith(sample, writeDesign(sample, QStringLiteral("curve")));
+    QVERIFY(window);
+    textprop* panel = openTextPanel(window.get(), 0);
+    QVERIFY(panel);
+    auto* onCurve = blockAt<textpathitem>(window.get(), 0);
+    QVERIFY(onCurve->isTextonCurve());
+    // Degrees become the place along the curve as on a circle: 1 - a / 360.
+    typeValue(panel->form()->txt_angle, QStringLiteral("90"));
+    QCOMPARE(onCurve->CurvePercentage(), 0.75);
+    typeValue(panel->form()->txt_angle, QStringLiteral("-45"));
+    QCOMPARE(onCurve->CurvePercentage(), 0.125);
+    // Slides along the curve in a row are one undo step, as on the canvas.
+    QCOMPARE(stackOf(window.get())->count(), 1);
+    stackOf(window.get())->undo();
+    QCOMPARE(onCurve->CurvePercentage(), 0.1);
+}
+
 void tst_textpanel::counterAndSpecialCharacters()
 {
     SampleDesign sample;
@@ -633,6 +665,37 @@ void tst_textpanel::germanLocale()
     QVERIFY(plain);
     QVERIFY(!saved.contains("7,5"));
     QLocale::setDefault(previous);
+}
+
+void tst_textpanel::plainDigitsInEveryLocale_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany);
+    QTest::newRow("Arabic digits") << QLocale(QLocale::Arabic, QLocale::Egypt);
+    QTest::newRow("Swiss grouping") << QLocale(QLocale::German, QLocale::Switzerland);
+}
+
+void tst_textpanel::plainDigitsInEveryLocale()
+{
+    QFETCH(QLocale, locale);
+    RapidSpinbox box;
+    box.setLocale(locale);
+    box.setRange(0, 999999999);
+    box.setValue(123456789);
+    QCOMPARE(box.text(), QStringLiteral("123456789"));
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QApplication::setActiveWindow(&box);
+    QSignalSpy changed(&box, qOverload<int>(&QSpinBox::valueChanged));
+    box.setFocus();
+    QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
+    // A grouping character typed in is refused; the digits are taken.
+    QTest::keyClicks(&box, QStringLiteral("12.345"));
+    QCOMPARE(changed.count(), 0);
+    QTest::keyClick(&box, Qt::Key_Return);
+    QCOMPARE(box.value(), 12345);
+    QCOMPARE(box.text(), QStringLiteral("12345"));
+    QCOMPARE(changed.count(), 1);
 }
 
 QTEST_MAIN(tst_textpanel)

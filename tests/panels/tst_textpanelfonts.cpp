@@ -54,6 +54,9 @@ private slots:
         testsupport::resetToDefaults();
         QVERIFY(writeFile(gFontsFolder + QStringLiteral("AB Pair.shm"), twoLetterFont()));
     }
+    // What the closed panels and their fading controls left for the event
+    // loop goes before the next test.
+    void cleanup() { panelfixture::finishDeletes(); }
 
     void glyphFilter_data();
     void glyphFilter();

@@ -64,6 +64,9 @@ private slots:
         initStartupResources();
     }
     void init() { testsupport::resetToDefaults(); }
+    // What the closed panels and their fading controls left for the event
+    // loop goes before the next test.
+    void cleanup() { panelfixture::finishDeletes(); }
 
     void qrChangesReadBack();
     void dataMatrixChangesReadBack();
