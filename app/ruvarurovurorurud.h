@@ -20,6 +20,7 @@ class QUndoGroup;
 class mymainview;
 class qRuler;
 class rapidscroll;
+class showmachprop;
 namespace Ui {
 class RuvarUrovUrorurud;
 }
@@ -161,6 +162,23 @@ private:
     QPointer<baseblockentity> selectedblock;
     QPointer<nongraphicentity> selectednongraphblock;
     bool blockselected = false;
+
+    // --- Machine settings (ruvarurovurorurud_settings.cpp) ---
+public:
+    // The machine properties dialog while it is open.
+    showmachprop* propertiesDialog() const;
+    // Set when the Machine Properties action asked the machine for its
+    // settings: the dialog opens once they have been read.
+    bool openpropertiesafterread = false;
+
+public slots:
+    // Runs the machine properties dialog for the current machine; afterwards
+    // a named design is saved and a connected machine's settings are read
+    // again.
+    void invokeproperties();
+
+private:
+    QPointer<showmachprop> propertiesdialog;
 };
 
 #endif

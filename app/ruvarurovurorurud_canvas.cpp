@@ -347,9 +347,6 @@ void RuvarUrovUrorurud::on_actionAbout_triggered()
 }
 void RuvarUrovUrorurud::on_actionAbout_2_triggered() { on_actionAbout_triggered(); }
 
-// Property panels and the machine properties join with the panels.
-void RuvarUrovUrorurud::on_actionMachine_Properties_triggered() {}
-
 // Erases the block chosen in the list when it is not on the canvas, else the
 // blocks selected on the canvas; each erase is one step on the undo stack.
 void RuvarUrovUrorurud::on_actionErase_Block_triggered()
