@@ -4,6 +4,9 @@
 #include "ui_machprop.h"
 
 #include <QDir>
+#include <QDebug>
+
+#include <cmath>
 #include <QMessageBox>
 #include <QResizeEvent>
 #include <QTimer>
@@ -115,15 +118,19 @@ void machprop::setUnitFormats()
     const bool inches = unitfactor != 1.0;
     for (QDoubleSpinBox* box : { ui->txt_fontheight, ui->txt_spacing, ui->txt_diameter, ui->txt_dotdist }) {
         const double maximum = box == ui->txt_diameter ? 9999.0 : 24.0;
+        // The inch minimum is the millimetre one converted (rounded up to
+        // the shown decimals), so a stored length near it is not shown, and
+        // then stored, as a larger one.
+        const double minimum = box == ui->txt_dotdist ? 0.2 : 0.1;
         if (inches) {
             box->setSuffix(tr(" inch"));
             box->setDecimals(4);
-            box->setRange(0.02, maximum);
+            box->setRange(std::ceil(minimum / 25.4 * 10000.0) / 10000.0, maximum);
             box->setSingleStep(0.04);
         } else {
             box->setSuffix(QStringLiteral(" mm"));
             box->setDecimals(2);
-            box->setRange(box == ui->txt_dotdist ? 0.2 : 0.1, maximum);
+            box->setRange(minimum, maximum);
             box->setSingleStep(0.1);
         }
     }
