@@ -98,8 +98,17 @@ inline std::shared_ptr<BoxLog> answerBoxes(QWidget* over, const QList<Answer>& a
         ++log->answered;
         switch (answer.kind) {
         case Answer::Type:
-            if (auto* edit = box->findChild<QLineEdit*>())
-                QTest::keyClicks(edit, answer.text);
+            if (auto* edit = box->findChild<QLineEdit*>()) {
+                // Characters beyond ASCII have no key of their own: typed
+                // as a key event carrying the character, as an input method
+                // delivers it.
+                for (const QChar c : answer.text) {
+                    if (c.unicode() < 0x80)
+                        QTest::keyClick(edit, c.toLatin1());
+                    else
+                        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+                }
+            }
             Q_FALLTHROUGH();
         case Answer::Click:
             for (QAbstractButton* button : box->findChildren<QAbstractButton*>()) {
