@@ -64,6 +64,11 @@ machprop::machprop(PortMasterAllPorts* linkPort, designobj* currentDesign, QWidg
 
     ui->txt_wifiname->setText(machine->DeviceSSID());
     ui->txt_password->setText(machine->DevicePassword());
+    // Given their clear buttons once filled: a button that appears with the
+    // first text fades in through an animation Qt does not own, left behind
+    // when the page closes at once.
+    ui->txt_wifiname->setClearButtonEnabled(true);
+    ui->txt_password->setClearButtonEnabled(true);
     ui->cmb_channel->setCurrentText(QString::number(machine->DeviceChannel()));
     ui->txt_mainport->setValue(soft->mainport);
     ui->txt_intport->setValue(soft->otherport);

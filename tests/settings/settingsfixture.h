@@ -174,6 +174,43 @@ inline bool withProperties(RuvarUrovUrorurud* window, std::function<void(showmac
     return QTest::qWaitFor([opened] { return *opened; }, 5000);
 }
 
+// Keeps every log line written while it lives (and passes each on), so a
+// test can look for what must never be logged.
+class LogCapture
+{
+public:
+    LogCapture()
+    {
+        lines().clear();
+        previous() = qInstallMessageHandler(&LogCapture::handle);
+    }
+    ~LogCapture() { qInstallMessageHandler(previous()); }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    // The lines that hold text.
+    QStringList linesHolding(const QString& text) const { return lines().filter(text); }
+    int count() const { return lines().size(); }
+
+private:
+    static QStringList& lines()
+    {
+        static QStringList all;
+        return all;
+    }
+    static QtMessageHandler& previous()
+    {
+        static QtMessageHandler handler = nullptr;
+        return handler;
+    }
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        lines() << message;
+        if (previous())
+            previous()(type, context, message);
+    }
+};
+
 // Finds a control of the page by its object name.
 template <typename T>
 T* field(machprop* page, const char* name)

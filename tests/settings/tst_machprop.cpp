@@ -113,6 +113,9 @@ private slots:
     void cleanup()
     {
         window.reset();
+        // What the window's widgets left to be deleted later (the line
+        // edits' clear-button fades among them) goes now, not after exit.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         delete gPort;
         gPort = nullptr;
     }

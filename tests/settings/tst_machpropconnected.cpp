@@ -187,6 +187,9 @@ private slots:
     void cleanup()
     {
         window.reset();
+        // What the window's widgets left to be deleted later (the line
+        // edits' clear-button fades among them) goes now, not after exit.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         delete gPort;
         gPort = nullptr;
         emulator.reset();
@@ -245,6 +248,7 @@ private slots:
         QFETCH(int, answer);
         QFETCH(QString, message);
         QFETCH(QStringList, sent);
+        LogCapture logged;
         QVERIFY(open([&](showmachprop* dialog, machprop* page) {
             openAdvanced(dialog, page);
             auto* nameField = field<QLineEdit>(page, "txt_wifiname");
@@ -283,6 +287,8 @@ private slots:
             }
             closeDialog(dialog);
         }));
+        if (!password.trimmed().isEmpty())
+            QCOMPARE(logged.linesHolding(password.trimmed()), QStringList());
     }
 
     void channelAndFactoryReset()
@@ -467,6 +473,7 @@ private slots:
 
     void lockRoundTrip()
     {
+        LogCapture logged;
         QVERIFY(open([&](showmachprop* dialog, machprop* page) {
             auto* lock = field<QPushButton>(page, "btn_lockmobile");
             auto log = answerBoxes(dialog, { Answer::yes(), Answer::type(QStringLiteral("  Gate 7 pass ")),
@@ -507,6 +514,8 @@ private slots:
         QCOMPARE(machineFileElement(QStringLiteral("LastSSID")), QString());
         QCOMPARE(machineFileElement(QStringLiteral("LastIPAdd")), QString());
         QVERIFY(ownerOnly(gMachineFolder + MachineFile));
+        QVERIFY(logged.count() > 0);
+        QCOMPARE(logged.linesHolding(QStringLiteral("Gate 7")), QStringList());
     }
 
     void refusedLockPasswordsChangeNothing_data()
