@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScroller>
 #include <QSpinBox>
 #include <QtTest>
 
@@ -157,6 +158,8 @@ private slots:
             QCOMPARE(field<QDoubleSpinBox>(page, "txt_fontheight")->keyboardTracking(), true);
             QCOMPARE(field<QComboBox>(page, "cmb_language")->count(), 22);
             QCOMPARE(field<QComboBox>(page, "cmb_language")->itemText(21), QStringLiteral("Turkish"));
+            // Dragging anywhere on the page scrolls it, as on a touch screen.
+            QVERIFY(QScroller::hasScroller(dialog->findChild<QScrollArea*>(QStringLiteral("scr_prop"))));
             click(dialog, dialog->findChild<QPushButton*>(QStringLiteral("btn_close")));
         }));
         QCOMPARE(storedMachine()->MotorPower(), motors);
