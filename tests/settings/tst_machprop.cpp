@@ -158,6 +158,19 @@ private slots:
             QCOMPARE(field<QDoubleSpinBox>(page, "txt_fontheight")->keyboardTracking(), true);
             QCOMPARE(field<QComboBox>(page, "cmb_language")->count(), 22);
             QCOMPARE(field<QComboBox>(page, "cmb_language")->itemText(21), QStringLiteral("Turkish"));
+            // BRIVOLTE_RENDER_DIR: a picture of the page as opened, and with
+            // both frames open, to look at.
+            const QString renders = qEnvironmentVariable("BRIVOLTE_RENDER_DIR");
+            if (!renders.isEmpty() && !motors) {
+                dialog->resize(700, 1400);
+                reveal(dialog, field<QLabel>(page, "lbl_macstatus"));
+                dialog->grab().save(renders + QStringLiteral("/machineproperties.png"));
+                openAdvanced(dialog, page);
+                click(dialog, field<QPushButton>(page, "btn_defaultvalues"));
+                dialog->resize(700, 3000);
+                reveal(dialog, field<QLabel>(page, "lbl_macstatus"));
+                dialog->grab().save(renders + QStringLiteral("/machineproperties-open.png"));
+            }
             // Dragging anywhere on the page scrolls it, as on a touch screen.
             QVERIFY(QScroller::hasScroller(dialog->findChild<QScrollArea*>(QStringLiteral("scr_prop"))));
             click(dialog, dialog->findChild<QPushButton*>(QStringLiteral("btn_close")));
