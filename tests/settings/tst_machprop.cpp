@@ -133,6 +133,10 @@ private slots:
         QFETCH(bool, motors);
         QFETCH(int, writes);
         gMachine->SetMotorPower(motors);
+        // A machine file left readable by others from an older version is
+        // replaced by one only its owner reads: it holds passwords.
+        QVERIFY(QFile::setPermissions(gMachineFolder + MachineFile, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                          | QFileDevice::ReadGroup | QFileDevice::ReadOther));
         FileWrites machineWrites(gMachineFolder);
         QVERIFY(machineWrites.isValid());
         QVERIFY(open([&](showmachprop* dialog, machprop* page) {
@@ -176,6 +180,8 @@ private slots:
             click(dialog, dialog->findChild<QPushButton*>(QStringLiteral("btn_close")));
         }));
         QCOMPARE(storedMachine()->MotorPower(), motors);
+        QCOMPARE(QFile::permissions(gMachineFolder + MachineFile) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
 
     void markingSpeedShown_data()

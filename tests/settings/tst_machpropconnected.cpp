@@ -555,6 +555,24 @@ private slots:
         QCOMPARE(machineFileElement(QStringLiteral("LastIPAdd")).trimmed(), QString());
     }
 
+    void lockQuestionClosedLocksNothing()
+    {
+        QVERIFY(open([&](showmachprop* dialog, machprop* page) {
+            // Closed without a button: no password is asked, nothing locked.
+            auto log = answerBoxes(dialog, { Answer::escape(), Answer::type(QStringLiteral("pw")) });
+            click(dialog, field<QPushButton>(page, "btn_lockmobile"));
+            QTRY_COMPARE(log->answered, 1);
+            QTest::qWait(50);
+            QCOMPARE(log->answered, 1);
+            log->expected = 1;
+            QCOMPARE(field<QPushButton>(page, "btn_lockmobile")->text(), QStringLiteral("Lock"));
+            QVERIFY(!gMachine->IsMachineDeviceLocked());
+            closeDialog(dialog);
+        }));
+        QCOMPARE(lastSetupRecord().mid(41, 2), QByteArray("@@"));
+        QCOMPARE(machineFileElement(QStringLiteral("LastSSID")), QString());
+    }
+
     void closingSendsTheSetupHoweverClosed_data()
     {
         QTest::addColumn<int>("way");
