@@ -228,9 +228,11 @@ inline void reveal(showmachprop* dialog, QWidget* control)
     if (!area || !area->widget())
         return;
     QWidget* page = area->widget();
-    QTest::qWaitFor([page, area] {
+    const bool settled = QTest::qWaitFor([page, area] {
         return page->height() >= qMax(page->minimumSizeHint().height(), area->viewport()->height());
     }, 2000);
+    if (!settled)
+        qWarning("The properties page did not reach its full height");
     area->ensureWidgetVisible(control);
     QCoreApplication::processEvents();
 }

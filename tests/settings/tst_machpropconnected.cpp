@@ -97,7 +97,8 @@ class tst_machpropconnected : public QObject
     bool open(std::function<void(showmachprop*, machprop*)> body)
     {
         emulator->forget();
-        QTest::qWaitFor([] { return !gPort->commandpending; }, 5000);
+        if (!QTest::qWaitFor([] { return !gPort->commandpending; }, 5000))
+            return false;
         return withProperties(window.get(), body, action());
     }
 
