@@ -632,6 +632,29 @@ private slots:
         }
     }
 
+    void unwritableBlockPreferencesReportedOnce()
+    {
+        const QString path = createmachinexml::preferenceFilePath(QStringLiteral("Block Preferences"));
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QDir().mkpath(path));
+        QVERIFY(open([&](showmachprop* dialog, machprop* page) {
+            click(dialog, field<QPushButton>(page, "btn_defaultvalues"));
+            auto* text = field<QLineEdit>(page, "txt_marktext");
+            reveal(dialog, text);
+            QTest::mouseClick(text, Qt::LeftButton);
+            // Every key writes the file: one report for all of them.
+            auto log = answerBoxes(dialog, { Answer::ok(), Answer::ok() });
+            QTest::keyClicks(text, QStringLiteral("XYZ"));
+            QTRY_COMPARE(log->answered, 1);
+            QTest::qWait(50);
+            QCOMPARE(log->answered, 1);
+            log->expected = 1;
+            QVERIFY2(log->texts.value(0).contains(QStringLiteral("Block_Preferences.sep")), qPrintable(log->texts.value(0)));
+            QCOMPARE(gBlockPref->markingtext, QStringLiteral("12345XYZ"));
+            click(dialog, dialog->findChild<QPushButton*>(QStringLiteral("btn_close")));
+        }));
+    }
+
     void offlineCloseWaysSendNothing_data()
     {
         QTest::addColumn<int>("way");
