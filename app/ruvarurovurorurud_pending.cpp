@@ -27,6 +27,5 @@
 // A new, untitled design on show with a fresh undo stack.
 
 // The machine-properties dialog.
-void RuvarUrovUrorurud::invokeproperties() {}
 
 // Sync, mark and simulate.

@@ -22,6 +22,19 @@ const char* const TestHeading = "test";
 constexpr int SerialBaud = 115200;
 // A byte on the line: start bit, 8 data bits, stop bit.
 constexpr qint64 SerialByteNs = 10LL * 1000000000LL / SerialBaud;
+
+// The keyword of a reply that starts with the frame marker ("SETUPBLK"),
+// else nothing.
+QByteArray frameKeyword(const QByteArray& chunk)
+{
+    static const QByteArray marker("|||||");
+    if (!chunk.startsWith(marker))
+        return QByteArray();
+    int end = marker.size();
+    while (end < chunk.size() && end < marker.size() + 24 && chunk.at(end) >= 'A' && chunk.at(end) <= 'Z')
+        ++end;
+    return chunk.mid(marker.size(), end - marker.size());
+}
 }
 
 PortMasterAllPorts::PortMasterAllPorts(machinetype* currentMachine, QObject* parent)
@@ -327,7 +340,9 @@ void PortMasterAllPorts::processPending()
     const quint64 generation = linkGeneration;
     QByteArray chunk;
     chunk.swap(pendingBytes);
-    qCDebug(lcLink) << "Received" << chunk.size() << "bytes:" << chunk.left(64);
+    // Only the frame's keyword is logged: the rest may be a setup record,
+    // which carries the device-lock password, or any piece of one.
+    qCDebug(lcLink) << "Received" << chunk.size() << "bytes" << frameKeyword(chunk);
     const QVector<ReplyParser::Event> events = parser.feed(chunk);
     for (const ReplyParser::Event& event : events) {
         if (generation != linkGeneration)

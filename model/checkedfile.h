@@ -2,6 +2,7 @@
 #define CHECKEDFILE_H
 
 #include <QByteArray>
+#include <QFileDevice>
 #include <QIODevice>
 #include <QString>
 
@@ -15,9 +16,12 @@ public:
     // Replaces the file at path by bytes in one step (QSaveFile): on any
     // failure the old file is left whole, the new bytes are dropped and false
     // is returned with the reason in *reason. extraMode adds open flags
-    // (QIODevice::Text for native line ends).
+    // (QIODevice::Text for native line ends). Non-empty permissions are
+    // given to the new file before it takes the old one's place, so a file
+    // holding passwords is never readable by others, not even for a moment.
     static bool replace(const QString& path, const QByteArray& bytes, QString* reason = nullptr,
-                        QIODevice::OpenMode extraMode = QIODevice::NotOpen);
+                        QIODevice::OpenMode extraMode = QIODevice::NotOpen,
+                        QFileDevice::Permissions permissions = QFileDevice::Permissions());
 };
 
 #endif

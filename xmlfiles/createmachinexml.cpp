@@ -150,10 +150,12 @@ QString createmachinexml::preferenceFilePath(const QString& objectName)
     return gSettingsFolder + withoutSpaces(objectName) + QLatin1String(".sep");
 }
 
-bool createmachinexml::saveFile(const QString& path, const QByteArray& bytes)
+bool createmachinexml::saveFile(const QString& path, const QByteArray& bytes, bool privateFile)
 {
     QString reason;
-    if (!CheckedFile::replace(path, bytes, &reason, QIODevice::Text)) {
+    const QFileDevice::Permissions permissions =
+        privateFile ? QFileDevice::ReadOwner | QFileDevice::WriteOwner : QFileDevice::Permissions();
+    if (!CheckedFile::replace(path, bytes, &reason, QIODevice::Text, permissions)) {
         qDebug().noquote() << path << reason;
         return false;
     }
@@ -266,5 +268,6 @@ bool createmachinexml::CreateMXML(machinetype* mymachine)
         qDebug() << "Machine file not written: the machine name is not a usable file name";
         return false;
     }
-    return saveFile(machineFilePath(mymachine->MachineName()), createMachinePropXML(mymachine));
+    // The machine file holds the Wi-Fi and unlock passwords.
+    return saveFile(machineFilePath(mymachine->MachineName()), createMachinePropXML(mymachine), true);
 }

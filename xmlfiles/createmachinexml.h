@@ -58,7 +58,8 @@ public:
 
     // Writes bytes to path through QSaveFile; false when the file could not
     // be opened, written or committed (the old file is then left unchanged).
-    static bool saveFile(const QString& path, const QByteArray& bytes);
+    // A private file (it holds passwords) is readable by its owner only.
+    static bool saveFile(const QString& path, const QByteArray& bytes, bool privateFile = false);
 
     // Where the writers put their files (the readers look in the same
     // places): the Machine folder + machine name with spaces as "_" + ".sem";

@@ -93,7 +93,8 @@ QByteArray createmachinexml::MachPrefXML(standardmach* mymach)
 
 bool createmachinexml::CreateSoftPrefXML(softwaredefaults* mysoft)
 {
-    return saveFile(preferenceFilePath(mysoft->name), SoftPrefXML(mysoft));
+    // The software preferences hold the advanced-mode password.
+    return saveFile(preferenceFilePath(mysoft->name), SoftPrefXML(mysoft), true);
 }
 
 bool createmachinexml::CreateBlockPrefXML(standardblock* myblock)
