@@ -5,47 +5,47 @@
     <name>AboutApp</name>
     <message>
         <source>About </source>
-        <translation type="unfinished"></translation>
+        <translation>Babagan </translation>
     </message>
     <message>
         <source>Quendaric</source>
-        <translation type="unfinished"></translation>
+        <translation>Quendaric</translation>
     </message>
     <message>
         <source>App Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versi Aplikasi</translation>
     </message>
     <message>
         <source>Machine Not Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesin Durung Kasambung</translation>
     </message>
     <message>
         <source>Firmware Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versi Firmware</translation>
     </message>
     <message>
         <source>Total Marking Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Gunggung Tandha</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pitulung</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutup</translation>
     </message>
     <message>
         <source>Machine Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesin Kasambung</translation>
     </message>
     <message>
         <source>Firmware Version# =%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versi Firmware# =%1</translation>
     </message>
     <message>
         <source>Total Marking Count = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gunggung Tandha = %1</translation>
     </message>
 </context>
 <context>
@@ -106,39 +106,39 @@
     <name>PLTFileList</name>
     <message>
         <source>Select File</source>
-        <translation type="unfinished"></translation>
+        <translation>Pilih Berkas</translation>
     </message>
     <message>
         <source>Select Design from List</source>
-        <translation type="unfinished"></translation>
+        <translation>Pilih Desain saka Dhaptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Batal</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Telusuri</translation>
     </message>
     <message>
         <source>Open PLT File</source>
-        <translation type="unfinished"></translation>
+        <translation>Bukak Berkas PLT</translation>
     </message>
     <message>
         <source>Open PRN File</source>
-        <translation type="unfinished"></translation>
+        <translation>Bukak Berkas PRN</translation>
     </message>
     <message>
         <source>Vector Files (*.plt *.dxf *.PLT *.DXF)</source>
-        <translation type="unfinished"></translation>
+        <translation>Berkas Vektor (*.plt *.dxf *.PLT *.DXF)</translation>
     </message>
     <message>
         <source>Print Files (*.prn *.PRN)</source>
-        <translation type="unfinished"></translation>
+        <translation>Berkas Cithak (*.prn *.PRN)</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a PLT or DXF file, so it was not added.</source>
@@ -232,177 +232,177 @@
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Simpen</translation>
     </message>
     <message>
         <source>Save All</source>
-        <translation type="unfinished"></translation>
+        <translation>Simpen Kabeh</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Bukak</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Iya</translation>
     </message>
     <message>
         <source>Yes to &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Iya &amp;Kabeh</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ora</translation>
     </message>
     <message>
         <source>N&amp;o to All</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora K&amp;abeh</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>Wurungake</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Jajal Maneh</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Lirwakake</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutup</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Batal</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Buwang</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pitulung</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Trapake</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Balekake</translation>
     </message>
     <message>
         <source>Restore Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Balekake Gawan</translation>
     </message>
 </context>
 <context>
     <name>QScrollBar</name>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>URIP</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>MATI</translation>
     </message>
 </context>
 <context>
     <name>RuvarUrovUrorurud</name>
     <message>
         <source>toolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilah Piranti</translation>
     </message>
     <message>
         <source>Draw Tool bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilah Piranti Gambar</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Berkas</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Owahi</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Tampilan</translation>
     </message>
     <message>
         <source>Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Gambar</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngowahi</translation>
     </message>
     <message>
         <source>Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesin</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pitulung</translation>
     </message>
     <message>
         <source>Add Text Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Tambah Blok Teks</translation>
     </message>
     <message>
         <source>Design Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Fungsi Desain</translation>
     </message>
     <message>
         <source>Add Datamatrix Barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tambah Kode Datamatrix</translation>
     </message>
     <message>
         <source>About Quendaric</source>
-        <translation type="unfinished"></translation>
+        <translation>Babagan Quendaric</translation>
     </message>
     <message>
         <source>Erase Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Busak Blok</translation>
     </message>
     <message>
         <source>Simulate Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulasi Desain</translation>
     </message>
     <message>
         <source>Add QR Barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tambah Kode QR</translation>
     </message>
     <message>
         <source>Mark Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Tandhani Desain</translation>
     </message>
     <message>
         <source>Jogging</source>
-        <translation type="unfinished"></translation>
+        <translation>Obah Manual</translation>
     </message>
     <message>
         <source>Connect Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Sambungake Piranti</translation>
     </message>
     <message>
         <source>ScanWifi</source>
-        <translation type="unfinished"></translation>
+        <translation>Golek Wifi</translation>
     </message>
     <message>
         <source>Insert Barcode Printer Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Lebokake Blok Printer Label</translation>
     </message>
     <message>
         <source>Design canvas</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanvas Desain</translation>
     </message>
     <message>
         <source>Start Switch Block added to the Design.</source>
@@ -533,15 +533,15 @@
     <name>custombox</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>Label Teks</translation>
     </message>
     <message>
         <source>PushButton</source>
-        <translation type="unfinished"></translation>
+        <translation>Tombol</translation>
     </message>
 </context>
 <context>
@@ -585,53 +585,53 @@
     <name>progressbar</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulir</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>Label Teks</translation>
     </message>
 </context>
 <context>
     <name>rapidhelpwindow</name>
     <message>
         <source>Quendaric Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pitulung Quendaric</translation>
     </message>
     <message>
         <source>Show Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuduhake Video</translation>
     </message>
     <message>
         <source>Show the PDF Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuduhake Buku Pandhuan PDF</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutup</translation>
     </message>
 </context>
 <context>
     <name>rapidinputdialog</name>
     <message>
         <source>Quendaric Input Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Input Quendaric</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>Label Teks</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuduhake</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Batal</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>
