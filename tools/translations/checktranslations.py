@@ -13,7 +13,8 @@ marks:    every finished translation keeps each %1-%9 as often as the
           source, the number of line breaks and of "&&", has at most one
           mnemonic "&", and keeps the names that are never translated.
 spelling: hunspell with Debian's dictionary of each language finds no
-          unknown word in the translations, less allow/<language>.txt.
+          unknown word in the translations, less allow/common.txt (names
+          and abbreviations) and allow/<language>.txt.
 Each failure is printed as "language: context: source: what"; the exit code
 is 1 when any check failed.
 """
@@ -21,9 +22,11 @@ import argparse
 import glob
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
+import unicodedata
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import textkinds  # noqa: E402
@@ -114,15 +117,65 @@ def check_marks(args):
     return failures
 
 
-WORD = re.compile(r"[^\W\d_]+(?:[-'’][^\W\d_]+)*", re.UNICODE)
+def is_word_char(c):
+    # Letters and the marks that belong to them (Devanagari vowel signs are marks).
+    return unicodedata.category(c)[0] in "LM"
 
 
 def words_of(translation):
     text = re.sub(r"%\d", " ", translation)
     text = re.sub(r"<[^>]*>", " ", text)
+    text = re.sub(r"\(&\w\)", " ", text)  # "(&Y)" mnemonics of CJK and Indic texts
     text = text.replace("&&", " ").replace("&", "")
     text = re.sub(r"\(\*\.[^)]*\)", " ", text)  # file filters
-    return WORD.findall(text)
+    words, word = [], ""
+    for i, c in enumerate(text):
+        joins = c in "-'’" and word and i + 1 < len(text) and is_word_char(text[i + 1])
+        if is_word_char(c) or joins:
+            word += c
+        elif word:
+            words.append(word)
+            word = ""
+    if word:
+        words.append(word)
+    return words
+
+
+def dictionary_path(dictionary, words, scratch):
+    """Debian's dictionary; when the words hold combining marks (Devanagari
+    vowel signs) that its affix file does not count as word characters, a
+    copy of the affix file in scratch that does, so hunspell does not split
+    words at their marks."""
+    marks = sorted({c for w in words for c in w if unicodedata.category(c)[0] == "M"})
+    if not marks:
+        return dictionary
+    base = None
+    for folder in ("/usr/share/hunspell", "/usr/share/myspell/dicts"):
+        if os.path.exists(os.path.join(folder, dictionary + ".aff")):
+            base = os.path.join(folder, dictionary)
+            break
+    if base is None:
+        return dictionary
+    with open(base + ".aff", encoding="utf-8", errors="replace") as f:
+        lines = f.read().split("\n")
+    extra = "".join(marks)
+    if any(line.startswith("WORDCHARS") for line in lines):
+        lines = [line + extra if line.startswith("WORDCHARS") else line for line in lines]
+    else:
+        lines.insert(1, "WORDCHARS " + extra)
+    target = os.path.join(scratch, dictionary)
+    with open(target + ".aff", "w", encoding="utf-8") as f:
+        f.write("\n".join(lines))
+    os.symlink(base + ".dic", target + ".dic")
+    return target
+
+
+def unknown_words(hunspell, dictionary, words):
+    run = subprocess.run([hunspell, "-d", dictionary, "-l", "-i", "utf-8"],
+                         input="\n".join(words) + "\n", capture_output=True, text=True)
+    if run.returncode != 0 or "Can't open" in run.stderr:
+        raise RuntimeError(run.stderr.strip())
+    return {w for w in run.stdout.split("\n") if w}
 
 
 def check_spelling(args):
@@ -133,10 +186,11 @@ def check_spelling(args):
         if not dictionary:
             continue
         allow = set()
-        allow_file = os.path.join(HERE, "allow", language + ".txt")
-        if os.path.exists(allow_file):
-            with open(allow_file, encoding="utf-8") as f:
-                allow = {line.strip() for line in f if line.strip() and not line.startswith("#")}
+        for name in ("common", language):
+            allow_file = os.path.join(HERE, "allow", name + ".txt")
+            if os.path.exists(allow_file):
+                with open(allow_file, encoding="utf-8") as f:
+                    allow |= {line.strip() for line in f if line.strip() and not line.startswith("#")}
         found = {}
         for (context, source, _), (done, translation) in sorted(textkinds.read_ts(ts).items()):
             if done:
@@ -144,16 +198,25 @@ def check_spelling(args):
                     found.setdefault(word, (context, source))
         if not found:
             continue
-        run = subprocess.run([args.hunspell, "-d", dictionary, "-l", "-i", "utf-8"],
-                             input="\n".join(found) + "\n", capture_output=True, text=True)
-        if run.returncode != 0 or "Can't open" in run.stderr:
-            failures.append("%s: hunspell could not use the dictionary %s: %s" % (language, dictionary, run.stderr.strip()))
+        scratch = tempfile.mkdtemp()
+        try:
+            dictionary = dictionary_path(dictionary, found, scratch)
+            unknown = unknown_words(args.hunspell, dictionary, list(found))
+            # A compound joined by hyphens ("DXF-Datei") passes when each part does.
+            parts = {p for w in unknown if "-" in w for p in w.split("-") if p}
+            unknown_parts = unknown_words(args.hunspell, dictionary, sorted(parts)) if parts else set()
+        except RuntimeError as error:
+            failures.append("%s: hunspell could not use the dictionary %s: %s" % (language, dictionary, error))
             continue
-        unknown = sorted({w for w in run.stdout.split("\n") if w and w not in allow})
+        finally:
+            shutil.rmtree(scratch, ignore_errors=True)
+        unknown = {w for w in unknown
+                   if not ("-" in w and all(p in allow or p not in unknown_parts for p in w.split("-") if p))}
+        unknown = sorted(w for w in unknown if w not in allow)
         for word in unknown:
             context, source = found.get(word, ("?", "?"))
-            failures.append("%s: %s: %r: hunspell (%s) does not know \"%s\"" % (language, context, source, dictionary, word))
-        print("%-6s %s: %d words, %d unknown, %d allowed" % (language, dictionary, len(found), len(unknown), len(allow)))
+            failures.append("%s: %s: %r: hunspell (%s) does not know \"%s\"" % (language, context, source, os.path.basename(dictionary), word))
+        print("%-6s %s: %d words, %d unknown, %d allowed" % (language, os.path.basename(dictionary), len(found), len(unknown), len(allow)))
     return failures
 
 
