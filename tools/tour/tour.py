@@ -242,6 +242,15 @@ class Tour:
                 raise TourError("no %s in %s" % (tag, soft))
             element.text = str(value)
         tree.write(soft, encoding="UTF-8", xml_declaration=True)
+        # The machine follows the system language by default; the tour picks its own.
+        for name in os.listdir(machine):
+            if name.endswith(".sem"):
+                path = os.path.join(machine, name)
+                tree = ET.parse(path)
+                element = tree.getroot().find("SystemLanguage")
+                if element is not None:
+                    element.text = "0"
+                    tree.write(path, encoding="UTF-8", xml_declaration=True)
 
     def start_program(self):
         env = dict(self.env, QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
