@@ -101,6 +101,13 @@ class UiForm:
         return ui["classes"].get(holder_class, ui["default"])
 
 
+TR_LITERAL = re.compile(r'\b(?:tr|translate|QT_TR_NOOP|QT_TRANSLATE_NOOP)\s*\(\s*(?:"(?:[^"\\]|\\.)*"\s*,\s*)?"((?:[^"\\]|\\.)*)"')
+
+
+def unescape_literal(text):
+    return re.sub(r'\\(.)', lambda m: {"n": "\n", "t": "\t"}.get(m.group(1), m.group(1)), text)
+
+
 def sentences(text):
     """The number of sentences of a message: a stop followed by more text starts another."""
     parts = re.split(r"[.!?](?:\s+|$)", text.strip())
@@ -151,6 +158,14 @@ class Classifier:
         if context in code["contexts"]:
             return code["contexts"][context]
         statement = self._statement(path, line)
+        # A question box takes its message first and its button captions after it.
+        box = re.search(code["boxes"], statement)
+        if box:
+            after = statement[box.end():]
+            texts = [unescape_literal(t) for t in TR_LITERAL.findall(after)]
+            message_first = TR_LITERAL.match(after.lstrip()) is not None
+            if source in texts and (not message_first or texts.index(source) > 0):
+                return "button"
         for pattern, kind in self.patterns:
             if pattern.search(statement):
                 return kind
