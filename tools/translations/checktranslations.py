@@ -70,6 +70,10 @@ def check_tiers(args):
                             % (language, lr_finished, lr_unfinished, finished, unfinished))
         if tier_name == "A" and lr_unfinished:
             failures.append("%s: tier A, but lrelease counts %d unfinished" % (language, lr_unfinished))
+        for key, (done, translation) in sorted(messages.items()):
+            if not done and translation:
+                failures.append("%s: %s: %r: unfinished but holds %r (a guess of lupdate?): finish it or empty it"
+                                % (language, key[0], key[1], translation))
         needed = 0
         for key, entry in sorted(texts.items()):
             done = messages.get(key, (False, ""))[0]

@@ -216,7 +216,8 @@ def covered(entry, tier):
 
 
 def read_ts(path):
-    """{(context, source, comment): (finished, translation)} of a .ts file."""
+    """{(context, source, comment): (finished, translation)} of a .ts file;
+    an unfinished entry keeps the text lupdate may have guessed for it."""
     result = {}
     for context in ET.parse(path).getroot().iter("context"):
         name = context.find("name").text
