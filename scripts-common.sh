@@ -8,6 +8,11 @@ BRIVOLTE_PACKAGES=(
   hershey-fonts-data python3 python3-ezdxf libxml2-utils e2fsprogs
   xvfb xauth xdotool
   tango-icon-theme librsvg2-bin imagemagick
+  fonts-noto-cjk fonts-noto-core fonts-dejavu-core
+  hunspell hunspell-de-de hunspell-es hunspell-fr hunspell-it hunspell-pt-br hunspell-ru
+  hunspell-hu hunspell-sv hunspell-cs hunspell-pl hunspell-nl hunspell-vi hunspell-no
+  hunspell-sl hunspell-tr hunspell-hi hunspell-ko
+  dbus dbus-x11 at-spi2-core python3-pyatspi python3-dogtail
 )
 
 brivolte_install_packages() {

@@ -13,6 +13,7 @@
 #include <QUndoGroup>
 #include <QUndoStack>
 
+#include "accessiblenames.h"
 #include "createmachinexml.h"
 #include "designobj.h"
 #include "devicesize.h"
@@ -52,6 +53,7 @@ RuvarUrovUrorurud::RuvarUrovUrorurud(QWidget* parent)
     setActionIcons();
     ui->actionAdd_Barcode->setVisible(false);
     ui->actionAdd_QRBarcode->setVisible(false);
+    nameToolButtons(this);
 
     connectPort();
     connectMachineCycle();
@@ -87,6 +89,8 @@ RuvarUrovUrorurud::RuvarUrovUrorurud(QWidget* parent)
 
     canvasarea = new QScrollArea(this);
     canvasarea->setObjectName(QStringLiteral("canvasarea"));
+    // The canvas inside is hidden from screen readers by the scroll area.
+    canvasarea->setAccessibleName(view->accessibleName());
     QScroller::grabGesture(canvasarea, QScroller::LeftMouseButtonGesture);
     sidelayout = new QBoxLayout(QBoxLayout::TopToBottom);
     sidelayout->setContentsMargins(0, 0, 0, 0);

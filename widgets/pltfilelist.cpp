@@ -8,6 +8,7 @@
 
 #include "custombox.h"
 #include "globals.h"
+#include "growtocontents.h"
 #include "ui_pltfilelist.h"
 
 namespace {
@@ -40,6 +41,7 @@ PLTFileList::PLTFileList(QWidget* parent)
 {
     initCoreResources();
     ui->setupUi(this);
+    growToContents(this);
     ui->btn_ok->setEnabled(false);
 }
 

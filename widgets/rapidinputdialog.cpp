@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 
+#include "growtocontents.h"
 #include "ui_rapidinputdialog.h"
 
 namespace {
@@ -20,6 +21,7 @@ rapidinputdialog::rapidinputdialog(const QString& label, const QString& text, bo
     // limit from the very first change.
     islimited = limit;
     ui->setupUi(this);
+    growToContents(this);
     ui->lbl_heading->setText(label);
     ui->txt_enteredtext->setText(text);
     ui->btn_showpass->setVisible(password);

@@ -36,6 +36,7 @@ SIZES = {
 GREEN = "rgb(4, 117, 55)"
 BUTTON_BORDER = 2      # px, around every push button
 BUTTON_PADDING_X = 4   # px, keeps the text off the rounded corners
+FOCUS_BORDER = 4       # px, the border of the button with the keyboard focus
 EDIT_BORDER = 1        # px, around the edit fields
 
 TEMPLATE = """\
@@ -63,7 +64,8 @@ QPushButton:default {{
     border-color: navy;
 }}
 QPushButton:focus {{
-    border-width: 4px;
+    border-width: {focus_border}px;
+    padding: 0px {focus_padding_x}px;
 }}
 QPushButton:checked {{
     color: black;
@@ -248,6 +250,10 @@ def sheet_text(sheet):
         list_font=list_font,
         button_border=BUTTON_BORDER,
         button_padding_x=BUTTON_PADDING_X,
+        # The thicker focus border takes its width from the padding, not
+        # from the text: a focused button keeps room for its whole text.
+        focus_border=FOCUS_BORDER,
+        focus_padding_x=max(0, BUTTON_PADDING_X - (FOCUS_BORDER - BUTTON_BORDER)),
         button_content_height=button_h - 2 * BUTTON_BORDER,
         button_content_width=button_w - 2 * (BUTTON_BORDER + BUTTON_PADDING_X),
         edit_border=EDIT_BORDER,

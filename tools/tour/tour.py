@@ -1,0 +1,547 @@
+#!/usr/bin/python3
+"""Takes Brivolte through the steps a new user takes, on a virtual screen,
+and keeps a screenshot of each step.
+
+    tools/tour/tour.py [--size N] [--language CODE] [--out DIR]
+                       [--program PATH] [--emulator PATH] [--steps a,b,...]
+
+It starts its own Xvfb (on a free display; 1920x1080, or 3840x2160 for the
+sizes 6 and 7) and session bus, and Brivolte with the machine emulator as
+./run.sh starts them (tools/demo/launch.sh), with its own data folder. The
+windows are found as a screen reader finds them (AT-SPI: role and visible
+text, the texts taken from the language's translation file) and clicked
+with real X clicks (xdotool). After each step the whole screen is saved
+with ImageMagick's import as OUT/NN-step.png.
+
+Steps: first-start, text-block, about, help, failed-connection.
+
+It checks geometry only: the main window lies on the screen and its tool
+bars inside it. Everything it starts is ended by process id. Exit code 0
+when every check held, 1 when one failed, 2 when the tour could not run.
+"""
+import argparse
+import ctypes
+import json
+import os
+import re
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import xml.etree.ElementTree as ET
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+TOP = os.path.normpath(os.path.join(HERE, "..", ".."))
+STEPS = ["first-start", "text-block", "about", "help", "failed-connection"]
+PR_SET_CHILD_SUBREAPER = 36
+
+
+class TourError(Exception):
+    pass
+
+
+def log(*parts):
+    print("tour:", *parts, flush=True)
+
+
+# ---------------------------------------------------------------- texts
+
+class Texts:
+    """The language's translations of the program's English texts, read from
+    its .ts file; English, or a text the file leaves unfinished, stays as it is."""
+
+    def __init__(self, language):
+        self.table = {}
+        if language == "en":
+            return
+        path = os.path.join(TOP, "translations", "mynewcalbruneth_%s.ts" % language)
+        for context in ET.parse(path).getroot().iter("context"):
+            name = context.find("name").text
+            for message in context.iter("message"):
+                translation = message.find("translation")
+                if translation.get("type") is None and translation.text:
+                    self.table[(name, message.find("source").text)] = translation.text
+
+    def __call__(self, context, source):
+        return self.table.get((context, source), source)
+
+
+def language_index(language):
+    """The row of the shipped language list that names the language's file (0-based)."""
+    with open(os.path.join(TOP, "resources", "languages", "LanguageList.csv"), encoding="utf-8") as f:
+        rows = f.read().replace("\r\n", "\n").split("\n")[1:]
+    for i, row in enumerate(rows):
+        fields = row.split(",")
+        if len(fields) >= 3 and fields[2] == "mynewcalbruneth_" + language:
+            return i
+    raise TourError("no language list row for %s" % language)
+
+
+# ------------------------------------------------------------ processes
+
+class Processes:
+    """Every process the tour starts, ended by id in the reverse order."""
+
+    def __init__(self):
+        self.started = []
+
+    def start(self, name, argv, **kwargs):
+        process = subprocess.Popen(argv, **kwargs)
+        self.started.append((name, process))
+        log("started %s (pid %d)" % (name, process.pid))
+        return process
+
+    @staticmethod
+    def children_of(pid):
+        children = []
+        for entry in os.listdir("/proc"):
+            if not entry.isdigit():
+                continue
+            try:
+                with open("/proc/%s/stat" % entry) as f:
+                    stat = f.read()
+            except OSError:
+                continue
+            # The command name is in parentheses and may hold spaces.
+            fields = stat[stat.rindex(")") + 2:].split()
+            if int(fields[1]) == pid:
+                children.append(int(entry))
+        return children
+
+    def descendants(self, pid):
+        found = []
+        for child in self.children_of(pid):
+            found.extend(self.descendants(child))
+            found.append(child)
+        return found
+
+    @staticmethod
+    def end_pid(pid, name, grace=5.0):
+        try:
+            os.kill(pid, signal.SIGTERM)
+        except ProcessLookupError:
+            return
+        deadline = time.monotonic() + grace
+        while time.monotonic() < deadline:
+            try:
+                done, _ = os.waitpid(pid, os.WNOHANG)
+            except ChildProcessError:
+                done = pid if not os.path.exists("/proc/%d" % pid) else 0
+            if done == pid:
+                return
+            time.sleep(0.05)
+        log("%s (pid %d) did not end; killing it" % (name, pid))
+        try:
+            os.kill(pid, signal.SIGKILL)
+            os.waitpid(pid, 0)
+        except (ProcessLookupError, ChildProcessError):
+            pass
+
+    def end_all(self):
+        for name, process in reversed(self.started):
+            if process.poll() is None:
+                # Its own children first (the launcher's program and emulator,
+                # the services the session bus started), deepest first.
+                for pid in self.descendants(process.pid):
+                    self.end_pid(pid, "a process of %s" % name)
+                self.end_pid(process.pid, name)
+                try:
+                    process.wait(timeout=5)
+                except subprocess.TimeoutExpired:
+                    pass
+        # Services the bus double-forked were handed to the tour (a subreaper).
+        for pid in self.descendants(os.getpid()):
+            self.end_pid(pid, "an orphaned service")
+        self.started.clear()
+
+
+def find_child(processes, parent, command):
+    """The id of a child of parent whose command name is command's (cut to 15 characters, as the kernel keeps it)."""
+    for pid in processes.children_of(parent):
+        try:
+            with open("/proc/%d/comm" % pid) as f:
+                if f.read().strip() == command[:15]:
+                    return pid
+        except OSError:
+            pass
+    return None
+
+
+def wait_for(condition, timeout, what, step=0.1):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        value = condition()
+        if value:
+            return value
+        time.sleep(step)
+    raise TourError("timed out waiting for %s" % what)
+
+
+# ----------------------------------------------------------------- tour
+
+class Tour:
+    def __init__(self, args):
+        self.args = args
+        self.processes = Processes()
+        self.texts = Texts(args.language)
+        self.width, self.height = (3840, 2160) if args.size >= 6 else (1920, 1080)
+        self.failures = []
+        self.skipped = []
+        self.shots = []
+        self.env = None
+        self.pyatspi = None
+        self.app = None
+        self.program_pid = None
+        self.emulator_pid = None
+
+    # -- start-up
+
+    def start_display(self):
+        read_end, write_end = os.pipe()
+        self.processes.start("Xvfb", ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+                                      "%dx%dx24" % (self.width, self.height), "-nolisten", "tcp"],
+                             pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as f:
+            number = f.readline().strip()
+        if not number:
+            raise TourError("Xvfb did not start")
+        self.env = dict(os.environ)
+        self.env["DISPLAY"] = ":" + number
+        for name in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "DBUS_SESSION_BUS_ADDRESS", "XAUTHORITY"):
+            self.env.pop(name, None)
+        log("display %s, %dx%d" % (self.env["DISPLAY"], self.width, self.height))
+        bus = self.processes.start("session bus", ["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                                   env=self.env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        address = bus.stdout.readline().strip()
+        if not address:
+            raise TourError("the session bus did not start")
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = address
+
+    def prepare_data(self, root):
+        """A first start without a screen writes the preference files; the size
+        number and the language are then set in them as the settings would."""
+        xdg = os.path.join(root, "xdg")
+        demo = os.path.join(xdg, "brivolte-demo")
+        os.makedirs(demo)
+        self.env["XDG_DATA_HOME"] = xdg
+        env = dict(self.env, BRIVOLTE_HOME=demo, QT_QPA_PLATFORM="offscreen", BRIVOLTE_LOOPBACK_ONLY="1")
+        soft = os.path.join(demo, "Settings", "Soft_Preferences.sep")
+        first = self.processes.start("first start", [self.args.program], env=env,
+                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        machine = os.path.join(demo, "Machine")
+        wait_for(lambda: os.path.exists(soft) and os.path.isdir(machine) and os.listdir(machine), 30,
+                 "the first start to write its files")
+        time.sleep(0.5)
+        self.processes.end_pid(first.pid, "first start")
+        tree = ET.parse(soft)
+        for tag, value in (("ShowRapidScreen", self.args.size), ("softwarelanguage", language_index(self.args.language))):
+            element = tree.getroot().find(tag)
+            if element is None:
+                raise TourError("no %s in %s" % (tag, soft))
+            element.text = str(value)
+        tree.write(soft, encoding="UTF-8", xml_declaration=True)
+        # The machine follows the system language by default; the tour picks its own.
+        for name in os.listdir(machine):
+            if name.endswith(".sem"):
+                path = os.path.join(machine, name)
+                tree = ET.parse(path)
+                element = tree.getroot().find("SystemLanguage")
+                if element is not None:
+                    element.text = "0"
+                    tree.write(path, encoding="UTF-8", xml_declaration=True)
+
+    def start_program(self):
+        env = dict(self.env, QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                   BRIVOLTE_DEMO_PROGRAM=self.args.program, BRIVOLTE_DEMO_EMULATOR=self.args.emulator)
+        launcher = self.processes.start("launch.sh", ["bash", os.path.join(TOP, "tools", "demo", "launch.sh")],
+                                        env=env, stdin=subprocess.DEVNULL,
+                                        stdout=open(os.path.join(self.args.out, "launch.log"), "w"),
+                                        stderr=subprocess.STDOUT)
+        name = os.path.basename(self.args.program)
+        self.program_pid = wait_for(lambda: find_child(self.processes, launcher.pid, name), 30, "the program")
+        self.emulator_pid = find_child(self.processes, launcher.pid, os.path.basename(self.args.emulator))
+        log("program pid %d, emulator pid %s" % (self.program_pid, self.emulator_pid))
+        subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(self.program_pid)],
+                       env=self.env, stdout=subprocess.DEVNULL, timeout=60, check=True)
+        # Only now the accessibility bus: started earlier, the program may never appear.
+        subprocess.run(["dbus-send", "--session", "--print-reply=literal", "--dest=org.a11y.Bus", "/org/a11y/bus",
+                        "org.a11y.Bus.GetAddress"], env=self.env, stdout=subprocess.DEVNULL, timeout=30, check=True)
+        os.environ["DISPLAY"] = self.env["DISPLAY"]
+        os.environ["DBUS_SESSION_BUS_ADDRESS"] = self.env["DBUS_SESSION_BUS_ADDRESS"]
+        import pyatspi  # needs the session bus above in the environment
+        self.pyatspi = pyatspi
+        desktop = pyatspi.Registry.getDesktop(0)
+
+        def application():
+            try:
+                desktop.clear_cache()
+            except AttributeError:
+                pass
+            for i in range(desktop.childCount):
+                child = desktop.getChildAtIndex(i)
+                if child is not None and (child.name or "").startswith("Brivolte"):
+                    return child
+            return None
+        self.app = wait_for(application, 60, "the program on the accessibility bus", step=0.5)
+
+    # -- finding and acting
+
+    def showing(self, accessible):
+        try:
+            states = accessible.getState()
+            if not states.contains(self.pyatspi.STATE_SHOWING):
+                return False
+            box = accessible.queryComponent().getExtents(self.pyatspi.DESKTOP_COORDS)
+            return box.width > 0 and box.height > 0
+        except Exception:
+            return False
+
+    @staticmethod
+    def plain(text):
+        return re.sub(r"\(&\w\)", "", (text or "")).replace("&&", "\x01").replace("&", "").replace("\x01", "&").strip()
+
+    def search(self, root, role, name):
+        wanted = self.plain(name)
+        stack = [root]
+        while stack:
+            node = stack.pop(0)
+            try:
+                count = node.childCount
+            except Exception:
+                continue
+            try:
+                if (role is None or node.getRoleName() == role) and self.plain(node.name) == wanted \
+                        and self.showing(node):
+                    return node
+            except Exception:
+                pass
+            for i in range(count):
+                try:
+                    child = node.getChildAtIndex(i)
+                except Exception:
+                    child = None
+                if child is not None:
+                    stack.append(child)
+        return None
+
+    def find(self, role, name, timeout=15, root=None):
+        found = wait_for(lambda: self.search(root or self.app, role, name), timeout,
+                         "%s \"%s\"" % (role or "anything", name), step=0.3)
+        return found
+
+    def extents(self, accessible):
+        box = accessible.queryComponent().getExtents(self.pyatspi.DESKTOP_COORDS)
+        return box.x, box.y, box.width, box.height
+
+    def click_at(self, x, y):
+        subprocess.run(["xdotool", "mousemove", "--sync", str(int(x)), str(int(y)), "click", "1"],
+                       env=self.env, check=True, timeout=30)
+
+    def click(self, accessible):
+        x, y, w, h = self.extents(accessible)
+        self.click_at(x + w / 2, y + h / 2)
+
+    def settle(self, seconds=0.8):
+        time.sleep(seconds)
+
+    def shot(self, name):
+        path = os.path.join(self.args.out, "%02d-%s.png" % (len(self.shots) + 1, name))
+        subprocess.run(["import", "-window", "root", path], env=self.env, check=True, timeout=60)
+        self.shots.append(path)
+        log("screenshot", path)
+
+    # -- checks
+
+    def check(self, held, what):
+        if not held:
+            self.failures.append(what)
+            log("FAIL", what)
+
+    def check_geometry(self, step):
+        frame = self.main_frame()
+        x, y, w, h = self.extents(frame)
+        self.check(w > 0 and h > 0 and x >= 0 and y >= 0 and x + w <= self.width and y + h <= self.height,
+                   "%s: the main window %d,%d %dx%d is not on the %dx%d screen" % (step, x, y, w, h,
+                                                                                    self.width, self.height))
+        bars = self.all_of(frame, "tool bar")
+        self.check(len(bars) >= 2, "%s: %d tool bars shown, 2 expected" % (step, len(bars)))
+        for bar in bars:
+            bx, by, bw, bh = self.extents(bar)
+            self.check(bx >= x and by >= y and bx + bw <= x + w and by + bh <= y + h,
+                       "%s: the tool bar \"%s\" %d,%d %dx%d is outside the window %d,%d %dx%d"
+                       % (step, bar.name, bx, by, bw, bh, x, y, w, h))
+
+    def main_frame(self):
+        def frame():
+            for i in range(self.app.childCount):
+                child = self.app.getChildAtIndex(i)
+                if child is not None and child.getRoleName() == "frame" and self.showing(child):
+                    return child
+            return None
+        return wait_for(frame, 15, "the main window")
+
+    def all_of(self, root, role):
+        found, stack = [], [root]
+        while stack:
+            node = stack.pop()
+            try:
+                if node.getRoleName() == role and self.showing(node):
+                    found.append(node)
+                stack.extend(c for c in (node.getChildAtIndex(i) for i in range(node.childCount)) if c is not None)
+            except Exception:
+                continue
+        return found
+
+    def dismiss_boxes(self):
+        """Answers any message box still open with its OK button."""
+        ok = self.texts("QPlatformTheme", "OK")
+        for role in ("alert", "dialog"):
+            for box in self.all_of(self.app, role):
+                button = self.search(box, "push button", ok)
+                if button is not None:
+                    self.click(button)
+                    self.settle()
+
+    # -- steps
+
+    def dump_tree(self, path):
+        """The accessible tree as AT-SPI shows it: role, text, extents (for whoever adds a step)."""
+        with open(path, "w", encoding="utf-8") as f:
+            stack = [(self.app, 0)]
+            while stack:
+                node, depth = stack.pop()
+                try:
+                    box = self.extents(node) if self.showing(node) else None
+                    f.write("%s%s \"%s\" %s\n" % ("  " * depth, node.getRoleName(), node.name or "",
+                                                   "%d,%d %dx%d" % box if box else "hidden"))
+                    children = [node.getChildAtIndex(i) for i in range(node.childCount)]
+                except Exception:
+                    continue
+                stack.extend((c, depth + 1) for c in reversed(children) if c is not None)
+
+    def step_first_start(self):
+        self.main_frame()
+        self.settle(1.5)
+        self.check_geometry("first start")
+        self.shot("first-start")
+        self.dump_tree(os.path.join(self.args.out, "accessible-tree.txt"))
+
+    def step_text_block(self):
+        t = self.texts
+        self.click(self.find(None, t("RuvarUrovUrorurud", "Add Text Block"), root=self.main_frame()))
+        self.settle(0.3)
+        canvas = self.find(None, t("RuvarUrovUrorurud", "Design canvas"))
+        x, y, w, h = self.extents(canvas)
+        self.click_at(x + w * 0.4, y + h * 0.5)
+        self.settle()
+        self.dismiss_boxes()
+        self.check_geometry("text block")
+        self.shot("text-block")
+
+    def open_about(self):
+        self.click(self.find(None, self.texts("RuvarUrovUrorurud", "About Quendaric"), root=self.main_frame()))
+        return self.find("dialog", self.texts("AboutApp", "About "), timeout=15)
+
+    def step_about(self):
+        self.open_about()
+        self.settle()
+        self.shot("about")
+        if "help" not in self.args.steps:
+            about = self.search(self.app, "dialog", self.texts("AboutApp", "About "))
+            if about is not None:
+                self.click(self.find("push button", self.texts("AboutApp", "Close"), root=about))
+                self.settle(0.3)
+
+    def step_help(self):
+        t = self.texts
+        about = self.search(self.app, "dialog", t("AboutApp", "About ")) or self.open_about()
+        self.settle(0.5)
+        button = self.search(about, "push button", t("AboutApp", "Help"))
+        if button is None:
+            # The About box offers Help only while a machine is connected.
+            self.skipped.append("help: the About box shows no Help button (no machine connected)")
+            log("skipped:", self.skipped[-1])
+        else:
+            self.click(button)
+            helpwindow = self.find(None, t("rapidhelpwindow", "Quendaric Help"))
+            self.settle()
+            self.shot("help")
+            self.click(self.find("push button", t("rapidhelpwindow", "Close"), root=helpwindow))
+            self.settle(0.3)
+        about = self.search(self.app, "dialog", t("AboutApp", "About "))
+        if about is not None:
+            self.click(self.find("push button", t("AboutApp", "Close"), root=about))
+            self.settle(0.3)
+
+    def step_failed_connection(self):
+        t = self.texts
+        # The machine goes away: its emulator is ended, so nothing answers.
+        if self.emulator_pid:
+            self.processes.end_pid(self.emulator_pid, "the machine emulator")
+            self.emulator_pid = None
+        self.click(self.find(None, t("RuvarUrovUrorurud", "Connect Device"), root=self.main_frame()))
+        # The attempts take a few seconds; a message box may say so.
+        deadline = time.monotonic() + 10
+        box = None
+        while time.monotonic() < deadline and box is None:
+            boxes = self.all_of(self.app, "alert") or [d for d in self.all_of(self.app, "dialog")]
+            box = boxes[0] if boxes else None
+            time.sleep(0.5)
+        self.settle()
+        self.shot("failed-connection")
+        if box is None:
+            log("no message box after the connection attempt")
+        self.dismiss_boxes()
+
+    def run(self):
+        os.makedirs(self.args.out, exist_ok=True)
+        with tempfile.TemporaryDirectory(prefix="brivolte-tour-") as root:
+            try:
+                self.start_display()
+                self.prepare_data(root)
+                self.start_program()
+                for step in self.args.steps:
+                    log("step", step)
+                    getattr(self, "step_" + step.replace("-", "_"))()
+            finally:
+                self.processes.end_all()
+        report = {"size": self.args.size, "language": self.args.language, "screen": [self.width, self.height],
+                  "screenshots": self.shots, "skipped": self.skipped, "failures": self.failures}
+        with open(os.path.join(self.args.out, "tour.json"), "w") as f:
+            json.dump(report, f, indent=1)
+        log("%d screenshot(s), %d failure(s)" % (len(self.shots), len(self.failures)))
+        return 1 if self.failures else 0
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--size", type=int, default=4, choices=range(1, 8))
+    parser.add_argument("--language", default="en")
+    parser.add_argument("--out", default=os.path.join(TOP, "build", "tour"))
+    parser.add_argument("--program", default=os.path.join(TOP, "build", "brivolte"))
+    parser.add_argument("--emulator",
+                        default=os.path.join(TOP, "build", "tools", "machine-emulator", "brivolte-machine-emulator"))
+    parser.add_argument("--steps", default=",".join(STEPS))
+    args = parser.parse_args()
+    args.steps = [s for s in args.steps.split(",") if s]
+    for step in args.steps:
+        if step not in STEPS:
+            parser.error("no step %s (steps: %s)" % (step, ", ".join(STEPS)))
+    args.out = os.path.abspath(args.out)
+    # Services the session bus starts double-fork; as a subreaper the tour
+    # gets them back and can end them by id.
+    libc = ctypes.CDLL(None, use_errno=True)
+    libc.prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
+    tour = Tour(args)
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
+    try:
+        return tour.run()
+    except (TourError, subprocess.CalledProcessError, subprocess.TimeoutExpired) as error:
+        log("could not run:", error)
+        return 2
+
+
+if __name__ == "__main__":
+    sys.exit(main())
