@@ -307,15 +307,6 @@ private:
 public:
     // The machine properties dialog while it is open.
     showmachprop* propertiesDialog() const;
-    // Set when the Machine Properties action asked the machine for its
-    // settings: the dialog opens once they have been read.
-    bool openpropertiesafterread = false;
-
-public slots:
-    // Runs the machine properties dialog for the current machine; afterwards
-    // a named design is saved and a connected machine's settings are read
-    // again.
-    void invokeproperties();
 
 private:
     QPointer<showmachprop> propertiesdialog;

@@ -343,23 +343,3 @@ void RuvarUrovUrorurud::on_actionAbout_triggered()
     ChangeDisplayMode();
 }
 void RuvarUrovUrorurud::on_actionAbout_2_triggered() { on_actionAbout_triggered(); }
-
-// Property panels and the machine properties join with the panels.
-void RuvarUrovUrorurud::on_actionMachine_Properties_triggered() {}
-// Erases the block chosen in the list when it is not on the canvas, else the
-// blocks selected on the canvas; each erase is one step on the undo stack.
-void RuvarUrovUrorurud::on_actionErase_Block_triggered()
-{
-    if (blockselected && selectednongraphblock) {
-        view->on_erasebuttonpressed(selectednongraphblock.data());
-        blockselected = false;
-        selectedblock = nullptr;
-        selectednongraphblock = nullptr;
-        ui->actionErase_Block->setEnabled(false);
-        ui->actionErase_Block_1->setEnabled(false);
-        return;
-    }
-    view->on_erasebuttonpressed();
-}
-
-void RuvarUrovUrorurud::on_actionErase_Block_1_triggered() { on_actionErase_Block_triggered(); }

@@ -20,7 +20,7 @@ void RuvarUrovUrorurud::on_actionMachine_Properties_triggered()
     }
     // The dialog shows what the machine holds now: it opens when the
     // machine's settings have been read (command 0x83).
-    openpropertiesafterread = true;
+    openpropertiesaftersetup = true;
     gPort->getmachinesetup();
 }
 

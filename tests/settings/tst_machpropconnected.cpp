@@ -178,9 +178,9 @@ private slots:
         // read; where that step is not in this build yet, the test takes it.
         RuvarUrovUrorurud* shown = window.get();
         connect(gPort, &PortMasterAllPorts::MachineSettingsRead, shown, [shown] {
-            if (!shown->openpropertiesafterread)
+            if (!shown->openpropertiesaftersetup)
                 return;
-            shown->openpropertiesafterread = false;
+            shown->openpropertiesaftersetup = false;
             QTimer::singleShot(10, shown, SLOT(invokeproperties()));
         });
     }
