@@ -143,7 +143,11 @@ int runStartup(const StartupOptions& options)
     int result = 0;
     {
         RuvarUrovUrorurud window;
-        window.show();
+        // The canvas and the side panels want the whole screen, with or
+        // without a window manager to maximise the window.
+        if (QScreen* screen = QGuiApplication::primaryScreen())
+            window.setGeometry(screen->availableGeometry());
+        window.showMaximized();
         if (splash)
             splash->finish(&window);
         if (options.whileRunning)

@@ -34,6 +34,8 @@ import xml.etree.ElementTree as ET
 HERE = os.path.dirname(os.path.abspath(__file__))
 TOP = os.path.normpath(os.path.join(HERE, "..", ".."))
 STEPS = ["first-start", "text-block", "about", "help", "failed-connection"]
+# Steps with a machine: run on their own with --steps, before failed-connection.
+MACHINE_STEPS = ["first-start", "text-block", "connect", "sync", "mark", "settings", "design-manager"]
 PR_SET_CHILD_SUBREAPER = 36
 
 
@@ -475,6 +477,79 @@ class Tour:
             self.click(self.find("push button", t("AboutApp", "Close"), root=about))
             self.settle(0.3)
 
+    def type_text(self, text):
+        subprocess.run(["xdotool", "type", "--delay", "40", text], env=self.env, check=True, timeout=60)
+
+    def tool_button(self, name):
+        """The main window's tool button of that name (menus are not searched)."""
+        frame = self.main_frame()
+        for bar in self.all_of(frame, "tool bar"):
+            button = self.search(bar, None, name)
+            if button is not None:
+                return button
+        raise RuntimeError("no tool button \"%s\"" % name)
+
+    def answer_box(self, button_text, timeout=10):
+        """Clicks the named button of the first box that shows one; False when none came."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            for role in ("alert", "dialog"):
+                for box in self.all_of(self.app, role):
+                    button = self.search(box, "push button", button_text)
+                    if button is not None:
+                        self.click(button)
+                        self.settle(0.5)
+                        return True
+            time.sleep(0.3)
+        return False
+
+    def step_connect(self):
+        # Over TCP to the emulator run.sh started; a first-use machine gets its setup.
+        self.click(self.tool_button("Connect Device"))
+        self.settle(4)
+        self.shot("connect")
+        self.dismiss_boxes()
+
+    def step_sync(self):
+        t = self.texts
+        self.click(self.tool_button("Sync"))
+        self.settle(1)
+        # An untitled design is named first.
+        self.shot("sync-name")
+        self.type_text("TourDesign")
+        self.answer_box(t("rapidinputdialog", "Ok"))
+        self.settle(3)
+        self.shot("sync")
+        self.dismiss_boxes()
+
+    def step_mark(self):
+        self.click(self.tool_button(self.texts("RuvarUrovUrorurud", "Mark Design")))
+        self.settle(1.5)
+        self.shot("mark")
+        self.settle(6)
+        self.shot("marked")
+        self.dismiss_boxes()
+
+    def step_settings(self):
+        self.click(self.tool_button("Machine Properties"))
+        self.settle(3)
+        self.shot("settings")
+        close = None
+        for box in self.all_of(self.app, "dialog"):
+            close = self.search(box, "push button", self.texts("showmachprop", "Close"))
+            if close is not None:
+                break
+        if close is not None:
+            self.click(close)
+            self.settle(2)
+        self.dismiss_boxes()
+
+    def step_design_manager(self):
+        self.click(self.tool_button(self.texts("RuvarUrovUrorurud", "Design Functions")))
+        self.settle(2)
+        self.shot("design-manager")
+        self.answer_box(self.texts("Dialog", "Close"), timeout=3)
+
     def step_failed_connection(self):
         t = self.texts
         # The machine goes away: its emulator is ended, so nothing answers.
@@ -527,8 +602,8 @@ def main():
     args = parser.parse_args()
     args.steps = [s for s in args.steps.split(",") if s]
     for step in args.steps:
-        if step not in STEPS:
-            parser.error("no step %s (steps: %s)" % (step, ", ".join(STEPS)))
+        if step not in STEPS + MACHINE_STEPS:
+            parser.error("no step %s (steps: %s)" % (step, ", ".join(STEPS + MACHINE_STEPS)))
     args.out = os.path.abspath(args.out)
     # Services the session bus starts double-fork; as a subreaper the tour
     # gets them back and can end them by id.
