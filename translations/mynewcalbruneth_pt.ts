@@ -1305,11 +1305,11 @@ Um novo desenho foi aberto no lugar.</translation>
     </message>
     <message>
         <source>Home before marking</source>
-        <translation>Referência antes de marcar</translation>
+        <translation>Ir à origem antes de marcar</translation>
     </message>
     <message>
         <source>Home after marking</source>
-        <translation>Referência após marcar</translation>
+        <translation>Ir à origem após marcar</translation>
     </message>
     <message>
         <source>Motors energised</source>

@@ -1305,11 +1305,11 @@ Opened a New Design Instead.</source>
     </message>
     <message>
         <source>Home before marking</source>
-        <translation>В нуль перед маркировкой</translation>
+        <translation>В исходную перед маркировкой</translation>
     </message>
     <message>
         <source>Home after marking</source>
-        <translation>В нуль после маркировки</translation>
+        <translation>В исходную после маркировки</translation>
     </message>
     <message>
         <source>Motors energised</source>
