@@ -49,10 +49,168 @@
     </message>
 </context>
 <context>
+    <name>DesignFiles</name>
+    <message>
+        <source>There is no design.</source>
+        <translation>デザインがありません。</translation>
+    </message>
+    <message>
+        <source>The design name is not a usable file name.</source>
+        <translation>デザイン名はファイル名として使えません。</translation>
+    </message>
+    <message>
+        <source>The design is too large to be opened again.</source>
+        <translation>デザインが大きすぎて、再び開くことができません。</translation>
+    </message>
+    <message>
+        <source>The file is no design file the program can read.</source>
+        <translation>このファイルは、プログラムが読み込めるデザインファイルではありません。</translation>
+    </message>
+    <message>
+        <source>Design could not be saved:
+%1
+%2</source>
+        <translation>デザインを保存できませんでした:
+%1
+%2</translation>
+    </message>
+</context>
+<context>
     <name>DesignResender</name>
     <message>
         <source>The design could not be sent to the machine.</source>
         <translation>デザインを機械に送信できませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog</name>
+    <message>
+        <source>Design Functions</source>
+        <translation>デザイン機能</translation>
+    </message>
+    <message>
+        <source>Manage Designs</source>
+        <translation>デザインの管理</translation>
+    </message>
+    <message>
+        <source>New 
+Design</source>
+        <translation>新規
+デザイン</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>名前の変更</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>複製</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>Multiple</source>
+        <translation>複数</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>上へ</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>下へ</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>プレビュー</translation>
+    </message>
+    <message>
+        <source>Previous design</source>
+        <translation>前のデザイン</translation>
+    </message>
+    <message>
+        <source>Next design</source>
+        <translation>次のデザイン</translation>
+    </message>
+    <message>
+        <source>Open &amp;&amp; Sync</source>
+        <translation>開く &amp;&amp; 同期</translation>
+    </message>
+    <message>
+        <source>There are no blocks in the design. Cannot open the design.</source>
+        <translation>デザインにブロックがありません。デザインを開けません。</translation>
+    </message>
+    <message>
+        <source>Some Blocks are going out of marking window. Please open the design in Offline mode and correct the design.</source>
+        <translation>一部のブロックが刻印ウィンドウからはみ出しています。オフラインモードでデザインを開いて修正してください。</translation>
+    </message>
+    <message>
+        <source>There is some unknown problem in the design. Please open the design in Offline mode and check for errors.</source>
+        <translation>デザインに不明な問題があります。オフラインモードでデザインを開いてエラーを確認してください。</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the selected designs? 
+ The Designs will be permanently deleted.</source>
+        <translation>選択したデザインを本当に削除しますか?
+ デザインは完全に削除されます。</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>These designs could not be deleted:
+%1</source>
+        <translation>次のデザインを削除できませんでした:
+%1</translation>
+    </message>
+    <message>
+        <source>Design with same name already exists. 
+ Do you want to over write the design?</source>
+        <translation>同じ名前のデザインがすでにあります。
+ デザインを上書きしますか?</translation>
+    </message>
+    <message>
+        <source>Save Design As...</source>
+        <translation>デザインに名前を付けて保存...</translation>
+    </message>
+    <message>
+        <source>The design %1 could not be read.</source>
+        <translation>デザイン %1 を読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>The design was not duplicated:
+%1</source>
+        <translation>デザインは複製されませんでした:
+%1</translation>
+    </message>
+    <message>
+        <source>Give new name for this design.</source>
+        <translation>このデザインの新しい名前を入力してください。</translation>
+    </message>
+    <message>
+        <source>The design was not renamed and keeps its file:
+%1</source>
+        <translation>デザインの名前は変更されず、元のファイルのままです:
+%1</translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation>単一</translation>
     </message>
 </context>
 <context>
@@ -226,6 +384,29 @@
     <message>
         <source>The machine did not answer a piece of the design in time.</source>
         <translation>機械がデザインの一部に時間内に応答しませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>it did not answer the firmware query</source>
+        <translation>ファームウェアの問い合わせに応答しませんでした</translation>
+    </message>
+    <message>
+        <source>it is busy or access was denied (%1); another program may have it open, or this user is not in the dialout group</source>
+        <translation>使用中か、アクセスが拒否されました (%1)。別のプログラムが開いているか、このユーザーが dialout グループに属していない可能性があります</translation>
+    </message>
+    <message>
+        <source>it is already open (%1)</source>
+        <translation>すでに開かれています (%1)</translation>
+    </message>
+    <message>
+        <source>there is no such device (%1)</source>
+        <translation>そのようなデバイスはありません (%1)</translation>
+    </message>
+    <message>
+        <source>it could not be opened (%1)</source>
+        <translation>開けませんでした (%1)</translation>
     </message>
 </context>
 <context>
@@ -408,6 +589,228 @@
         <source>Start Switch Block added to the Design.</source>
         <translation>スタートスイッチブロックをデザインに追加しました。</translation>
     </message>
+    <message>
+        <source>The Current Design needs to be Synced. Do you want to Sync it?</source>
+        <translation>現在のデザインを同期する必要があります。同期しますか?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>Serial port %1 skipped: %2</source>
+        <translation>シリアルポート %1 をスキップしました: %2</translation>
+    </message>
+    <message>
+        <source>Unable to connect to the machine.</source>
+        <translation>機械に接続できません。</translation>
+    </message>
+    <message>
+        <source>Problem in sending the machine setup.</source>
+        <translation>機械の設定の送信中に問題が発生しました。</translation>
+    </message>
+    <message>
+        <source>This Device is not the regular device for communication with the marking machine. You cannot save any changes from this device to the machine.</source>
+        <translation>このデバイスは、刻印機との通信に通常使うデバイスではありません。このデバイスから機械に変更を保存することはできません。</translation>
+    </message>
+    <message>
+        <source>the printer template could not be read</source>
+        <translation>プリンターのテンプレートを読み込めませんでした</translation>
+    </message>
+    <message>
+        <source>the filled job could not be kept in the Settings folder</source>
+        <translation>埋め込み済みのジョブを設定フォルダーに保存できませんでした</translation>
+    </message>
+    <message>
+        <source>the barcode-printer block has no template or no texts to fill in</source>
+        <translation>バーコードプリンターブロックにテンプレートまたは埋め込むテキストがありません</translation>
+    </message>
+    <message>
+        <source>the barcode-printer block names no printer</source>
+        <translation>バーコードプリンターブロックにプリンターが指定されていません</translation>
+    </message>
+    <message>
+        <source>the printer location is not a printer port</source>
+        <translation>プリンターの場所がプリンターポートではありません</translation>
+    </message>
+    <message>
+        <source>the template names no text block of the design</source>
+        <translation>テンプレートがデザインのテキストブロックを指定していません</translation>
+    </message>
+    <message>
+        <source>the printer did not take the whole job</source>
+        <translation>プリンターがジョブ全体を受け取りませんでした</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>エラー %1</translation>
+    </message>
+    <message>
+        <source>Save New Design As...</source>
+        <translation>新しいデザインに名前を付けて保存...</translation>
+    </message>
+    <message>
+        <source>A design named %1 already exists. Do you want to replace it?</source>
+        <translation>%1 という名前のデザインがすでにあります。置き換えますか?</translation>
+    </message>
+    <message>
+        <source>The design was not sent: the machine is not connected.</source>
+        <translation>デザインは送信されませんでした: 機械が接続されていません。</translation>
+    </message>
+    <message>
+        <source>Design cound not be Synced with the machine. Some Blocks are going out of marking window. Please correct that and sync again.</source>
+        <translation>デザインを機械と同期できませんでした。一部のブロックが刻印ウィンドウからはみ出しています。修正してから再度同期してください。</translation>
+    </message>
+    <message>
+        <source>The new design could not be synced to the machine. Do you want to discard this new design and read the design from the machine?</source>
+        <translation>新しいデザインを機械と同期できませんでした。この新しいデザインを破棄して、機械からデザインを読み込みますか?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Design cound not be Synced with the machine.</source>
+        <translation>デザインを機械と同期できませんでした。</translation>
+    </message>
+    <message>
+        <source>Design cound not be Synced with the machine. There is some unknown problem with the design.</source>
+        <translation>デザインを機械と同期できませんでした。デザインに不明な問題があります。</translation>
+    </message>
+    <message>
+        <source>The design was not sent: the machine is marking.</source>
+        <translation>デザインは送信されませんでした: 機械は刻印中です。</translation>
+    </message>
+    <message>
+        <source>The design was not sent: the machine is busy with another command. Please sync again.</source>
+        <translation>デザインは送信されませんでした: 機械は別のコマンドを処理中です。再度同期してください。</translation>
+    </message>
+    <message>
+        <source>Current Design has a barcode block. The barcode block has a counter. A counter will not work in standalone working. You are required to keep this device continously connected to the machine and use marking command from screen for counter to work.</source>
+        <translation>現在のデザインにはバーコードブロックがあります。このバーコードブロックにはカウンターがあります。カウンターはスタンドアロン動作では機能しません。カウンターを機能させるには、このデバイスを機械に常時接続したままにし、画面の刻印コマンドを使用する必要があります。</translation>
+    </message>
+    <message>
+        <source>The barcode label was not printed: %1. Marking goes on.</source>
+        <translation>バーコードラベルは印刷されませんでした: %1。刻印は続行します。</translation>
+    </message>
+    <message>
+        <source>Marking stopped: the emergency stop of the machine was pressed. No counter was stepped.</source>
+        <translation>刻印を停止しました: 機械の非常停止ボタンが押されました。カウンターは進めていません。</translation>
+    </message>
+    <message>
+        <source>Marking stopped: the link to the machine was lost. No counter was stepped.</source>
+        <translation>刻印を停止しました: 機械との接続が失われました。カウンターは進めていません。</translation>
+    </message>
+    <message>
+        <source>A Fault has been detected on Y Axis Driver. Stop using the machine and please consult service technician.</source>
+        <translation>Y 軸ドライバーで異常が検出されました。機械の使用を中止し、サービス技術者に相談してください。</translation>
+    </message>
+    <message>
+        <source>A Fault has been detected on X Axis Driver. Stop using the machine and please consult service technician.</source>
+        <translation>X 軸ドライバーで異常が検出されました。機械の使用を中止し、サービス技術者に相談してください。</translation>
+    </message>
+    <message>
+        <source>Marking in Progress. Wait...</source>
+        <translation>刻印中です。お待ちください...</translation>
+    </message>
+    <message>
+        <source>The current design has changes that are not saved. Do you want to save them?</source>
+        <translation>現在のデザインには保存されていない変更があります。保存しますか?</translation>
+    </message>
+    <message>
+        <source>Design with same name already exists. 
+ Do you want to over write the design?</source>
+        <translation>同じ名前のデザインがすでにあります。
+ デザインを上書きしますか?</translation>
+    </message>
+    <message>
+        <source>Design successfully saved</source>
+        <translation>デザインを保存しました</translation>
+    </message>
+    <message>
+        <source>Some Problem in opening the Design %1. 
+The current design stays open.</source>
+        <translation>デザイン %1 を開く際に問題が発生しました。
+現在のデザインは開いたままです。</translation>
+    </message>
+    <message>
+        <source>The design was opened, but:
+%1</source>
+        <translation>デザインを開きましたが、次の問題があります:
+%1</translation>
+    </message>
+    <message>
+        <source>There is some unknown problem in the design. Please open the design in Offline mode and check for errors.</source>
+        <translation>デザインに不明な問題があります。オフラインモードでデザインを開いてエラーを確認してください。</translation>
+    </message>
+    <message>
+        <source>The Current Design needs to be Synced. Press Yes to Discard the changes and disconnect the machine or Press No to Sync the design with machine and then again disconnect.</source>
+        <translation>現在のデザインを同期する必要があります。「はい」を押すと変更を破棄して機械を切断し、「いいえ」を押すとデザインを機械と同期してから切断します。</translation>
+    </message>
+    <message>
+        <source>The Current Design needs to be Saved. Press Yes to Discard the changes and disconnect the machine or Press No to Sync the design with machine and then again disconnect.</source>
+        <translation>現在のデザインを保存する必要があります。「はい」を押すと変更を破棄して機械を切断し、「いいえ」を押すとデザインを機械と同期してから切断します。</translation>
+    </message>
+    <message>
+        <source>Confirm Application Close</source>
+        <translation>アプリケーションの終了の確認</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the block?</source>
+        <translation>このブロックを本当に削除しますか?</translation>
+    </message>
+    <message>
+        <source>The design from the machine could not be read: %1</source>
+        <translation>機械のデザインを読み込めませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s design is named &quot;%1&quot;, which is not a plain file name. Nothing was read or written.</source>
+        <translation>機械のデザイン名「%1」は単純なファイル名ではありません。何も読み書きしませんでした。</translation>
+    </message>
+    <message>
+        <source>The design %1 from the machine is shown unsaved: a design of that name is already on this computer and was kept as it is.</source>
+        <translation>機械のデザイン %1 は未保存として表示されています: 同じ名前のデザインがこのコンピューターにすでにあり、そのまま残しました。</translation>
+    </message>
+    <message>
+        <source>Some Blocks had problems. The problematic blocks are skipped.</source>
+        <translation>一部のブロックに問題がありました。問題のあるブロックはスキップされました。</translation>
+    </message>
+    <message>
+        <source>Some Blocks had problems. The problematic blocks are skipped. Switch OFF the machine. Wait till the app disconnects from machine. Then restart the machine. When WIFI is connected, then Re-Connect the machine. Do not shut down the APP during this process.</source>
+        <translation>一部のブロックに問題がありました。問題のあるブロックはスキップされました。機械の電源を切ってください。アプリが機械から切断されるまで待ってください。その後、機械を再起動してください。WIFI が接続されたら、機械を再接続してください。この処理中はアプリを終了しないでください。</translation>
+    </message>
+    <message>
+        <source>The machine names its design &quot;%1&quot;, which is not a plain file name. Nothing was opened.</source>
+        <translation>機械のデザイン名「%1」は単純なファイル名ではありません。何も開きませんでした。</translation>
+    </message>
+    <message>
+        <source>Some Problem in opening the Design. 
+Opened a New Design Instead.</source>
+        <translation>デザインを開く際に問題が発生しました。
+代わりに新しいデザインを開きました。</translation>
+    </message>
+    <message>
+        <source>The design %1 does not exist in this device, opened a new design instead.</source>
+        <translation>デザイン %1 はこのデバイスにないため、代わりに新しいデザインを開きました。</translation>
+    </message>
+    <message>
+        <source>The marking log could not be written to %1.</source>
+        <translation>刻印ログを %1 に書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>These blocks lie outside the marking window:
+%1</source>
+        <translation>次のブロックは刻印ウィンドウの外にあります:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>TypedDesignName</name>
@@ -429,6 +832,97 @@
     <message>
         <source>The logo %1 was not added. %2</source>
         <translation>ロゴ %1 は追加されませんでした。%2</translation>
+    </message>
+</context>
+<context>
+    <name>barcodeprinterDialog</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Prev.</source>
+        <translation>前へ</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>次へ</translation>
+    </message>
+    <message>
+        <source>Select PRN File</source>
+        <translation>PRN ファイルを選択</translation>
+    </message>
+    <message>
+        <source>This is the PRN File selected</source>
+        <translation>これは選択された PRN ファイルです</translation>
+    </message>
+    <message>
+        <source>Printer Location Text:</source>
+        <translation>プリンターの場所:</translation>
+    </message>
+    <message>
+        <source>Give the location of the barcode printer</source>
+        <translation>バーコードプリンターの場所を入力してください</translation>
+    </message>
+    <message>
+        <source>LPT1</source>
+        <translation>LPT1</translation>
+    </message>
+    <message>
+        <source>Contents of the PRN File.</source>
+        <translation>PRN ファイルの内容。</translation>
+    </message>
+    <message>
+        <source>These are the contents of the PRN File. Select the matter to replace with block text</source>
+        <translation>これは PRN ファイルの内容です。ブロックのテキストで置き換える内容を選択してください</translation>
+    </message>
+    <message>
+        <source>Barcode Printer Replacement settings</source>
+        <translation>バーコードプリンター置換設定</translation>
+    </message>
+    <message>
+        <source>Template text</source>
+        <translation>テンプレートのテキスト</translation>
+    </message>
+    <message>
+        <source>Text block</source>
+        <translation>テキストブロック</translation>
+    </message>
+    <message>
+        <source>Add Entry</source>
+        <translation>項目を追加</translation>
+    </message>
+    <message>
+        <source>Add the selected matter from PRN File as an entry to settings.</source>
+        <translation>PRN ファイルで選択した内容を設定の項目として追加します。</translation>
+    </message>
+    <message>
+        <source>Remove Entry</source>
+        <translation>項目を削除</translation>
+    </message>
+    <message>
+        <source>Remove the entry from the settings</source>
+        <translation>設定から項目を削除します</translation>
+    </message>
+    <message>
+        <source>Select PRN File from the List</source>
+        <translation>一覧から PRN ファイルを選択</translation>
+    </message>
+    <message>
+        <source>Select a piece of the PRN file&apos;s text first.</source>
+        <translation>先に PRN ファイルのテキストの一部を選択してください。</translation>
+    </message>
+    <message>
+        <source>The text cannot be an entry: it holds &quot;:&quot; or &quot;;&quot;, which separate the entries in the settings. Select a piece without them.</source>
+        <translation>このテキストは項目にできません: 設定で項目を区切る &quot;:&quot; または &quot;;&quot; が含まれています。これらを含まない部分を選択してください。</translation>
+    </message>
+    <message>
+        <source>The text cannot be an entry: it spans more than one line. Select a piece within one line.</source>
+        <translation>このテキストは項目にできません: 複数の行にまたがっています。1 行の中で選択してください。</translation>
+    </message>
+    <message>
+        <source>The text cannot be an entry: that part of the PRN file is not UTF-8 text, so the text would never be found in it when printing.</source>
+        <translation>このテキストは項目にできません: PRN ファイルのその部分は UTF-8 テキストではないため、印刷時にテキストが見つかることはありません。</translation>
     </message>
 </context>
 <context>
@@ -545,6 +1039,530 @@
     </message>
 </context>
 <context>
+    <name>logoprop</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Select File</source>
+        <translation>ファイルを選択</translation>
+    </message>
+    <message>
+        <source>Prev.</source>
+        <translation>前へ</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>次へ</translation>
+    </message>
+    <message>
+        <source>Angle:</source>
+        <translation>角度:</translation>
+    </message>
+    <message>
+        <source> °</source>
+        <translation> °</translation>
+    </message>
+    <message>
+        <source>X Co-ord.:</source>
+        <translation>X 座標:</translation>
+    </message>
+    <message>
+        <source>Y Co-ord.:</source>
+        <translation>Y 座標:</translation>
+    </message>
+    <message>
+        <source>Custom Size:</source>
+        <translation>カスタムサイズ:</translation>
+    </message>
+    <message>
+        <source>Aspect Ratio:</source>
+        <translation>縦横比:</translation>
+    </message>
+    <message>
+        <source>LOGO Height:</source>
+        <translation>ロゴの高さ:</translation>
+    </message>
+    <message>
+        <source>LOGO Width:</source>
+        <translation>ロゴの幅:</translation>
+    </message>
+    <message>
+        <source>Select PLT File from the List</source>
+        <translation>一覧から PLT ファイルを選択</translation>
+    </message>
+</context>
+<context>
+    <name>machprop</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Machine Not Connected</source>
+        <translation>機械は未接続</translation>
+    </message>
+    <message>
+        <source>Marking Speed</source>
+        <translation>刻印速度</translation>
+    </message>
+    <message>
+        <source> / 10</source>
+        <translation> / 10</translation>
+    </message>
+    <message>
+        <source>Repeat every marking</source>
+        <translation>刻印ごとに繰り返す</translation>
+    </message>
+    <message>
+        <source> times</source>
+        <translation> 回</translation>
+    </message>
+    <message>
+        <source>Distance between dots</source>
+        <translation>ドット間の距離</translation>
+    </message>
+    <message>
+        <source>Read Design on conn.</source>
+        <translation>接続時にデザインを読込</translation>
+    </message>
+    <message>
+        <source>Units to be Inches</source>
+        <translation>単位をインチにする</translation>
+    </message>
+    <message>
+        <source>Use phone language</source>
+        <translation>電話の言語を使用</translation>
+    </message>
+    <message>
+        <source>Select language</source>
+        <translation>言語を選択</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>英語</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>スペイン語</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>ドイツ語</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>フランス語</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>イタリア語</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>ロシア語</translation>
+    </message>
+    <message>
+        <source>Hungarian</source>
+        <translation>ハンガリー語</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>スウェーデン語</translation>
+    </message>
+    <message>
+        <source>Czech</source>
+        <translation>チェコ語</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>ポーランド語</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>オランダ語</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>ベトナム語</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>ポルトガル語</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>韓国語</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>Hindi</source>
+        <translation>ヒンディー語</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>簡体字中国語</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>繁体字中国語</translation>
+    </message>
+    <message>
+        <source>Norwegian</source>
+        <translation>ノルウェー語</translation>
+    </message>
+    <message>
+        <source>Slovenian</source>
+        <translation>スロベニア語</translation>
+    </message>
+    <message>
+        <source>Javanese</source>
+        <translation>ジャワ語</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>トルコ語</translation>
+    </message>
+    <message>
+        <source>Lock Mobile with Machine</source>
+        <translation>モバイルを機械にロック</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>ロック</translation>
+    </message>
+    <message>
+        <source>Show the Advanced Settings</source>
+        <translation>詳細設定を表示</translation>
+    </message>
+    <message>
+        <source>Set Default Values</source>
+        <translation>既定値に設定</translation>
+    </message>
+    <message>
+        <source>Comm.Type</source>
+        <translation>通信方式</translation>
+    </message>
+    <message>
+        <source>Wifi </source>
+        <translation>Wi-Fi </translation>
+    </message>
+    <message>
+        <source>USB Cable</source>
+        <translation>USB ケーブル</translation>
+    </message>
+    <message>
+        <source>Main Port No.</source>
+        <translation>メインポート番号</translation>
+    </message>
+    <message>
+        <source>Internal Port No.</source>
+        <translation>内部ポート番号</translation>
+    </message>
+    <message>
+        <source>Wifi Name or SSID</source>
+        <translation>Wi-Fi 名または SSID</translation>
+    </message>
+    <message>
+        <source>Wifi Password</source>
+        <translation>Wi-Fi パスワード</translation>
+    </message>
+    <message>
+        <source>Wifi Channel</source>
+        <translation>Wi-Fi チャンネル</translation>
+    </message>
+    <message>
+        <source>Change Wifi</source>
+        <translation>Wi-Fi を変更</translation>
+    </message>
+    <message>
+        <source>Save Wifi</source>
+        <translation>Wi-Fi を保存</translation>
+    </message>
+    <message>
+        <source>Change Main Port</source>
+        <translation>メインポートを変更</translation>
+    </message>
+    <message>
+        <source>Change Internal Port</source>
+        <translation>内部ポートを変更</translation>
+    </message>
+    <message>
+        <source>Change Wifi Channel</source>
+        <translation>Wi-Fi チャンネルを変更</translation>
+    </message>
+    <message>
+        <source>Stylus Delay</source>
+        <translation>刻印ピンの遅延</translation>
+    </message>
+    <message>
+        <source>Dotted Stylus Type</source>
+        <translation>ドット刻印ピンの種類</translation>
+    </message>
+    <message>
+        <source>Home before marking</source>
+        <translation>刻印前に原点復帰</translation>
+    </message>
+    <message>
+        <source>Home after marking</source>
+        <translation>刻印後に原点復帰</translation>
+    </message>
+    <message>
+        <source>Motors energised</source>
+        <translation>モーター励磁</translation>
+    </message>
+    <message>
+        <source>Screen Resolution</source>
+        <translation>画面解像度</translation>
+    </message>
+    <message>
+        <source>Edit the locked properties</source>
+        <translation>ロックされたプロパティを編集</translation>
+    </message>
+    <message>
+        <source>Password to Unlock</source>
+        <translation>ロック解除のパスワード</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>変更</translation>
+    </message>
+    <message>
+        <source>X Axis Max.</source>
+        <translation>X 軸最大</translation>
+    </message>
+    <message>
+        <source>Y Axis Max.</source>
+        <translation>Y 軸最大</translation>
+    </message>
+    <message>
+        <source>X Steps/rev.</source>
+        <translation>X ステップ/回転</translation>
+    </message>
+    <message>
+        <source>Y Steps/rev.</source>
+        <translation>Y ステップ/回転</translation>
+    </message>
+    <message>
+        <source>X Red. Ratio</source>
+        <translation>X 減速比</translation>
+    </message>
+    <message>
+        <source>Y Red. Ratio</source>
+        <translation>Y 減速比</translation>
+    </message>
+    <message>
+        <source>X Dist./rev.</source>
+        <translation>X 距離/回転</translation>
+    </message>
+    <message>
+        <source>Y Dist./rev.</source>
+        <translation>Y 距離/回転</translation>
+    </message>
+    <message>
+        <source>Reset the machine settings
+ to values set in factory</source>
+        <translation>機械の設定を
+ 工場出荷時の値にリセット</translation>
+    </message>
+    <message>
+        <source>Marking Text</source>
+        <translation>刻印テキスト</translation>
+    </message>
+    <message>
+        <source>Select Font</source>
+        <translation>フォントを選択</translation>
+    </message>
+    <message>
+        <source>Barcode / Font Height</source>
+        <translation>バーコード / フォントの高さ</translation>
+    </message>
+    <message>
+        <source>Spacing in Char</source>
+        <translation>文字間隔</translation>
+    </message>
+    <message>
+        <source>Width Scale</source>
+        <translation>幅の倍率</translation>
+    </message>
+    <message>
+        <source>Circle Diameter</source>
+        <translation>円の直径</translation>
+    </message>
+    <message>
+        <source>Machine is Online</source>
+        <translation>機械はオンライン</translation>
+    </message>
+    <message>
+        <source>Machine is Offline</source>
+        <translation>機械はオフライン</translation>
+    </message>
+    <message>
+        <source>Reset Wifi</source>
+        <translation>Wi-Fi をリセット</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>ロック解除</translation>
+    </message>
+    <message>
+        <source>Font Height</source>
+        <translation>フォントの高さ</translation>
+    </message>
+    <message>
+        <source> inch</source>
+        <translation> インチ</translation>
+    </message>
+    <message>
+        <source>%1 could not be written. The change holds until the program ends, but it is not saved.</source>
+        <translation>%1 に書き込めませんでした。変更はプログラムの終了まで有効ですが、保存されていません。</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>Please Restart the application for changes to happen.</source>
+        <translation>変更を反映するにはアプリケーションを再起動してください。</translation>
+    </message>
+    <message>
+        <source>Give the Password</source>
+        <translation>パスワードを入力</translation>
+    </message>
+    <message>
+        <source>Incorrect Password. Cannot open the Advanced Mode.</source>
+        <translation>パスワードが正しくありません。詳細モードを開けません。</translation>
+    </message>
+    <message>
+        <source>Give New Password</source>
+        <translation>新しいパスワードを入力</translation>
+    </message>
+    <message>
+        <source>Empty String</source>
+        <translation>空の文字列</translation>
+    </message>
+    <message>
+        <source>Confirm New Password</source>
+        <translation>新しいパスワードの確認</translation>
+    </message>
+    <message>
+        <source>Passwords Do Not Match</source>
+        <translation>パスワードが一致しません</translation>
+    </message>
+    <message>
+        <source>Password Successfully Set</source>
+        <translation>パスワードを設定しました</translation>
+    </message>
+    <message>
+        <source>Incorrect Password. Cannot edit the Advance Properties.</source>
+        <translation>パスワードが正しくありません。詳細プロパティを編集できません。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to proceed with the locking of this Mobile with the marking machine?</source>
+        <translation>このモバイルを刻印機にロックしてもよろしいですか?</translation>
+    </message>
+    <message>
+        <source>Enter new Password for Unlocking the Device</source>
+        <translation>デバイスのロック解除用の新しいパスワードを入力</translation>
+    </message>
+    <message>
+        <source>The password must not be empty.</source>
+        <translation>パスワードを空にすることはできません。</translation>
+    </message>
+    <message>
+        <source>The password must not be longer than %1 characters.</source>
+        <translation>パスワードは %1 文字以内にしてください。</translation>
+    </message>
+    <message>
+        <source>The password may only hold Latin letters, digits and signs.</source>
+        <translation>パスワードに使えるのはラテン文字、数字、記号だけです。</translation>
+    </message>
+    <message>
+        <source>Confirm the Password again</source>
+        <translation>パスワードをもう一度入力してください</translation>
+    </message>
+    <message>
+        <source>The Passwords dont match</source>
+        <translation>パスワードが一致しません</translation>
+    </message>
+    <message>
+        <source>There is some problem in getting the Unique ID of this mobile. Please Update the Application or Contact the Manufacturer.</source>
+        <translation>このモバイルの固有 ID の取得中に問題が発生しました。アプリケーションを更新するか、製造元にお問い合わせください。</translation>
+    </message>
+    <message>
+        <source>This Device and the Machine are now locked to each other.</source>
+        <translation>このデバイスと機械は互いにロックされました。</translation>
+    </message>
+    <message>
+        <source>Enter the Password for Unlocking the Device</source>
+        <translation>デバイスのロック解除用のパスワードを入力</translation>
+    </message>
+    <message>
+        <source>Wrong Password</source>
+        <translation>パスワードが違います</translation>
+    </message>
+    <message>
+        <source>Machine lock removed. Now the machine is not locked with any mobile or tablet or any other device. This is a DANGEROUS STATE. You are advised to lock your current device with the machine.</source>
+        <translation>機械のロックを解除しました。現在、機械はどのモバイル、タブレット、その他のデバイスにもロックされていません。これは危険な状態です。現在のデバイスを機械にロックすることをお勧めします。</translation>
+    </message>
+    <message>
+        <source>Give Wifi SSID</source>
+        <translation>Wi-Fi SSID を入力</translation>
+    </message>
+    <message>
+        <source>SSID not more than 32 characters</source>
+        <translation>SSID は 32 文字以内</translation>
+    </message>
+    <message>
+        <source>Give Wifi Password</source>
+        <translation>Wi-Fi パスワードを入力</translation>
+    </message>
+    <message>
+        <source>Password should be more than 8 characters</source>
+        <translation>パスワードは 8 文字より長くしてください</translation>
+    </message>
+    <message>
+        <source>Password not more than 32 characters</source>
+        <translation>パスワードは 32 文字以内</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to save a new SSID and Password to the machine?</source>
+        <translation>新しい SSID とパスワードを機械に保存してもよろしいですか?</translation>
+    </message>
+    <message>
+        <source>Failed to transfer details.</source>
+        <translation>詳細を転送できませんでした。</translation>
+    </message>
+    <message>
+        <source>Transferred Successfully. Restart the machine to reflect changes</source>
+        <translation>転送しました。変更を反映するには機械を再起動してください</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset the SSID and Password to the factory default values?</source>
+        <translation>SSID とパスワードを工場出荷時の値にリセットしてもよろしいですか?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to change the Wifi Channel of the machine?</source>
+        <translation>機械の Wi-Fi チャンネルを変更してもよろしいですか?</translation>
+    </message>
+    <message>
+        <source>Give new Main Port number of machine communication</source>
+        <translation>機械通信の新しいメインポート番号を入力</translation>
+    </message>
+    <message>
+        <source>Give new Internal Port number of machine communication</source>
+        <translation>機械通信の新しい内部ポート番号を入力</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Brivolte cannot start: %1</source>
@@ -579,6 +1597,44 @@
     <message>
         <source>The logo is unchanged: %1 cannot be used. %2</source>
         <translation>ロゴは変更されません: %1 は使用できません。%2</translation>
+    </message>
+</context>
+<context>
+    <name>panelsupport</name>
+    <message>
+        <source> inch</source>
+        <translation> インチ</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+</context>
+<context>
+    <name>pointprop</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Prev.</source>
+        <translation>前へ</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>次へ</translation>
+    </message>
+    <message>
+        <source>X Co-ord.</source>
+        <translation>X 座標</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>Y Co-ord.</source>
+        <translation>Y 座標</translation>
     </message>
 </context>
 <context>
@@ -632,6 +1688,503 @@
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>rapidjog</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Prev.</source>
+        <translation>前へ</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Click to see the properties for the previous block as per the sequence of blocks.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;クリックすると、ブロックの順序で前のブロックのプロパティを表示します。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>次へ</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Click to see the properties of the next block as per the sequence of blocks.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;クリックすると、ブロックの順序で次のブロックのプロパティを表示します。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>X:</source>
+        <translation>X:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Set the X Co-ordinate of the selected block. Change the values to move the stylus. &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;選択したブロックの X 座標を設定します。値を変更すると刻印ピンが移動します。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Y:</source>
+        <translation>Y:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Set the Y Co-ordinate of the selected block. Change the values to move the stylus. &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;選択したブロックの Y 座標を設定します。値を変更すると刻印ピンが移動します。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Move Boundry</source>
+        <translation>境界をなぞる</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Click to move the machine to trace the boundry of the selected block.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;クリックすると、機械が選択したブロックの境界をなぞって移動します。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Click to move the stylus  by single step in the negative Y direction. &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;クリックすると、刻印ピンを Y の負方向に 1 ステップ移動します。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Click to move the stylus by single step in the negative X direction.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;クリックすると、刻印ピンを X の負方向に 1 ステップ移動します。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Click here to move the stylus by single step in the positive X direction. &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;ここをクリックすると、刻印ピンを X の正方向に 1 ステップ移動します。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Click here to move the stylus by single step in the positive Y direction&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;ここをクリックすると、刻印ピンを Y の正方向に 1 ステップ移動します&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Increment</source>
+        <translation>増分</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;This sets the single step for moving the stylus using the buttons. &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;ボタンで刻印ピンを動かすときの 1 ステップの量を設定します。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>0.1 mm</source>
+        <translation>0.1 mm</translation>
+    </message>
+    <message>
+        <source>1 mm</source>
+        <translation>1 mm</translation>
+    </message>
+    <message>
+        <source>10 mm</source>
+        <translation>10 mm</translation>
+    </message>
+    <message>
+        <source>Plus X</source>
+        <translation>プラス X</translation>
+    </message>
+    <message>
+        <source>Minus X</source>
+        <translation>マイナス X</translation>
+    </message>
+    <message>
+        <source>Plus Y</source>
+        <translation>プラス Y</translation>
+    </message>
+    <message>
+        <source>Minus Y</source>
+        <translation>マイナス Y</translation>
+    </message>
+    <message>
+        <source> inch</source>
+        <translation> インチ</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>The head stops at the end of its travel: X %1%3, Y %2%3.</source>
+        <translation>ヘッドは移動範囲の端で止まります: X %1%3、Y %2%3。</translation>
+    </message>
+    <message>
+        <source>The block reaches beyond the travel: the head traces only the part within it.</source>
+        <translation>ブロックが移動範囲を超えています: ヘッドは範囲内の部分だけをなぞります。</translation>
+    </message>
+</context>
+<context>
+    <name>showmachprop</name>
+    <message>
+        <source>Machine Properties</source>
+        <translation>機械のプロパティ</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Marking in Progress. Please wait.</source>
+        <translation>刻印中です。お待ちください。</translation>
+    </message>
+    <message>
+        <source>Problem in sending the machine setup.</source>
+        <translation>機械の設定の送信中に問題が発生しました。</translation>
+    </message>
+</context>
+<context>
+    <name>textprop</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Prev.</source>
+        <translation>前へ</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>次へ</translation>
+    </message>
+    <message>
+        <source>X:</source>
+        <translation>X:</translation>
+    </message>
+    <message>
+        <source>Y:</source>
+        <translation>Y:</translation>
+    </message>
+    <message>
+        <source>Marking Code</source>
+        <translation>刻印コード</translation>
+    </message>
+    <message>
+        <source>Select Font</source>
+        <translation>フォントを選択</translation>
+    </message>
+    <message>
+        <source>Font Height</source>
+        <translation>フォントの高さ</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>角度</translation>
+    </message>
+    <message>
+        <source> °</source>
+        <translation> °</translation>
+    </message>
+    <message>
+        <source>Circle Diameter</source>
+        <translation>円の直径</translation>
+    </message>
+    <message>
+        <source>Fixed Point</source>
+        <translation>固定点</translation>
+    </message>
+    <message>
+        <source>Start Point</source>
+        <translation>開始点</translation>
+    </message>
+    <message>
+        <source>Circle Centre</source>
+        <translation>円の中心</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>向き</translation>
+    </message>
+    <message>
+        <source>Outside Circle</source>
+        <translation>円の外側</translation>
+    </message>
+    <message>
+        <source>Inside Circle</source>
+        <translation>円の内側</translation>
+    </message>
+    <message>
+        <source>Width Scale</source>
+        <translation>幅の倍率</translation>
+    </message>
+    <message>
+        <source>Spacing in Char</source>
+        <translation>文字間隔</translation>
+    </message>
+    <message>
+        <source>Add Selected Code</source>
+        <translation>選択したコードを追加</translation>
+    </message>
+    <message>
+        <source>Max Digits for Codes</source>
+        <translation>コードの最大桁数</translation>
+    </message>
+    <message>
+        <source>min-width:110;</source>
+        <translation>min-width:110;</translation>
+    </message>
+    <message>
+        <source>Add Counter</source>
+        <translation>カウンターを追加</translation>
+    </message>
+    <message>
+        <source>Choose Size</source>
+        <translation>サイズの選択</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>21 x 21 (Version 1)</source>
+        <translation>21 x 21 (バージョン 1)</translation>
+    </message>
+    <message>
+        <source>25 x 25 (Version 2)</source>
+        <translation>25 x 25 (バージョン 2)</translation>
+    </message>
+    <message>
+        <source>29 x 29 (Version 3)</source>
+        <translation>29 x 29 (バージョン 3)</translation>
+    </message>
+    <message>
+        <source>33 x 33 (Version 4)</source>
+        <translation>33 x 33 (バージョン 4)</translation>
+    </message>
+    <message>
+        <source>37 x 37 (Version 5)</source>
+        <translation>37 x 37 (バージョン 5)</translation>
+    </message>
+    <message>
+        <source>41 x 41 (Version 6)</source>
+        <translation>41 x 41 (バージョン 6)</translation>
+    </message>
+    <message>
+        <source>45 x 45 (Version 7)</source>
+        <translation>45 x 45 (バージョン 7)</translation>
+    </message>
+    <message>
+        <source>49 x 49 (Version 8)</source>
+        <translation>49 x 49 (バージョン 8)</translation>
+    </message>
+    <message>
+        <source>53 x 53 (Version 9)</source>
+        <translation>53 x 53 (バージョン 9)</translation>
+    </message>
+    <message>
+        <source>57 x 57 (Version 10)</source>
+        <translation>57 x 57 (バージョン 10)</translation>
+    </message>
+    <message>
+        <source>61 x 61 (Version 11)</source>
+        <translation>61 x 61 (バージョン 11)</translation>
+    </message>
+    <message>
+        <source>65 x 65 (Version 12)</source>
+        <translation>65 x 65 (バージョン 12)</translation>
+    </message>
+    <message>
+        <source>69 x 69 (Version 13)</source>
+        <translation>69 x 69 (バージョン 13)</translation>
+    </message>
+    <message>
+        <source>73 x 73 (Version 14)</source>
+        <translation>73 x 73 (バージョン 14)</translation>
+    </message>
+    <message>
+        <source>77 x 77 (Version 15)</source>
+        <translation>77 x 77 (バージョン 15)</translation>
+    </message>
+    <message>
+        <source>81 x 81 (Version 16)</source>
+        <translation>81 x 81 (バージョン 16)</translation>
+    </message>
+    <message>
+        <source>85 x 85 (Version 17)</source>
+        <translation>85 x 85 (バージョン 17)</translation>
+    </message>
+    <message>
+        <source>89 x 89 (Version 18)</source>
+        <translation>89 x 89 (バージョン 18)</translation>
+    </message>
+    <message>
+        <source>93 x 93 (Version 19)</source>
+        <translation>93 x 93 (バージョン 19)</translation>
+    </message>
+    <message>
+        <source>97 x 97 (Version 20)</source>
+        <translation>97 x 97 (バージョン 20)</translation>
+    </message>
+    <message>
+        <source>101 x 101 (Version 21)</source>
+        <translation>101 x 101 (バージョン 21)</translation>
+    </message>
+    <message>
+        <source>105 x 105 (Version 22)</source>
+        <translation>105 x 105 (バージョン 22)</translation>
+    </message>
+    <message>
+        <source>109 x 109 (Version 23)</source>
+        <translation>109 x 109 (バージョン 23)</translation>
+    </message>
+    <message>
+        <source>113 x 113 (Version 24)</source>
+        <translation>113 x 113 (バージョン 24)</translation>
+    </message>
+    <message>
+        <source>117 x 117 (Version 25)</source>
+        <translation>117 x 117 (バージョン 25)</translation>
+    </message>
+    <message>
+        <source>121 x 121 (Version 26)</source>
+        <translation>121 x 121 (バージョン 26)</translation>
+    </message>
+    <message>
+        <source>125 x 125 (Version 27)</source>
+        <translation>125 x 125 (バージョン 27)</translation>
+    </message>
+    <message>
+        <source>129 x 129 (Version 28)</source>
+        <translation>129 x 129 (バージョン 28)</translation>
+    </message>
+    <message>
+        <source>133 x 133 (Version 29)</source>
+        <translation>133 x 133 (バージョン 29)</translation>
+    </message>
+    <message>
+        <source>137 x 137 (Version 30)</source>
+        <translation>137 x 137 (バージョン 30)</translation>
+    </message>
+    <message>
+        <source>141 x 141 (Version 31)</source>
+        <translation>141 x 141 (バージョン 31)</translation>
+    </message>
+    <message>
+        <source>145 x 145 (Version 32)</source>
+        <translation>145 x 145 (バージョン 32)</translation>
+    </message>
+    <message>
+        <source>149 x 149 (Version 33)</source>
+        <translation>149 x 149 (バージョン 33)</translation>
+    </message>
+    <message>
+        <source>153 x 153 (Version 34)</source>
+        <translation>153 x 153 (バージョン 34)</translation>
+    </message>
+    <message>
+        <source>157 x 157 (Version 35)</source>
+        <translation>157 x 157 (バージョン 35)</translation>
+    </message>
+    <message>
+        <source>161 x 161 (Version 36)</source>
+        <translation>161 x 161 (バージョン 36)</translation>
+    </message>
+    <message>
+        <source>165 x 165 (Version 37)</source>
+        <translation>165 x 165 (バージョン 37)</translation>
+    </message>
+    <message>
+        <source>169 x 169 (Version 38)</source>
+        <translation>169 x 169 (バージョン 38)</translation>
+    </message>
+    <message>
+        <source>173 x 173 (Version 39)</source>
+        <translation>173 x 173 (バージョン 39)</translation>
+    </message>
+    <message>
+        <source>177 x 177 (Version 40)</source>
+        <translation>177 x 177 (バージョン 40)</translation>
+    </message>
+    <message>
+        <source>Error Correction</source>
+        <translation>誤り訂正</translation>
+    </message>
+    <message>
+        <source>~20% (Level L)</source>
+        <translation>~20% (レベル L)</translation>
+    </message>
+    <message>
+        <source>~37% (Level M)</source>
+        <translation>~37% (レベル M)</translation>
+    </message>
+    <message>
+        <source>~55% (Level Q)</source>
+        <translation>~55% (レベル Q)</translation>
+    </message>
+    <message>
+        <source>~65% (Level H)</source>
+        <translation>~65% (レベル H)</translation>
+    </message>
+    <message>
+        <source>Square Barcode</source>
+        <translation>正方形バーコード</translation>
+    </message>
+    <message>
+        <source>Adjust Dot Spacing</source>
+        <translation>ドット間隔を調整</translation>
+    </message>
+    <message>
+        <source>Bar Code Height</source>
+        <translation>バーコードの高さ</translation>
+    </message>
+    <message>
+        <source>Dot Spacing</source>
+        <translation>ドット間隔</translation>
+    </message>
+    <message>
+        <source>Add Spl. Char</source>
+        <translation>特殊文字を追加</translation>
+    </message>
+    <message>
+        <source>Digits</source>
+        <translation>桁数</translation>
+    </message>
+    <message>
+        <source>Increment</source>
+        <translation>増分</translation>
+    </message>
+    <message>
+        <source>Counter Value</source>
+        <translation>カウンター値</translation>
+    </message>
+    <message>
+        <source>Reset Type</source>
+        <translation>リセットの種類</translation>
+    </message>
+    <message>
+        <source>None or Digit Based</source>
+        <translation>なし / 桁数ベース</translation>
+    </message>
+    <message>
+        <source>Stop Value reached</source>
+        <translation>停止値に到達</translation>
+    </message>
+    <message>
+        <source>Daily Time wise</source>
+        <translation>毎日 時刻別</translation>
+    </message>
+    <message>
+        <source>Daily Shift wise</source>
+        <translation>毎日 シフト別</translation>
+    </message>
+    <message>
+        <source>Stop Value</source>
+        <translation>停止値</translation>
+    </message>
+    <message>
+        <source>Reset Value</source>
+        <translation>リセット値</translation>
+    </message>
+    <message>
+        <source>Reset Time</source>
+        <translation>リセット時刻</translation>
+    </message>
+    <message>
+        <source>hh:mm</source>
+        <translation>hh:mm</translation>
+    </message>
+    <message>
+        <source> inch</source>
+        <translation> インチ</translation>
+    </message>
+    <message>
+        <source>The font %1 could not be read: the text cannot be changed.</source>
+        <translation>フォント %1 を読み込めませんでした: テキストを変更できません。</translation>
+    </message>
+    <message>
+        <source>The font %1 cannot draw these characters: %2</source>
+        <translation>フォント %1 ではこれらの文字を描画できません: %2</translation>
     </message>
 </context>
 </TS>

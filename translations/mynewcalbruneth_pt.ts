@@ -49,10 +49,168 @@
     </message>
 </context>
 <context>
+    <name>DesignFiles</name>
+    <message>
+        <source>There is no design.</source>
+        <translation>Não há desenho.</translation>
+    </message>
+    <message>
+        <source>The design name is not a usable file name.</source>
+        <translation>O nome do desenho não é um nome de arquivo utilizável.</translation>
+    </message>
+    <message>
+        <source>The design is too large to be opened again.</source>
+        <translation>O desenho é grande demais para ser aberto novamente.</translation>
+    </message>
+    <message>
+        <source>The file is no design file the program can read.</source>
+        <translation>O arquivo não é um arquivo de desenho que o programa consiga ler.</translation>
+    </message>
+    <message>
+        <source>Design could not be saved:
+%1
+%2</source>
+        <translation>Não foi possível salvar o desenho:
+%1
+%2</translation>
+    </message>
+</context>
+<context>
     <name>DesignResender</name>
     <message>
         <source>The design could not be sent to the machine.</source>
         <translation>Não foi possível enviar o desenho para a máquina.</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog</name>
+    <message>
+        <source>Design Functions</source>
+        <translation>Funções do desenho</translation>
+    </message>
+    <message>
+        <source>Manage Designs</source>
+        <translation>Gerenciar desenhos</translation>
+    </message>
+    <message>
+        <source>New 
+Design</source>
+        <translation>Novo 
+desenho</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renomear</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplicar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Multiple</source>
+        <translation>Múltiplo</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Descer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Visualizar</translation>
+    </message>
+    <message>
+        <source>Previous design</source>
+        <translation>Desenho anterior</translation>
+    </message>
+    <message>
+        <source>Next design</source>
+        <translation>Próximo desenho</translation>
+    </message>
+    <message>
+        <source>Open &amp;&amp; Sync</source>
+        <translation>Abrir &amp;&amp; sincronizar</translation>
+    </message>
+    <message>
+        <source>There are no blocks in the design. Cannot open the design.</source>
+        <translation>Não há blocos no desenho. Não é possível abrir o desenho.</translation>
+    </message>
+    <message>
+        <source>Some Blocks are going out of marking window. Please open the design in Offline mode and correct the design.</source>
+        <translation>Alguns blocos saem da janela de marcação. Abra o desenho no modo offline e corrija o desenho.</translation>
+    </message>
+    <message>
+        <source>There is some unknown problem in the design. Please open the design in Offline mode and check for errors.</source>
+        <translation>Há um problema desconhecido no desenho. Abra o desenho no modo offline e verifique se há erros.</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the selected designs? 
+ The Designs will be permanently deleted.</source>
+        <translation>Deseja realmente excluir os desenhos selecionados? 
+ Os desenhos serão excluídos permanentemente.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>These designs could not be deleted:
+%1</source>
+        <translation>Não foi possível excluir estes desenhos:
+%1</translation>
+    </message>
+    <message>
+        <source>Design with same name already exists. 
+ Do you want to over write the design?</source>
+        <translation>Já existe um desenho com o mesmo nome. 
+ Deseja sobrescrever o desenho?</translation>
+    </message>
+    <message>
+        <source>Save Design As...</source>
+        <translation>Salvar desenho como...</translation>
+    </message>
+    <message>
+        <source>The design %1 could not be read.</source>
+        <translation>Não foi possível ler o desenho %1.</translation>
+    </message>
+    <message>
+        <source>The design was not duplicated:
+%1</source>
+        <translation>O desenho não foi duplicado:
+%1</translation>
+    </message>
+    <message>
+        <source>Give new name for this design.</source>
+        <translation>Informe um novo nome para este desenho.</translation>
+    </message>
+    <message>
+        <source>The design was not renamed and keeps its file:
+%1</source>
+        <translation>O desenho não foi renomeado e mantém seu arquivo:
+%1</translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation>Único</translation>
     </message>
 </context>
 <context>
@@ -226,6 +384,29 @@
     <message>
         <source>The machine did not answer a piece of the design in time.</source>
         <translation>A máquina não respondeu a tempo a uma parte do desenho.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>it did not answer the firmware query</source>
+        <translation>não respondeu à consulta de firmware</translation>
+    </message>
+    <message>
+        <source>it is busy or access was denied (%1); another program may have it open, or this user is not in the dialout group</source>
+        <translation>está ocupado ou o acesso foi negado (%1); outro programa pode estar usando-o, ou este usuário não está no grupo dialout</translation>
+    </message>
+    <message>
+        <source>it is already open (%1)</source>
+        <translation>já está aberto (%1)</translation>
+    </message>
+    <message>
+        <source>there is no such device (%1)</source>
+        <translation>o dispositivo não existe (%1)</translation>
+    </message>
+    <message>
+        <source>it could not be opened (%1)</source>
+        <translation>não foi possível abri-lo (%1)</translation>
     </message>
 </context>
 <context>
@@ -408,6 +589,228 @@
         <source>Start Switch Block added to the Design.</source>
         <translation>Bloco de chave de partida adicionado ao desenho.</translation>
     </message>
+    <message>
+        <source>The Current Design needs to be Synced. Do you want to Sync it?</source>
+        <translation>O desenho atual precisa ser sincronizado. Deseja sincronizá-lo?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>Serial port %1 skipped: %2</source>
+        <translation>Porta serial %1 ignorada: %2</translation>
+    </message>
+    <message>
+        <source>Unable to connect to the machine.</source>
+        <translation>Não foi possível conectar à máquina.</translation>
+    </message>
+    <message>
+        <source>Problem in sending the machine setup.</source>
+        <translation>Problema ao enviar a configuração da máquina.</translation>
+    </message>
+    <message>
+        <source>This Device is not the regular device for communication with the marking machine. You cannot save any changes from this device to the machine.</source>
+        <translation>Este dispositivo não é o dispositivo habitual de comunicação com a máquina de marcação. Não é possível salvar alterações deste dispositivo na máquina.</translation>
+    </message>
+    <message>
+        <source>the printer template could not be read</source>
+        <translation>não foi possível ler o modelo da impressora</translation>
+    </message>
+    <message>
+        <source>the filled job could not be kept in the Settings folder</source>
+        <translation>não foi possível guardar o trabalho preenchido na pasta de configurações</translation>
+    </message>
+    <message>
+        <source>the barcode-printer block has no template or no texts to fill in</source>
+        <translation>o bloco da impressora de código de barras não tem modelo ou textos a preencher</translation>
+    </message>
+    <message>
+        <source>the barcode-printer block names no printer</source>
+        <translation>o bloco da impressora de código de barras não indica nenhuma impressora</translation>
+    </message>
+    <message>
+        <source>the printer location is not a printer port</source>
+        <translation>o local da impressora não é uma porta de impressora</translation>
+    </message>
+    <message>
+        <source>the template names no text block of the design</source>
+        <translation>o modelo não indica nenhum bloco de texto do desenho</translation>
+    </message>
+    <message>
+        <source>the printer did not take the whole job</source>
+        <translation>a impressora não aceitou o trabalho inteiro</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>erro %1</translation>
+    </message>
+    <message>
+        <source>Save New Design As...</source>
+        <translation>Salvar novo desenho como...</translation>
+    </message>
+    <message>
+        <source>A design named %1 already exists. Do you want to replace it?</source>
+        <translation>Já existe um desenho chamado %1. Deseja substituí-lo?</translation>
+    </message>
+    <message>
+        <source>The design was not sent: the machine is not connected.</source>
+        <translation>O desenho não foi enviado: a máquina não está conectada.</translation>
+    </message>
+    <message>
+        <source>Design cound not be Synced with the machine. Some Blocks are going out of marking window. Please correct that and sync again.</source>
+        <translation>Não foi possível sincronizar o desenho com a máquina. Alguns blocos saem da janela de marcação. Corrija isso e sincronize novamente.</translation>
+    </message>
+    <message>
+        <source>The new design could not be synced to the machine. Do you want to discard this new design and read the design from the machine?</source>
+        <translation>Não foi possível sincronizar o novo desenho com a máquina. Deseja descartar este novo desenho e ler o desenho da máquina?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Design cound not be Synced with the machine.</source>
+        <translation>Não foi possível sincronizar o desenho com a máquina.</translation>
+    </message>
+    <message>
+        <source>Design cound not be Synced with the machine. There is some unknown problem with the design.</source>
+        <translation>Não foi possível sincronizar o desenho com a máquina. Há um problema desconhecido no desenho.</translation>
+    </message>
+    <message>
+        <source>The design was not sent: the machine is marking.</source>
+        <translation>O desenho não foi enviado: a máquina está marcando.</translation>
+    </message>
+    <message>
+        <source>The design was not sent: the machine is busy with another command. Please sync again.</source>
+        <translation>O desenho não foi enviado: a máquina está ocupada com outro comando. Sincronize novamente.</translation>
+    </message>
+    <message>
+        <source>Current Design has a barcode block. The barcode block has a counter. A counter will not work in standalone working. You are required to keep this device continously connected to the machine and use marking command from screen for counter to work.</source>
+        <translation>O desenho atual tem um bloco de código de barras. O bloco de código de barras tem um contador. Um contador não funciona no modo autônomo. É preciso manter este dispositivo conectado à máquina continuamente e usar o comando de marcação da tela para que o contador funcione.</translation>
+    </message>
+    <message>
+        <source>The barcode label was not printed: %1. Marking goes on.</source>
+        <translation>A etiqueta de código de barras não foi impressa: %1. A marcação continua.</translation>
+    </message>
+    <message>
+        <source>Marking stopped: the emergency stop of the machine was pressed. No counter was stepped.</source>
+        <translation>Marcação interrompida: a parada de emergência da máquina foi acionada. Nenhum contador foi incrementado.</translation>
+    </message>
+    <message>
+        <source>Marking stopped: the link to the machine was lost. No counter was stepped.</source>
+        <translation>Marcação interrompida: a conexão com a máquina foi perdida. Nenhum contador foi incrementado.</translation>
+    </message>
+    <message>
+        <source>A Fault has been detected on Y Axis Driver. Stop using the machine and please consult service technician.</source>
+        <translation>Foi detectada uma falha no driver do eixo Y. Pare de usar a máquina e consulte um técnico de assistência.</translation>
+    </message>
+    <message>
+        <source>A Fault has been detected on X Axis Driver. Stop using the machine and please consult service technician.</source>
+        <translation>Foi detectada uma falha no driver do eixo X. Pare de usar a máquina e consulte um técnico de assistência.</translation>
+    </message>
+    <message>
+        <source>Marking in Progress. Wait...</source>
+        <translation>Marcação em andamento. Aguarde...</translation>
+    </message>
+    <message>
+        <source>The current design has changes that are not saved. Do you want to save them?</source>
+        <translation>O desenho atual tem alterações não salvas. Deseja salvá-las?</translation>
+    </message>
+    <message>
+        <source>Design with same name already exists. 
+ Do you want to over write the design?</source>
+        <translation>Já existe um desenho com o mesmo nome. 
+ Deseja sobrescrever o desenho?</translation>
+    </message>
+    <message>
+        <source>Design successfully saved</source>
+        <translation>Desenho salvo com sucesso</translation>
+    </message>
+    <message>
+        <source>Some Problem in opening the Design %1. 
+The current design stays open.</source>
+        <translation>Problema ao abrir o desenho %1. 
+O desenho atual continua aberto.</translation>
+    </message>
+    <message>
+        <source>The design was opened, but:
+%1</source>
+        <translation>O desenho foi aberto, mas:
+%1</translation>
+    </message>
+    <message>
+        <source>There is some unknown problem in the design. Please open the design in Offline mode and check for errors.</source>
+        <translation>Há um problema desconhecido no desenho. Abra o desenho no modo offline e verifique se há erros.</translation>
+    </message>
+    <message>
+        <source>The Current Design needs to be Synced. Press Yes to Discard the changes and disconnect the machine or Press No to Sync the design with machine and then again disconnect.</source>
+        <translation>O desenho atual precisa ser sincronizado. Pressione Sim para descartar as alterações e desconectar a máquina, ou Não para sincronizar o desenho com a máquina e depois desconectar.</translation>
+    </message>
+    <message>
+        <source>The Current Design needs to be Saved. Press Yes to Discard the changes and disconnect the machine or Press No to Sync the design with machine and then again disconnect.</source>
+        <translation>O desenho atual precisa ser salvo. Pressione Sim para descartar as alterações e desconectar a máquina, ou Não para sincronizar o desenho com a máquina e depois desconectar.</translation>
+    </message>
+    <message>
+        <source>Confirm Application Close</source>
+        <translation>Confirmar o fechamento do aplicativo</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the block?</source>
+        <translation>Deseja realmente excluir o bloco?</translation>
+    </message>
+    <message>
+        <source>The design from the machine could not be read: %1</source>
+        <translation>Não foi possível ler o desenho da máquina: %1</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s design is named &quot;%1&quot;, which is not a plain file name. Nothing was read or written.</source>
+        <translation>O desenho da máquina se chama &quot;%1&quot;, que não é um nome de arquivo simples. Nada foi lido nem gravado.</translation>
+    </message>
+    <message>
+        <source>The design %1 from the machine is shown unsaved: a design of that name is already on this computer and was kept as it is.</source>
+        <translation>O desenho %1 da máquina é mostrado como não salvo: já existe um desenho com esse nome neste computador, e ele foi mantido como está.</translation>
+    </message>
+    <message>
+        <source>Some Blocks had problems. The problematic blocks are skipped.</source>
+        <translation>Alguns blocos tiveram problemas. Os blocos com problemas foram ignorados.</translation>
+    </message>
+    <message>
+        <source>Some Blocks had problems. The problematic blocks are skipped. Switch OFF the machine. Wait till the app disconnects from machine. Then restart the machine. When WIFI is connected, then Re-Connect the machine. Do not shut down the APP during this process.</source>
+        <translation>Alguns blocos tiveram problemas. Os blocos com problemas foram ignorados. Desligue a máquina. Aguarde até que o aplicativo se desconecte da máquina. Depois, ligue a máquina novamente. Quando o WIFI estiver conectado, conecte a máquina de novo. Não feche o aplicativo durante este processo.</translation>
+    </message>
+    <message>
+        <source>The machine names its design &quot;%1&quot;, which is not a plain file name. Nothing was opened.</source>
+        <translation>A máquina chama seu desenho de &quot;%1&quot;, que não é um nome de arquivo simples. Nada foi aberto.</translation>
+    </message>
+    <message>
+        <source>Some Problem in opening the Design. 
+Opened a New Design Instead.</source>
+        <translation>Problema ao abrir o desenho. 
+Um novo desenho foi aberto no lugar.</translation>
+    </message>
+    <message>
+        <source>The design %1 does not exist in this device, opened a new design instead.</source>
+        <translation>O desenho %1 não existe neste dispositivo; um novo desenho foi aberto no lugar.</translation>
+    </message>
+    <message>
+        <source>The marking log could not be written to %1.</source>
+        <translation>Não foi possível gravar o registro de marcação em %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>These blocks lie outside the marking window:
+%1</source>
+        <translation>Estes blocos ficam fora da janela de marcação:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>TypedDesignName</name>
@@ -429,6 +832,97 @@
     <message>
         <source>The logo %1 was not added. %2</source>
         <translation>O logotipo %1 não foi adicionado. %2</translation>
+    </message>
+</context>
+<context>
+    <name>barcodeprinterDialog</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulário</translation>
+    </message>
+    <message>
+        <source>Prev.</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Próximo</translation>
+    </message>
+    <message>
+        <source>Select PRN File</source>
+        <translation>Selecionar arquivo PRN</translation>
+    </message>
+    <message>
+        <source>This is the PRN File selected</source>
+        <translation>Este é o arquivo PRN selecionado</translation>
+    </message>
+    <message>
+        <source>Printer Location Text:</source>
+        <translation>Texto do local da impressora:</translation>
+    </message>
+    <message>
+        <source>Give the location of the barcode printer</source>
+        <translation>Informe o local da impressora de código de barras</translation>
+    </message>
+    <message>
+        <source>LPT1</source>
+        <translation>LPT1</translation>
+    </message>
+    <message>
+        <source>Contents of the PRN File.</source>
+        <translation>Conteúdo do arquivo PRN.</translation>
+    </message>
+    <message>
+        <source>These are the contents of the PRN File. Select the matter to replace with block text</source>
+        <translation>Este é o conteúdo do arquivo PRN. Selecione o trecho a ser substituído pelo texto do bloco</translation>
+    </message>
+    <message>
+        <source>Barcode Printer Replacement settings</source>
+        <translation>Configurações de substituição da impressora de código de barras</translation>
+    </message>
+    <message>
+        <source>Template text</source>
+        <translation>Texto do modelo</translation>
+    </message>
+    <message>
+        <source>Text block</source>
+        <translation>Bloco de texto</translation>
+    </message>
+    <message>
+        <source>Add Entry</source>
+        <translation>Adicionar entrada</translation>
+    </message>
+    <message>
+        <source>Add the selected matter from PRN File as an entry to settings.</source>
+        <translation>Adicionar o trecho selecionado do arquivo PRN como entrada nas configurações.</translation>
+    </message>
+    <message>
+        <source>Remove Entry</source>
+        <translation>Remover entrada</translation>
+    </message>
+    <message>
+        <source>Remove the entry from the settings</source>
+        <translation>Remover a entrada das configurações</translation>
+    </message>
+    <message>
+        <source>Select PRN File from the List</source>
+        <translation>Selecione o arquivo PRN da lista</translation>
+    </message>
+    <message>
+        <source>Select a piece of the PRN file&apos;s text first.</source>
+        <translation>Selecione primeiro um trecho do texto do arquivo PRN.</translation>
+    </message>
+    <message>
+        <source>The text cannot be an entry: it holds &quot;:&quot; or &quot;;&quot;, which separate the entries in the settings. Select a piece without them.</source>
+        <translation>O texto não pode ser uma entrada: ele contém &quot;:&quot; ou &quot;;&quot;, que separam as entradas nas configurações. Selecione um trecho sem eles.</translation>
+    </message>
+    <message>
+        <source>The text cannot be an entry: it spans more than one line. Select a piece within one line.</source>
+        <translation>O texto não pode ser uma entrada: ele ocupa mais de uma linha. Selecione um trecho dentro de uma linha.</translation>
+    </message>
+    <message>
+        <source>The text cannot be an entry: that part of the PRN file is not UTF-8 text, so the text would never be found in it when printing.</source>
+        <translation>O texto não pode ser uma entrada: essa parte do arquivo PRN não é texto UTF-8, então o texto nunca seria encontrado nele ao imprimir.</translation>
     </message>
 </context>
 <context>
@@ -545,6 +1039,530 @@
     </message>
 </context>
 <context>
+    <name>logoprop</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulário</translation>
+    </message>
+    <message>
+        <source>Select File</source>
+        <translation>Selecionar arquivo</translation>
+    </message>
+    <message>
+        <source>Prev.</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Próximo</translation>
+    </message>
+    <message>
+        <source>Angle:</source>
+        <translation>Ângulo:</translation>
+    </message>
+    <message>
+        <source> °</source>
+        <translation> °</translation>
+    </message>
+    <message>
+        <source>X Co-ord.:</source>
+        <translation>Coord. X:</translation>
+    </message>
+    <message>
+        <source>Y Co-ord.:</source>
+        <translation>Coord. Y:</translation>
+    </message>
+    <message>
+        <source>Custom Size:</source>
+        <translation>Tamanho personalizado:</translation>
+    </message>
+    <message>
+        <source>Aspect Ratio:</source>
+        <translation>Proporção:</translation>
+    </message>
+    <message>
+        <source>LOGO Height:</source>
+        <translation>Altura do LOGO:</translation>
+    </message>
+    <message>
+        <source>LOGO Width:</source>
+        <translation>Largura do LOGO:</translation>
+    </message>
+    <message>
+        <source>Select PLT File from the List</source>
+        <translation>Selecione o arquivo PLT da lista</translation>
+    </message>
+</context>
+<context>
+    <name>machprop</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulário</translation>
+    </message>
+    <message>
+        <source>Machine Not Connected</source>
+        <translation>Máquina não conectada</translation>
+    </message>
+    <message>
+        <source>Marking Speed</source>
+        <translation>Velocidade de marcação</translation>
+    </message>
+    <message>
+        <source> / 10</source>
+        <translation> / 10</translation>
+    </message>
+    <message>
+        <source>Repeat every marking</source>
+        <translation>Repetir toda marcação</translation>
+    </message>
+    <message>
+        <source> times</source>
+        <translation> vezes</translation>
+    </message>
+    <message>
+        <source>Distance between dots</source>
+        <translation>Distância entre pontos</translation>
+    </message>
+    <message>
+        <source>Read Design on conn.</source>
+        <translation>Ler desenho ao conectar</translation>
+    </message>
+    <message>
+        <source>Units to be Inches</source>
+        <translation>Unidades em polegadas</translation>
+    </message>
+    <message>
+        <source>Use phone language</source>
+        <translation>Usar idioma do telefone</translation>
+    </message>
+    <message>
+        <source>Select language</source>
+        <translation>Selecionar idioma</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Inglês</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Espanhol</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Alemão</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Francês</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russo</translation>
+    </message>
+    <message>
+        <source>Hungarian</source>
+        <translation>Húngaro</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>Sueco</translation>
+    </message>
+    <message>
+        <source>Czech</source>
+        <translation>Tcheco</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>Polonês</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Holandês</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>Vietnamita</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Português</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Coreano</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japonês</translation>
+    </message>
+    <message>
+        <source>Hindi</source>
+        <translation>Hindi</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>Chinês simplificado</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>Chinês tradicional</translation>
+    </message>
+    <message>
+        <source>Norwegian</source>
+        <translation>Norueguês</translation>
+    </message>
+    <message>
+        <source>Slovenian</source>
+        <translation>Esloveno</translation>
+    </message>
+    <message>
+        <source>Javanese</source>
+        <translation>Javanês</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>Turco</translation>
+    </message>
+    <message>
+        <source>Lock Mobile with Machine</source>
+        <translation>Bloquear celular com a máquina</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Bloquear</translation>
+    </message>
+    <message>
+        <source>Show the Advanced Settings</source>
+        <translation>Mostrar as configurações avançadas</translation>
+    </message>
+    <message>
+        <source>Set Default Values</source>
+        <translation>Valores padrão</translation>
+    </message>
+    <message>
+        <source>Comm.Type</source>
+        <translation>Tipo de conexão</translation>
+    </message>
+    <message>
+        <source>Wifi </source>
+        <translation>Wifi </translation>
+    </message>
+    <message>
+        <source>USB Cable</source>
+        <translation>Cabo USB</translation>
+    </message>
+    <message>
+        <source>Main Port No.</source>
+        <translation>Nº da porta principal</translation>
+    </message>
+    <message>
+        <source>Internal Port No.</source>
+        <translation>Nº da porta interna</translation>
+    </message>
+    <message>
+        <source>Wifi Name or SSID</source>
+        <translation>Nome do Wifi ou SSID</translation>
+    </message>
+    <message>
+        <source>Wifi Password</source>
+        <translation>Senha do Wifi</translation>
+    </message>
+    <message>
+        <source>Wifi Channel</source>
+        <translation>Canal Wifi</translation>
+    </message>
+    <message>
+        <source>Change Wifi</source>
+        <translation>Alterar Wifi</translation>
+    </message>
+    <message>
+        <source>Save Wifi</source>
+        <translation>Salvar Wifi</translation>
+    </message>
+    <message>
+        <source>Change Main Port</source>
+        <translation>Alterar porta principal</translation>
+    </message>
+    <message>
+        <source>Change Internal Port</source>
+        <translation>Alterar porta interna</translation>
+    </message>
+    <message>
+        <source>Change Wifi Channel</source>
+        <translation>Alterar canal Wifi</translation>
+    </message>
+    <message>
+        <source>Stylus Delay</source>
+        <translation>Atraso da agulha</translation>
+    </message>
+    <message>
+        <source>Dotted Stylus Type</source>
+        <translation>Tipo de agulha pontilhada</translation>
+    </message>
+    <message>
+        <source>Home before marking</source>
+        <translation>Ir à origem antes de marcar</translation>
+    </message>
+    <message>
+        <source>Home after marking</source>
+        <translation>Ir à origem após marcar</translation>
+    </message>
+    <message>
+        <source>Motors energised</source>
+        <translation>Motores energizados</translation>
+    </message>
+    <message>
+        <source>Screen Resolution</source>
+        <translation>Resolução da tela</translation>
+    </message>
+    <message>
+        <source>Edit the locked properties</source>
+        <translation>Editar as propriedades bloqueadas</translation>
+    </message>
+    <message>
+        <source>Password to Unlock</source>
+        <translation>Senha para desbloquear</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Alterar</translation>
+    </message>
+    <message>
+        <source>X Axis Max.</source>
+        <translation>X máx. do eixo</translation>
+    </message>
+    <message>
+        <source>Y Axis Max.</source>
+        <translation>Y máx. do eixo</translation>
+    </message>
+    <message>
+        <source>X Steps/rev.</source>
+        <translation>Passos/rot. X</translation>
+    </message>
+    <message>
+        <source>Y Steps/rev.</source>
+        <translation>Passos/rot. Y</translation>
+    </message>
+    <message>
+        <source>X Red. Ratio</source>
+        <translation>Redução X</translation>
+    </message>
+    <message>
+        <source>Y Red. Ratio</source>
+        <translation>Redução Y</translation>
+    </message>
+    <message>
+        <source>X Dist./rev.</source>
+        <translation>Dist./rot. X</translation>
+    </message>
+    <message>
+        <source>Y Dist./rev.</source>
+        <translation>Dist./rot. Y</translation>
+    </message>
+    <message>
+        <source>Reset the machine settings
+ to values set in factory</source>
+        <translation>Redefinir as configurações da máquina
+ para os valores de fábrica</translation>
+    </message>
+    <message>
+        <source>Marking Text</source>
+        <translation>Texto de marcação</translation>
+    </message>
+    <message>
+        <source>Select Font</source>
+        <translation>Selecionar fonte</translation>
+    </message>
+    <message>
+        <source>Barcode / Font Height</source>
+        <translation>Altura do código de barras / fonte</translation>
+    </message>
+    <message>
+        <source>Spacing in Char</source>
+        <translation>Espaçamento entre caracteres</translation>
+    </message>
+    <message>
+        <source>Width Scale</source>
+        <translation>Escala de largura</translation>
+    </message>
+    <message>
+        <source>Circle Diameter</source>
+        <translation>Diâmetro do círculo</translation>
+    </message>
+    <message>
+        <source>Machine is Online</source>
+        <translation>Máquina online</translation>
+    </message>
+    <message>
+        <source>Machine is Offline</source>
+        <translation>Máquina offline</translation>
+    </message>
+    <message>
+        <source>Reset Wifi</source>
+        <translation>Redefinir Wifi</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Desbloquear</translation>
+    </message>
+    <message>
+        <source>Font Height</source>
+        <translation>Altura da fonte</translation>
+    </message>
+    <message>
+        <source> inch</source>
+        <translation> pol.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written. The change holds until the program ends, but it is not saved.</source>
+        <translation>Não foi possível gravar %1. A alteração vale até o programa ser encerrado, mas não foi salva.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>Please Restart the application for changes to happen.</source>
+        <translation>Reinicie o aplicativo para aplicar as alterações.</translation>
+    </message>
+    <message>
+        <source>Give the Password</source>
+        <translation>Informe a senha</translation>
+    </message>
+    <message>
+        <source>Incorrect Password. Cannot open the Advanced Mode.</source>
+        <translation>Senha incorreta. Não é possível abrir o modo avançado.</translation>
+    </message>
+    <message>
+        <source>Give New Password</source>
+        <translation>Informe a nova senha</translation>
+    </message>
+    <message>
+        <source>Empty String</source>
+        <translation>Texto vazio</translation>
+    </message>
+    <message>
+        <source>Confirm New Password</source>
+        <translation>Confirmar nova senha</translation>
+    </message>
+    <message>
+        <source>Passwords Do Not Match</source>
+        <translation>As senhas não coincidem</translation>
+    </message>
+    <message>
+        <source>Password Successfully Set</source>
+        <translation>Senha definida com sucesso</translation>
+    </message>
+    <message>
+        <source>Incorrect Password. Cannot edit the Advance Properties.</source>
+        <translation>Senha incorreta. Não é possível editar as propriedades avançadas.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to proceed with the locking of this Mobile with the marking machine?</source>
+        <translation>Tem certeza de que deseja prosseguir com o bloqueio deste celular com a máquina de marcação?</translation>
+    </message>
+    <message>
+        <source>Enter new Password for Unlocking the Device</source>
+        <translation>Digite a nova senha para desbloquear o dispositivo</translation>
+    </message>
+    <message>
+        <source>The password must not be empty.</source>
+        <translation>A senha não pode ficar vazia.</translation>
+    </message>
+    <message>
+        <source>The password must not be longer than %1 characters.</source>
+        <translation>A senha não pode ter mais de %1 caracteres.</translation>
+    </message>
+    <message>
+        <source>The password may only hold Latin letters, digits and signs.</source>
+        <translation>A senha só pode conter letras latinas, dígitos e sinais.</translation>
+    </message>
+    <message>
+        <source>Confirm the Password again</source>
+        <translation>Confirme a senha novamente</translation>
+    </message>
+    <message>
+        <source>The Passwords dont match</source>
+        <translation>As senhas não coincidem</translation>
+    </message>
+    <message>
+        <source>There is some problem in getting the Unique ID of this mobile. Please Update the Application or Contact the Manufacturer.</source>
+        <translation>Há um problema ao obter o ID exclusivo deste celular. Atualize o aplicativo ou entre em contato com o fabricante.</translation>
+    </message>
+    <message>
+        <source>This Device and the Machine are now locked to each other.</source>
+        <translation>Este dispositivo e a máquina agora estão bloqueados um ao outro.</translation>
+    </message>
+    <message>
+        <source>Enter the Password for Unlocking the Device</source>
+        <translation>Digite a senha para desbloquear o dispositivo</translation>
+    </message>
+    <message>
+        <source>Wrong Password</source>
+        <translation>Senha incorreta</translation>
+    </message>
+    <message>
+        <source>Machine lock removed. Now the machine is not locked with any mobile or tablet or any other device. This is a DANGEROUS STATE. You are advised to lock your current device with the machine.</source>
+        <translation>Bloqueio da máquina removido. Agora a máquina não está bloqueada com nenhum celular, tablet ou outro dispositivo. Este é um ESTADO PERIGOSO. Recomenda-se bloquear o dispositivo atual com a máquina.</translation>
+    </message>
+    <message>
+        <source>Give Wifi SSID</source>
+        <translation>Informe o SSID do Wifi</translation>
+    </message>
+    <message>
+        <source>SSID not more than 32 characters</source>
+        <translation>SSID com no máximo 32 caracteres</translation>
+    </message>
+    <message>
+        <source>Give Wifi Password</source>
+        <translation>Informe a senha do Wifi</translation>
+    </message>
+    <message>
+        <source>Password should be more than 8 characters</source>
+        <translation>A senha deve ter mais de 8 caracteres</translation>
+    </message>
+    <message>
+        <source>Password not more than 32 characters</source>
+        <translation>Senha com no máximo 32 caracteres</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to save a new SSID and Password to the machine?</source>
+        <translation>Tem certeza de que deseja salvar um novo SSID e uma nova senha na máquina?</translation>
+    </message>
+    <message>
+        <source>Failed to transfer details.</source>
+        <translation>Falha ao transferir os dados.</translation>
+    </message>
+    <message>
+        <source>Transferred Successfully. Restart the machine to reflect changes</source>
+        <translation>Transferido com sucesso. Reinicie a máquina para aplicar as alterações</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset the SSID and Password to the factory default values?</source>
+        <translation>Tem certeza de que deseja redefinir o SSID e a senha para os valores de fábrica?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to change the Wifi Channel of the machine?</source>
+        <translation>Tem certeza de que deseja mudar o canal Wifi da máquina?</translation>
+    </message>
+    <message>
+        <source>Give new Main Port number of machine communication</source>
+        <translation>Informe o novo número da porta principal de comunicação da máquina</translation>
+    </message>
+    <message>
+        <source>Give new Internal Port number of machine communication</source>
+        <translation>Informe o novo número da porta interna de comunicação da máquina</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Brivolte cannot start: %1</source>
@@ -579,6 +1597,44 @@
     <message>
         <source>The logo is unchanged: %1 cannot be used. %2</source>
         <translation>O logotipo fica inalterado: %1 não pode ser usado. %2</translation>
+    </message>
+</context>
+<context>
+    <name>panelsupport</name>
+    <message>
+        <source> inch</source>
+        <translation> pol.</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+</context>
+<context>
+    <name>pointprop</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulário</translation>
+    </message>
+    <message>
+        <source>Prev.</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Próximo</translation>
+    </message>
+    <message>
+        <source>X Co-ord.</source>
+        <translation>Coord. X</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>Y Co-ord.</source>
+        <translation>Coord. Y</translation>
     </message>
 </context>
 <context>
@@ -632,6 +1688,503 @@
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>rapidjog</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulário</translation>
+    </message>
+    <message>
+        <source>Prev.</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Click to see the properties for the previous block as per the sequence of blocks.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Clique para ver as propriedades do bloco anterior na sequência de blocos.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Próximo</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Click to see the properties of the next block as per the sequence of blocks.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Clique para ver as propriedades do próximo bloco na sequência de blocos.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>X:</source>
+        <translation>X:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Set the X Co-ordinate of the selected block. Change the values to move the stylus. &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Define a coordenada X do bloco selecionado. Altere os valores para mover a agulha. &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Y:</source>
+        <translation>Y:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Set the Y Co-ordinate of the selected block. Change the values to move the stylus. &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Define a coordenada Y do bloco selecionado. Altere os valores para mover a agulha. &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Move Boundry</source>
+        <translation>Mover contorno</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Click to move the machine to trace the boundry of the selected block.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Clique para mover a máquina percorrendo o contorno do bloco selecionado.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Click to move the stylus  by single step in the negative Y direction. &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Clique para mover a agulha um passo no sentido Y negativo. &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Click to move the stylus by single step in the negative X direction.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Clique para mover a agulha um passo no sentido X negativo.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Click here to move the stylus by single step in the positive X direction. &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Clique aqui para mover a agulha um passo no sentido X positivo. &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Click here to move the stylus by single step in the positive Y direction&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Clique aqui para mover a agulha um passo no sentido Y positivo&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Increment</source>
+        <translation>Incremento</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;This sets the single step for moving the stylus using the buttons. &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Define o passo único para mover a agulha com os botões. &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>0.1 mm</source>
+        <translation>0,1 mm</translation>
+    </message>
+    <message>
+        <source>1 mm</source>
+        <translation>1 mm</translation>
+    </message>
+    <message>
+        <source>10 mm</source>
+        <translation>10 mm</translation>
+    </message>
+    <message>
+        <source>Plus X</source>
+        <translation>Mais X</translation>
+    </message>
+    <message>
+        <source>Minus X</source>
+        <translation>Menos X</translation>
+    </message>
+    <message>
+        <source>Plus Y</source>
+        <translation>Mais Y</translation>
+    </message>
+    <message>
+        <source>Minus Y</source>
+        <translation>Menos Y</translation>
+    </message>
+    <message>
+        <source> inch</source>
+        <translation> pol.</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>The head stops at the end of its travel: X %1%3, Y %2%3.</source>
+        <translation>A cabeça para no fim do curso: X %1%3, Y %2%3.</translation>
+    </message>
+    <message>
+        <source>The block reaches beyond the travel: the head traces only the part within it.</source>
+        <translation>O bloco ultrapassa o curso: a cabeça percorre só a parte dentro dele.</translation>
+    </message>
+</context>
+<context>
+    <name>showmachprop</name>
+    <message>
+        <source>Machine Properties</source>
+        <translation>Propriedades da máquina</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Marking in Progress. Please wait.</source>
+        <translation>Marcação em andamento. Aguarde.</translation>
+    </message>
+    <message>
+        <source>Problem in sending the machine setup.</source>
+        <translation>Problema ao enviar a configuração da máquina.</translation>
+    </message>
+</context>
+<context>
+    <name>textprop</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulário</translation>
+    </message>
+    <message>
+        <source>Prev.</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Próximo</translation>
+    </message>
+    <message>
+        <source>X:</source>
+        <translation>X:</translation>
+    </message>
+    <message>
+        <source>Y:</source>
+        <translation>Y:</translation>
+    </message>
+    <message>
+        <source>Marking Code</source>
+        <translation>Código de marcação</translation>
+    </message>
+    <message>
+        <source>Select Font</source>
+        <translation>Selecionar fonte</translation>
+    </message>
+    <message>
+        <source>Font Height</source>
+        <translation>Altura da fonte</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Ângulo</translation>
+    </message>
+    <message>
+        <source> °</source>
+        <translation> °</translation>
+    </message>
+    <message>
+        <source>Circle Diameter</source>
+        <translation>Diâmetro do círculo</translation>
+    </message>
+    <message>
+        <source>Fixed Point</source>
+        <translation>Ponto fixo</translation>
+    </message>
+    <message>
+        <source>Start Point</source>
+        <translation>Ponto inicial</translation>
+    </message>
+    <message>
+        <source>Circle Centre</source>
+        <translation>Centro do círculo</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>Orientação</translation>
+    </message>
+    <message>
+        <source>Outside Circle</source>
+        <translation>Fora do círculo</translation>
+    </message>
+    <message>
+        <source>Inside Circle</source>
+        <translation>Dentro do círculo</translation>
+    </message>
+    <message>
+        <source>Width Scale</source>
+        <translation>Escala de largura</translation>
+    </message>
+    <message>
+        <source>Spacing in Char</source>
+        <translation>Espaçamento entre caracteres</translation>
+    </message>
+    <message>
+        <source>Add Selected Code</source>
+        <translation>Adicionar código selecionado</translation>
+    </message>
+    <message>
+        <source>Max Digits for Codes</source>
+        <translation>Máx. de dígitos dos códigos</translation>
+    </message>
+    <message>
+        <source>min-width:110;</source>
+        <translation>min-width:110;</translation>
+    </message>
+    <message>
+        <source>Add Counter</source>
+        <translation>Adicionar contador</translation>
+    </message>
+    <message>
+        <source>Choose Size</source>
+        <translation>Escolher tamanho</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>21 x 21 (Version 1)</source>
+        <translation>21 x 21 (Versão 1)</translation>
+    </message>
+    <message>
+        <source>25 x 25 (Version 2)</source>
+        <translation>25 x 25 (Versão 2)</translation>
+    </message>
+    <message>
+        <source>29 x 29 (Version 3)</source>
+        <translation>29 x 29 (Versão 3)</translation>
+    </message>
+    <message>
+        <source>33 x 33 (Version 4)</source>
+        <translation>33 x 33 (Versão 4)</translation>
+    </message>
+    <message>
+        <source>37 x 37 (Version 5)</source>
+        <translation>37 x 37 (Versão 5)</translation>
+    </message>
+    <message>
+        <source>41 x 41 (Version 6)</source>
+        <translation>41 x 41 (Versão 6)</translation>
+    </message>
+    <message>
+        <source>45 x 45 (Version 7)</source>
+        <translation>45 x 45 (Versão 7)</translation>
+    </message>
+    <message>
+        <source>49 x 49 (Version 8)</source>
+        <translation>49 x 49 (Versão 8)</translation>
+    </message>
+    <message>
+        <source>53 x 53 (Version 9)</source>
+        <translation>53 x 53 (Versão 9)</translation>
+    </message>
+    <message>
+        <source>57 x 57 (Version 10)</source>
+        <translation>57 x 57 (Versão 10)</translation>
+    </message>
+    <message>
+        <source>61 x 61 (Version 11)</source>
+        <translation>61 x 61 (Versão 11)</translation>
+    </message>
+    <message>
+        <source>65 x 65 (Version 12)</source>
+        <translation>65 x 65 (Versão 12)</translation>
+    </message>
+    <message>
+        <source>69 x 69 (Version 13)</source>
+        <translation>69 x 69 (Versão 13)</translation>
+    </message>
+    <message>
+        <source>73 x 73 (Version 14)</source>
+        <translation>73 x 73 (Versão 14)</translation>
+    </message>
+    <message>
+        <source>77 x 77 (Version 15)</source>
+        <translation>77 x 77 (Versão 15)</translation>
+    </message>
+    <message>
+        <source>81 x 81 (Version 16)</source>
+        <translation>81 x 81 (Versão 16)</translation>
+    </message>
+    <message>
+        <source>85 x 85 (Version 17)</source>
+        <translation>85 x 85 (Versão 17)</translation>
+    </message>
+    <message>
+        <source>89 x 89 (Version 18)</source>
+        <translation>89 x 89 (Versão 18)</translation>
+    </message>
+    <message>
+        <source>93 x 93 (Version 19)</source>
+        <translation>93 x 93 (Versão 19)</translation>
+    </message>
+    <message>
+        <source>97 x 97 (Version 20)</source>
+        <translation>97 x 97 (Versão 20)</translation>
+    </message>
+    <message>
+        <source>101 x 101 (Version 21)</source>
+        <translation>101 x 101 (Versão 21)</translation>
+    </message>
+    <message>
+        <source>105 x 105 (Version 22)</source>
+        <translation>105 x 105 (Versão 22)</translation>
+    </message>
+    <message>
+        <source>109 x 109 (Version 23)</source>
+        <translation>109 x 109 (Versão 23)</translation>
+    </message>
+    <message>
+        <source>113 x 113 (Version 24)</source>
+        <translation>113 x 113 (Versão 24)</translation>
+    </message>
+    <message>
+        <source>117 x 117 (Version 25)</source>
+        <translation>117 x 117 (Versão 25)</translation>
+    </message>
+    <message>
+        <source>121 x 121 (Version 26)</source>
+        <translation>121 x 121 (Versão 26)</translation>
+    </message>
+    <message>
+        <source>125 x 125 (Version 27)</source>
+        <translation>125 x 125 (Versão 27)</translation>
+    </message>
+    <message>
+        <source>129 x 129 (Version 28)</source>
+        <translation>129 x 129 (Versão 28)</translation>
+    </message>
+    <message>
+        <source>133 x 133 (Version 29)</source>
+        <translation>133 x 133 (Versão 29)</translation>
+    </message>
+    <message>
+        <source>137 x 137 (Version 30)</source>
+        <translation>137 x 137 (Versão 30)</translation>
+    </message>
+    <message>
+        <source>141 x 141 (Version 31)</source>
+        <translation>141 x 141 (Versão 31)</translation>
+    </message>
+    <message>
+        <source>145 x 145 (Version 32)</source>
+        <translation>145 x 145 (Versão 32)</translation>
+    </message>
+    <message>
+        <source>149 x 149 (Version 33)</source>
+        <translation>149 x 149 (Versão 33)</translation>
+    </message>
+    <message>
+        <source>153 x 153 (Version 34)</source>
+        <translation>153 x 153 (Versão 34)</translation>
+    </message>
+    <message>
+        <source>157 x 157 (Version 35)</source>
+        <translation>157 x 157 (Versão 35)</translation>
+    </message>
+    <message>
+        <source>161 x 161 (Version 36)</source>
+        <translation>161 x 161 (Versão 36)</translation>
+    </message>
+    <message>
+        <source>165 x 165 (Version 37)</source>
+        <translation>165 x 165 (Versão 37)</translation>
+    </message>
+    <message>
+        <source>169 x 169 (Version 38)</source>
+        <translation>169 x 169 (Versão 38)</translation>
+    </message>
+    <message>
+        <source>173 x 173 (Version 39)</source>
+        <translation>173 x 173 (Versão 39)</translation>
+    </message>
+    <message>
+        <source>177 x 177 (Version 40)</source>
+        <translation>177 x 177 (Versão 40)</translation>
+    </message>
+    <message>
+        <source>Error Correction</source>
+        <translation>Correção de erros</translation>
+    </message>
+    <message>
+        <source>~20% (Level L)</source>
+        <translation>~20% (Nível L)</translation>
+    </message>
+    <message>
+        <source>~37% (Level M)</source>
+        <translation>~37% (Nível M)</translation>
+    </message>
+    <message>
+        <source>~55% (Level Q)</source>
+        <translation>~55% (Nível Q)</translation>
+    </message>
+    <message>
+        <source>~65% (Level H)</source>
+        <translation>~65% (Nível H)</translation>
+    </message>
+    <message>
+        <source>Square Barcode</source>
+        <translation>Código de barras quadrado</translation>
+    </message>
+    <message>
+        <source>Adjust Dot Spacing</source>
+        <translation>Ajustar espaçamento</translation>
+    </message>
+    <message>
+        <source>Bar Code Height</source>
+        <translation>Altura do código de barras</translation>
+    </message>
+    <message>
+        <source>Dot Spacing</source>
+        <translation>Espaçamento dos pontos</translation>
+    </message>
+    <message>
+        <source>Add Spl. Char</source>
+        <translation>Adicionar símbolo</translation>
+    </message>
+    <message>
+        <source>Digits</source>
+        <translation>Dígitos</translation>
+    </message>
+    <message>
+        <source>Increment</source>
+        <translation>Incremento</translation>
+    </message>
+    <message>
+        <source>Counter Value</source>
+        <translation>Valor do contador</translation>
+    </message>
+    <message>
+        <source>Reset Type</source>
+        <translation>Tipo de reinício</translation>
+    </message>
+    <message>
+        <source>None or Digit Based</source>
+        <translation>Nenhum ou por dígitos</translation>
+    </message>
+    <message>
+        <source>Stop Value reached</source>
+        <translation>Valor final atingido</translation>
+    </message>
+    <message>
+        <source>Daily Time wise</source>
+        <translation>Diário por horário</translation>
+    </message>
+    <message>
+        <source>Daily Shift wise</source>
+        <translation>Diário por turno</translation>
+    </message>
+    <message>
+        <source>Stop Value</source>
+        <translation>Valor final</translation>
+    </message>
+    <message>
+        <source>Reset Value</source>
+        <translation>Valor de reinício</translation>
+    </message>
+    <message>
+        <source>Reset Time</source>
+        <translation>Hora de reinício</translation>
+    </message>
+    <message>
+        <source>hh:mm</source>
+        <translation>hh:mm</translation>
+    </message>
+    <message>
+        <source> inch</source>
+        <translation> pol.</translation>
+    </message>
+    <message>
+        <source>The font %1 could not be read: the text cannot be changed.</source>
+        <translation>Não foi possível ler a fonte %1: o texto não pode ser alterado.</translation>
+    </message>
+    <message>
+        <source>The font %1 cannot draw these characters: %2</source>
+        <translation>A fonte %1 não consegue desenhar estes caracteres: %2</translation>
     </message>
 </context>
 </TS>
