@@ -104,7 +104,7 @@ terv</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation>Másolat</translation>
+        <translation>Duplikálás</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -645,7 +645,7 @@ terv</translation>
     </message>
     <message>
         <source>error %1</source>
-        <translation>%1. hiba</translation>
+        <translation>hiba %1</translation>
     </message>
     <message>
         <source>Save New Design As...</source>
@@ -1123,7 +1123,7 @@ Opened a New Design Instead.</source>
     </message>
     <message>
         <source>Units to be Inches</source>
-        <translation>Mértékegység hüvelyk</translation>
+        <translation>Hüvelyk mértékegység</translation>
     </message>
     <message>
         <source>Use phone language</source>
@@ -1223,7 +1223,7 @@ Opened a New Design Instead.</source>
     </message>
     <message>
         <source>Lock Mobile with Machine</source>
-        <translation>Mobil összekötése a géppel</translation>
+        <translation>Mobil zárolása a géphez</translation>
     </message>
     <message>
         <source>Lock</source>

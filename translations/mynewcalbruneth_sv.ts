@@ -753,7 +753,7 @@ The current design stays open.</source>
     </message>
     <message>
         <source>Confirm Application Close</source>
-        <translation>Bekräfta att programmet stängs</translation>
+        <translation>Bekräfta stängning av programmet</translation>
     </message>
     <message>
         <source>Do you really want to delete the block?</source>
