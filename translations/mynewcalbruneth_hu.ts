@@ -49,10 +49,166 @@
     </message>
 </context>
 <context>
+    <name>DesignFiles</name>
+    <message>
+        <source>There is no design.</source>
+        <translation>Nincs terv.</translation>
+    </message>
+    <message>
+        <source>The design name is not a usable file name.</source>
+        <translation>A terv neve nem használható fájlnévként.</translation>
+    </message>
+    <message>
+        <source>The design is too large to be opened again.</source>
+        <translation>A terv túl nagy ahhoz, hogy újra meg lehessen nyitni.</translation>
+    </message>
+    <message>
+        <source>The file is no design file the program can read.</source>
+        <translation>A fájl nem olyan tervfájl, amelyet a program be tud olvasni.</translation>
+    </message>
+    <message>
+        <source>Design could not be saved:
+%1
+%2</source>
+        <translation>A terv nem menthető:
+%1
+%2</translation>
+    </message>
+</context>
+<context>
     <name>DesignResender</name>
     <message>
         <source>The design could not be sent to the machine.</source>
         <translation>A tervet nem sikerült elküldeni a gépnek.</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog</name>
+    <message>
+        <source>Design Functions</source>
+        <translation>Tervfunkciók</translation>
+    </message>
+    <message>
+        <source>Manage Designs</source>
+        <translation>Tervek kezelése</translation>
+    </message>
+    <message>
+        <source>New 
+Design</source>
+        <translation>Új 
+terv</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Átnevezés</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplikálás</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Törlés</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Megnyitás</translation>
+    </message>
+    <message>
+        <source>Multiple</source>
+        <translation>Több</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Fel</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Le</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Bezárás</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Előnézet</translation>
+    </message>
+    <message>
+        <source>Previous design</source>
+        <translation>Előző terv</translation>
+    </message>
+    <message>
+        <source>Next design</source>
+        <translation>Következő terv</translation>
+    </message>
+    <message>
+        <source>Open &amp;&amp; Sync</source>
+        <translation>Megnyitás &amp;&amp; szinkron</translation>
+    </message>
+    <message>
+        <source>There are no blocks in the design. Cannot open the design.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some Blocks are going out of marking window. Please open the design in Offline mode and correct the design.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is some unknown problem in the design. Please open the design in Offline mode and check for errors.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the selected designs? 
+ The Designs will be permanently deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Igen</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nem</translation>
+    </message>
+    <message>
+        <source>These designs could not be deleted:
+%1</source>
+        <translation>Ezeket a terveket nem sikerült törölni:
+%1</translation>
+    </message>
+    <message>
+        <source>Design with same name already exists. 
+ Do you want to over write the design?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Design As...</source>
+        <translation>Terv mentése másként...</translation>
+    </message>
+    <message>
+        <source>The design %1 could not be read.</source>
+        <translation>A(z) %1 terv nem olvasható be.</translation>
+    </message>
+    <message>
+        <source>The design was not duplicated:
+%1</source>
+        <translation>A terv nem lett lemásolva:
+%1</translation>
+    </message>
+    <message>
+        <source>Give new name for this design.</source>
+        <translation>Adjon új nevet ennek a tervnek.</translation>
+    </message>
+    <message>
+        <source>The design was not renamed and keeps its file:
+%1</source>
+        <translation>A terv nem lett átnevezve, és megtartja a fájlját:
+%1</translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation>Egy</translation>
     </message>
 </context>
 <context>
@@ -226,6 +382,29 @@
     <message>
         <source>The machine did not answer a piece of the design in time.</source>
         <translation>A gép nem válaszolt időben a terv egy részére.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>it did not answer the firmware query</source>
+        <translation>nem válaszolt a firmware-lekérdezésre</translation>
+    </message>
+    <message>
+        <source>it is busy or access was denied (%1); another program may have it open, or this user is not in the dialout group</source>
+        <translation>foglalt, vagy a hozzáférés megtagadva (%1); lehet, hogy egy másik program tartja nyitva, vagy ez a felhasználó nem tagja a dialout csoportnak</translation>
+    </message>
+    <message>
+        <source>it is already open (%1)</source>
+        <translation>már meg van nyitva (%1)</translation>
+    </message>
+    <message>
+        <source>there is no such device (%1)</source>
+        <translation>nincs ilyen eszköz (%1)</translation>
+    </message>
+    <message>
+        <source>it could not be opened (%1)</source>
+        <translation>nem nyitható meg (%1)</translation>
     </message>
 </context>
 <context>
@@ -408,6 +587,224 @@
         <source>Start Switch Block added to the Design.</source>
         <translation>Indítókapcsoló-blokk hozzáadva a tervhez.</translation>
     </message>
+    <message>
+        <source>The Current Design needs to be Synced. Do you want to Sync it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Igen</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nem</translation>
+    </message>
+    <message>
+        <source>Serial port %1 skipped: %2</source>
+        <translation>A(z) %1 soros port kihagyva: %2</translation>
+    </message>
+    <message>
+        <source>Unable to connect to the machine.</source>
+        <translation>Nem sikerült csatlakozni a géphez.</translation>
+    </message>
+    <message>
+        <source>Problem in sending the machine setup.</source>
+        <translation>Hiba a gépbeállítások küldésekor.</translation>
+    </message>
+    <message>
+        <source>This Device is not the regular device for communication with the marking machine. You cannot save any changes from this device to the machine.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the printer template could not be read</source>
+        <translation>a nyomtatósablon nem olvasható be</translation>
+    </message>
+    <message>
+        <source>the filled job could not be kept in the Settings folder</source>
+        <translation>a kitöltött feladatot nem sikerült megőrizni a Settings mappában</translation>
+    </message>
+    <message>
+        <source>the barcode-printer block has no template or no texts to fill in</source>
+        <translation>a vonalkódnyomtató-blokknak nincs sablonja vagy kitöltendő szövege</translation>
+    </message>
+    <message>
+        <source>the barcode-printer block names no printer</source>
+        <translation>a vonalkódnyomtató-blokk nem nevez meg nyomtatót</translation>
+    </message>
+    <message>
+        <source>the printer location is not a printer port</source>
+        <translation>a nyomtató helye nem nyomtatóport</translation>
+    </message>
+    <message>
+        <source>the template names no text block of the design</source>
+        <translation>a sablon nem nevezi meg a terv egyik szövegblokkját sem</translation>
+    </message>
+    <message>
+        <source>the printer did not take the whole job</source>
+        <translation>a nyomtató nem fogadta a teljes feladatot</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>hiba %1</translation>
+    </message>
+    <message>
+        <source>Save New Design As...</source>
+        <translation>Új terv mentése másként...</translation>
+    </message>
+    <message>
+        <source>A design named %1 already exists. Do you want to replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The design was not sent: the machine is not connected.</source>
+        <translation>A terv nem lett elküldve: a gép nincs csatlakoztatva.</translation>
+    </message>
+    <message>
+        <source>Design cound not be Synced with the machine. Some Blocks are going out of marking window. Please correct that and sync again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new design could not be synced to the machine. Do you want to discard this new design and read the design from the machine?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>Design cound not be Synced with the machine.</source>
+        <translation>A tervet nem sikerült szinkronizálni a géppel.</translation>
+    </message>
+    <message>
+        <source>Design cound not be Synced with the machine. There is some unknown problem with the design.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The design was not sent: the machine is marking.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The design was not sent: the machine is busy with another command. Please sync again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Design has a barcode block. The barcode block has a counter. A counter will not work in standalone working. You are required to keep this device continously connected to the machine and use marking command from screen for counter to work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The barcode label was not printed: %1. Marking goes on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marking stopped: the emergency stop of the machine was pressed. No counter was stepped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marking stopped: the link to the machine was lost. No counter was stepped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A Fault has been detected on Y Axis Driver. Stop using the machine and please consult service technician.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A Fault has been detected on X Axis Driver. Stop using the machine and please consult service technician.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marking in Progress. Wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The current design has changes that are not saved. Do you want to save them?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Design with same name already exists. 
+ Do you want to over write the design?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Design successfully saved</source>
+        <translation>A terv mentve</translation>
+    </message>
+    <message>
+        <source>Some Problem in opening the Design %1. 
+The current design stays open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The design was opened, but:
+%1</source>
+        <translation>A terv megnyílt, de:
+%1</translation>
+    </message>
+    <message>
+        <source>There is some unknown problem in the design. Please open the design in Offline mode and check for errors.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Current Design needs to be Synced. Press Yes to Discard the changes and disconnect the machine or Press No to Sync the design with machine and then again disconnect.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Current Design needs to be Saved. Press Yes to Discard the changes and disconnect the machine or Press No to Sync the design with machine and then again disconnect.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm Application Close</source>
+        <translation>Alkalmazás bezárásának megerősítése</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the block?</source>
+        <translation>Valóban törölni szeretné a blokkot?</translation>
+    </message>
+    <message>
+        <source>The design from the machine could not be read: %1</source>
+        <translation>A gépről érkezett terv nem olvasható be: %1</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s design is named &quot;%1&quot;, which is not a plain file name. Nothing was read or written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The design %1 from the machine is shown unsaved: a design of that name is already on this computer and was kept as it is.</source>
+        <translation>A gépről érkezett %1 terv mentetlenként látható: ilyen nevű terv már van ezen a számítógépen, és az változatlan maradt.</translation>
+    </message>
+    <message>
+        <source>Some Blocks had problems. The problematic blocks are skipped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some Blocks had problems. The problematic blocks are skipped. Switch OFF the machine. Wait till the app disconnects from machine. Then restart the machine. When WIFI is connected, then Re-Connect the machine. Do not shut down the APP during this process.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The machine names its design &quot;%1&quot;, which is not a plain file name. Nothing was opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some Problem in opening the Design. 
+Opened a New Design Instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The design %1 does not exist in this device, opened a new design instead.</source>
+        <translation>A(z) %1 terv nem létezik ezen az eszközön, helyette új terv nyílt meg.</translation>
+    </message>
+    <message>
+        <source>The marking log could not be written to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>These blocks lie outside the marking window:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TypedDesignName</name>
@@ -429,6 +826,97 @@
     <message>
         <source>The logo %1 was not added. %2</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>barcodeprinterDialog</name>
+    <message>
+        <source>Form</source>
+        <translation>Űrlap</translation>
+    </message>
+    <message>
+        <source>Prev.</source>
+        <translation>Előző</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Következő</translation>
+    </message>
+    <message>
+        <source>Select PRN File</source>
+        <translation>PRN-fájl kiválasztása</translation>
+    </message>
+    <message>
+        <source>This is the PRN File selected</source>
+        <translation>Ez a kiválasztott PRN-fájl</translation>
+    </message>
+    <message>
+        <source>Printer Location Text:</source>
+        <translation>Nyomtató helye:</translation>
+    </message>
+    <message>
+        <source>Give the location of the barcode printer</source>
+        <translation>Adja meg a vonalkódnyomtató helyét</translation>
+    </message>
+    <message>
+        <source>LPT1</source>
+        <translation>LPT1</translation>
+    </message>
+    <message>
+        <source>Contents of the PRN File.</source>
+        <translation>A PRN-fájl tartalma.</translation>
+    </message>
+    <message>
+        <source>These are the contents of the PRN File. Select the matter to replace with block text</source>
+        <translation>Ez a PRN-fájl tartalma. Jelölje ki a blokkszöveggel helyettesítendő tartalmat</translation>
+    </message>
+    <message>
+        <source>Barcode Printer Replacement settings</source>
+        <translation>Vonalkódnyomtató cserebeállításai</translation>
+    </message>
+    <message>
+        <source>Template text</source>
+        <translation>Sablonszöveg</translation>
+    </message>
+    <message>
+        <source>Text block</source>
+        <translation>Szövegblokk</translation>
+    </message>
+    <message>
+        <source>Add Entry</source>
+        <translation>Bejegyzés hozzáadása</translation>
+    </message>
+    <message>
+        <source>Add the selected matter from PRN File as an entry to settings.</source>
+        <translation>A PRN-fájl kijelölt tartalmának hozzáadása bejegyzésként a beállításokhoz.</translation>
+    </message>
+    <message>
+        <source>Remove Entry</source>
+        <translation>Bejegyzés törlése</translation>
+    </message>
+    <message>
+        <source>Remove the entry from the settings</source>
+        <translation>A bejegyzés törlése a beállításokból</translation>
+    </message>
+    <message>
+        <source>Select PRN File from the List</source>
+        <translation>Válasszon PRN-fájlt a listából</translation>
+    </message>
+    <message>
+        <source>Select a piece of the PRN file&apos;s text first.</source>
+        <translation>Előbb jelöljön ki egy részt a PRN-fájl szövegéből.</translation>
+    </message>
+    <message>
+        <source>The text cannot be an entry: it holds &quot;:&quot; or &quot;;&quot;, which separate the entries in the settings. Select a piece without them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text cannot be an entry: it spans more than one line. Select a piece within one line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text cannot be an entry: that part of the PRN file is not UTF-8 text, so the text would never be found in it when printing.</source>
+        <translation>A szöveg nem lehet bejegyzés: a PRN-fájl ezen része nem UTF-8 szöveg, így nyomtatáskor a szöveg sosem lenne megtalálható benne.</translation>
     </message>
 </context>
 <context>
@@ -545,6 +1033,530 @@
     </message>
 </context>
 <context>
+    <name>logoprop</name>
+    <message>
+        <source>Form</source>
+        <translation>Űrlap</translation>
+    </message>
+    <message>
+        <source>Select File</source>
+        <translation>Fájl kiválasztása</translation>
+    </message>
+    <message>
+        <source>Prev.</source>
+        <translation>Előző</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Következő</translation>
+    </message>
+    <message>
+        <source>Angle:</source>
+        <translation>Szög:</translation>
+    </message>
+    <message>
+        <source> °</source>
+        <translation> °</translation>
+    </message>
+    <message>
+        <source>X Co-ord.:</source>
+        <translation>X koord.:</translation>
+    </message>
+    <message>
+        <source>Y Co-ord.:</source>
+        <translation>Y koord.:</translation>
+    </message>
+    <message>
+        <source>Custom Size:</source>
+        <translation>Egyéni méret:</translation>
+    </message>
+    <message>
+        <source>Aspect Ratio:</source>
+        <translation>Oldalarány:</translation>
+    </message>
+    <message>
+        <source>LOGO Height:</source>
+        <translation>Logó magassága:</translation>
+    </message>
+    <message>
+        <source>LOGO Width:</source>
+        <translation>Logó szélessége:</translation>
+    </message>
+    <message>
+        <source>Select PLT File from the List</source>
+        <translation>Válasszon PLT-fájlt a listából</translation>
+    </message>
+</context>
+<context>
+    <name>machprop</name>
+    <message>
+        <source>Form</source>
+        <translation>Űrlap</translation>
+    </message>
+    <message>
+        <source>Machine Not Connected</source>
+        <translation>A gép nincs csatlakoztatva</translation>
+    </message>
+    <message>
+        <source>Marking Speed</source>
+        <translation>Jelölési sebesség</translation>
+    </message>
+    <message>
+        <source> / 10</source>
+        <translation> / 10</translation>
+    </message>
+    <message>
+        <source>Repeat every marking</source>
+        <translation>Minden jelölés ismétlése</translation>
+    </message>
+    <message>
+        <source> times</source>
+        <translation> alkalommal</translation>
+    </message>
+    <message>
+        <source>Distance between dots</source>
+        <translation>Pontok közötti távolság</translation>
+    </message>
+    <message>
+        <source>Read Design on conn.</source>
+        <translation>Terv olvasása csatl.-kor</translation>
+    </message>
+    <message>
+        <source>Units to be Inches</source>
+        <translation>Hüvelyk mértékegység</translation>
+    </message>
+    <message>
+        <source>Use phone language</source>
+        <translation>Telefon nyelvének használata</translation>
+    </message>
+    <message>
+        <source>Select language</source>
+        <translation>Nyelv kiválasztása</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Angol</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Spanyol</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Német</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Francia</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Olasz</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Orosz</translation>
+    </message>
+    <message>
+        <source>Hungarian</source>
+        <translation>Magyar</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>Svéd</translation>
+    </message>
+    <message>
+        <source>Czech</source>
+        <translation>Cseh</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>Lengyel</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Holland</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>Vietnámi</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Portugál</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Koreai</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japán</translation>
+    </message>
+    <message>
+        <source>Hindi</source>
+        <translation>Hindi</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>Egyszerűsített kínai</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>Hagyományos kínai</translation>
+    </message>
+    <message>
+        <source>Norwegian</source>
+        <translation>Norvég</translation>
+    </message>
+    <message>
+        <source>Slovenian</source>
+        <translation>Szlovén</translation>
+    </message>
+    <message>
+        <source>Javanese</source>
+        <translation>Jávai</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>Török</translation>
+    </message>
+    <message>
+        <source>Lock Mobile with Machine</source>
+        <translation>Mobil zárolása a géphez</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Zárolás</translation>
+    </message>
+    <message>
+        <source>Show the Advanced Settings</source>
+        <translation>Speciális beállítások megjelenítése</translation>
+    </message>
+    <message>
+        <source>Set Default Values</source>
+        <translation>Alapértékek beállítása</translation>
+    </message>
+    <message>
+        <source>Comm.Type</source>
+        <translation>Kapcs. típusa</translation>
+    </message>
+    <message>
+        <source>Wifi </source>
+        <translation>Wifi </translation>
+    </message>
+    <message>
+        <source>USB Cable</source>
+        <translation>USB-kábel</translation>
+    </message>
+    <message>
+        <source>Main Port No.</source>
+        <translation>Fő port száma</translation>
+    </message>
+    <message>
+        <source>Internal Port No.</source>
+        <translation>Belső port száma</translation>
+    </message>
+    <message>
+        <source>Wifi Name or SSID</source>
+        <translation>Wifi neve vagy SSID</translation>
+    </message>
+    <message>
+        <source>Wifi Password</source>
+        <translation>Wifi jelszava</translation>
+    </message>
+    <message>
+        <source>Wifi Channel</source>
+        <translation>Wifi-csatorna</translation>
+    </message>
+    <message>
+        <source>Change Wifi</source>
+        <translation>Wifi módosítása</translation>
+    </message>
+    <message>
+        <source>Save Wifi</source>
+        <translation>Wifi mentése</translation>
+    </message>
+    <message>
+        <source>Change Main Port</source>
+        <translation>Fő port módosítása</translation>
+    </message>
+    <message>
+        <source>Change Internal Port</source>
+        <translation>Belső port módosítása</translation>
+    </message>
+    <message>
+        <source>Change Wifi Channel</source>
+        <translation>Wifi-csatorna módosítása</translation>
+    </message>
+    <message>
+        <source>Stylus Delay</source>
+        <translation>Tű késleltetése</translation>
+    </message>
+    <message>
+        <source>Dotted Stylus Type</source>
+        <translation>Pontozó tű típusa</translation>
+    </message>
+    <message>
+        <source>Home before marking</source>
+        <translation>Alaphelyzetbe jelölés előtt</translation>
+    </message>
+    <message>
+        <source>Home after marking</source>
+        <translation>Alaphelyzetbe jelölés után</translation>
+    </message>
+    <message>
+        <source>Motors energised</source>
+        <translation>Motorok áram alatt</translation>
+    </message>
+    <message>
+        <source>Screen Resolution</source>
+        <translation>Képernyőfelbontás</translation>
+    </message>
+    <message>
+        <source>Edit the locked properties</source>
+        <translation>Zárolt tulajdonságok szerkesztése</translation>
+    </message>
+    <message>
+        <source>Password to Unlock</source>
+        <translation>Jelszó a feloldáshoz</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Módosítás</translation>
+    </message>
+    <message>
+        <source>X Axis Max.</source>
+        <translation>X tengely max.</translation>
+    </message>
+    <message>
+        <source>Y Axis Max.</source>
+        <translation>Y tengely max.</translation>
+    </message>
+    <message>
+        <source>X Steps/rev.</source>
+        <translation>X lépés/ford.</translation>
+    </message>
+    <message>
+        <source>Y Steps/rev.</source>
+        <translation>Y lépés/ford.</translation>
+    </message>
+    <message>
+        <source>X Red. Ratio</source>
+        <translation>X áttétel</translation>
+    </message>
+    <message>
+        <source>Y Red. Ratio</source>
+        <translation>Y áttétel</translation>
+    </message>
+    <message>
+        <source>X Dist./rev.</source>
+        <translation>X táv/ford.</translation>
+    </message>
+    <message>
+        <source>Y Dist./rev.</source>
+        <translation>Y táv/ford.</translation>
+    </message>
+    <message>
+        <source>Reset the machine settings
+ to values set in factory</source>
+        <translation>A gépbeállítások visszaállítása
+ gyári értékekre</translation>
+    </message>
+    <message>
+        <source>Marking Text</source>
+        <translation>Jelölési szöveg</translation>
+    </message>
+    <message>
+        <source>Select Font</source>
+        <translation>Betűtípus kiválasztása</translation>
+    </message>
+    <message>
+        <source>Barcode / Font Height</source>
+        <translation>Vonalkód- / betűmagasság</translation>
+    </message>
+    <message>
+        <source>Spacing in Char</source>
+        <translation>Betűköz</translation>
+    </message>
+    <message>
+        <source>Width Scale</source>
+        <translation>Szélesség aránya</translation>
+    </message>
+    <message>
+        <source>Circle Diameter</source>
+        <translation>Kör átmérője</translation>
+    </message>
+    <message>
+        <source>Machine is Online</source>
+        <translation>A gép online</translation>
+    </message>
+    <message>
+        <source>Machine is Offline</source>
+        <translation>A gép offline</translation>
+    </message>
+    <message>
+        <source>Reset Wifi</source>
+        <translation>Wifi visszaállítása</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Feloldás</translation>
+    </message>
+    <message>
+        <source>Font Height</source>
+        <translation>Betűmagasság</translation>
+    </message>
+    <message>
+        <source> inch</source>
+        <translation> hüvelyk</translation>
+    </message>
+    <message>
+        <source>%1 could not be written. The change holds until the program ends, but it is not saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Igen</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nem</translation>
+    </message>
+    <message>
+        <source>Please Restart the application for changes to happen.</source>
+        <translation>Indítsa újra az alkalmazást a módosítások érvényesítéséhez.</translation>
+    </message>
+    <message>
+        <source>Give the Password</source>
+        <translation>Adja meg a jelszót</translation>
+    </message>
+    <message>
+        <source>Incorrect Password. Cannot open the Advanced Mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give New Password</source>
+        <translation>Adjon meg új jelszót</translation>
+    </message>
+    <message>
+        <source>Empty String</source>
+        <translation>Üres karakterlánc</translation>
+    </message>
+    <message>
+        <source>Confirm New Password</source>
+        <translation>Új jelszó megerősítése</translation>
+    </message>
+    <message>
+        <source>Passwords Do Not Match</source>
+        <translation>A jelszavak nem egyeznek</translation>
+    </message>
+    <message>
+        <source>Password Successfully Set</source>
+        <translation>Jelszó beállítva</translation>
+    </message>
+    <message>
+        <source>Incorrect Password. Cannot edit the Advance Properties.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to proceed with the locking of this Mobile with the marking machine?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter new Password for Unlocking the Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password must not be empty.</source>
+        <translation>A jelszó nem lehet üres.</translation>
+    </message>
+    <message>
+        <source>The password must not be longer than %1 characters.</source>
+        <translation>A jelszó nem lehet hosszabb %1 karakternél.</translation>
+    </message>
+    <message>
+        <source>The password may only hold Latin letters, digits and signs.</source>
+        <translation>A jelszó csak latin betűket, számjegyeket és jeleket tartalmazhat.</translation>
+    </message>
+    <message>
+        <source>Confirm the Password again</source>
+        <translation>Erősítse meg újra a jelszót</translation>
+    </message>
+    <message>
+        <source>The Passwords dont match</source>
+        <translation>A jelszavak nem egyeznek</translation>
+    </message>
+    <message>
+        <source>There is some problem in getting the Unique ID of this mobile. Please Update the Application or Contact the Manufacturer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This Device and the Machine are now locked to each other.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the Password for Unlocking the Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong Password</source>
+        <translation>Hibás jelszó</translation>
+    </message>
+    <message>
+        <source>Machine lock removed. Now the machine is not locked with any mobile or tablet or any other device. This is a DANGEROUS STATE. You are advised to lock your current device with the machine.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give Wifi SSID</source>
+        <translation>Adja meg a wifi SSID-jét</translation>
+    </message>
+    <message>
+        <source>SSID not more than 32 characters</source>
+        <translation>SSID legfeljebb 32 karakter</translation>
+    </message>
+    <message>
+        <source>Give Wifi Password</source>
+        <translation>Adja meg a wifi jelszavát</translation>
+    </message>
+    <message>
+        <source>Password should be more than 8 characters</source>
+        <translation>A jelszó legyen 8 karakternél hosszabb</translation>
+    </message>
+    <message>
+        <source>Password not more than 32 characters</source>
+        <translation>Jelszó legfeljebb 32 karakter</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to save a new SSID and Password to the machine?</source>
+        <translation>Biztosan új SSID-t és jelszót ment a gépre?</translation>
+    </message>
+    <message>
+        <source>Failed to transfer details.</source>
+        <translation>Az adatok átvitele sikertelen.</translation>
+    </message>
+    <message>
+        <source>Transferred Successfully. Restart the machine to reflect changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset the SSID and Password to the factory default values?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to change the Wifi Channel of the machine?</source>
+        <translation>Biztosan módosítja a gép wifi-csatornáját?</translation>
+    </message>
+    <message>
+        <source>Give new Main Port number of machine communication</source>
+        <translation>Adja meg a gépkommunikáció új fő portszámát</translation>
+    </message>
+    <message>
+        <source>Give new Internal Port number of machine communication</source>
+        <translation>Adja meg a gépkommunikáció új belső portszámát</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Brivolte cannot start: %1</source>
@@ -579,6 +1591,44 @@
     <message>
         <source>The logo is unchanged: %1 cannot be used. %2</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>panelsupport</name>
+    <message>
+        <source> inch</source>
+        <translation> hüvelyk</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+</context>
+<context>
+    <name>pointprop</name>
+    <message>
+        <source>Form</source>
+        <translation>Űrlap</translation>
+    </message>
+    <message>
+        <source>Prev.</source>
+        <translation>Előző</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Következő</translation>
+    </message>
+    <message>
+        <source>X Co-ord.</source>
+        <translation>X koord.</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>Y Co-ord.</source>
+        <translation>Y koord.</translation>
     </message>
 </context>
 <context>
@@ -632,6 +1682,503 @@
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>rapidjog</name>
+    <message>
+        <source>Form</source>
+        <translation>Űrlap</translation>
+    </message>
+    <message>
+        <source>Prev.</source>
+        <translation>Előző</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Click to see the properties for the previous block as per the sequence of blocks.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Kattintson az előző blokk tulajdonságainak megtekintéséhez a blokkok sorrendje szerint.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Következő</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Click to see the properties of the next block as per the sequence of blocks.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Kattintson a következő blokk tulajdonságainak megtekintéséhez a blokkok sorrendje szerint.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>X:</source>
+        <translation>X:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Set the X Co-ordinate of the selected block. Change the values to move the stylus. &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;A kijelölt blokk X koordinátájának beállítása. Az értékek módosításával a tű elmozdul. &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Y:</source>
+        <translation>Y:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Set the Y Co-ordinate of the selected block. Change the values to move the stylus. &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;A kijelölt blokk Y koordinátájának beállítása. Az értékek módosításával a tű elmozdul. &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Move Boundry</source>
+        <translation>Határ bejárása</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Click to move the machine to trace the boundry of the selected block.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Kattintson, hogy a gép körbejárja a kijelölt blokk határát.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Click to move the stylus  by single step in the negative Y direction. &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Kattintson a tű egy lépéssel negatív Y irányba mozgatásához. &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Click to move the stylus by single step in the negative X direction.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Kattintson a tű egy lépéssel negatív X irányba mozgatásához.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Click here to move the stylus by single step in the positive X direction. &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Kattintson ide a tű egy lépéssel pozitív X irányba mozgatásához. &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Click here to move the stylus by single step in the positive Y direction&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Kattintson ide a tű egy lépéssel pozitív Y irányba mozgatásához&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Increment</source>
+        <translation>Lépésköz</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;This sets the single step for moving the stylus using the buttons. &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Ez állítja be a tű gombokkal való mozgatásának lépésközét. &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>0.1 mm</source>
+        <translation>0,1 mm</translation>
+    </message>
+    <message>
+        <source>1 mm</source>
+        <translation>1 mm</translation>
+    </message>
+    <message>
+        <source>10 mm</source>
+        <translation>10 mm</translation>
+    </message>
+    <message>
+        <source>Plus X</source>
+        <translation>Plusz X</translation>
+    </message>
+    <message>
+        <source>Minus X</source>
+        <translation>Mínusz X</translation>
+    </message>
+    <message>
+        <source>Plus Y</source>
+        <translation>Plusz Y</translation>
+    </message>
+    <message>
+        <source>Minus Y</source>
+        <translation>Mínusz Y</translation>
+    </message>
+    <message>
+        <source> inch</source>
+        <translation> hüvelyk</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>The head stops at the end of its travel: X %1%3, Y %2%3.</source>
+        <translation>A fej megáll a mozgási tartomány végén: X %1%3, Y %2%3.</translation>
+    </message>
+    <message>
+        <source>The block reaches beyond the travel: the head traces only the part within it.</source>
+        <translation>A blokk túlnyúlik a mozgási tartományon: a fej csak a tartományon belüli részt járja be.</translation>
+    </message>
+</context>
+<context>
+    <name>showmachprop</name>
+    <message>
+        <source>Machine Properties</source>
+        <translation>Gép tulajdonságai</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Bezárás</translation>
+    </message>
+    <message>
+        <source>Marking in Progress. Please wait.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Problem in sending the machine setup.</source>
+        <translation>Hiba a gépbeállítások küldésekor.</translation>
+    </message>
+</context>
+<context>
+    <name>textprop</name>
+    <message>
+        <source>Form</source>
+        <translation>Űrlap</translation>
+    </message>
+    <message>
+        <source>Prev.</source>
+        <translation>Előző</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Következő</translation>
+    </message>
+    <message>
+        <source>X:</source>
+        <translation>X:</translation>
+    </message>
+    <message>
+        <source>Y:</source>
+        <translation>Y:</translation>
+    </message>
+    <message>
+        <source>Marking Code</source>
+        <translation>Jelölési kód</translation>
+    </message>
+    <message>
+        <source>Select Font</source>
+        <translation>Betűtípus kiválasztása</translation>
+    </message>
+    <message>
+        <source>Font Height</source>
+        <translation>Betűmagasság</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Szög</translation>
+    </message>
+    <message>
+        <source> °</source>
+        <translation> °</translation>
+    </message>
+    <message>
+        <source>Circle Diameter</source>
+        <translation>Kör átmérője</translation>
+    </message>
+    <message>
+        <source>Fixed Point</source>
+        <translation>Rögzített pont</translation>
+    </message>
+    <message>
+        <source>Start Point</source>
+        <translation>Kezdőpont</translation>
+    </message>
+    <message>
+        <source>Circle Centre</source>
+        <translation>Kör középpontja</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>Tájolás</translation>
+    </message>
+    <message>
+        <source>Outside Circle</source>
+        <translation>Körön kívül</translation>
+    </message>
+    <message>
+        <source>Inside Circle</source>
+        <translation>Körön belül</translation>
+    </message>
+    <message>
+        <source>Width Scale</source>
+        <translation>Szélesség aránya</translation>
+    </message>
+    <message>
+        <source>Spacing in Char</source>
+        <translation>Betűköz</translation>
+    </message>
+    <message>
+        <source>Add Selected Code</source>
+        <translation>Kijelölt kód hozzáadása</translation>
+    </message>
+    <message>
+        <source>Max Digits for Codes</source>
+        <translation>Kódok max. számjegye</translation>
+    </message>
+    <message>
+        <source>min-width:110;</source>
+        <translation>min-width:110;</translation>
+    </message>
+    <message>
+        <source>Add Counter</source>
+        <translation>Számláló hozzáadása</translation>
+    </message>
+    <message>
+        <source>Choose Size</source>
+        <translation>Méret választása</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatikus</translation>
+    </message>
+    <message>
+        <source>21 x 21 (Version 1)</source>
+        <translation>21 x 21 (1. verzió)</translation>
+    </message>
+    <message>
+        <source>25 x 25 (Version 2)</source>
+        <translation>25 x 25 (2. verzió)</translation>
+    </message>
+    <message>
+        <source>29 x 29 (Version 3)</source>
+        <translation>29 x 29 (3. verzió)</translation>
+    </message>
+    <message>
+        <source>33 x 33 (Version 4)</source>
+        <translation>33 x 33 (4. verzió)</translation>
+    </message>
+    <message>
+        <source>37 x 37 (Version 5)</source>
+        <translation>37 x 37 (5. verzió)</translation>
+    </message>
+    <message>
+        <source>41 x 41 (Version 6)</source>
+        <translation>41 x 41 (6. verzió)</translation>
+    </message>
+    <message>
+        <source>45 x 45 (Version 7)</source>
+        <translation>45 x 45 (7. verzió)</translation>
+    </message>
+    <message>
+        <source>49 x 49 (Version 8)</source>
+        <translation>49 x 49 (8. verzió)</translation>
+    </message>
+    <message>
+        <source>53 x 53 (Version 9)</source>
+        <translation>53 x 53 (9. verzió)</translation>
+    </message>
+    <message>
+        <source>57 x 57 (Version 10)</source>
+        <translation>57 x 57 (10. verzió)</translation>
+    </message>
+    <message>
+        <source>61 x 61 (Version 11)</source>
+        <translation>61 x 61 (11. verzió)</translation>
+    </message>
+    <message>
+        <source>65 x 65 (Version 12)</source>
+        <translation>65 x 65 (12. verzió)</translation>
+    </message>
+    <message>
+        <source>69 x 69 (Version 13)</source>
+        <translation>69 x 69 (13. verzió)</translation>
+    </message>
+    <message>
+        <source>73 x 73 (Version 14)</source>
+        <translation>73 x 73 (14. verzió)</translation>
+    </message>
+    <message>
+        <source>77 x 77 (Version 15)</source>
+        <translation>77 x 77 (15. verzió)</translation>
+    </message>
+    <message>
+        <source>81 x 81 (Version 16)</source>
+        <translation>81 x 81 (16. verzió)</translation>
+    </message>
+    <message>
+        <source>85 x 85 (Version 17)</source>
+        <translation>85 x 85 (17. verzió)</translation>
+    </message>
+    <message>
+        <source>89 x 89 (Version 18)</source>
+        <translation>89 x 89 (18. verzió)</translation>
+    </message>
+    <message>
+        <source>93 x 93 (Version 19)</source>
+        <translation>93 x 93 (19. verzió)</translation>
+    </message>
+    <message>
+        <source>97 x 97 (Version 20)</source>
+        <translation>97 x 97 (20. verzió)</translation>
+    </message>
+    <message>
+        <source>101 x 101 (Version 21)</source>
+        <translation>101 x 101 (21. verzió)</translation>
+    </message>
+    <message>
+        <source>105 x 105 (Version 22)</source>
+        <translation>105 x 105 (22. verzió)</translation>
+    </message>
+    <message>
+        <source>109 x 109 (Version 23)</source>
+        <translation>109 x 109 (23. verzió)</translation>
+    </message>
+    <message>
+        <source>113 x 113 (Version 24)</source>
+        <translation>113 x 113 (24. verzió)</translation>
+    </message>
+    <message>
+        <source>117 x 117 (Version 25)</source>
+        <translation>117 x 117 (25. verzió)</translation>
+    </message>
+    <message>
+        <source>121 x 121 (Version 26)</source>
+        <translation>121 x 121 (26. verzió)</translation>
+    </message>
+    <message>
+        <source>125 x 125 (Version 27)</source>
+        <translation>125 x 125 (27. verzió)</translation>
+    </message>
+    <message>
+        <source>129 x 129 (Version 28)</source>
+        <translation>129 x 129 (28. verzió)</translation>
+    </message>
+    <message>
+        <source>133 x 133 (Version 29)</source>
+        <translation>133 x 133 (29. verzió)</translation>
+    </message>
+    <message>
+        <source>137 x 137 (Version 30)</source>
+        <translation>137 x 137 (30. verzió)</translation>
+    </message>
+    <message>
+        <source>141 x 141 (Version 31)</source>
+        <translation>141 x 141 (31. verzió)</translation>
+    </message>
+    <message>
+        <source>145 x 145 (Version 32)</source>
+        <translation>145 x 145 (32. verzió)</translation>
+    </message>
+    <message>
+        <source>149 x 149 (Version 33)</source>
+        <translation>149 x 149 (33. verzió)</translation>
+    </message>
+    <message>
+        <source>153 x 153 (Version 34)</source>
+        <translation>153 x 153 (34. verzió)</translation>
+    </message>
+    <message>
+        <source>157 x 157 (Version 35)</source>
+        <translation>157 x 157 (35. verzió)</translation>
+    </message>
+    <message>
+        <source>161 x 161 (Version 36)</source>
+        <translation>161 x 161 (36. verzió)</translation>
+    </message>
+    <message>
+        <source>165 x 165 (Version 37)</source>
+        <translation>165 x 165 (37. verzió)</translation>
+    </message>
+    <message>
+        <source>169 x 169 (Version 38)</source>
+        <translation>169 x 169 (38. verzió)</translation>
+    </message>
+    <message>
+        <source>173 x 173 (Version 39)</source>
+        <translation>173 x 173 (39. verzió)</translation>
+    </message>
+    <message>
+        <source>177 x 177 (Version 40)</source>
+        <translation>177 x 177 (40. verzió)</translation>
+    </message>
+    <message>
+        <source>Error Correction</source>
+        <translation>Hibajavítás</translation>
+    </message>
+    <message>
+        <source>~20% (Level L)</source>
+        <translation>~20% (L szint)</translation>
+    </message>
+    <message>
+        <source>~37% (Level M)</source>
+        <translation>~37% (M szint)</translation>
+    </message>
+    <message>
+        <source>~55% (Level Q)</source>
+        <translation>~55% (Q szint)</translation>
+    </message>
+    <message>
+        <source>~65% (Level H)</source>
+        <translation>~65% (H szint)</translation>
+    </message>
+    <message>
+        <source>Square Barcode</source>
+        <translation>Négyzetes vonalkód</translation>
+    </message>
+    <message>
+        <source>Adjust Dot Spacing</source>
+        <translation>Pontköz beállítása</translation>
+    </message>
+    <message>
+        <source>Bar Code Height</source>
+        <translation>Vonalkód magassága</translation>
+    </message>
+    <message>
+        <source>Dot Spacing</source>
+        <translation>Pontköz</translation>
+    </message>
+    <message>
+        <source>Add Spl. Char</source>
+        <translation>Spec. kar. hozzáadása</translation>
+    </message>
+    <message>
+        <source>Digits</source>
+        <translation>Számjegyek</translation>
+    </message>
+    <message>
+        <source>Increment</source>
+        <translation>Lépésköz</translation>
+    </message>
+    <message>
+        <source>Counter Value</source>
+        <translation>Számláló értéke</translation>
+    </message>
+    <message>
+        <source>Reset Type</source>
+        <translation>Nullázás típusa</translation>
+    </message>
+    <message>
+        <source>None or Digit Based</source>
+        <translation>Nincs vagy számjegy alapú</translation>
+    </message>
+    <message>
+        <source>Stop Value reached</source>
+        <translation>Záróérték elérve</translation>
+    </message>
+    <message>
+        <source>Daily Time wise</source>
+        <translation>Naponta időpont szerint</translation>
+    </message>
+    <message>
+        <source>Daily Shift wise</source>
+        <translation>Naponta műszakonként</translation>
+    </message>
+    <message>
+        <source>Stop Value</source>
+        <translation>Záróérték</translation>
+    </message>
+    <message>
+        <source>Reset Value</source>
+        <translation>Nullázási érték</translation>
+    </message>
+    <message>
+        <source>Reset Time</source>
+        <translation>Nullázás ideje</translation>
+    </message>
+    <message>
+        <source>hh:mm</source>
+        <translation>hh:mm</translation>
+    </message>
+    <message>
+        <source> inch</source>
+        <translation> hüvelyk</translation>
+    </message>
+    <message>
+        <source>The font %1 could not be read: the text cannot be changed.</source>
+        <translation>A(z) %1 betűtípus nem olvasható be: a szöveg nem módosítható.</translation>
+    </message>
+    <message>
+        <source>The font %1 cannot draw these characters: %2</source>
+        <translation>A(z) %1 betűtípus nem tudja megrajzolni ezeket a karaktereket: %2</translation>
     </message>
 </context>
 </TS>
