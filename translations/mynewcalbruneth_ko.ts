@@ -1243,7 +1243,7 @@ Opened a New Design Instead.</source>
     </message>
     <message>
         <source>Wifi </source>
-        <translation>Wifi </translation>
+        <translation>와이파이 </translation>
     </message>
     <message>
         <source>USB Cable</source>
@@ -1259,23 +1259,23 @@ Opened a New Design Instead.</source>
     </message>
     <message>
         <source>Wifi Name or SSID</source>
-        <translation>Wifi 이름 또는 SSID</translation>
+        <translation>와이파이 이름 또는 SSID</translation>
     </message>
     <message>
         <source>Wifi Password</source>
-        <translation>Wifi 비밀번호</translation>
+        <translation>와이파이 비밀번호</translation>
     </message>
     <message>
         <source>Wifi Channel</source>
-        <translation>Wifi 채널</translation>
+        <translation>와이파이 채널</translation>
     </message>
     <message>
         <source>Change Wifi</source>
-        <translation>Wifi 변경</translation>
+        <translation>와이파이 변경</translation>
     </message>
     <message>
         <source>Save Wifi</source>
-        <translation>Wifi 저장</translation>
+        <translation>와이파이 저장</translation>
     </message>
     <message>
         <source>Change Main Port</source>
@@ -1287,7 +1287,7 @@ Opened a New Design Instead.</source>
     </message>
     <message>
         <source>Change Wifi Channel</source>
-        <translation>Wifi 채널 변경</translation>
+        <translation>와이파이 채널 변경</translation>
     </message>
     <message>
         <source>Stylus Delay</source>
@@ -1397,7 +1397,7 @@ Opened a New Design Instead.</source>
     </message>
     <message>
         <source>Reset Wifi</source>
-        <translation>Wifi 초기화</translation>
+        <translation>와이파이 초기화</translation>
     </message>
     <message>
         <source>Unlock</source>
@@ -1509,7 +1509,7 @@ Opened a New Design Instead.</source>
     </message>
     <message>
         <source>Give Wifi SSID</source>
-        <translation>Wifi SSID 입력</translation>
+        <translation>와이파이 SSID 입력</translation>
     </message>
     <message>
         <source>SSID not more than 32 characters</source>
@@ -1517,7 +1517,7 @@ Opened a New Design Instead.</source>
     </message>
     <message>
         <source>Give Wifi Password</source>
-        <translation>Wifi 비밀번호 입력</translation>
+        <translation>와이파이 비밀번호 입력</translation>
     </message>
     <message>
         <source>Password should be more than 8 characters</source>
@@ -1545,7 +1545,7 @@ Opened a New Design Instead.</source>
     </message>
     <message>
         <source>Are you sure you want to change the Wifi Channel of the machine?</source>
-        <translation>기계의 Wifi 채널을 변경하시겠습니까?</translation>
+        <translation>기계의 와이파이 채널을 변경하시겠습니까?</translation>
     </message>
     <message>
         <source>Give new Main Port number of machine communication</source>

@@ -1223,7 +1223,7 @@ Opened a New Design Instead.</source>
     </message>
     <message>
         <source>Lock Mobile with Machine</source>
-        <translation>Mobili makineyle kilitle</translation>
+        <translation>Mobil cihazı makineyle kilitle</translation>
     </message>
     <message>
         <source>Lock</source>
