@@ -49,10 +49,166 @@
     </message>
 </context>
 <context>
+    <name>DesignFiles</name>
+    <message>
+        <source>There is no design.</source>
+        <translation>Tasarım yok.</translation>
+    </message>
+    <message>
+        <source>The design name is not a usable file name.</source>
+        <translation>Tasarım adı kullanılabilir bir dosya adı değil.</translation>
+    </message>
+    <message>
+        <source>The design is too large to be opened again.</source>
+        <translation>Tasarım yeniden açılamayacak kadar büyük.</translation>
+    </message>
+    <message>
+        <source>The file is no design file the program can read.</source>
+        <translation>Dosya, programın okuyabileceği bir tasarım dosyası değil.</translation>
+    </message>
+    <message>
+        <source>Design could not be saved:
+%1
+%2</source>
+        <translation>Tasarım kaydedilemedi:
+%1
+%2</translation>
+    </message>
+</context>
+<context>
     <name>DesignResender</name>
     <message>
         <source>The design could not be sent to the machine.</source>
         <translation>Tasarım makineye gönderilemedi.</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog</name>
+    <message>
+        <source>Design Functions</source>
+        <translation>Tasarım İşlevleri</translation>
+    </message>
+    <message>
+        <source>Manage Designs</source>
+        <translation>Tasarımları Yönet</translation>
+    </message>
+    <message>
+        <source>New 
+Design</source>
+        <translation>Yeni
+Tasarım</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Yeniden Adlandır</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Çoğalt</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Sil</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Aç</translation>
+    </message>
+    <message>
+        <source>Multiple</source>
+        <translation>Çoklu</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Yukarı</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Aşağı</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Önizleme</translation>
+    </message>
+    <message>
+        <source>Previous design</source>
+        <translation>Önceki tasarım</translation>
+    </message>
+    <message>
+        <source>Next design</source>
+        <translation>Sonraki tasarım</translation>
+    </message>
+    <message>
+        <source>Open &amp;&amp; Sync</source>
+        <translation>Aç &amp;&amp; Eşitle</translation>
+    </message>
+    <message>
+        <source>There are no blocks in the design. Cannot open the design.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some Blocks are going out of marking window. Please open the design in Offline mode and correct the design.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is some unknown problem in the design. Please open the design in Offline mode and check for errors.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the selected designs? 
+ The Designs will be permanently deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Evet</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Hayır</translation>
+    </message>
+    <message>
+        <source>These designs could not be deleted:
+%1</source>
+        <translation>Bu tasarımlar silinemedi:
+%1</translation>
+    </message>
+    <message>
+        <source>Design with same name already exists. 
+ Do you want to over write the design?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Design As...</source>
+        <translation>Tasarımı Farklı Kaydet...</translation>
+    </message>
+    <message>
+        <source>The design %1 could not be read.</source>
+        <translation>%1 tasarımı okunamadı.</translation>
+    </message>
+    <message>
+        <source>The design was not duplicated:
+%1</source>
+        <translation>Tasarım çoğaltılmadı:
+%1</translation>
+    </message>
+    <message>
+        <source>Give new name for this design.</source>
+        <translation>Bu tasarım için yeni bir ad verin.</translation>
+    </message>
+    <message>
+        <source>The design was not renamed and keeps its file:
+%1</source>
+        <translation>Tasarım yeniden adlandırılmadı ve dosyasını koruyor:
+%1</translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation>Tekli</translation>
     </message>
 </context>
 <context>
@@ -226,6 +382,29 @@
     <message>
         <source>The machine did not answer a piece of the design in time.</source>
         <translation>Makine tasarımın bir parçasına zamanında yanıt vermedi.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>it did not answer the firmware query</source>
+        <translation>donanım yazılımı sorgusunu yanıtlamadı</translation>
+    </message>
+    <message>
+        <source>it is busy or access was denied (%1); another program may have it open, or this user is not in the dialout group</source>
+        <translation>meşgul veya erişim reddedildi (%1); başka bir program onu açmış olabilir ya da bu kullanıcı dialout grubunda değil</translation>
+    </message>
+    <message>
+        <source>it is already open (%1)</source>
+        <translation>zaten açık (%1)</translation>
+    </message>
+    <message>
+        <source>there is no such device (%1)</source>
+        <translation>böyle bir aygıt yok (%1)</translation>
+    </message>
+    <message>
+        <source>it could not be opened (%1)</source>
+        <translation>açılamadı (%1)</translation>
     </message>
 </context>
 <context>
@@ -408,6 +587,224 @@
         <source>Start Switch Block added to the Design.</source>
         <translation>Başlatma Anahtarı Bloğu Tasarıma Eklendi.</translation>
     </message>
+    <message>
+        <source>The Current Design needs to be Synced. Do you want to Sync it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Evet</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Hayır</translation>
+    </message>
+    <message>
+        <source>Serial port %1 skipped: %2</source>
+        <translation>%1 seri bağlantı noktası atlandı: %2</translation>
+    </message>
+    <message>
+        <source>Unable to connect to the machine.</source>
+        <translation>Makineye bağlanılamıyor.</translation>
+    </message>
+    <message>
+        <source>Problem in sending the machine setup.</source>
+        <translation>Makine ayarları gönderilirken sorun oluştu.</translation>
+    </message>
+    <message>
+        <source>This Device is not the regular device for communication with the marking machine. You cannot save any changes from this device to the machine.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the printer template could not be read</source>
+        <translation>yazıcı şablonu okunamadı</translation>
+    </message>
+    <message>
+        <source>the filled job could not be kept in the Settings folder</source>
+        <translation>doldurulmuş iş Ayarlar klasöründe saklanamadı</translation>
+    </message>
+    <message>
+        <source>the barcode-printer block has no template or no texts to fill in</source>
+        <translation>barkod yazıcı bloğunun şablonu veya doldurulacak metni yok</translation>
+    </message>
+    <message>
+        <source>the barcode-printer block names no printer</source>
+        <translation>barkod yazıcı bloğu bir yazıcı belirtmiyor</translation>
+    </message>
+    <message>
+        <source>the printer location is not a printer port</source>
+        <translation>yazıcı konumu bir yazıcı bağlantı noktası değil</translation>
+    </message>
+    <message>
+        <source>the template names no text block of the design</source>
+        <translation>şablon, tasarımın hiçbir metin bloğunu belirtmiyor</translation>
+    </message>
+    <message>
+        <source>the printer did not take the whole job</source>
+        <translation>yazıcı işin tamamını almadı</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>hata %1</translation>
+    </message>
+    <message>
+        <source>Save New Design As...</source>
+        <translation>Yeni Tasarımı Farklı Kaydet...</translation>
+    </message>
+    <message>
+        <source>A design named %1 already exists. Do you want to replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The design was not sent: the machine is not connected.</source>
+        <translation>Tasarım gönderilmedi: makine bağlı değil.</translation>
+    </message>
+    <message>
+        <source>Design cound not be Synced with the machine. Some Blocks are going out of marking window. Please correct that and sync again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new design could not be synced to the machine. Do you want to discard this new design and read the design from the machine?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Design cound not be Synced with the machine.</source>
+        <translation>Tasarım makineyle eşitlenemedi.</translation>
+    </message>
+    <message>
+        <source>Design cound not be Synced with the machine. There is some unknown problem with the design.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The design was not sent: the machine is marking.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The design was not sent: the machine is busy with another command. Please sync again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Design has a barcode block. The barcode block has a counter. A counter will not work in standalone working. You are required to keep this device continously connected to the machine and use marking command from screen for counter to work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The barcode label was not printed: %1. Marking goes on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marking stopped: the emergency stop of the machine was pressed. No counter was stepped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marking stopped: the link to the machine was lost. No counter was stepped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A Fault has been detected on Y Axis Driver. Stop using the machine and please consult service technician.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A Fault has been detected on X Axis Driver. Stop using the machine and please consult service technician.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marking in Progress. Wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The current design has changes that are not saved. Do you want to save them?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Design with same name already exists. 
+ Do you want to over write the design?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Design successfully saved</source>
+        <translation>Tasarım başarıyla kaydedildi</translation>
+    </message>
+    <message>
+        <source>Some Problem in opening the Design %1. 
+The current design stays open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The design was opened, but:
+%1</source>
+        <translation>Tasarım açıldı, ancak:
+%1</translation>
+    </message>
+    <message>
+        <source>There is some unknown problem in the design. Please open the design in Offline mode and check for errors.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Current Design needs to be Synced. Press Yes to Discard the changes and disconnect the machine or Press No to Sync the design with machine and then again disconnect.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Current Design needs to be Saved. Press Yes to Discard the changes and disconnect the machine or Press No to Sync the design with machine and then again disconnect.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm Application Close</source>
+        <translation>Uygulamayı Kapatmayı Onayla</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the block?</source>
+        <translation>Bloğu gerçekten silmek istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>The design from the machine could not be read: %1</source>
+        <translation>Makinedeki tasarım okunamadı: %1</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s design is named &quot;%1&quot;, which is not a plain file name. Nothing was read or written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The design %1 from the machine is shown unsaved: a design of that name is already on this computer and was kept as it is.</source>
+        <translation>Makinedeki %1 tasarımı kaydedilmemiş olarak gösteriliyor: bu adda bir tasarım bu bilgisayarda zaten var ve olduğu gibi korundu.</translation>
+    </message>
+    <message>
+        <source>Some Blocks had problems. The problematic blocks are skipped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some Blocks had problems. The problematic blocks are skipped. Switch OFF the machine. Wait till the app disconnects from machine. Then restart the machine. When WIFI is connected, then Re-Connect the machine. Do not shut down the APP during this process.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The machine names its design &quot;%1&quot;, which is not a plain file name. Nothing was opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some Problem in opening the Design. 
+Opened a New Design Instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The design %1 does not exist in this device, opened a new design instead.</source>
+        <translation>%1 tasarımı bu aygıtta yok, onun yerine yeni bir tasarım açıldı.</translation>
+    </message>
+    <message>
+        <source>The marking log could not be written to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>These blocks lie outside the marking window:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TypedDesignName</name>
@@ -429,6 +826,97 @@
     <message>
         <source>The logo %1 was not added. %2</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>barcodeprinterDialog</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Prev.</source>
+        <translation>Önceki</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Sonraki</translation>
+    </message>
+    <message>
+        <source>Select PRN File</source>
+        <translation>PRN Dosyası Seç</translation>
+    </message>
+    <message>
+        <source>This is the PRN File selected</source>
+        <translation>Seçilen PRN dosyası budur</translation>
+    </message>
+    <message>
+        <source>Printer Location Text:</source>
+        <translation>Yazıcı konumu metni:</translation>
+    </message>
+    <message>
+        <source>Give the location of the barcode printer</source>
+        <translation>Barkod yazıcının konumunu verin</translation>
+    </message>
+    <message>
+        <source>LPT1</source>
+        <translation>LPT1</translation>
+    </message>
+    <message>
+        <source>Contents of the PRN File.</source>
+        <translation>PRN dosyasının içeriği.</translation>
+    </message>
+    <message>
+        <source>These are the contents of the PRN File. Select the matter to replace with block text</source>
+        <translation>Bunlar PRN dosyasının içeriğidir. Blok metniyle değiştirilecek kısmı seçin</translation>
+    </message>
+    <message>
+        <source>Barcode Printer Replacement settings</source>
+        <translation>Barkod yazıcı değiştirme ayarları</translation>
+    </message>
+    <message>
+        <source>Template text</source>
+        <translation>Şablon metni</translation>
+    </message>
+    <message>
+        <source>Text block</source>
+        <translation>Metin bloğu</translation>
+    </message>
+    <message>
+        <source>Add Entry</source>
+        <translation>Girdi Ekle</translation>
+    </message>
+    <message>
+        <source>Add the selected matter from PRN File as an entry to settings.</source>
+        <translation>PRN dosyasında seçilen kısmı ayarlara girdi olarak ekler.</translation>
+    </message>
+    <message>
+        <source>Remove Entry</source>
+        <translation>Girdiyi Kaldır</translation>
+    </message>
+    <message>
+        <source>Remove the entry from the settings</source>
+        <translation>Girdiyi ayarlardan kaldırır</translation>
+    </message>
+    <message>
+        <source>Select PRN File from the List</source>
+        <translation>Listeden PRN dosyası seçin</translation>
+    </message>
+    <message>
+        <source>Select a piece of the PRN file&apos;s text first.</source>
+        <translation>Önce PRN dosyasının metninden bir parça seçin.</translation>
+    </message>
+    <message>
+        <source>The text cannot be an entry: it holds &quot;:&quot; or &quot;;&quot;, which separate the entries in the settings. Select a piece without them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text cannot be an entry: it spans more than one line. Select a piece within one line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text cannot be an entry: that part of the PRN file is not UTF-8 text, so the text would never be found in it when printing.</source>
+        <translation>Metin bir girdi olamaz: PRN dosyasının o kısmı UTF-8 metin değil, bu yüzden metin yazdırılırken orada asla bulunamaz.</translation>
     </message>
 </context>
 <context>
@@ -545,6 +1033,530 @@
     </message>
 </context>
 <context>
+    <name>logoprop</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Select File</source>
+        <translation>Dosya Seç</translation>
+    </message>
+    <message>
+        <source>Prev.</source>
+        <translation>Önceki</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Sonraki</translation>
+    </message>
+    <message>
+        <source>Angle:</source>
+        <translation>Açı:</translation>
+    </message>
+    <message>
+        <source> °</source>
+        <translation> °</translation>
+    </message>
+    <message>
+        <source>X Co-ord.:</source>
+        <translation>X koord.:</translation>
+    </message>
+    <message>
+        <source>Y Co-ord.:</source>
+        <translation>Y koord.:</translation>
+    </message>
+    <message>
+        <source>Custom Size:</source>
+        <translation>Özel boyut:</translation>
+    </message>
+    <message>
+        <source>Aspect Ratio:</source>
+        <translation>En-boy oranı:</translation>
+    </message>
+    <message>
+        <source>LOGO Height:</source>
+        <translation>Logo yüksekliği:</translation>
+    </message>
+    <message>
+        <source>LOGO Width:</source>
+        <translation>Logo genişliği:</translation>
+    </message>
+    <message>
+        <source>Select PLT File from the List</source>
+        <translation>Listeden PLT dosyası seçin</translation>
+    </message>
+</context>
+<context>
+    <name>machprop</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Machine Not Connected</source>
+        <translation>Makine bağlı değil</translation>
+    </message>
+    <message>
+        <source>Marking Speed</source>
+        <translation>Markalama hızı</translation>
+    </message>
+    <message>
+        <source> / 10</source>
+        <translation> / 10</translation>
+    </message>
+    <message>
+        <source>Repeat every marking</source>
+        <translation>Her markalamayı tekrarla</translation>
+    </message>
+    <message>
+        <source> times</source>
+        <translation> kez</translation>
+    </message>
+    <message>
+        <source>Distance between dots</source>
+        <translation>Noktalar arası mesafe</translation>
+    </message>
+    <message>
+        <source>Read Design on conn.</source>
+        <translation>Bağlanınca tasarımı oku</translation>
+    </message>
+    <message>
+        <source>Units to be Inches</source>
+        <translation>Birim inç olsun</translation>
+    </message>
+    <message>
+        <source>Use phone language</source>
+        <translation>Telefonun dilini kullan</translation>
+    </message>
+    <message>
+        <source>Select language</source>
+        <translation>Dil seçin</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>İngilizce</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>İspanyolca</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Almanca</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Fransızca</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>İtalyanca</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Rusça</translation>
+    </message>
+    <message>
+        <source>Hungarian</source>
+        <translation>Macarca</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>İsveççe</translation>
+    </message>
+    <message>
+        <source>Czech</source>
+        <translation>Çekçe</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>Lehçe</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Felemenkçe</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>Vietnamca</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Portekizce</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Korece</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japonca</translation>
+    </message>
+    <message>
+        <source>Hindi</source>
+        <translation>Hintçe</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>Basitleştirilmiş Çince</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>Geleneksel Çince</translation>
+    </message>
+    <message>
+        <source>Norwegian</source>
+        <translation>Norveççe</translation>
+    </message>
+    <message>
+        <source>Slovenian</source>
+        <translation>Slovence</translation>
+    </message>
+    <message>
+        <source>Javanese</source>
+        <translation>Cava dili</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>Türkçe</translation>
+    </message>
+    <message>
+        <source>Lock Mobile with Machine</source>
+        <translation>Mobil cihazı makineyle kilitle</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Kilitle</translation>
+    </message>
+    <message>
+        <source>Show the Advanced Settings</source>
+        <translation>Gelişmiş ayarları göster</translation>
+    </message>
+    <message>
+        <source>Set Default Values</source>
+        <translation>Varsayılan değerleri ayarla</translation>
+    </message>
+    <message>
+        <source>Comm.Type</source>
+        <translation>Bağlantı türü</translation>
+    </message>
+    <message>
+        <source>Wifi </source>
+        <translation>Wifi </translation>
+    </message>
+    <message>
+        <source>USB Cable</source>
+        <translation>USB kablosu</translation>
+    </message>
+    <message>
+        <source>Main Port No.</source>
+        <translation>Ana port no.</translation>
+    </message>
+    <message>
+        <source>Internal Port No.</source>
+        <translation>Dahili port no.</translation>
+    </message>
+    <message>
+        <source>Wifi Name or SSID</source>
+        <translation>Wifi adı veya SSID</translation>
+    </message>
+    <message>
+        <source>Wifi Password</source>
+        <translation>Wifi parolası</translation>
+    </message>
+    <message>
+        <source>Wifi Channel</source>
+        <translation>Wifi kanalı</translation>
+    </message>
+    <message>
+        <source>Change Wifi</source>
+        <translation>Wifi değiştir</translation>
+    </message>
+    <message>
+        <source>Save Wifi</source>
+        <translation>Wifi kaydet</translation>
+    </message>
+    <message>
+        <source>Change Main Port</source>
+        <translation>Ana bağlantı noktasını değiştir</translation>
+    </message>
+    <message>
+        <source>Change Internal Port</source>
+        <translation>Dahili bağlantı noktasını değiştir</translation>
+    </message>
+    <message>
+        <source>Change Wifi Channel</source>
+        <translation>Wifi kanalını değiştir</translation>
+    </message>
+    <message>
+        <source>Stylus Delay</source>
+        <translation>Uç gecikmesi</translation>
+    </message>
+    <message>
+        <source>Dotted Stylus Type</source>
+        <translation>Noktalı uç türü</translation>
+    </message>
+    <message>
+        <source>Home before marking</source>
+        <translation>Markalamadan önce başlangıca dön</translation>
+    </message>
+    <message>
+        <source>Home after marking</source>
+        <translation>Markalamadan sonra başlangıca dön</translation>
+    </message>
+    <message>
+        <source>Motors energised</source>
+        <translation>Motorlar enerjili</translation>
+    </message>
+    <message>
+        <source>Screen Resolution</source>
+        <translation>Ekran çözünürlüğü</translation>
+    </message>
+    <message>
+        <source>Edit the locked properties</source>
+        <translation>Kilitli özellikleri düzenle</translation>
+    </message>
+    <message>
+        <source>Password to Unlock</source>
+        <translation>Kilidi açma parolası</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Değiştir</translation>
+    </message>
+    <message>
+        <source>X Axis Max.</source>
+        <translation>X ekseni maks.</translation>
+    </message>
+    <message>
+        <source>Y Axis Max.</source>
+        <translation>Y ekseni maks.</translation>
+    </message>
+    <message>
+        <source>X Steps/rev.</source>
+        <translation>X adım/devir</translation>
+    </message>
+    <message>
+        <source>Y Steps/rev.</source>
+        <translation>Y adım/devir</translation>
+    </message>
+    <message>
+        <source>X Red. Ratio</source>
+        <translation>X dişli oranı</translation>
+    </message>
+    <message>
+        <source>Y Red. Ratio</source>
+        <translation>Y dişli oranı</translation>
+    </message>
+    <message>
+        <source>X Dist./rev.</source>
+        <translation>X mesafe/devir</translation>
+    </message>
+    <message>
+        <source>Y Dist./rev.</source>
+        <translation>Y mesafe/devir</translation>
+    </message>
+    <message>
+        <source>Reset the machine settings
+ to values set in factory</source>
+        <translation>Makine ayarlarını
+ fabrika değerlerine sıfırla</translation>
+    </message>
+    <message>
+        <source>Marking Text</source>
+        <translation>Markalama metni</translation>
+    </message>
+    <message>
+        <source>Select Font</source>
+        <translation>Yazı tipi seç</translation>
+    </message>
+    <message>
+        <source>Barcode / Font Height</source>
+        <translation>Barkod / yazı yüksekliği</translation>
+    </message>
+    <message>
+        <source>Spacing in Char</source>
+        <translation>Karakter aralığı</translation>
+    </message>
+    <message>
+        <source>Width Scale</source>
+        <translation>Genişlik ölçeği</translation>
+    </message>
+    <message>
+        <source>Circle Diameter</source>
+        <translation>Daire çapı</translation>
+    </message>
+    <message>
+        <source>Machine is Online</source>
+        <translation>Makine çevrimiçi</translation>
+    </message>
+    <message>
+        <source>Machine is Offline</source>
+        <translation>Makine çevrimdışı</translation>
+    </message>
+    <message>
+        <source>Reset Wifi</source>
+        <translation>Wifi sıfırla</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Kilidi aç</translation>
+    </message>
+    <message>
+        <source>Font Height</source>
+        <translation>Yazı yüksekliği</translation>
+    </message>
+    <message>
+        <source> inch</source>
+        <translation> inç</translation>
+    </message>
+    <message>
+        <source>%1 could not be written. The change holds until the program ends, but it is not saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Evet</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Hayır</translation>
+    </message>
+    <message>
+        <source>Please Restart the application for changes to happen.</source>
+        <translation>Değişikliklerin geçerli olması için lütfen uygulamayı yeniden başlatın.</translation>
+    </message>
+    <message>
+        <source>Give the Password</source>
+        <translation>Parolayı verin</translation>
+    </message>
+    <message>
+        <source>Incorrect Password. Cannot open the Advanced Mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give New Password</source>
+        <translation>Yeni parola verin</translation>
+    </message>
+    <message>
+        <source>Empty String</source>
+        <translation>Boş dize</translation>
+    </message>
+    <message>
+        <source>Confirm New Password</source>
+        <translation>Yeni parolayı onayla</translation>
+    </message>
+    <message>
+        <source>Passwords Do Not Match</source>
+        <translation>Parolalar eşleşmiyor</translation>
+    </message>
+    <message>
+        <source>Password Successfully Set</source>
+        <translation>Parola başarıyla ayarlandı</translation>
+    </message>
+    <message>
+        <source>Incorrect Password. Cannot edit the Advance Properties.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to proceed with the locking of this Mobile with the marking machine?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter new Password for Unlocking the Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password must not be empty.</source>
+        <translation>Parola boş olmamalı.</translation>
+    </message>
+    <message>
+        <source>The password must not be longer than %1 characters.</source>
+        <translation>Parola %1 karakterden uzun olmamalı.</translation>
+    </message>
+    <message>
+        <source>The password may only hold Latin letters, digits and signs.</source>
+        <translation>Parola yalnızca Latin harfleri, rakamlar ve işaretler içerebilir.</translation>
+    </message>
+    <message>
+        <source>Confirm the Password again</source>
+        <translation>Parolayı yeniden onaylayın</translation>
+    </message>
+    <message>
+        <source>The Passwords dont match</source>
+        <translation>Parolalar eşleşmiyor</translation>
+    </message>
+    <message>
+        <source>There is some problem in getting the Unique ID of this mobile. Please Update the Application or Contact the Manufacturer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This Device and the Machine are now locked to each other.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the Password for Unlocking the Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong Password</source>
+        <translation>Yanlış parola</translation>
+    </message>
+    <message>
+        <source>Machine lock removed. Now the machine is not locked with any mobile or tablet or any other device. This is a DANGEROUS STATE. You are advised to lock your current device with the machine.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give Wifi SSID</source>
+        <translation>Wifi SSID verin</translation>
+    </message>
+    <message>
+        <source>SSID not more than 32 characters</source>
+        <translation>SSID en fazla 32 karakter olmalı</translation>
+    </message>
+    <message>
+        <source>Give Wifi Password</source>
+        <translation>Wifi parolasını verin</translation>
+    </message>
+    <message>
+        <source>Password should be more than 8 characters</source>
+        <translation>Parola 8 karakterden uzun olmalı</translation>
+    </message>
+    <message>
+        <source>Password not more than 32 characters</source>
+        <translation>Parola en fazla 32 karakter olmalı</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to save a new SSID and Password to the machine?</source>
+        <translation>Makineye yeni bir SSID ve parola kaydetmek istediğinizden emin misiniz?</translation>
+    </message>
+    <message>
+        <source>Failed to transfer details.</source>
+        <translation>Ayrıntılar aktarılamadı.</translation>
+    </message>
+    <message>
+        <source>Transferred Successfully. Restart the machine to reflect changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset the SSID and Password to the factory default values?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to change the Wifi Channel of the machine?</source>
+        <translation>Makinenin Wifi kanalını değiştirmek istediğinizden emin misiniz?</translation>
+    </message>
+    <message>
+        <source>Give new Main Port number of machine communication</source>
+        <translation>Makine iletişimi için yeni ana bağlantı noktası numarasını verin</translation>
+    </message>
+    <message>
+        <source>Give new Internal Port number of machine communication</source>
+        <translation>Makine iletişimi için yeni dahili bağlantı noktası numarasını verin</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Brivolte cannot start: %1</source>
@@ -579,6 +1591,44 @@
     <message>
         <source>The logo is unchanged: %1 cannot be used. %2</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>panelsupport</name>
+    <message>
+        <source> inch</source>
+        <translation> inç</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+</context>
+<context>
+    <name>pointprop</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Prev.</source>
+        <translation>Önceki</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Sonraki</translation>
+    </message>
+    <message>
+        <source>X Co-ord.</source>
+        <translation>X koord.</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>Y Co-ord.</source>
+        <translation>Y koord.</translation>
     </message>
 </context>
 <context>
@@ -632,6 +1682,503 @@
     <message>
         <source>Ok</source>
         <translation>Tamam</translation>
+    </message>
+</context>
+<context>
+    <name>rapidjog</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Prev.</source>
+        <translation>Önceki</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Click to see the properties for the previous block as per the sequence of blocks.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Blok sırasına göre önceki bloğun özelliklerini görmek için tıklayın.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Sonraki</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Click to see the properties of the next block as per the sequence of blocks.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Blok sırasına göre sonraki bloğun özelliklerini görmek için tıklayın.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>X:</source>
+        <translation>X:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Set the X Co-ordinate of the selected block. Change the values to move the stylus. &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Seçili bloğun X koordinatını ayarlayın. Ucu hareket ettirmek için değerleri değiştirin. &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Y:</source>
+        <translation>Y:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Set the Y Co-ordinate of the selected block. Change the values to move the stylus. &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Seçili bloğun Y koordinatını ayarlayın. Ucu hareket ettirmek için değerleri değiştirin. &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Move Boundry</source>
+        <translation>Sınırı izle</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Click to move the machine to trace the boundry of the selected block.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Makinenin seçili bloğun sınırını izlemesi için tıklayın.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Click to move the stylus  by single step in the negative Y direction. &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Ucu negatif Y yönünde tek adım hareket ettirmek için tıklayın. &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Click to move the stylus by single step in the negative X direction.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Ucu negatif X yönünde tek adım hareket ettirmek için tıklayın.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Click here to move the stylus by single step in the positive X direction. &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Ucu pozitif X yönünde tek adım hareket ettirmek için buraya tıklayın. &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Click here to move the stylus by single step in the positive Y direction&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Ucu pozitif Y yönünde tek adım hareket ettirmek için buraya tıklayın&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Increment</source>
+        <translation>Artış</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;This sets the single step for moving the stylus using the buttons. &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Bu, ucu düğmelerle hareket ettirirken tek adımı ayarlar. &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>0.1 mm</source>
+        <translation>0.1 mm</translation>
+    </message>
+    <message>
+        <source>1 mm</source>
+        <translation>1 mm</translation>
+    </message>
+    <message>
+        <source>10 mm</source>
+        <translation>10 mm</translation>
+    </message>
+    <message>
+        <source>Plus X</source>
+        <translation>Artı X</translation>
+    </message>
+    <message>
+        <source>Minus X</source>
+        <translation>Eksi X</translation>
+    </message>
+    <message>
+        <source>Plus Y</source>
+        <translation>Artı Y</translation>
+    </message>
+    <message>
+        <source>Minus Y</source>
+        <translation>Eksi Y</translation>
+    </message>
+    <message>
+        <source> inch</source>
+        <translation> inç</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>The head stops at the end of its travel: X %1%3, Y %2%3.</source>
+        <translation>Kafa hareket alanının sonunda durur: X %1%3, Y %2%3.</translation>
+    </message>
+    <message>
+        <source>The block reaches beyond the travel: the head traces only the part within it.</source>
+        <translation>Blok hareket alanının dışına taşıyor: kafa yalnızca içindeki kısmı izler.</translation>
+    </message>
+</context>
+<context>
+    <name>showmachprop</name>
+    <message>
+        <source>Machine Properties</source>
+        <translation>Makine Özellikleri</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>Marking in Progress. Please wait.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Problem in sending the machine setup.</source>
+        <translation>Makine ayarları gönderilirken sorun oluştu.</translation>
+    </message>
+</context>
+<context>
+    <name>textprop</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Prev.</source>
+        <translation>Önceki</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Sonraki</translation>
+    </message>
+    <message>
+        <source>X:</source>
+        <translation>X:</translation>
+    </message>
+    <message>
+        <source>Y:</source>
+        <translation>Y:</translation>
+    </message>
+    <message>
+        <source>Marking Code</source>
+        <translation>Markalama kodu</translation>
+    </message>
+    <message>
+        <source>Select Font</source>
+        <translation>Yazı tipi seç</translation>
+    </message>
+    <message>
+        <source>Font Height</source>
+        <translation>Yazı yüksekliği</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Açı</translation>
+    </message>
+    <message>
+        <source> °</source>
+        <translation> °</translation>
+    </message>
+    <message>
+        <source>Circle Diameter</source>
+        <translation>Daire çapı</translation>
+    </message>
+    <message>
+        <source>Fixed Point</source>
+        <translation>Sabit nokta</translation>
+    </message>
+    <message>
+        <source>Start Point</source>
+        <translation>Başlangıç noktası</translation>
+    </message>
+    <message>
+        <source>Circle Centre</source>
+        <translation>Daire merkezi</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>Yönlendirme</translation>
+    </message>
+    <message>
+        <source>Outside Circle</source>
+        <translation>Daire dışı</translation>
+    </message>
+    <message>
+        <source>Inside Circle</source>
+        <translation>Daire içi</translation>
+    </message>
+    <message>
+        <source>Width Scale</source>
+        <translation>Genişlik ölçeği</translation>
+    </message>
+    <message>
+        <source>Spacing in Char</source>
+        <translation>Karakter aralığı</translation>
+    </message>
+    <message>
+        <source>Add Selected Code</source>
+        <translation>Seçili kodu ekle</translation>
+    </message>
+    <message>
+        <source>Max Digits for Codes</source>
+        <translation>Kodlar için azami basamak</translation>
+    </message>
+    <message>
+        <source>min-width:110;</source>
+        <translation>min-width:110;</translation>
+    </message>
+    <message>
+        <source>Add Counter</source>
+        <translation>Sayaç ekle</translation>
+    </message>
+    <message>
+        <source>Choose Size</source>
+        <translation>Boyut seçin</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Otomatik</translation>
+    </message>
+    <message>
+        <source>21 x 21 (Version 1)</source>
+        <translation>21 x 21 (Sürüm 1)</translation>
+    </message>
+    <message>
+        <source>25 x 25 (Version 2)</source>
+        <translation>25 x 25 (Sürüm 2)</translation>
+    </message>
+    <message>
+        <source>29 x 29 (Version 3)</source>
+        <translation>29 x 29 (Sürüm 3)</translation>
+    </message>
+    <message>
+        <source>33 x 33 (Version 4)</source>
+        <translation>33 x 33 (Sürüm 4)</translation>
+    </message>
+    <message>
+        <source>37 x 37 (Version 5)</source>
+        <translation>37 x 37 (Sürüm 5)</translation>
+    </message>
+    <message>
+        <source>41 x 41 (Version 6)</source>
+        <translation>41 x 41 (Sürüm 6)</translation>
+    </message>
+    <message>
+        <source>45 x 45 (Version 7)</source>
+        <translation>45 x 45 (Sürüm 7)</translation>
+    </message>
+    <message>
+        <source>49 x 49 (Version 8)</source>
+        <translation>49 x 49 (Sürüm 8)</translation>
+    </message>
+    <message>
+        <source>53 x 53 (Version 9)</source>
+        <translation>53 x 53 (Sürüm 9)</translation>
+    </message>
+    <message>
+        <source>57 x 57 (Version 10)</source>
+        <translation>57 x 57 (Sürüm 10)</translation>
+    </message>
+    <message>
+        <source>61 x 61 (Version 11)</source>
+        <translation>61 x 61 (Sürüm 11)</translation>
+    </message>
+    <message>
+        <source>65 x 65 (Version 12)</source>
+        <translation>65 x 65 (Sürüm 12)</translation>
+    </message>
+    <message>
+        <source>69 x 69 (Version 13)</source>
+        <translation>69 x 69 (Sürüm 13)</translation>
+    </message>
+    <message>
+        <source>73 x 73 (Version 14)</source>
+        <translation>73 x 73 (Sürüm 14)</translation>
+    </message>
+    <message>
+        <source>77 x 77 (Version 15)</source>
+        <translation>77 x 77 (Sürüm 15)</translation>
+    </message>
+    <message>
+        <source>81 x 81 (Version 16)</source>
+        <translation>81 x 81 (Sürüm 16)</translation>
+    </message>
+    <message>
+        <source>85 x 85 (Version 17)</source>
+        <translation>85 x 85 (Sürüm 17)</translation>
+    </message>
+    <message>
+        <source>89 x 89 (Version 18)</source>
+        <translation>89 x 89 (Sürüm 18)</translation>
+    </message>
+    <message>
+        <source>93 x 93 (Version 19)</source>
+        <translation>93 x 93 (Sürüm 19)</translation>
+    </message>
+    <message>
+        <source>97 x 97 (Version 20)</source>
+        <translation>97 x 97 (Sürüm 20)</translation>
+    </message>
+    <message>
+        <source>101 x 101 (Version 21)</source>
+        <translation>101 x 101 (Sürüm 21)</translation>
+    </message>
+    <message>
+        <source>105 x 105 (Version 22)</source>
+        <translation>105 x 105 (Sürüm 22)</translation>
+    </message>
+    <message>
+        <source>109 x 109 (Version 23)</source>
+        <translation>109 x 109 (Sürüm 23)</translation>
+    </message>
+    <message>
+        <source>113 x 113 (Version 24)</source>
+        <translation>113 x 113 (Sürüm 24)</translation>
+    </message>
+    <message>
+        <source>117 x 117 (Version 25)</source>
+        <translation>117 x 117 (Sürüm 25)</translation>
+    </message>
+    <message>
+        <source>121 x 121 (Version 26)</source>
+        <translation>121 x 121 (Sürüm 26)</translation>
+    </message>
+    <message>
+        <source>125 x 125 (Version 27)</source>
+        <translation>125 x 125 (Sürüm 27)</translation>
+    </message>
+    <message>
+        <source>129 x 129 (Version 28)</source>
+        <translation>129 x 129 (Sürüm 28)</translation>
+    </message>
+    <message>
+        <source>133 x 133 (Version 29)</source>
+        <translation>133 x 133 (Sürüm 29)</translation>
+    </message>
+    <message>
+        <source>137 x 137 (Version 30)</source>
+        <translation>137 x 137 (Sürüm 30)</translation>
+    </message>
+    <message>
+        <source>141 x 141 (Version 31)</source>
+        <translation>141 x 141 (Sürüm 31)</translation>
+    </message>
+    <message>
+        <source>145 x 145 (Version 32)</source>
+        <translation>145 x 145 (Sürüm 32)</translation>
+    </message>
+    <message>
+        <source>149 x 149 (Version 33)</source>
+        <translation>149 x 149 (Sürüm 33)</translation>
+    </message>
+    <message>
+        <source>153 x 153 (Version 34)</source>
+        <translation>153 x 153 (Sürüm 34)</translation>
+    </message>
+    <message>
+        <source>157 x 157 (Version 35)</source>
+        <translation>157 x 157 (Sürüm 35)</translation>
+    </message>
+    <message>
+        <source>161 x 161 (Version 36)</source>
+        <translation>161 x 161 (Sürüm 36)</translation>
+    </message>
+    <message>
+        <source>165 x 165 (Version 37)</source>
+        <translation>165 x 165 (Sürüm 37)</translation>
+    </message>
+    <message>
+        <source>169 x 169 (Version 38)</source>
+        <translation>169 x 169 (Sürüm 38)</translation>
+    </message>
+    <message>
+        <source>173 x 173 (Version 39)</source>
+        <translation>173 x 173 (Sürüm 39)</translation>
+    </message>
+    <message>
+        <source>177 x 177 (Version 40)</source>
+        <translation>177 x 177 (Sürüm 40)</translation>
+    </message>
+    <message>
+        <source>Error Correction</source>
+        <translation>Hata düzeltme</translation>
+    </message>
+    <message>
+        <source>~20% (Level L)</source>
+        <translation>~20% (Düzey L)</translation>
+    </message>
+    <message>
+        <source>~37% (Level M)</source>
+        <translation>~37% (Düzey M)</translation>
+    </message>
+    <message>
+        <source>~55% (Level Q)</source>
+        <translation>~55% (Düzey Q)</translation>
+    </message>
+    <message>
+        <source>~65% (Level H)</source>
+        <translation>~65% (Düzey H)</translation>
+    </message>
+    <message>
+        <source>Square Barcode</source>
+        <translation>Kare barkod</translation>
+    </message>
+    <message>
+        <source>Adjust Dot Spacing</source>
+        <translation>Nokta aralığını ayarla</translation>
+    </message>
+    <message>
+        <source>Bar Code Height</source>
+        <translation>Barkod yüksekliği</translation>
+    </message>
+    <message>
+        <source>Dot Spacing</source>
+        <translation>Nokta aralığı</translation>
+    </message>
+    <message>
+        <source>Add Spl. Char</source>
+        <translation>Özel karakter ekle</translation>
+    </message>
+    <message>
+        <source>Digits</source>
+        <translation>Basamak</translation>
+    </message>
+    <message>
+        <source>Increment</source>
+        <translation>Artış</translation>
+    </message>
+    <message>
+        <source>Counter Value</source>
+        <translation>Sayaç değeri</translation>
+    </message>
+    <message>
+        <source>Reset Type</source>
+        <translation>Sıfırlama türü</translation>
+    </message>
+    <message>
+        <source>None or Digit Based</source>
+        <translation>Yok veya basamağa göre</translation>
+    </message>
+    <message>
+        <source>Stop Value reached</source>
+        <translation>Durma değerine ulaşıldı</translation>
+    </message>
+    <message>
+        <source>Daily Time wise</source>
+        <translation>Günlük, saate göre</translation>
+    </message>
+    <message>
+        <source>Daily Shift wise</source>
+        <translation>Günlük, vardiyaya göre</translation>
+    </message>
+    <message>
+        <source>Stop Value</source>
+        <translation>Durma değeri</translation>
+    </message>
+    <message>
+        <source>Reset Value</source>
+        <translation>Sıfırlama değeri</translation>
+    </message>
+    <message>
+        <source>Reset Time</source>
+        <translation>Sıfırlama saati</translation>
+    </message>
+    <message>
+        <source>hh:mm</source>
+        <translation>hh:mm</translation>
+    </message>
+    <message>
+        <source> inch</source>
+        <translation> inç</translation>
+    </message>
+    <message>
+        <source>The font %1 could not be read: the text cannot be changed.</source>
+        <translation>%1 yazı tipi okunamadı: metin değiştirilemez.</translation>
+    </message>
+    <message>
+        <source>The font %1 cannot draw these characters: %2</source>
+        <translation>%1 yazı tipi şu karakterleri çizemiyor: %2</translation>
     </message>
 </context>
 </TS>
