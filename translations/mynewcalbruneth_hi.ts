@@ -49,10 +49,166 @@
     </message>
 </context>
 <context>
+    <name>DesignFiles</name>
+    <message>
+        <source>There is no design.</source>
+        <translation>कोई डिज़ाइन नहीं है।</translation>
+    </message>
+    <message>
+        <source>The design name is not a usable file name.</source>
+        <translation>डिज़ाइन का नाम फ़ाइल नाम के रूप में उपयोग नहीं किया जा सकता।</translation>
+    </message>
+    <message>
+        <source>The design is too large to be opened again.</source>
+        <translation>डिज़ाइन इतना बड़ा है कि उसे दोबारा खोला नहीं जा सकता।</translation>
+    </message>
+    <message>
+        <source>The file is no design file the program can read.</source>
+        <translation>यह फ़ाइल ऐसी डिज़ाइन फ़ाइल नहीं है जिसे प्रोग्राम पढ़ सके।</translation>
+    </message>
+    <message>
+        <source>Design could not be saved:
+%1
+%2</source>
+        <translation>डिज़ाइन सहेजा नहीं जा सका:
+%1
+%2</translation>
+    </message>
+</context>
+<context>
     <name>DesignResender</name>
     <message>
         <source>The design could not be sent to the machine.</source>
         <translation>डिज़ाइन मशीन को नहीं भेजा जा सका।</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog</name>
+    <message>
+        <source>Design Functions</source>
+        <translation>डिज़ाइन कार्य</translation>
+    </message>
+    <message>
+        <source>Manage Designs</source>
+        <translation>डिज़ाइन प्रबंधित करें</translation>
+    </message>
+    <message>
+        <source>New 
+Design</source>
+        <translation>नया 
+डिज़ाइन</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>नाम बदलें</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>प्रतिलिपि बनाएँ</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>हटाएँ</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>खोलें</translation>
+    </message>
+    <message>
+        <source>Multiple</source>
+        <translation>अनेक</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>ऊपर</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>नीचे</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>बंद करें</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>पूर्वावलोकन</translation>
+    </message>
+    <message>
+        <source>Previous design</source>
+        <translation>पिछला डिज़ाइन</translation>
+    </message>
+    <message>
+        <source>Next design</source>
+        <translation>अगला डिज़ाइन</translation>
+    </message>
+    <message>
+        <source>Open &amp;&amp; Sync</source>
+        <translation>खोलें &amp;&amp; सिंक करें</translation>
+    </message>
+    <message>
+        <source>There are no blocks in the design. Cannot open the design.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some Blocks are going out of marking window. Please open the design in Offline mode and correct the design.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is some unknown problem in the design. Please open the design in Offline mode and check for errors.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the selected designs? 
+ The Designs will be permanently deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>हाँ</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>नहीं</translation>
+    </message>
+    <message>
+        <source>These designs could not be deleted:
+%1</source>
+        <translation>ये डिज़ाइन हटाए नहीं जा सके:
+%1</translation>
+    </message>
+    <message>
+        <source>Design with same name already exists. 
+ Do you want to over write the design?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Design As...</source>
+        <translation>डिज़ाइन इस रूप में सहेजें...</translation>
+    </message>
+    <message>
+        <source>The design %1 could not be read.</source>
+        <translation>डिज़ाइन %1 पढ़ा नहीं जा सका।</translation>
+    </message>
+    <message>
+        <source>The design was not duplicated:
+%1</source>
+        <translation>डिज़ाइन की प्रतिलिपि नहीं बनी:
+%1</translation>
+    </message>
+    <message>
+        <source>Give new name for this design.</source>
+        <translation>इस डिज़ाइन का नया नाम दें।</translation>
+    </message>
+    <message>
+        <source>The design was not renamed and keeps its file:
+%1</source>
+        <translation>डिज़ाइन का नाम नहीं बदला गया और उसकी फ़ाइल वही रहती है:
+%1</translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation>एकल</translation>
     </message>
 </context>
 <context>
@@ -226,6 +382,29 @@
     <message>
         <source>The machine did not answer a piece of the design in time.</source>
         <translation>मशीन ने डिज़ाइन के एक भाग का समय पर उत्तर नहीं दिया।</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>it did not answer the firmware query</source>
+        <translation>इसने फ़र्मवेयर पूछताछ का उत्तर नहीं दिया</translation>
+    </message>
+    <message>
+        <source>it is busy or access was denied (%1); another program may have it open, or this user is not in the dialout group</source>
+        <translation>यह व्यस्त है या पहुँच अस्वीकार की गई (%1); हो सकता है किसी दूसरे प्रोग्राम ने इसे खोल रखा हो, या यह उपयोगकर्ता dialout समूह में नहीं है</translation>
+    </message>
+    <message>
+        <source>it is already open (%1)</source>
+        <translation>यह पहले से खुला है (%1)</translation>
+    </message>
+    <message>
+        <source>there is no such device (%1)</source>
+        <translation>ऐसा कोई उपकरण नहीं है (%1)</translation>
+    </message>
+    <message>
+        <source>it could not be opened (%1)</source>
+        <translation>इसे खोला नहीं जा सका (%1)</translation>
     </message>
 </context>
 <context>
@@ -408,6 +587,224 @@
         <source>Start Switch Block added to the Design.</source>
         <translation>स्टार्ट स्विच ब्लॉक डिज़ाइन में जोड़ा गया।</translation>
     </message>
+    <message>
+        <source>The Current Design needs to be Synced. Do you want to Sync it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>हाँ</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>नहीं</translation>
+    </message>
+    <message>
+        <source>Serial port %1 skipped: %2</source>
+        <translation>सीरियल पोर्ट %1 छोड़ा गया: %2</translation>
+    </message>
+    <message>
+        <source>Unable to connect to the machine.</source>
+        <translation>मशीन से जुड़ नहीं सका।</translation>
+    </message>
+    <message>
+        <source>Problem in sending the machine setup.</source>
+        <translation>मशीन सेटअप भेजने में समस्या हुई।</translation>
+    </message>
+    <message>
+        <source>This Device is not the regular device for communication with the marking machine. You cannot save any changes from this device to the machine.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the printer template could not be read</source>
+        <translation>प्रिंटर टेम्पलेट पढ़ा नहीं जा सका</translation>
+    </message>
+    <message>
+        <source>the filled job could not be kept in the Settings folder</source>
+        <translation>भरा हुआ कार्य सेटिंग्स फ़ोल्डर में रखा नहीं जा सका</translation>
+    </message>
+    <message>
+        <source>the barcode-printer block has no template or no texts to fill in</source>
+        <translation>बारकोड-प्रिंटर ब्लॉक में कोई टेम्पलेट या भरने के लिए कोई पाठ नहीं है</translation>
+    </message>
+    <message>
+        <source>the barcode-printer block names no printer</source>
+        <translation>बारकोड-प्रिंटर ब्लॉक में कोई प्रिंटर नहीं दिया गया है</translation>
+    </message>
+    <message>
+        <source>the printer location is not a printer port</source>
+        <translation>प्रिंटर का स्थान कोई प्रिंटर पोर्ट नहीं है</translation>
+    </message>
+    <message>
+        <source>the template names no text block of the design</source>
+        <translation>टेम्पलेट में डिज़ाइन का कोई पाठ ब्लॉक नहीं दिया गया है</translation>
+    </message>
+    <message>
+        <source>the printer did not take the whole job</source>
+        <translation>प्रिंटर ने पूरा कार्य नहीं लिया</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>त्रुटि %1</translation>
+    </message>
+    <message>
+        <source>Save New Design As...</source>
+        <translation>नया डिज़ाइन इस रूप में सहेजें...</translation>
+    </message>
+    <message>
+        <source>A design named %1 already exists. Do you want to replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The design was not sent: the machine is not connected.</source>
+        <translation>डिज़ाइन नहीं भेजा गया: मशीन जुड़ी नहीं है।</translation>
+    </message>
+    <message>
+        <source>Design cound not be Synced with the machine. Some Blocks are going out of marking window. Please correct that and sync again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new design could not be synced to the machine. Do you want to discard this new design and read the design from the machine?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>रद्द करें</translation>
+    </message>
+    <message>
+        <source>Design cound not be Synced with the machine.</source>
+        <translation>डिज़ाइन मशीन के साथ सिंक नहीं हो सका।</translation>
+    </message>
+    <message>
+        <source>Design cound not be Synced with the machine. There is some unknown problem with the design.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The design was not sent: the machine is marking.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The design was not sent: the machine is busy with another command. Please sync again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Design has a barcode block. The barcode block has a counter. A counter will not work in standalone working. You are required to keep this device continously connected to the machine and use marking command from screen for counter to work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The barcode label was not printed: %1. Marking goes on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marking stopped: the emergency stop of the machine was pressed. No counter was stepped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marking stopped: the link to the machine was lost. No counter was stepped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A Fault has been detected on Y Axis Driver. Stop using the machine and please consult service technician.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A Fault has been detected on X Axis Driver. Stop using the machine and please consult service technician.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marking in Progress. Wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The current design has changes that are not saved. Do you want to save them?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Design with same name already exists. 
+ Do you want to over write the design?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Design successfully saved</source>
+        <translation>डिज़ाइन सफलतापूर्वक सहेजा गया</translation>
+    </message>
+    <message>
+        <source>Some Problem in opening the Design %1. 
+The current design stays open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The design was opened, but:
+%1</source>
+        <translation>डिज़ाइन खुल गया, लेकिन:
+%1</translation>
+    </message>
+    <message>
+        <source>There is some unknown problem in the design. Please open the design in Offline mode and check for errors.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Current Design needs to be Synced. Press Yes to Discard the changes and disconnect the machine or Press No to Sync the design with machine and then again disconnect.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Current Design needs to be Saved. Press Yes to Discard the changes and disconnect the machine or Press No to Sync the design with machine and then again disconnect.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm Application Close</source>
+        <translation>एप्लिकेशन बंद करने की पुष्टि करें</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the block?</source>
+        <translation>क्या आप सचमुच ब्लॉक हटाना चाहते हैं?</translation>
+    </message>
+    <message>
+        <source>The design from the machine could not be read: %1</source>
+        <translation>मशीन से डिज़ाइन पढ़ा नहीं जा सका: %1</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s design is named &quot;%1&quot;, which is not a plain file name. Nothing was read or written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The design %1 from the machine is shown unsaved: a design of that name is already on this computer and was kept as it is.</source>
+        <translation>मशीन से आया डिज़ाइन %1 बिना सहेजे दिखाया गया है: उस नाम का डिज़ाइन इस कंप्यूटर पर पहले से है और उसे जैसा था वैसा ही रखा गया।</translation>
+    </message>
+    <message>
+        <source>Some Blocks had problems. The problematic blocks are skipped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some Blocks had problems. The problematic blocks are skipped. Switch OFF the machine. Wait till the app disconnects from machine. Then restart the machine. When WIFI is connected, then Re-Connect the machine. Do not shut down the APP during this process.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The machine names its design &quot;%1&quot;, which is not a plain file name. Nothing was opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some Problem in opening the Design. 
+Opened a New Design Instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The design %1 does not exist in this device, opened a new design instead.</source>
+        <translation>डिज़ाइन %1 इस उपकरण में मौजूद नहीं है, इसके बजाय नया डिज़ाइन खोला गया।</translation>
+    </message>
+    <message>
+        <source>The marking log could not be written to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>These blocks lie outside the marking window:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TypedDesignName</name>
@@ -429,6 +826,97 @@
     <message>
         <source>The logo %1 was not added. %2</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>barcodeprinterDialog</name>
+    <message>
+        <source>Form</source>
+        <translation>फ़ॉर्म</translation>
+    </message>
+    <message>
+        <source>Prev.</source>
+        <translation>पिछला</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>अगला</translation>
+    </message>
+    <message>
+        <source>Select PRN File</source>
+        <translation>PRN फ़ाइल चुनें</translation>
+    </message>
+    <message>
+        <source>This is the PRN File selected</source>
+        <translation>यह चुनी गई PRN फ़ाइल है</translation>
+    </message>
+    <message>
+        <source>Printer Location Text:</source>
+        <translation>प्रिंटर स्थान पाठ:</translation>
+    </message>
+    <message>
+        <source>Give the location of the barcode printer</source>
+        <translation>बारकोड प्रिंटर का स्थान दें</translation>
+    </message>
+    <message>
+        <source>LPT1</source>
+        <translation>LPT1</translation>
+    </message>
+    <message>
+        <source>Contents of the PRN File.</source>
+        <translation>PRN फ़ाइल की सामग्री।</translation>
+    </message>
+    <message>
+        <source>These are the contents of the PRN File. Select the matter to replace with block text</source>
+        <translation>यह PRN फ़ाइल की सामग्री है। ब्लॉक पाठ से बदलने के लिए सामग्री चुनें</translation>
+    </message>
+    <message>
+        <source>Barcode Printer Replacement settings</source>
+        <translation>बारकोड प्रिंटर प्रतिस्थापन सेटिंग्स</translation>
+    </message>
+    <message>
+        <source>Template text</source>
+        <translation>टेम्पलेट पाठ</translation>
+    </message>
+    <message>
+        <source>Text block</source>
+        <translation>पाठ ब्लॉक</translation>
+    </message>
+    <message>
+        <source>Add Entry</source>
+        <translation>प्रविष्टि जोड़ें</translation>
+    </message>
+    <message>
+        <source>Add the selected matter from PRN File as an entry to settings.</source>
+        <translation>PRN फ़ाइल से चुनी गई सामग्री को सेटिंग्स में प्रविष्टि के रूप में जोड़ें।</translation>
+    </message>
+    <message>
+        <source>Remove Entry</source>
+        <translation>प्रविष्टि हटाएँ</translation>
+    </message>
+    <message>
+        <source>Remove the entry from the settings</source>
+        <translation>प्रविष्टि को सेटिंग्स से हटाएँ</translation>
+    </message>
+    <message>
+        <source>Select PRN File from the List</source>
+        <translation>सूची से PRN फ़ाइल चुनें</translation>
+    </message>
+    <message>
+        <source>Select a piece of the PRN file&apos;s text first.</source>
+        <translation>पहले PRN फ़ाइल के पाठ का कोई अंश चुनें।</translation>
+    </message>
+    <message>
+        <source>The text cannot be an entry: it holds &quot;:&quot; or &quot;;&quot;, which separate the entries in the settings. Select a piece without them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text cannot be an entry: it spans more than one line. Select a piece within one line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text cannot be an entry: that part of the PRN file is not UTF-8 text, so the text would never be found in it when printing.</source>
+        <translation>यह पाठ प्रविष्टि नहीं बन सकता: PRN फ़ाइल का वह भाग UTF-8 पाठ नहीं है, इसलिए प्रिंट करते समय पाठ उसमें कभी नहीं मिलेगा।</translation>
     </message>
 </context>
 <context>
@@ -545,6 +1033,530 @@
     </message>
 </context>
 <context>
+    <name>logoprop</name>
+    <message>
+        <source>Form</source>
+        <translation>फ़ॉर्म</translation>
+    </message>
+    <message>
+        <source>Select File</source>
+        <translation>फ़ाइल चुनें</translation>
+    </message>
+    <message>
+        <source>Prev.</source>
+        <translation>पिछला</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>अगला</translation>
+    </message>
+    <message>
+        <source>Angle:</source>
+        <translation>कोण:</translation>
+    </message>
+    <message>
+        <source> °</source>
+        <translation> °</translation>
+    </message>
+    <message>
+        <source>X Co-ord.:</source>
+        <translation>X निर्देशांक:</translation>
+    </message>
+    <message>
+        <source>Y Co-ord.:</source>
+        <translation>Y निर्देशांक:</translation>
+    </message>
+    <message>
+        <source>Custom Size:</source>
+        <translation>कस्टम आकार:</translation>
+    </message>
+    <message>
+        <source>Aspect Ratio:</source>
+        <translation>पक्षानुपात:</translation>
+    </message>
+    <message>
+        <source>LOGO Height:</source>
+        <translation>लोगो ऊँचाई:</translation>
+    </message>
+    <message>
+        <source>LOGO Width:</source>
+        <translation>लोगो चौड़ाई:</translation>
+    </message>
+    <message>
+        <source>Select PLT File from the List</source>
+        <translation>सूची से PLT फ़ाइल चुनें</translation>
+    </message>
+</context>
+<context>
+    <name>machprop</name>
+    <message>
+        <source>Form</source>
+        <translation>फ़ॉर्म</translation>
+    </message>
+    <message>
+        <source>Machine Not Connected</source>
+        <translation>मशीन जुड़ी नहीं है</translation>
+    </message>
+    <message>
+        <source>Marking Speed</source>
+        <translation>मार्किंग गति</translation>
+    </message>
+    <message>
+        <source> / 10</source>
+        <translation> / 10</translation>
+    </message>
+    <message>
+        <source>Repeat every marking</source>
+        <translation>हर मार्किंग दोहराएँ</translation>
+    </message>
+    <message>
+        <source> times</source>
+        <translation> बार</translation>
+    </message>
+    <message>
+        <source>Distance between dots</source>
+        <translation>बिंदुओं के बीच दूरी</translation>
+    </message>
+    <message>
+        <source>Read Design on conn.</source>
+        <translation>जुड़ने पर डिज़ाइन पढ़ें</translation>
+    </message>
+    <message>
+        <source>Units to be Inches</source>
+        <translation>इकाइयाँ इंच में</translation>
+    </message>
+    <message>
+        <source>Use phone language</source>
+        <translation>फ़ोन की भाषा उपयोग करें</translation>
+    </message>
+    <message>
+        <source>Select language</source>
+        <translation>भाषा चुनें</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>अंग्रेज़ी</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>स्पेनिश</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>जर्मन</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>फ़्रेंच</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>इतालवी</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>रूसी</translation>
+    </message>
+    <message>
+        <source>Hungarian</source>
+        <translation>हंगेरियन</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>स्वीडिश</translation>
+    </message>
+    <message>
+        <source>Czech</source>
+        <translation>चेक</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>पोलिश</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>डच</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>वियतनामी</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>पुर्तगाली</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>कोरियाई</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>जापानी</translation>
+    </message>
+    <message>
+        <source>Hindi</source>
+        <translation>हिन्दी</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>सरलीकृत चीनी</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>पारंपरिक चीनी</translation>
+    </message>
+    <message>
+        <source>Norwegian</source>
+        <translation>नॉर्वेजियन</translation>
+    </message>
+    <message>
+        <source>Slovenian</source>
+        <translation>स्लोवेनियाई</translation>
+    </message>
+    <message>
+        <source>Javanese</source>
+        <translation>जावानीज़</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>तुर्की</translation>
+    </message>
+    <message>
+        <source>Lock Mobile with Machine</source>
+        <translation>मोबाइल को मशीन से लॉक करें</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>लॉक करें</translation>
+    </message>
+    <message>
+        <source>Show the Advanced Settings</source>
+        <translation>उन्नत सेटिंग्स दिखाएँ</translation>
+    </message>
+    <message>
+        <source>Set Default Values</source>
+        <translation>डिफ़ॉल्ट मान सेट करें</translation>
+    </message>
+    <message>
+        <source>Comm.Type</source>
+        <translation>संचार प्रकार</translation>
+    </message>
+    <message>
+        <source>Wifi </source>
+        <translation>वाई-फ़ाई </translation>
+    </message>
+    <message>
+        <source>USB Cable</source>
+        <translation>USB केबल</translation>
+    </message>
+    <message>
+        <source>Main Port No.</source>
+        <translation>मुख्य पोर्ट सं.</translation>
+    </message>
+    <message>
+        <source>Internal Port No.</source>
+        <translation>आंतरिक पोर्ट सं.</translation>
+    </message>
+    <message>
+        <source>Wifi Name or SSID</source>
+        <translation>वाई-फ़ाई नाम या SSID</translation>
+    </message>
+    <message>
+        <source>Wifi Password</source>
+        <translation>वाई-फ़ाई पासवर्ड</translation>
+    </message>
+    <message>
+        <source>Wifi Channel</source>
+        <translation>वाई-फ़ाई चैनल</translation>
+    </message>
+    <message>
+        <source>Change Wifi</source>
+        <translation>वाई-फ़ाई बदलें</translation>
+    </message>
+    <message>
+        <source>Save Wifi</source>
+        <translation>वाई-फ़ाई सहेजें</translation>
+    </message>
+    <message>
+        <source>Change Main Port</source>
+        <translation>मुख्य पोर्ट बदलें</translation>
+    </message>
+    <message>
+        <source>Change Internal Port</source>
+        <translation>आंतरिक पोर्ट बदलें</translation>
+    </message>
+    <message>
+        <source>Change Wifi Channel</source>
+        <translation>वाई-फ़ाई चैनल बदलें</translation>
+    </message>
+    <message>
+        <source>Stylus Delay</source>
+        <translation>स्टाइलस विलंब</translation>
+    </message>
+    <message>
+        <source>Dotted Stylus Type</source>
+        <translation>बिंदुदार स्टाइलस प्रकार</translation>
+    </message>
+    <message>
+        <source>Home before marking</source>
+        <translation>मार्किंग से पहले होम</translation>
+    </message>
+    <message>
+        <source>Home after marking</source>
+        <translation>मार्किंग के बाद होम</translation>
+    </message>
+    <message>
+        <source>Motors energised</source>
+        <translation>मोटर चालू</translation>
+    </message>
+    <message>
+        <source>Screen Resolution</source>
+        <translation>स्क्रीन रिज़ॉल्यूशन</translation>
+    </message>
+    <message>
+        <source>Edit the locked properties</source>
+        <translation>लॉक किए गए गुण संपादित करें</translation>
+    </message>
+    <message>
+        <source>Password to Unlock</source>
+        <translation>अनलॉक करने का पासवर्ड</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>बदलें</translation>
+    </message>
+    <message>
+        <source>X Axis Max.</source>
+        <translation>X अक्ष अधिकतम</translation>
+    </message>
+    <message>
+        <source>Y Axis Max.</source>
+        <translation>Y अक्ष अधिकतम</translation>
+    </message>
+    <message>
+        <source>X Steps/rev.</source>
+        <translation>X स्टेप/चक्कर</translation>
+    </message>
+    <message>
+        <source>Y Steps/rev.</source>
+        <translation>Y स्टेप/चक्कर</translation>
+    </message>
+    <message>
+        <source>X Red. Ratio</source>
+        <translation>X रिडक्शन अनुपात</translation>
+    </message>
+    <message>
+        <source>Y Red. Ratio</source>
+        <translation>Y रिडक्शन अनुपात</translation>
+    </message>
+    <message>
+        <source>X Dist./rev.</source>
+        <translation>X दूरी/चक्कर</translation>
+    </message>
+    <message>
+        <source>Y Dist./rev.</source>
+        <translation>Y दूरी/चक्कर</translation>
+    </message>
+    <message>
+        <source>Reset the machine settings
+ to values set in factory</source>
+        <translation>मशीन सेटिंग्स को
+ फ़ैक्टरी मानों पर रीसेट करें</translation>
+    </message>
+    <message>
+        <source>Marking Text</source>
+        <translation>मार्किंग पाठ</translation>
+    </message>
+    <message>
+        <source>Select Font</source>
+        <translation>फ़ॉन्ट चुनें</translation>
+    </message>
+    <message>
+        <source>Barcode / Font Height</source>
+        <translation>बारकोड / फ़ॉन्ट ऊँचाई</translation>
+    </message>
+    <message>
+        <source>Spacing in Char</source>
+        <translation>वर्णों में अंतराल</translation>
+    </message>
+    <message>
+        <source>Width Scale</source>
+        <translation>चौड़ाई पैमाना</translation>
+    </message>
+    <message>
+        <source>Circle Diameter</source>
+        <translation>वृत्त व्यास</translation>
+    </message>
+    <message>
+        <source>Machine is Online</source>
+        <translation>मशीन ऑनलाइन है</translation>
+    </message>
+    <message>
+        <source>Machine is Offline</source>
+        <translation>मशीन ऑफ़लाइन है</translation>
+    </message>
+    <message>
+        <source>Reset Wifi</source>
+        <translation>वाई-फ़ाई रीसेट करें</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>अनलॉक करें</translation>
+    </message>
+    <message>
+        <source>Font Height</source>
+        <translation>फ़ॉन्ट ऊँचाई</translation>
+    </message>
+    <message>
+        <source> inch</source>
+        <translation> इंच</translation>
+    </message>
+    <message>
+        <source>%1 could not be written. The change holds until the program ends, but it is not saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>हाँ</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>नहीं</translation>
+    </message>
+    <message>
+        <source>Please Restart the application for changes to happen.</source>
+        <translation>बदलाव लागू करने के लिए कृपया एप्लिकेशन फिर से शुरू करें।</translation>
+    </message>
+    <message>
+        <source>Give the Password</source>
+        <translation>पासवर्ड दें</translation>
+    </message>
+    <message>
+        <source>Incorrect Password. Cannot open the Advanced Mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give New Password</source>
+        <translation>नया पासवर्ड दें</translation>
+    </message>
+    <message>
+        <source>Empty String</source>
+        <translation>खाली स्ट्रिंग</translation>
+    </message>
+    <message>
+        <source>Confirm New Password</source>
+        <translation>नए पासवर्ड की पुष्टि करें</translation>
+    </message>
+    <message>
+        <source>Passwords Do Not Match</source>
+        <translation>पासवर्ड मेल नहीं खाते</translation>
+    </message>
+    <message>
+        <source>Password Successfully Set</source>
+        <translation>पासवर्ड सफलतापूर्वक सेट हुआ</translation>
+    </message>
+    <message>
+        <source>Incorrect Password. Cannot edit the Advance Properties.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to proceed with the locking of this Mobile with the marking machine?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter new Password for Unlocking the Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password must not be empty.</source>
+        <translation>पासवर्ड खाली नहीं होना चाहिए।</translation>
+    </message>
+    <message>
+        <source>The password must not be longer than %1 characters.</source>
+        <translation>पासवर्ड %1 वर्णों से लंबा नहीं होना चाहिए।</translation>
+    </message>
+    <message>
+        <source>The password may only hold Latin letters, digits and signs.</source>
+        <translation>पासवर्ड में केवल लैटिन अक्षर, अंक और चिह्न हो सकते हैं।</translation>
+    </message>
+    <message>
+        <source>Confirm the Password again</source>
+        <translation>पासवर्ड की फिर से पुष्टि करें</translation>
+    </message>
+    <message>
+        <source>The Passwords dont match</source>
+        <translation>पासवर्ड मेल नहीं खाते</translation>
+    </message>
+    <message>
+        <source>There is some problem in getting the Unique ID of this mobile. Please Update the Application or Contact the Manufacturer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This Device and the Machine are now locked to each other.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the Password for Unlocking the Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong Password</source>
+        <translation>गलत पासवर्ड</translation>
+    </message>
+    <message>
+        <source>Machine lock removed. Now the machine is not locked with any mobile or tablet or any other device. This is a DANGEROUS STATE. You are advised to lock your current device with the machine.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give Wifi SSID</source>
+        <translation>वाई-फ़ाई SSID दें</translation>
+    </message>
+    <message>
+        <source>SSID not more than 32 characters</source>
+        <translation>SSID 32 वर्णों से अधिक नहीं</translation>
+    </message>
+    <message>
+        <source>Give Wifi Password</source>
+        <translation>वाई-फ़ाई पासवर्ड दें</translation>
+    </message>
+    <message>
+        <source>Password should be more than 8 characters</source>
+        <translation>पासवर्ड 8 वर्णों से अधिक होना चाहिए</translation>
+    </message>
+    <message>
+        <source>Password not more than 32 characters</source>
+        <translation>पासवर्ड 32 वर्णों से अधिक नहीं</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to save a new SSID and Password to the machine?</source>
+        <translation>क्या आप सचमुच मशीन में नया SSID और पासवर्ड सहेजना चाहते हैं?</translation>
+    </message>
+    <message>
+        <source>Failed to transfer details.</source>
+        <translation>विवरण स्थानांतरित करने में विफल।</translation>
+    </message>
+    <message>
+        <source>Transferred Successfully. Restart the machine to reflect changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset the SSID and Password to the factory default values?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to change the Wifi Channel of the machine?</source>
+        <translation>क्या आप सचमुच मशीन का वाई-फ़ाई चैनल बदलना चाहते हैं?</translation>
+    </message>
+    <message>
+        <source>Give new Main Port number of machine communication</source>
+        <translation>मशीन संचार का नया मुख्य पोर्ट नंबर दें</translation>
+    </message>
+    <message>
+        <source>Give new Internal Port number of machine communication</source>
+        <translation>मशीन संचार का नया आंतरिक पोर्ट नंबर दें</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Brivolte cannot start: %1</source>
@@ -579,6 +1591,44 @@
     <message>
         <source>The logo is unchanged: %1 cannot be used. %2</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>panelsupport</name>
+    <message>
+        <source> inch</source>
+        <translation> इंच</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> मिमी</translation>
+    </message>
+</context>
+<context>
+    <name>pointprop</name>
+    <message>
+        <source>Form</source>
+        <translation>फ़ॉर्म</translation>
+    </message>
+    <message>
+        <source>Prev.</source>
+        <translation>पिछला</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>अगला</translation>
+    </message>
+    <message>
+        <source>X Co-ord.</source>
+        <translation>X निर्देशांक</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> मिमी</translation>
+    </message>
+    <message>
+        <source>Y Co-ord.</source>
+        <translation>Y निर्देशांक</translation>
     </message>
 </context>
 <context>
@@ -632,6 +1682,503 @@
     <message>
         <source>Ok</source>
         <translation>ठीक है</translation>
+    </message>
+</context>
+<context>
+    <name>rapidjog</name>
+    <message>
+        <source>Form</source>
+        <translation>फ़ॉर्म</translation>
+    </message>
+    <message>
+        <source>Prev.</source>
+        <translation>पिछला</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Click to see the properties for the previous block as per the sequence of blocks.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;ब्लॉकों के क्रम के अनुसार पिछले ब्लॉक के गुण देखने के लिए क्लिक करें।&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>अगला</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Click to see the properties of the next block as per the sequence of blocks.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;ब्लॉकों के क्रम के अनुसार अगले ब्लॉक के गुण देखने के लिए क्लिक करें।&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>X:</source>
+        <translation>X:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Set the X Co-ordinate of the selected block. Change the values to move the stylus. &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;चुने गए ब्लॉक का X निर्देशांक सेट करें। स्टाइलस चलाने के लिए मान बदलें। &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Y:</source>
+        <translation>Y:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Set the Y Co-ordinate of the selected block. Change the values to move the stylus. &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;चुने गए ब्लॉक का Y निर्देशांक सेट करें। स्टाइलस चलाने के लिए मान बदलें। &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Move Boundry</source>
+        <translation>सीमा पर चलाएँ</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Click to move the machine to trace the boundry of the selected block.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;चुने गए ब्लॉक की सीमा पर मशीन चलाने के लिए क्लिक करें।&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Click to move the stylus  by single step in the negative Y direction. &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;स्टाइलस को ऋणात्मक Y दिशा में एक स्टेप चलाने के लिए क्लिक करें। &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Click to move the stylus by single step in the negative X direction.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;स्टाइलस को ऋणात्मक X दिशा में एक स्टेप चलाने के लिए क्लिक करें।&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Click here to move the stylus by single step in the positive X direction. &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;स्टाइलस को धनात्मक X दिशा में एक स्टेप चलाने के लिए यहाँ क्लिक करें। &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Click here to move the stylus by single step in the positive Y direction&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;स्टाइलस को धनात्मक Y दिशा में एक स्टेप चलाने के लिए यहाँ क्लिक करें&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Increment</source>
+        <translation>वृद्धि</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;This sets the single step for moving the stylus using the buttons. &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;यह बटनों से स्टाइलस चलाने का एक स्टेप तय करता है। &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>0.1 mm</source>
+        <translation>0.1 मिमी</translation>
+    </message>
+    <message>
+        <source>1 mm</source>
+        <translation>1 मिमी</translation>
+    </message>
+    <message>
+        <source>10 mm</source>
+        <translation>10 मिमी</translation>
+    </message>
+    <message>
+        <source>Plus X</source>
+        <translation>प्लस X</translation>
+    </message>
+    <message>
+        <source>Minus X</source>
+        <translation>माइनस X</translation>
+    </message>
+    <message>
+        <source>Plus Y</source>
+        <translation>प्लस Y</translation>
+    </message>
+    <message>
+        <source>Minus Y</source>
+        <translation>माइनस Y</translation>
+    </message>
+    <message>
+        <source> inch</source>
+        <translation> इंच</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> मिमी</translation>
+    </message>
+    <message>
+        <source>The head stops at the end of its travel: X %1%3, Y %2%3.</source>
+        <translation>हेड अपनी यात्रा-सीमा के अंत पर रुकता है: X %1%3, Y %2%3।</translation>
+    </message>
+    <message>
+        <source>The block reaches beyond the travel: the head traces only the part within it.</source>
+        <translation>ब्लॉक यात्रा-सीमा से आगे जाता है: हेड केवल उसके भीतर का भाग ही ट्रेस करता है।</translation>
+    </message>
+</context>
+<context>
+    <name>showmachprop</name>
+    <message>
+        <source>Machine Properties</source>
+        <translation>मशीन गुण</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>बंद करें</translation>
+    </message>
+    <message>
+        <source>Marking in Progress. Please wait.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Problem in sending the machine setup.</source>
+        <translation>मशीन सेटअप भेजने में समस्या हुई।</translation>
+    </message>
+</context>
+<context>
+    <name>textprop</name>
+    <message>
+        <source>Form</source>
+        <translation>फ़ॉर्म</translation>
+    </message>
+    <message>
+        <source>Prev.</source>
+        <translation>पिछला</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>अगला</translation>
+    </message>
+    <message>
+        <source>X:</source>
+        <translation>X:</translation>
+    </message>
+    <message>
+        <source>Y:</source>
+        <translation>Y:</translation>
+    </message>
+    <message>
+        <source>Marking Code</source>
+        <translation>मार्किंग कोड</translation>
+    </message>
+    <message>
+        <source>Select Font</source>
+        <translation>फ़ॉन्ट चुनें</translation>
+    </message>
+    <message>
+        <source>Font Height</source>
+        <translation>फ़ॉन्ट ऊँचाई</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>कोण</translation>
+    </message>
+    <message>
+        <source> °</source>
+        <translation> °</translation>
+    </message>
+    <message>
+        <source>Circle Diameter</source>
+        <translation>वृत्त व्यास</translation>
+    </message>
+    <message>
+        <source>Fixed Point</source>
+        <translation>निश्चित बिंदु</translation>
+    </message>
+    <message>
+        <source>Start Point</source>
+        <translation>आरंभ बिंदु</translation>
+    </message>
+    <message>
+        <source>Circle Centre</source>
+        <translation>वृत्त केंद्र</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>अभिविन्यास</translation>
+    </message>
+    <message>
+        <source>Outside Circle</source>
+        <translation>वृत्त के बाहर</translation>
+    </message>
+    <message>
+        <source>Inside Circle</source>
+        <translation>वृत्त के अंदर</translation>
+    </message>
+    <message>
+        <source>Width Scale</source>
+        <translation>चौड़ाई पैमाना</translation>
+    </message>
+    <message>
+        <source>Spacing in Char</source>
+        <translation>वर्णों में अंतराल</translation>
+    </message>
+    <message>
+        <source>Add Selected Code</source>
+        <translation>चुना गया कोड जोड़ें</translation>
+    </message>
+    <message>
+        <source>Max Digits for Codes</source>
+        <translation>कोड के लिए अधिकतम अंक</translation>
+    </message>
+    <message>
+        <source>min-width:110;</source>
+        <translation>min-width:110;</translation>
+    </message>
+    <message>
+        <source>Add Counter</source>
+        <translation>काउंटर जोड़ें</translation>
+    </message>
+    <message>
+        <source>Choose Size</source>
+        <translation>आकार चुनें</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>स्वचालित</translation>
+    </message>
+    <message>
+        <source>21 x 21 (Version 1)</source>
+        <translation>21 x 21 (संस्करण 1)</translation>
+    </message>
+    <message>
+        <source>25 x 25 (Version 2)</source>
+        <translation>25 x 25 (संस्करण 2)</translation>
+    </message>
+    <message>
+        <source>29 x 29 (Version 3)</source>
+        <translation>29 x 29 (संस्करण 3)</translation>
+    </message>
+    <message>
+        <source>33 x 33 (Version 4)</source>
+        <translation>33 x 33 (संस्करण 4)</translation>
+    </message>
+    <message>
+        <source>37 x 37 (Version 5)</source>
+        <translation>37 x 37 (संस्करण 5)</translation>
+    </message>
+    <message>
+        <source>41 x 41 (Version 6)</source>
+        <translation>41 x 41 (संस्करण 6)</translation>
+    </message>
+    <message>
+        <source>45 x 45 (Version 7)</source>
+        <translation>45 x 45 (संस्करण 7)</translation>
+    </message>
+    <message>
+        <source>49 x 49 (Version 8)</source>
+        <translation>49 x 49 (संस्करण 8)</translation>
+    </message>
+    <message>
+        <source>53 x 53 (Version 9)</source>
+        <translation>53 x 53 (संस्करण 9)</translation>
+    </message>
+    <message>
+        <source>57 x 57 (Version 10)</source>
+        <translation>57 x 57 (संस्करण 10)</translation>
+    </message>
+    <message>
+        <source>61 x 61 (Version 11)</source>
+        <translation>61 x 61 (संस्करण 11)</translation>
+    </message>
+    <message>
+        <source>65 x 65 (Version 12)</source>
+        <translation>65 x 65 (संस्करण 12)</translation>
+    </message>
+    <message>
+        <source>69 x 69 (Version 13)</source>
+        <translation>69 x 69 (संस्करण 13)</translation>
+    </message>
+    <message>
+        <source>73 x 73 (Version 14)</source>
+        <translation>73 x 73 (संस्करण 14)</translation>
+    </message>
+    <message>
+        <source>77 x 77 (Version 15)</source>
+        <translation>77 x 77 (संस्करण 15)</translation>
+    </message>
+    <message>
+        <source>81 x 81 (Version 16)</source>
+        <translation>81 x 81 (संस्करण 16)</translation>
+    </message>
+    <message>
+        <source>85 x 85 (Version 17)</source>
+        <translation>85 x 85 (संस्करण 17)</translation>
+    </message>
+    <message>
+        <source>89 x 89 (Version 18)</source>
+        <translation>89 x 89 (संस्करण 18)</translation>
+    </message>
+    <message>
+        <source>93 x 93 (Version 19)</source>
+        <translation>93 x 93 (संस्करण 19)</translation>
+    </message>
+    <message>
+        <source>97 x 97 (Version 20)</source>
+        <translation>97 x 97 (संस्करण 20)</translation>
+    </message>
+    <message>
+        <source>101 x 101 (Version 21)</source>
+        <translation>101 x 101 (संस्करण 21)</translation>
+    </message>
+    <message>
+        <source>105 x 105 (Version 22)</source>
+        <translation>105 x 105 (संस्करण 22)</translation>
+    </message>
+    <message>
+        <source>109 x 109 (Version 23)</source>
+        <translation>109 x 109 (संस्करण 23)</translation>
+    </message>
+    <message>
+        <source>113 x 113 (Version 24)</source>
+        <translation>113 x 113 (संस्करण 24)</translation>
+    </message>
+    <message>
+        <source>117 x 117 (Version 25)</source>
+        <translation>117 x 117 (संस्करण 25)</translation>
+    </message>
+    <message>
+        <source>121 x 121 (Version 26)</source>
+        <translation>121 x 121 (संस्करण 26)</translation>
+    </message>
+    <message>
+        <source>125 x 125 (Version 27)</source>
+        <translation>125 x 125 (संस्करण 27)</translation>
+    </message>
+    <message>
+        <source>129 x 129 (Version 28)</source>
+        <translation>129 x 129 (संस्करण 28)</translation>
+    </message>
+    <message>
+        <source>133 x 133 (Version 29)</source>
+        <translation>133 x 133 (संस्करण 29)</translation>
+    </message>
+    <message>
+        <source>137 x 137 (Version 30)</source>
+        <translation>137 x 137 (संस्करण 30)</translation>
+    </message>
+    <message>
+        <source>141 x 141 (Version 31)</source>
+        <translation>141 x 141 (संस्करण 31)</translation>
+    </message>
+    <message>
+        <source>145 x 145 (Version 32)</source>
+        <translation>145 x 145 (संस्करण 32)</translation>
+    </message>
+    <message>
+        <source>149 x 149 (Version 33)</source>
+        <translation>149 x 149 (संस्करण 33)</translation>
+    </message>
+    <message>
+        <source>153 x 153 (Version 34)</source>
+        <translation>153 x 153 (संस्करण 34)</translation>
+    </message>
+    <message>
+        <source>157 x 157 (Version 35)</source>
+        <translation>157 x 157 (संस्करण 35)</translation>
+    </message>
+    <message>
+        <source>161 x 161 (Version 36)</source>
+        <translation>161 x 161 (संस्करण 36)</translation>
+    </message>
+    <message>
+        <source>165 x 165 (Version 37)</source>
+        <translation>165 x 165 (संस्करण 37)</translation>
+    </message>
+    <message>
+        <source>169 x 169 (Version 38)</source>
+        <translation>169 x 169 (संस्करण 38)</translation>
+    </message>
+    <message>
+        <source>173 x 173 (Version 39)</source>
+        <translation>173 x 173 (संस्करण 39)</translation>
+    </message>
+    <message>
+        <source>177 x 177 (Version 40)</source>
+        <translation>177 x 177 (संस्करण 40)</translation>
+    </message>
+    <message>
+        <source>Error Correction</source>
+        <translation>त्रुटि सुधार</translation>
+    </message>
+    <message>
+        <source>~20% (Level L)</source>
+        <translation>~20% (स्तर L)</translation>
+    </message>
+    <message>
+        <source>~37% (Level M)</source>
+        <translation>~37% (स्तर M)</translation>
+    </message>
+    <message>
+        <source>~55% (Level Q)</source>
+        <translation>~55% (स्तर Q)</translation>
+    </message>
+    <message>
+        <source>~65% (Level H)</source>
+        <translation>~65% (स्तर H)</translation>
+    </message>
+    <message>
+        <source>Square Barcode</source>
+        <translation>वर्गाकार बारकोड</translation>
+    </message>
+    <message>
+        <source>Adjust Dot Spacing</source>
+        <translation>बिंदु अंतराल समायोजित करें</translation>
+    </message>
+    <message>
+        <source>Bar Code Height</source>
+        <translation>बारकोड ऊँचाई</translation>
+    </message>
+    <message>
+        <source>Dot Spacing</source>
+        <translation>बिंदु अंतराल</translation>
+    </message>
+    <message>
+        <source>Add Spl. Char</source>
+        <translation>विशेष वर्ण जोड़ें</translation>
+    </message>
+    <message>
+        <source>Digits</source>
+        <translation>अंक</translation>
+    </message>
+    <message>
+        <source>Increment</source>
+        <translation>वृद्धि</translation>
+    </message>
+    <message>
+        <source>Counter Value</source>
+        <translation>काउंटर मान</translation>
+    </message>
+    <message>
+        <source>Reset Type</source>
+        <translation>रीसेट प्रकार</translation>
+    </message>
+    <message>
+        <source>None or Digit Based</source>
+        <translation>कोई नहीं या अंक आधारित</translation>
+    </message>
+    <message>
+        <source>Stop Value reached</source>
+        <translation>अंतिम मान पहुँच गया</translation>
+    </message>
+    <message>
+        <source>Daily Time wise</source>
+        <translation>दैनिक समय अनुसार</translation>
+    </message>
+    <message>
+        <source>Daily Shift wise</source>
+        <translation>दैनिक शिफ़्ट अनुसार</translation>
+    </message>
+    <message>
+        <source>Stop Value</source>
+        <translation>अंतिम मान</translation>
+    </message>
+    <message>
+        <source>Reset Value</source>
+        <translation>रीसेट मान</translation>
+    </message>
+    <message>
+        <source>Reset Time</source>
+        <translation>रीसेट समय</translation>
+    </message>
+    <message>
+        <source>hh:mm</source>
+        <translation>hh:mm</translation>
+    </message>
+    <message>
+        <source> inch</source>
+        <translation> इंच</translation>
+    </message>
+    <message>
+        <source>The font %1 could not be read: the text cannot be changed.</source>
+        <translation>फ़ॉन्ट %1 पढ़ा नहीं जा सका: पाठ बदला नहीं जा सकता।</translation>
+    </message>
+    <message>
+        <source>The font %1 cannot draw these characters: %2</source>
+        <translation>फ़ॉन्ट %1 ये वर्ण नहीं बना सकता: %2</translation>
     </message>
 </context>
 </TS>

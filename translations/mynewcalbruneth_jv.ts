@@ -49,10 +49,161 @@
     </message>
 </context>
 <context>
+    <name>DesignFiles</name>
+    <message>
+        <source>There is no design.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The design name is not a usable file name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The design is too large to be opened again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is no design file the program can read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Design could not be saved:
+%1
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DesignResender</name>
     <message>
         <source>The design could not be sent to the machine.</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Dialog</name>
+    <message>
+        <source>Design Functions</source>
+        <translation>Fungsi Desain</translation>
+    </message>
+    <message>
+        <source>Manage Designs</source>
+        <translation>Atur Desain</translation>
+    </message>
+    <message>
+        <source>New 
+Design</source>
+        <translation>Desain 
+Anyar</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Ganti Jeneng</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplikat</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Busak</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Bukak</translation>
+    </message>
+    <message>
+        <source>Multiple</source>
+        <translation>Akeh</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Munggah</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Mudhun</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Tutup</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Pratinjau</translation>
+    </message>
+    <message>
+        <source>Previous design</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next design</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open &amp;&amp; Sync</source>
+        <translation>Bukak &amp;&amp; Singkronake</translation>
+    </message>
+    <message>
+        <source>There are no blocks in the design. Cannot open the design.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some Blocks are going out of marking window. Please open the design in Offline mode and correct the design.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is some unknown problem in the design. Please open the design in Offline mode and check for errors.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the selected designs? 
+ The Designs will be permanently deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Iya</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>These designs could not be deleted:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Design with same name already exists. 
+ Do you want to over write the design?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Design As...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The design %1 could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The design was not duplicated:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give new name for this design.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The design was not renamed and keeps its file:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation>Siji</translation>
     </message>
 </context>
 <context>
@@ -225,6 +376,29 @@
     </message>
     <message>
         <source>The machine did not answer a piece of the design in time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>it did not answer the firmware query</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is busy or access was denied (%1); another program may have it open, or this user is not in the dialout group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is already open (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no such device (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it could not be opened (%1)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -408,6 +582,223 @@
         <source>Start Switch Block added to the Design.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The Current Design needs to be Synced. Do you want to Sync it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Iya</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>Serial port %1 skipped: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to connect to the machine.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Problem in sending the machine setup.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This Device is not the regular device for communication with the marking machine. You cannot save any changes from this device to the machine.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the printer template could not be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the filled job could not be kept in the Settings folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the barcode-printer block has no template or no texts to fill in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the barcode-printer block names no printer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the printer location is not a printer port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the template names no text block of the design</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the printer did not take the whole job</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save New Design As...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A design named %1 already exists. Do you want to replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The design was not sent: the machine is not connected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Design cound not be Synced with the machine. Some Blocks are going out of marking window. Please correct that and sync again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new design could not be synced to the machine. Do you want to discard this new design and read the design from the machine?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Batal</translation>
+    </message>
+    <message>
+        <source>Design cound not be Synced with the machine.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Design cound not be Synced with the machine. There is some unknown problem with the design.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The design was not sent: the machine is marking.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The design was not sent: the machine is busy with another command. Please sync again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Design has a barcode block. The barcode block has a counter. A counter will not work in standalone working. You are required to keep this device continously connected to the machine and use marking command from screen for counter to work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The barcode label was not printed: %1. Marking goes on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marking stopped: the emergency stop of the machine was pressed. No counter was stepped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marking stopped: the link to the machine was lost. No counter was stepped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A Fault has been detected on Y Axis Driver. Stop using the machine and please consult service technician.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A Fault has been detected on X Axis Driver. Stop using the machine and please consult service technician.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marking in Progress. Wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The current design has changes that are not saved. Do you want to save them?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Design with same name already exists. 
+ Do you want to over write the design?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Design successfully saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some Problem in opening the Design %1. 
+The current design stays open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The design was opened, but:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is some unknown problem in the design. Please open the design in Offline mode and check for errors.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Current Design needs to be Synced. Press Yes to Discard the changes and disconnect the machine or Press No to Sync the design with machine and then again disconnect.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Current Design needs to be Saved. Press Yes to Discard the changes and disconnect the machine or Press No to Sync the design with machine and then again disconnect.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm Application Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the block?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The design from the machine could not be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The machine&apos;s design is named &quot;%1&quot;, which is not a plain file name. Nothing was read or written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The design %1 from the machine is shown unsaved: a design of that name is already on this computer and was kept as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some Blocks had problems. The problematic blocks are skipped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some Blocks had problems. The problematic blocks are skipped. Switch OFF the machine. Wait till the app disconnects from machine. Then restart the machine. When WIFI is connected, then Re-Connect the machine. Do not shut down the APP during this process.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The machine names its design &quot;%1&quot;, which is not a plain file name. Nothing was opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some Problem in opening the Design. 
+Opened a New Design Instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The design %1 does not exist in this device, opened a new design instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The marking log could not be written to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These blocks lie outside the marking window:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TypedDesignName</name>
@@ -428,6 +819,97 @@
     </message>
     <message>
         <source>The logo %1 was not added. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>barcodeprinterDialog</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulir</translation>
+    </message>
+    <message>
+        <source>Prev.</source>
+        <translation>Sadurunge</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Sabanjure</translation>
+    </message>
+    <message>
+        <source>Select PRN File</source>
+        <translation>Pilih Berkas PRN</translation>
+    </message>
+    <message>
+        <source>This is the PRN File selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printer Location Text:</source>
+        <translation>Teks Panggonan Printer:</translation>
+    </message>
+    <message>
+        <source>Give the location of the barcode printer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LPT1</source>
+        <translation>LPT1</translation>
+    </message>
+    <message>
+        <source>Contents of the PRN File.</source>
+        <translation>Isi Berkas PRN.</translation>
+    </message>
+    <message>
+        <source>These are the contents of the PRN File. Select the matter to replace with block text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Barcode Printer Replacement settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Template text</source>
+        <translation>Teks cithakan</translation>
+    </message>
+    <message>
+        <source>Text block</source>
+        <translation>Blok teks</translation>
+    </message>
+    <message>
+        <source>Add Entry</source>
+        <translation>Tambah Entri</translation>
+    </message>
+    <message>
+        <source>Add the selected matter from PRN File as an entry to settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Entry</source>
+        <translation>Busak Entri</translation>
+    </message>
+    <message>
+        <source>Remove the entry from the settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select PRN File from the List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a piece of the PRN file&apos;s text first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text cannot be an entry: it holds &quot;:&quot; or &quot;;&quot;, which separate the entries in the settings. Select a piece without them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text cannot be an entry: it spans more than one line. Select a piece within one line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text cannot be an entry: that part of the PRN file is not UTF-8 text, so the text would never be found in it when printing.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -545,6 +1027,530 @@
     </message>
 </context>
 <context>
+    <name>logoprop</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulir</translation>
+    </message>
+    <message>
+        <source>Select File</source>
+        <translation>Pilih Berkas</translation>
+    </message>
+    <message>
+        <source>Prev.</source>
+        <translation>Sadurunge</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Sabanjure</translation>
+    </message>
+    <message>
+        <source>Angle:</source>
+        <translation>Sudut:</translation>
+    </message>
+    <message>
+        <source> °</source>
+        <translation> °</translation>
+    </message>
+    <message>
+        <source>X Co-ord.:</source>
+        <translation>Koord. X:</translation>
+    </message>
+    <message>
+        <source>Y Co-ord.:</source>
+        <translation>Koord. Y:</translation>
+    </message>
+    <message>
+        <source>Custom Size:</source>
+        <translation>Ukuran Dhewe:</translation>
+    </message>
+    <message>
+        <source>Aspect Ratio:</source>
+        <translation>Rasio Aspek:</translation>
+    </message>
+    <message>
+        <source>LOGO Height:</source>
+        <translation>Dhuwur LOGO:</translation>
+    </message>
+    <message>
+        <source>LOGO Width:</source>
+        <translation>Jembar LOGO:</translation>
+    </message>
+    <message>
+        <source>Select PLT File from the List</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>machprop</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulir</translation>
+    </message>
+    <message>
+        <source>Machine Not Connected</source>
+        <translation>Mesin Durung Kasambung</translation>
+    </message>
+    <message>
+        <source>Marking Speed</source>
+        <translation>Kacepetan Nandhani</translation>
+    </message>
+    <message>
+        <source> / 10</source>
+        <translation> / 10</translation>
+    </message>
+    <message>
+        <source>Repeat every marking</source>
+        <translation>Baleni saben nandhani</translation>
+    </message>
+    <message>
+        <source> times</source>
+        <translation> kaping</translation>
+    </message>
+    <message>
+        <source>Distance between dots</source>
+        <translation>Jarak antarane titik</translation>
+    </message>
+    <message>
+        <source>Read Design on conn.</source>
+        <translation>Waca Desain nalika nyambung</translation>
+    </message>
+    <message>
+        <source>Units to be Inches</source>
+        <translation>Satuan Inci</translation>
+    </message>
+    <message>
+        <source>Use phone language</source>
+        <translation>Gunakake basa HP</translation>
+    </message>
+    <message>
+        <source>Select language</source>
+        <translation>Pilih basa</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Basa Inggris</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Basa Spanyol</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Basa Jerman</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Basa Prancis</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Basa Italia</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Basa Rusia</translation>
+    </message>
+    <message>
+        <source>Hungarian</source>
+        <translation>Basa Hongaria</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>Basa Swedia</translation>
+    </message>
+    <message>
+        <source>Czech</source>
+        <translation>Basa Ceko</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>Basa Polandia</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Basa Walanda</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>Basa Vietnam</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Basa Portugis</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Basa Korea</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Basa Jepang</translation>
+    </message>
+    <message>
+        <source>Hindi</source>
+        <translation>Basa Hindi</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>Basa Cina Prasaja</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>Basa Cina Tradhisional</translation>
+    </message>
+    <message>
+        <source>Norwegian</source>
+        <translation>Basa Norwegia</translation>
+    </message>
+    <message>
+        <source>Slovenian</source>
+        <translation>Basa Slovenia</translation>
+    </message>
+    <message>
+        <source>Javanese</source>
+        <translation>Basa Jawa</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>Basa Turki</translation>
+    </message>
+    <message>
+        <source>Lock Mobile with Machine</source>
+        <translation>Kunci HP karo Mesin</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Kunci</translation>
+    </message>
+    <message>
+        <source>Show the Advanced Settings</source>
+        <translation>Tuduhake Setelan Lanjut</translation>
+    </message>
+    <message>
+        <source>Set Default Values</source>
+        <translation>Setel Nilai Gawan</translation>
+    </message>
+    <message>
+        <source>Comm.Type</source>
+        <translation>Jinis Kom.</translation>
+    </message>
+    <message>
+        <source>Wifi </source>
+        <translation>Wifi </translation>
+    </message>
+    <message>
+        <source>USB Cable</source>
+        <translation>Kabel USB</translation>
+    </message>
+    <message>
+        <source>Main Port No.</source>
+        <translation>No. Port Utama</translation>
+    </message>
+    <message>
+        <source>Internal Port No.</source>
+        <translation>No. Port Internal</translation>
+    </message>
+    <message>
+        <source>Wifi Name or SSID</source>
+        <translation>Jeneng Wifi utawa SSID</translation>
+    </message>
+    <message>
+        <source>Wifi Password</source>
+        <translation>Sandhi Wifi</translation>
+    </message>
+    <message>
+        <source>Wifi Channel</source>
+        <translation>Kanal Wifi</translation>
+    </message>
+    <message>
+        <source>Change Wifi</source>
+        <translation>Ganti Wifi</translation>
+    </message>
+    <message>
+        <source>Save Wifi</source>
+        <translation>Simpen Wifi</translation>
+    </message>
+    <message>
+        <source>Change Main Port</source>
+        <translation>Ganti Port Utama</translation>
+    </message>
+    <message>
+        <source>Change Internal Port</source>
+        <translation>Ganti Port Internal</translation>
+    </message>
+    <message>
+        <source>Change Wifi Channel</source>
+        <translation>Ganti Kanal Wifi</translation>
+    </message>
+    <message>
+        <source>Stylus Delay</source>
+        <translation>Tundha Jarum</translation>
+    </message>
+    <message>
+        <source>Dotted Stylus Type</source>
+        <translation>Jinis Jarum Titik</translation>
+    </message>
+    <message>
+        <source>Home before marking</source>
+        <translation>Bali menyang asal sadurunge nandhani</translation>
+    </message>
+    <message>
+        <source>Home after marking</source>
+        <translation>Bali menyang asal sawise nandhani</translation>
+    </message>
+    <message>
+        <source>Motors energised</source>
+        <translation>Motor diurupake</translation>
+    </message>
+    <message>
+        <source>Screen Resolution</source>
+        <translation>Resolusi Layar</translation>
+    </message>
+    <message>
+        <source>Edit the locked properties</source>
+        <translation>Owahi properti sing dikunci</translation>
+    </message>
+    <message>
+        <source>Password to Unlock</source>
+        <translation>Sandhi kanggo Mbukak Kunci</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Ganti</translation>
+    </message>
+    <message>
+        <source>X Axis Max.</source>
+        <translation>Maks. Sumbu X</translation>
+    </message>
+    <message>
+        <source>Y Axis Max.</source>
+        <translation>Maks. Sumbu Y</translation>
+    </message>
+    <message>
+        <source>X Steps/rev.</source>
+        <translation>Langkah X/puteran</translation>
+    </message>
+    <message>
+        <source>Y Steps/rev.</source>
+        <translation>Langkah Y/puteran</translation>
+    </message>
+    <message>
+        <source>X Red. Ratio</source>
+        <translation>Rasio Reduksi X</translation>
+    </message>
+    <message>
+        <source>Y Red. Ratio</source>
+        <translation>Rasio Reduksi Y</translation>
+    </message>
+    <message>
+        <source>X Dist./rev.</source>
+        <translation>Jarak X/puteran</translation>
+    </message>
+    <message>
+        <source>Y Dist./rev.</source>
+        <translation>Jarak Y/puteran</translation>
+    </message>
+    <message>
+        <source>Reset the machine settings
+ to values set in factory</source>
+        <translation>Balekake setelan mesin
+ menyang nilai saka pabrik</translation>
+    </message>
+    <message>
+        <source>Marking Text</source>
+        <translation>Teks Tandha</translation>
+    </message>
+    <message>
+        <source>Select Font</source>
+        <translation>Pilih Font</translation>
+    </message>
+    <message>
+        <source>Barcode / Font Height</source>
+        <translation>Dhuwur Barcode / Font</translation>
+    </message>
+    <message>
+        <source>Spacing in Char</source>
+        <translation>Jarak Aksara</translation>
+    </message>
+    <message>
+        <source>Width Scale</source>
+        <translation>Skala Jembar</translation>
+    </message>
+    <message>
+        <source>Circle Diameter</source>
+        <translation>Diameter Bunderan</translation>
+    </message>
+    <message>
+        <source>Machine is Online</source>
+        <translation>Mesin Online</translation>
+    </message>
+    <message>
+        <source>Machine is Offline</source>
+        <translation>Mesin Offline</translation>
+    </message>
+    <message>
+        <source>Reset Wifi</source>
+        <translation>Balekake Wifi</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Bukak Kunci</translation>
+    </message>
+    <message>
+        <source>Font Height</source>
+        <translation>Dhuwur Font</translation>
+    </message>
+    <message>
+        <source> inch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be written. The change holds until the program ends, but it is not saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Iya</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>Please Restart the application for changes to happen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give the Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incorrect Password. Cannot open the Advanced Mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give New Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Empty String</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm New Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passwords Do Not Match</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password Successfully Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incorrect Password. Cannot edit the Advance Properties.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to proceed with the locking of this Mobile with the marking machine?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter new Password for Unlocking the Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password must not be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password must not be longer than %1 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password may only hold Latin letters, digits and signs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm the Password again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Passwords dont match</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is some problem in getting the Unique ID of this mobile. Please Update the Application or Contact the Manufacturer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This Device and the Machine are now locked to each other.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the Password for Unlocking the Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Machine lock removed. Now the machine is not locked with any mobile or tablet or any other device. This is a DANGEROUS STATE. You are advised to lock your current device with the machine.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give Wifi SSID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SSID not more than 32 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give Wifi Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password should be more than 8 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password not more than 32 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to save a new SSID and Password to the machine?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to transfer details.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transferred Successfully. Restart the machine to reflect changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset the SSID and Password to the factory default values?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to change the Wifi Channel of the machine?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give new Main Port number of machine communication</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give new Internal Port number of machine communication</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Brivolte cannot start: %1</source>
@@ -579,6 +1585,44 @@
     <message>
         <source>The logo is unchanged: %1 cannot be used. %2</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>panelsupport</name>
+    <message>
+        <source> inch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pointprop</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulir</translation>
+    </message>
+    <message>
+        <source>Prev.</source>
+        <translation>Sadurunge</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Sabanjure</translation>
+    </message>
+    <message>
+        <source>X Co-ord.</source>
+        <translation>Koord. X</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>Y Co-ord.</source>
+        <translation>Koord. Y</translation>
     </message>
 </context>
 <context>
@@ -632,6 +1676,503 @@
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>rapidjog</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulir</translation>
+    </message>
+    <message>
+        <source>Prev.</source>
+        <translation>Sadurunge</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Click to see the properties for the previous block as per the sequence of blocks.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Sabanjure</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Click to see the properties of the next block as per the sequence of blocks.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X:</source>
+        <translation>X:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Set the X Co-ordinate of the selected block. Change the values to move the stylus. &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y:</source>
+        <translation>Y:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Set the Y Co-ordinate of the selected block. Change the values to move the stylus. &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Boundry</source>
+        <translation>Obahake Wates</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Click to move the machine to trace the boundry of the selected block.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Click to move the stylus  by single step in the negative Y direction. &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Click to move the stylus by single step in the negative X direction.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Click here to move the stylus by single step in the positive X direction. &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Click here to move the stylus by single step in the positive Y direction&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Increment</source>
+        <translation>Undhakan</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;This sets the single step for moving the stylus using the buttons. &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0.1 mm</source>
+        <translation>0.1 mm</translation>
+    </message>
+    <message>
+        <source>1 mm</source>
+        <translation>1 mm</translation>
+    </message>
+    <message>
+        <source>10 mm</source>
+        <translation>10 mm</translation>
+    </message>
+    <message>
+        <source>Plus X</source>
+        <translation>Plus X</translation>
+    </message>
+    <message>
+        <source>Minus X</source>
+        <translation>Minus X</translation>
+    </message>
+    <message>
+        <source>Plus Y</source>
+        <translation>Plus Y</translation>
+    </message>
+    <message>
+        <source>Minus Y</source>
+        <translation>Minus Y</translation>
+    </message>
+    <message>
+        <source> inch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The head stops at the end of its travel: X %1%3, Y %2%3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The block reaches beyond the travel: the head traces only the part within it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>showmachprop</name>
+    <message>
+        <source>Machine Properties</source>
+        <translation>Properti Mesin</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Tutup</translation>
+    </message>
+    <message>
+        <source>Marking in Progress. Please wait.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Problem in sending the machine setup.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>textprop</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulir</translation>
+    </message>
+    <message>
+        <source>Prev.</source>
+        <translation>Sadurunge</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Sabanjure</translation>
+    </message>
+    <message>
+        <source>X:</source>
+        <translation>X:</translation>
+    </message>
+    <message>
+        <source>Y:</source>
+        <translation>Y:</translation>
+    </message>
+    <message>
+        <source>Marking Code</source>
+        <translation>Kode Tandha</translation>
+    </message>
+    <message>
+        <source>Select Font</source>
+        <translation>Pilih Font</translation>
+    </message>
+    <message>
+        <source>Font Height</source>
+        <translation>Dhuwur Font</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Sudut</translation>
+    </message>
+    <message>
+        <source> °</source>
+        <translation> °</translation>
+    </message>
+    <message>
+        <source>Circle Diameter</source>
+        <translation>Diameter Bunderan</translation>
+    </message>
+    <message>
+        <source>Fixed Point</source>
+        <translation>Titik Tetep</translation>
+    </message>
+    <message>
+        <source>Start Point</source>
+        <translation>Titik Wiwitan</translation>
+    </message>
+    <message>
+        <source>Circle Centre</source>
+        <translation>Tengah Bunderan</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>Orientasi</translation>
+    </message>
+    <message>
+        <source>Outside Circle</source>
+        <translation>Njaba Bunderan</translation>
+    </message>
+    <message>
+        <source>Inside Circle</source>
+        <translation>Njero Bunderan</translation>
+    </message>
+    <message>
+        <source>Width Scale</source>
+        <translation>Skala Jembar</translation>
+    </message>
+    <message>
+        <source>Spacing in Char</source>
+        <translation>Jarak Aksara</translation>
+    </message>
+    <message>
+        <source>Add Selected Code</source>
+        <translation>Tambah Kode sing Dipilih</translation>
+    </message>
+    <message>
+        <source>Max Digits for Codes</source>
+        <translation>Maks. Digit kanggo Kode</translation>
+    </message>
+    <message>
+        <source>min-width:110;</source>
+        <translation>min-width:110;</translation>
+    </message>
+    <message>
+        <source>Add Counter</source>
+        <translation>Tambah Pangetung</translation>
+    </message>
+    <message>
+        <source>Choose Size</source>
+        <translation>Pilih Ukuran</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Otomatis</translation>
+    </message>
+    <message>
+        <source>21 x 21 (Version 1)</source>
+        <translation>21 x 21 (Versi 1)</translation>
+    </message>
+    <message>
+        <source>25 x 25 (Version 2)</source>
+        <translation>25 x 25 (Versi 2)</translation>
+    </message>
+    <message>
+        <source>29 x 29 (Version 3)</source>
+        <translation>29 x 29 (Versi 3)</translation>
+    </message>
+    <message>
+        <source>33 x 33 (Version 4)</source>
+        <translation>33 x 33 (Versi 4)</translation>
+    </message>
+    <message>
+        <source>37 x 37 (Version 5)</source>
+        <translation>37 x 37 (Versi 5)</translation>
+    </message>
+    <message>
+        <source>41 x 41 (Version 6)</source>
+        <translation>41 x 41 (Versi 6)</translation>
+    </message>
+    <message>
+        <source>45 x 45 (Version 7)</source>
+        <translation>45 x 45 (Versi 7)</translation>
+    </message>
+    <message>
+        <source>49 x 49 (Version 8)</source>
+        <translation>49 x 49 (Versi 8)</translation>
+    </message>
+    <message>
+        <source>53 x 53 (Version 9)</source>
+        <translation>53 x 53 (Versi 9)</translation>
+    </message>
+    <message>
+        <source>57 x 57 (Version 10)</source>
+        <translation>57 x 57 (Versi 10)</translation>
+    </message>
+    <message>
+        <source>61 x 61 (Version 11)</source>
+        <translation>61 x 61 (Versi 11)</translation>
+    </message>
+    <message>
+        <source>65 x 65 (Version 12)</source>
+        <translation>65 x 65 (Versi 12)</translation>
+    </message>
+    <message>
+        <source>69 x 69 (Version 13)</source>
+        <translation>69 x 69 (Versi 13)</translation>
+    </message>
+    <message>
+        <source>73 x 73 (Version 14)</source>
+        <translation>73 x 73 (Versi 14)</translation>
+    </message>
+    <message>
+        <source>77 x 77 (Version 15)</source>
+        <translation>77 x 77 (Versi 15)</translation>
+    </message>
+    <message>
+        <source>81 x 81 (Version 16)</source>
+        <translation>81 x 81 (Versi 16)</translation>
+    </message>
+    <message>
+        <source>85 x 85 (Version 17)</source>
+        <translation>85 x 85 (Versi 17)</translation>
+    </message>
+    <message>
+        <source>89 x 89 (Version 18)</source>
+        <translation>89 x 89 (Versi 18)</translation>
+    </message>
+    <message>
+        <source>93 x 93 (Version 19)</source>
+        <translation>93 x 93 (Versi 19)</translation>
+    </message>
+    <message>
+        <source>97 x 97 (Version 20)</source>
+        <translation>97 x 97 (Versi 20)</translation>
+    </message>
+    <message>
+        <source>101 x 101 (Version 21)</source>
+        <translation>101 x 101 (Versi 21)</translation>
+    </message>
+    <message>
+        <source>105 x 105 (Version 22)</source>
+        <translation>105 x 105 (Versi 22)</translation>
+    </message>
+    <message>
+        <source>109 x 109 (Version 23)</source>
+        <translation>109 x 109 (Versi 23)</translation>
+    </message>
+    <message>
+        <source>113 x 113 (Version 24)</source>
+        <translation>113 x 113 (Versi 24)</translation>
+    </message>
+    <message>
+        <source>117 x 117 (Version 25)</source>
+        <translation>117 x 117 (Versi 25)</translation>
+    </message>
+    <message>
+        <source>121 x 121 (Version 26)</source>
+        <translation>121 x 121 (Versi 26)</translation>
+    </message>
+    <message>
+        <source>125 x 125 (Version 27)</source>
+        <translation>125 x 125 (Versi 27)</translation>
+    </message>
+    <message>
+        <source>129 x 129 (Version 28)</source>
+        <translation>129 x 129 (Versi 28)</translation>
+    </message>
+    <message>
+        <source>133 x 133 (Version 29)</source>
+        <translation>133 x 133 (Versi 29)</translation>
+    </message>
+    <message>
+        <source>137 x 137 (Version 30)</source>
+        <translation>137 x 137 (Versi 30)</translation>
+    </message>
+    <message>
+        <source>141 x 141 (Version 31)</source>
+        <translation>141 x 141 (Versi 31)</translation>
+    </message>
+    <message>
+        <source>145 x 145 (Version 32)</source>
+        <translation>145 x 145 (Versi 32)</translation>
+    </message>
+    <message>
+        <source>149 x 149 (Version 33)</source>
+        <translation>149 x 149 (Versi 33)</translation>
+    </message>
+    <message>
+        <source>153 x 153 (Version 34)</source>
+        <translation>153 x 153 (Versi 34)</translation>
+    </message>
+    <message>
+        <source>157 x 157 (Version 35)</source>
+        <translation>157 x 157 (Versi 35)</translation>
+    </message>
+    <message>
+        <source>161 x 161 (Version 36)</source>
+        <translation>161 x 161 (Versi 36)</translation>
+    </message>
+    <message>
+        <source>165 x 165 (Version 37)</source>
+        <translation>165 x 165 (Versi 37)</translation>
+    </message>
+    <message>
+        <source>169 x 169 (Version 38)</source>
+        <translation>169 x 169 (Versi 38)</translation>
+    </message>
+    <message>
+        <source>173 x 173 (Version 39)</source>
+        <translation>173 x 173 (Versi 39)</translation>
+    </message>
+    <message>
+        <source>177 x 177 (Version 40)</source>
+        <translation>177 x 177 (Versi 40)</translation>
+    </message>
+    <message>
+        <source>Error Correction</source>
+        <translation>Koreksi Kasalahan</translation>
+    </message>
+    <message>
+        <source>~20% (Level L)</source>
+        <translation>~20% (Level L)</translation>
+    </message>
+    <message>
+        <source>~37% (Level M)</source>
+        <translation>~37% (Level M)</translation>
+    </message>
+    <message>
+        <source>~55% (Level Q)</source>
+        <translation>~55% (Level Q)</translation>
+    </message>
+    <message>
+        <source>~65% (Level H)</source>
+        <translation>~65% (Level H)</translation>
+    </message>
+    <message>
+        <source>Square Barcode</source>
+        <translation>Barcode Kothak</translation>
+    </message>
+    <message>
+        <source>Adjust Dot Spacing</source>
+        <translation>Atur Jarak Titik</translation>
+    </message>
+    <message>
+        <source>Bar Code Height</source>
+        <translation>Dhuwur Barcode</translation>
+    </message>
+    <message>
+        <source>Dot Spacing</source>
+        <translation>Jarak Titik</translation>
+    </message>
+    <message>
+        <source>Add Spl. Char</source>
+        <translation>Tambah Aksara Khusus</translation>
+    </message>
+    <message>
+        <source>Digits</source>
+        <translation>Digit</translation>
+    </message>
+    <message>
+        <source>Increment</source>
+        <translation>Undhakan</translation>
+    </message>
+    <message>
+        <source>Counter Value</source>
+        <translation>Nilai Pangetung</translation>
+    </message>
+    <message>
+        <source>Reset Type</source>
+        <translation>Jinis Reset</translation>
+    </message>
+    <message>
+        <source>None or Digit Based</source>
+        <translation>Ora ana utawa miturut digit</translation>
+    </message>
+    <message>
+        <source>Stop Value reached</source>
+        <translation>Nilai Pungkasan wis tekan</translation>
+    </message>
+    <message>
+        <source>Daily Time wise</source>
+        <translation>Saben dina miturut wektu</translation>
+    </message>
+    <message>
+        <source>Daily Shift wise</source>
+        <translation>Saben dina miturut shift</translation>
+    </message>
+    <message>
+        <source>Stop Value</source>
+        <translation>Nilai Pungkasan</translation>
+    </message>
+    <message>
+        <source>Reset Value</source>
+        <translation>Nilai Reset</translation>
+    </message>
+    <message>
+        <source>Reset Time</source>
+        <translation>Wektu Reset</translation>
+    </message>
+    <message>
+        <source>hh:mm</source>
+        <translation>hh:mm</translation>
+    </message>
+    <message>
+        <source> inch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The font %1 could not be read: the text cannot be changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The font %1 cannot draw these characters: %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -49,10 +49,166 @@
     </message>
 </context>
 <context>
+    <name>DesignFiles</name>
+    <message>
+        <source>There is no design.</source>
+        <translation>Načrta ni.</translation>
+    </message>
+    <message>
+        <source>The design name is not a usable file name.</source>
+        <translation>Ime načrta ni uporabno ime datoteke.</translation>
+    </message>
+    <message>
+        <source>The design is too large to be opened again.</source>
+        <translation>Načrt je prevelik, da bi ga bilo mogoče znova odpreti.</translation>
+    </message>
+    <message>
+        <source>The file is no design file the program can read.</source>
+        <translation>Datoteka ni datoteka načrta, ki bi jo program lahko prebral.</translation>
+    </message>
+    <message>
+        <source>Design could not be saved:
+%1
+%2</source>
+        <translation>Načrta ni bilo mogoče shraniti:
+%1
+%2</translation>
+    </message>
+</context>
+<context>
     <name>DesignResender</name>
     <message>
         <source>The design could not be sent to the machine.</source>
         <translation>Načrta ni bilo mogoče poslati stroju.</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog</name>
+    <message>
+        <source>Design Functions</source>
+        <translation>Funkcije načrta</translation>
+    </message>
+    <message>
+        <source>Manage Designs</source>
+        <translation>Upravljanje načrtov</translation>
+    </message>
+    <message>
+        <source>New 
+Design</source>
+        <translation>Nov 
+načrt</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Preimenuj</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Podvoji</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Izbriši</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Odpri</translation>
+    </message>
+    <message>
+        <source>Multiple</source>
+        <translation>Več hkrati</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Gor</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Dol</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zapri</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Predogled</translation>
+    </message>
+    <message>
+        <source>Previous design</source>
+        <translation>Prejšnji načrt</translation>
+    </message>
+    <message>
+        <source>Next design</source>
+        <translation>Naslednji načrt</translation>
+    </message>
+    <message>
+        <source>Open &amp;&amp; Sync</source>
+        <translation>Odpri &amp;&amp; uskladi</translation>
+    </message>
+    <message>
+        <source>There are no blocks in the design. Cannot open the design.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some Blocks are going out of marking window. Please open the design in Offline mode and correct the design.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is some unknown problem in the design. Please open the design in Offline mode and check for errors.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the selected designs? 
+ The Designs will be permanently deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Da</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Ne</translation>
+    </message>
+    <message>
+        <source>These designs could not be deleted:
+%1</source>
+        <translation>Teh načrtov ni bilo mogoče izbrisati:
+%1</translation>
+    </message>
+    <message>
+        <source>Design with same name already exists. 
+ Do you want to over write the design?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Design As...</source>
+        <translation>Shrani načrt kot ...</translation>
+    </message>
+    <message>
+        <source>The design %1 could not be read.</source>
+        <translation>Načrta %1 ni bilo mogoče prebrati.</translation>
+    </message>
+    <message>
+        <source>The design was not duplicated:
+%1</source>
+        <translation>Načrt ni bil podvojen:
+%1</translation>
+    </message>
+    <message>
+        <source>Give new name for this design.</source>
+        <translation>Vnesite novo ime za ta načrt.</translation>
+    </message>
+    <message>
+        <source>The design was not renamed and keeps its file:
+%1</source>
+        <translation>Načrt ni bil preimenovan in ohrani svojo datoteko:
+%1</translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation>Posamezno</translation>
     </message>
 </context>
 <context>
@@ -226,6 +382,29 @@
     <message>
         <source>The machine did not answer a piece of the design in time.</source>
         <translation>Stroj ni pravočasno odgovoril na del načrta.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>it did not answer the firmware query</source>
+        <translation>ni odgovoril na poizvedbo o strojni programski opremi</translation>
+    </message>
+    <message>
+        <source>it is busy or access was denied (%1); another program may have it open, or this user is not in the dialout group</source>
+        <translation>je zaseden ali pa je bil dostop zavrnjen (%1); morda ga ima odprtega drug program ali pa ta uporabnik ni v skupini dialout</translation>
+    </message>
+    <message>
+        <source>it is already open (%1)</source>
+        <translation>je že odprt (%1)</translation>
+    </message>
+    <message>
+        <source>there is no such device (%1)</source>
+        <translation>take naprave ni (%1)</translation>
+    </message>
+    <message>
+        <source>it could not be opened (%1)</source>
+        <translation>ni ga bilo mogoče odpreti (%1)</translation>
     </message>
 </context>
 <context>
@@ -408,6 +587,224 @@
         <source>Start Switch Block added to the Design.</source>
         <translation>Blok stikala za zagon je dodan v načrt.</translation>
     </message>
+    <message>
+        <source>The Current Design needs to be Synced. Do you want to Sync it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Da</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Ne</translation>
+    </message>
+    <message>
+        <source>Serial port %1 skipped: %2</source>
+        <translation>Serijska vrata %1 so izpuščena: %2</translation>
+    </message>
+    <message>
+        <source>Unable to connect to the machine.</source>
+        <translation>Povezava s strojem ni mogoča.</translation>
+    </message>
+    <message>
+        <source>Problem in sending the machine setup.</source>
+        <translation>Težava pri pošiljanju nastavitev stroja.</translation>
+    </message>
+    <message>
+        <source>This Device is not the regular device for communication with the marking machine. You cannot save any changes from this device to the machine.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the printer template could not be read</source>
+        <translation>predloge tiskalnika ni bilo mogoče prebrati</translation>
+    </message>
+    <message>
+        <source>the filled job could not be kept in the Settings folder</source>
+        <translation>izpolnjenega posla ni bilo mogoče shraniti v mapo z nastavitvami</translation>
+    </message>
+    <message>
+        <source>the barcode-printer block has no template or no texts to fill in</source>
+        <translation>blok tiskalnika nalepk nima predloge ali besedil za izpolnitev</translation>
+    </message>
+    <message>
+        <source>the barcode-printer block names no printer</source>
+        <translation>blok tiskalnika nalepk ne navaja tiskalnika</translation>
+    </message>
+    <message>
+        <source>the printer location is not a printer port</source>
+        <translation>mesto tiskalnika ni tiskalniška vrata</translation>
+    </message>
+    <message>
+        <source>the template names no text block of the design</source>
+        <translation>predloga ne navaja nobenega besedilnega bloka načrta</translation>
+    </message>
+    <message>
+        <source>the printer did not take the whole job</source>
+        <translation>tiskalnik ni sprejel celotnega posla</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>napaka %1</translation>
+    </message>
+    <message>
+        <source>Save New Design As...</source>
+        <translation>Shrani nov načrt kot ...</translation>
+    </message>
+    <message>
+        <source>A design named %1 already exists. Do you want to replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The design was not sent: the machine is not connected.</source>
+        <translation>Načrt ni bil poslan: stroj ni povezan.</translation>
+    </message>
+    <message>
+        <source>Design cound not be Synced with the machine. Some Blocks are going out of marking window. Please correct that and sync again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new design could not be synced to the machine. Do you want to discard this new design and read the design from the machine?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Prekliči</translation>
+    </message>
+    <message>
+        <source>Design cound not be Synced with the machine.</source>
+        <translation>Načrta ni bilo mogoče uskladiti s strojem.</translation>
+    </message>
+    <message>
+        <source>Design cound not be Synced with the machine. There is some unknown problem with the design.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The design was not sent: the machine is marking.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The design was not sent: the machine is busy with another command. Please sync again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Design has a barcode block. The barcode block has a counter. A counter will not work in standalone working. You are required to keep this device continously connected to the machine and use marking command from screen for counter to work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The barcode label was not printed: %1. Marking goes on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marking stopped: the emergency stop of the machine was pressed. No counter was stepped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marking stopped: the link to the machine was lost. No counter was stepped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A Fault has been detected on Y Axis Driver. Stop using the machine and please consult service technician.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A Fault has been detected on X Axis Driver. Stop using the machine and please consult service technician.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marking in Progress. Wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The current design has changes that are not saved. Do you want to save them?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Design with same name already exists. 
+ Do you want to over write the design?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Design successfully saved</source>
+        <translation>Načrt je uspešno shranjen</translation>
+    </message>
+    <message>
+        <source>Some Problem in opening the Design %1. 
+The current design stays open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The design was opened, but:
+%1</source>
+        <translation>Načrt je odprt, vendar:
+%1</translation>
+    </message>
+    <message>
+        <source>There is some unknown problem in the design. Please open the design in Offline mode and check for errors.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Current Design needs to be Synced. Press Yes to Discard the changes and disconnect the machine or Press No to Sync the design with machine and then again disconnect.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Current Design needs to be Saved. Press Yes to Discard the changes and disconnect the machine or Press No to Sync the design with machine and then again disconnect.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm Application Close</source>
+        <translation>Potrditev zaprtja aplikacije</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the block?</source>
+        <translation>Ali res želite izbrisati blok?</translation>
+    </message>
+    <message>
+        <source>The design from the machine could not be read: %1</source>
+        <translation>Načrta iz stroja ni bilo mogoče prebrati: %1</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s design is named &quot;%1&quot;, which is not a plain file name. Nothing was read or written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The design %1 from the machine is shown unsaved: a design of that name is already on this computer and was kept as it is.</source>
+        <translation>Načrt %1 iz stroja je prikazan, a ni shranjen: načrt s tem imenom je že v tem računalniku in je ostal nespremenjen.</translation>
+    </message>
+    <message>
+        <source>Some Blocks had problems. The problematic blocks are skipped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some Blocks had problems. The problematic blocks are skipped. Switch OFF the machine. Wait till the app disconnects from machine. Then restart the machine. When WIFI is connected, then Re-Connect the machine. Do not shut down the APP during this process.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The machine names its design &quot;%1&quot;, which is not a plain file name. Nothing was opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some Problem in opening the Design. 
+Opened a New Design Instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The design %1 does not exist in this device, opened a new design instead.</source>
+        <translation>Načrt %1 v tej napravi ne obstaja, namesto njega je odprt nov načrt.</translation>
+    </message>
+    <message>
+        <source>The marking log could not be written to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>These blocks lie outside the marking window:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TypedDesignName</name>
@@ -429,6 +826,97 @@
     <message>
         <source>The logo %1 was not added. %2</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>barcodeprinterDialog</name>
+    <message>
+        <source>Form</source>
+        <translation>Obrazec</translation>
+    </message>
+    <message>
+        <source>Prev.</source>
+        <translation>Nazaj</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Naprej</translation>
+    </message>
+    <message>
+        <source>Select PRN File</source>
+        <translation>Izberi datoteko PRN</translation>
+    </message>
+    <message>
+        <source>This is the PRN File selected</source>
+        <translation>To je izbrana datoteka PRN</translation>
+    </message>
+    <message>
+        <source>Printer Location Text:</source>
+        <translation>Mesto tiskalnika:</translation>
+    </message>
+    <message>
+        <source>Give the location of the barcode printer</source>
+        <translation>Vnesite mesto tiskalnika nalepk</translation>
+    </message>
+    <message>
+        <source>LPT1</source>
+        <translation>LPT1</translation>
+    </message>
+    <message>
+        <source>Contents of the PRN File.</source>
+        <translation>Vsebina datoteke PRN.</translation>
+    </message>
+    <message>
+        <source>These are the contents of the PRN File. Select the matter to replace with block text</source>
+        <translation>To je vsebina datoteke PRN. Izberite vsebino, ki jo želite zamenjati z besedilom bloka</translation>
+    </message>
+    <message>
+        <source>Barcode Printer Replacement settings</source>
+        <translation>Nastavitve zamenjav za tiskalnik nalepk</translation>
+    </message>
+    <message>
+        <source>Template text</source>
+        <translation>Besedilo predloge</translation>
+    </message>
+    <message>
+        <source>Text block</source>
+        <translation>Besedilni blok</translation>
+    </message>
+    <message>
+        <source>Add Entry</source>
+        <translation>Dodaj vnos</translation>
+    </message>
+    <message>
+        <source>Add the selected matter from PRN File as an entry to settings.</source>
+        <translation>Dodaj izbrano vsebino iz datoteke PRN kot vnos v nastavitve.</translation>
+    </message>
+    <message>
+        <source>Remove Entry</source>
+        <translation>Odstrani vnos</translation>
+    </message>
+    <message>
+        <source>Remove the entry from the settings</source>
+        <translation>Odstrani vnos iz nastavitev</translation>
+    </message>
+    <message>
+        <source>Select PRN File from the List</source>
+        <translation>Izberite datoteko PRN s seznama</translation>
+    </message>
+    <message>
+        <source>Select a piece of the PRN file&apos;s text first.</source>
+        <translation>Najprej izberite del besedila datoteke PRN.</translation>
+    </message>
+    <message>
+        <source>The text cannot be an entry: it holds &quot;:&quot; or &quot;;&quot;, which separate the entries in the settings. Select a piece without them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text cannot be an entry: it spans more than one line. Select a piece within one line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text cannot be an entry: that part of the PRN file is not UTF-8 text, so the text would never be found in it when printing.</source>
+        <translation>Besedilo ne more biti vnos: ta del datoteke PRN ni besedilo UTF-8, zato ga pri tiskanju v njej ne bi nikoli našli.</translation>
     </message>
 </context>
 <context>
@@ -545,6 +1033,530 @@
     </message>
 </context>
 <context>
+    <name>logoprop</name>
+    <message>
+        <source>Form</source>
+        <translation>Obrazec</translation>
+    </message>
+    <message>
+        <source>Select File</source>
+        <translation>Izberi datoteko</translation>
+    </message>
+    <message>
+        <source>Prev.</source>
+        <translation>Nazaj</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Naprej</translation>
+    </message>
+    <message>
+        <source>Angle:</source>
+        <translation>Kot:</translation>
+    </message>
+    <message>
+        <source> °</source>
+        <translation> °</translation>
+    </message>
+    <message>
+        <source>X Co-ord.:</source>
+        <translation>Koord. X:</translation>
+    </message>
+    <message>
+        <source>Y Co-ord.:</source>
+        <translation>Koord. Y:</translation>
+    </message>
+    <message>
+        <source>Custom Size:</source>
+        <translation>Velikost po meri:</translation>
+    </message>
+    <message>
+        <source>Aspect Ratio:</source>
+        <translation>Razmerje stranic:</translation>
+    </message>
+    <message>
+        <source>LOGO Height:</source>
+        <translation>Višina logotipa:</translation>
+    </message>
+    <message>
+        <source>LOGO Width:</source>
+        <translation>Širina logotipa:</translation>
+    </message>
+    <message>
+        <source>Select PLT File from the List</source>
+        <translation>Izberite datoteko PLT s seznama</translation>
+    </message>
+</context>
+<context>
+    <name>machprop</name>
+    <message>
+        <source>Form</source>
+        <translation>Obrazec</translation>
+    </message>
+    <message>
+        <source>Machine Not Connected</source>
+        <translation>Stroj ni povezan</translation>
+    </message>
+    <message>
+        <source>Marking Speed</source>
+        <translation>Hitrost označevanja</translation>
+    </message>
+    <message>
+        <source> / 10</source>
+        <translation> / 10</translation>
+    </message>
+    <message>
+        <source>Repeat every marking</source>
+        <translation>Ponovi vsako označevanje</translation>
+    </message>
+    <message>
+        <source> times</source>
+        <translation> -krat</translation>
+    </message>
+    <message>
+        <source>Distance between dots</source>
+        <translation>Razdalja med pikami</translation>
+    </message>
+    <message>
+        <source>Read Design on conn.</source>
+        <translation>Preberi načrt ob povezavi</translation>
+    </message>
+    <message>
+        <source>Units to be Inches</source>
+        <translation>Enote v palcih</translation>
+    </message>
+    <message>
+        <source>Use phone language</source>
+        <translation>Uporabi jezik telefona</translation>
+    </message>
+    <message>
+        <source>Select language</source>
+        <translation>Izberi jezik</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Angleščina</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Španščina</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Nemščina</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Francoščina</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italijanščina</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Ruščina</translation>
+    </message>
+    <message>
+        <source>Hungarian</source>
+        <translation>Madžarščina</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>Švedščina</translation>
+    </message>
+    <message>
+        <source>Czech</source>
+        <translation>Češčina</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>Poljščina</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Nizozemščina</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>Vietnamščina</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Portugalščina</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Korejščina</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japonščina</translation>
+    </message>
+    <message>
+        <source>Hindi</source>
+        <translation>Hindijščina</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>Poenostavljena kitajščina</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>Tradicionalna kitajščina</translation>
+    </message>
+    <message>
+        <source>Norwegian</source>
+        <translation>Norveščina</translation>
+    </message>
+    <message>
+        <source>Slovenian</source>
+        <translation>Slovenščina</translation>
+    </message>
+    <message>
+        <source>Javanese</source>
+        <translation>Javanščina</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>Turščina</translation>
+    </message>
+    <message>
+        <source>Lock Mobile with Machine</source>
+        <translation>Zakleni telefon s strojem</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Zakleni</translation>
+    </message>
+    <message>
+        <source>Show the Advanced Settings</source>
+        <translation>Pokaži napredne nastavitve</translation>
+    </message>
+    <message>
+        <source>Set Default Values</source>
+        <translation>Nastavi privzete vrednosti</translation>
+    </message>
+    <message>
+        <source>Comm.Type</source>
+        <translation>Vrsta povezave</translation>
+    </message>
+    <message>
+        <source>Wifi </source>
+        <translation>Wifi </translation>
+    </message>
+    <message>
+        <source>USB Cable</source>
+        <translation>Kabel USB</translation>
+    </message>
+    <message>
+        <source>Main Port No.</source>
+        <translation>Št. glavnih vrat</translation>
+    </message>
+    <message>
+        <source>Internal Port No.</source>
+        <translation>Št. notranjih vrat</translation>
+    </message>
+    <message>
+        <source>Wifi Name or SSID</source>
+        <translation>Ime omrežja wifi ali SSID</translation>
+    </message>
+    <message>
+        <source>Wifi Password</source>
+        <translation>Geslo za wifi</translation>
+    </message>
+    <message>
+        <source>Wifi Channel</source>
+        <translation>Kanal wifi</translation>
+    </message>
+    <message>
+        <source>Change Wifi</source>
+        <translation>Spremeni wifi</translation>
+    </message>
+    <message>
+        <source>Save Wifi</source>
+        <translation>Shrani wifi</translation>
+    </message>
+    <message>
+        <source>Change Main Port</source>
+        <translation>Spremeni glavna vrata</translation>
+    </message>
+    <message>
+        <source>Change Internal Port</source>
+        <translation>Spremeni notranja vrata</translation>
+    </message>
+    <message>
+        <source>Change Wifi Channel</source>
+        <translation>Spremeni kanal wifi</translation>
+    </message>
+    <message>
+        <source>Stylus Delay</source>
+        <translation>Zakasnitev igle</translation>
+    </message>
+    <message>
+        <source>Dotted Stylus Type</source>
+        <translation>Vrsta igle za pike</translation>
+    </message>
+    <message>
+        <source>Home before marking</source>
+        <translation>Izhodišče pred označevanjem</translation>
+    </message>
+    <message>
+        <source>Home after marking</source>
+        <translation>Izhodišče po označevanju</translation>
+    </message>
+    <message>
+        <source>Motors energised</source>
+        <translation>Motorji pod napetostjo</translation>
+    </message>
+    <message>
+        <source>Screen Resolution</source>
+        <translation>Ločljivost zaslona</translation>
+    </message>
+    <message>
+        <source>Edit the locked properties</source>
+        <translation>Uredi zaklenjene lastnosti</translation>
+    </message>
+    <message>
+        <source>Password to Unlock</source>
+        <translation>Geslo za odklepanje</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Spremeni</translation>
+    </message>
+    <message>
+        <source>X Axis Max.</source>
+        <translation>Najv. os X</translation>
+    </message>
+    <message>
+        <source>Y Axis Max.</source>
+        <translation>Najv. os Y</translation>
+    </message>
+    <message>
+        <source>X Steps/rev.</source>
+        <translation>X korakov/obr.</translation>
+    </message>
+    <message>
+        <source>Y Steps/rev.</source>
+        <translation>Y korakov/obr.</translation>
+    </message>
+    <message>
+        <source>X Red. Ratio</source>
+        <translation>X prestavno razmerje</translation>
+    </message>
+    <message>
+        <source>Y Red. Ratio</source>
+        <translation>Y prestavno razmerje</translation>
+    </message>
+    <message>
+        <source>X Dist./rev.</source>
+        <translation>X razdalja/obr.</translation>
+    </message>
+    <message>
+        <source>Y Dist./rev.</source>
+        <translation>Y razdalja/obr.</translation>
+    </message>
+    <message>
+        <source>Reset the machine settings
+ to values set in factory</source>
+        <translation>Ponastavi nastavitve stroja
+ na tovarniške vrednosti</translation>
+    </message>
+    <message>
+        <source>Marking Text</source>
+        <translation>Besedilo označevanja</translation>
+    </message>
+    <message>
+        <source>Select Font</source>
+        <translation>Izberi pisavo</translation>
+    </message>
+    <message>
+        <source>Barcode / Font Height</source>
+        <translation>Višina kode / pisave</translation>
+    </message>
+    <message>
+        <source>Spacing in Char</source>
+        <translation>Razmik med znaki</translation>
+    </message>
+    <message>
+        <source>Width Scale</source>
+        <translation>Merilo širine</translation>
+    </message>
+    <message>
+        <source>Circle Diameter</source>
+        <translation>Premer kroga</translation>
+    </message>
+    <message>
+        <source>Machine is Online</source>
+        <translation>Stroj je na zvezi</translation>
+    </message>
+    <message>
+        <source>Machine is Offline</source>
+        <translation>Stroj ni na zvezi</translation>
+    </message>
+    <message>
+        <source>Reset Wifi</source>
+        <translation>Ponastavi wifi</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Odkleni</translation>
+    </message>
+    <message>
+        <source>Font Height</source>
+        <translation>Višina pisave</translation>
+    </message>
+    <message>
+        <source> inch</source>
+        <translation> palca</translation>
+    </message>
+    <message>
+        <source>%1 could not be written. The change holds until the program ends, but it is not saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Da</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Ne</translation>
+    </message>
+    <message>
+        <source>Please Restart the application for changes to happen.</source>
+        <translation>Znova zaženite aplikacijo, da bodo spremembe uveljavljene.</translation>
+    </message>
+    <message>
+        <source>Give the Password</source>
+        <translation>Vnesite geslo</translation>
+    </message>
+    <message>
+        <source>Incorrect Password. Cannot open the Advanced Mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give New Password</source>
+        <translation>Vnesite novo geslo</translation>
+    </message>
+    <message>
+        <source>Empty String</source>
+        <translation>Prazen niz</translation>
+    </message>
+    <message>
+        <source>Confirm New Password</source>
+        <translation>Potrdite novo geslo</translation>
+    </message>
+    <message>
+        <source>Passwords Do Not Match</source>
+        <translation>Gesli se ne ujemata</translation>
+    </message>
+    <message>
+        <source>Password Successfully Set</source>
+        <translation>Geslo je uspešno nastavljeno</translation>
+    </message>
+    <message>
+        <source>Incorrect Password. Cannot edit the Advance Properties.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to proceed with the locking of this Mobile with the marking machine?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter new Password for Unlocking the Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password must not be empty.</source>
+        <translation>Geslo ne sme biti prazno.</translation>
+    </message>
+    <message>
+        <source>The password must not be longer than %1 characters.</source>
+        <translation>Geslo ne sme biti daljše od %1 znakov.</translation>
+    </message>
+    <message>
+        <source>The password may only hold Latin letters, digits and signs.</source>
+        <translation>Geslo sme vsebovati le latinske črke, števke in znake.</translation>
+    </message>
+    <message>
+        <source>Confirm the Password again</source>
+        <translation>Znova potrdite geslo</translation>
+    </message>
+    <message>
+        <source>The Passwords dont match</source>
+        <translation>Gesli se ne ujemata</translation>
+    </message>
+    <message>
+        <source>There is some problem in getting the Unique ID of this mobile. Please Update the Application or Contact the Manufacturer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This Device and the Machine are now locked to each other.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the Password for Unlocking the Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong Password</source>
+        <translation>Napačno geslo</translation>
+    </message>
+    <message>
+        <source>Machine lock removed. Now the machine is not locked with any mobile or tablet or any other device. This is a DANGEROUS STATE. You are advised to lock your current device with the machine.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give Wifi SSID</source>
+        <translation>Vnesite SSID omrežja wifi</translation>
+    </message>
+    <message>
+        <source>SSID not more than 32 characters</source>
+        <translation>SSID naj ne bo daljši od 32 znakov</translation>
+    </message>
+    <message>
+        <source>Give Wifi Password</source>
+        <translation>Vnesite geslo za wifi</translation>
+    </message>
+    <message>
+        <source>Password should be more than 8 characters</source>
+        <translation>Geslo mora biti daljše od 8 znakov</translation>
+    </message>
+    <message>
+        <source>Password not more than 32 characters</source>
+        <translation>Geslo naj ne bo daljše od 32 znakov</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to save a new SSID and Password to the machine?</source>
+        <translation>Ali ste prepričani, da želite v stroj shraniti nov SSID in geslo?</translation>
+    </message>
+    <message>
+        <source>Failed to transfer details.</source>
+        <translation>Podrobnosti ni bilo mogoče prenesti.</translation>
+    </message>
+    <message>
+        <source>Transferred Successfully. Restart the machine to reflect changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset the SSID and Password to the factory default values?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to change the Wifi Channel of the machine?</source>
+        <translation>Ali ste prepričani, da želite spremeniti kanal wifi stroja?</translation>
+    </message>
+    <message>
+        <source>Give new Main Port number of machine communication</source>
+        <translation>Vnesite novo številko glavnih vrat za komunikacijo s strojem</translation>
+    </message>
+    <message>
+        <source>Give new Internal Port number of machine communication</source>
+        <translation>Vnesite novo številko notranjih vrat za komunikacijo s strojem</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Brivolte cannot start: %1</source>
@@ -579,6 +1591,44 @@
     <message>
         <source>The logo is unchanged: %1 cannot be used. %2</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>panelsupport</name>
+    <message>
+        <source> inch</source>
+        <translation> palca</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+</context>
+<context>
+    <name>pointprop</name>
+    <message>
+        <source>Form</source>
+        <translation>Obrazec</translation>
+    </message>
+    <message>
+        <source>Prev.</source>
+        <translation>Nazaj</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Naprej</translation>
+    </message>
+    <message>
+        <source>X Co-ord.</source>
+        <translation>Koord. X</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>Y Co-ord.</source>
+        <translation>Koord. Y</translation>
     </message>
 </context>
 <context>
@@ -632,6 +1682,503 @@
     <message>
         <source>Ok</source>
         <translation>V redu</translation>
+    </message>
+</context>
+<context>
+    <name>rapidjog</name>
+    <message>
+        <source>Form</source>
+        <translation>Obrazec</translation>
+    </message>
+    <message>
+        <source>Prev.</source>
+        <translation>Nazaj</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Click to see the properties for the previous block as per the sequence of blocks.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Kliknite za prikaz lastnosti prejšnjega bloka v zaporedju blokov.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Naprej</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Click to see the properties of the next block as per the sequence of blocks.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Kliknite za prikaz lastnosti naslednjega bloka v zaporedju blokov.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>X:</source>
+        <translation>X:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Set the X Co-ordinate of the selected block. Change the values to move the stylus. &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Nastavite koordinato X izbranega bloka. Spremenite vrednosti, da premaknete iglo. &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Y:</source>
+        <translation>Y:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Set the Y Co-ordinate of the selected block. Change the values to move the stylus. &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Nastavite koordinato Y izbranega bloka. Spremenite vrednosti, da premaknete iglo. &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Move Boundry</source>
+        <translation>Obidi mejo</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Click to move the machine to trace the boundry of the selected block.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Kliknite, da stroj obide mejo izbranega bloka.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Click to move the stylus  by single step in the negative Y direction. &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Kliknite, da iglo premaknete za en korak v negativni smeri Y. &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Click to move the stylus by single step in the negative X direction.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Kliknite, da iglo premaknete za en korak v negativni smeri X.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Click here to move the stylus by single step in the positive X direction. &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Kliknite tukaj, da iglo premaknete za en korak v pozitivni smeri X. &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Click here to move the stylus by single step in the positive Y direction&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Kliknite tukaj, da iglo premaknete za en korak v pozitivni smeri Y&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Increment</source>
+        <translation>Korak</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;This sets the single step for moving the stylus using the buttons. &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;S tem nastavite velikost enega koraka pri premikanju igle z gumbi. &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>0.1 mm</source>
+        <translation>0,1 mm</translation>
+    </message>
+    <message>
+        <source>1 mm</source>
+        <translation>1 mm</translation>
+    </message>
+    <message>
+        <source>10 mm</source>
+        <translation>10 mm</translation>
+    </message>
+    <message>
+        <source>Plus X</source>
+        <translation>Plus X</translation>
+    </message>
+    <message>
+        <source>Minus X</source>
+        <translation>Minus X</translation>
+    </message>
+    <message>
+        <source>Plus Y</source>
+        <translation>Plus Y</translation>
+    </message>
+    <message>
+        <source>Minus Y</source>
+        <translation>Minus Y</translation>
+    </message>
+    <message>
+        <source> inch</source>
+        <translation> palca</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>The head stops at the end of its travel: X %1%3, Y %2%3.</source>
+        <translation>Glava se ustavi na koncu svojega hoda: X %1%3, Y %2%3.</translation>
+    </message>
+    <message>
+        <source>The block reaches beyond the travel: the head traces only the part within it.</source>
+        <translation>Blok sega čez doseg hoda: glava obide le del znotraj njega.</translation>
+    </message>
+</context>
+<context>
+    <name>showmachprop</name>
+    <message>
+        <source>Machine Properties</source>
+        <translation>Lastnosti stroja</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zapri</translation>
+    </message>
+    <message>
+        <source>Marking in Progress. Please wait.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Problem in sending the machine setup.</source>
+        <translation>Težava pri pošiljanju nastavitev stroja.</translation>
+    </message>
+</context>
+<context>
+    <name>textprop</name>
+    <message>
+        <source>Form</source>
+        <translation>Obrazec</translation>
+    </message>
+    <message>
+        <source>Prev.</source>
+        <translation>Nazaj</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Naprej</translation>
+    </message>
+    <message>
+        <source>X:</source>
+        <translation>X:</translation>
+    </message>
+    <message>
+        <source>Y:</source>
+        <translation>Y:</translation>
+    </message>
+    <message>
+        <source>Marking Code</source>
+        <translation>Koda označevanja</translation>
+    </message>
+    <message>
+        <source>Select Font</source>
+        <translation>Izberi pisavo</translation>
+    </message>
+    <message>
+        <source>Font Height</source>
+        <translation>Višina pisave</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Kot</translation>
+    </message>
+    <message>
+        <source> °</source>
+        <translation> °</translation>
+    </message>
+    <message>
+        <source>Circle Diameter</source>
+        <translation>Premer kroga</translation>
+    </message>
+    <message>
+        <source>Fixed Point</source>
+        <translation>Fiksna točka</translation>
+    </message>
+    <message>
+        <source>Start Point</source>
+        <translation>Začetna točka</translation>
+    </message>
+    <message>
+        <source>Circle Centre</source>
+        <translation>Središče kroga</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>Usmerjenost</translation>
+    </message>
+    <message>
+        <source>Outside Circle</source>
+        <translation>Zunaj kroga</translation>
+    </message>
+    <message>
+        <source>Inside Circle</source>
+        <translation>Znotraj kroga</translation>
+    </message>
+    <message>
+        <source>Width Scale</source>
+        <translation>Merilo širine</translation>
+    </message>
+    <message>
+        <source>Spacing in Char</source>
+        <translation>Razmik med znaki</translation>
+    </message>
+    <message>
+        <source>Add Selected Code</source>
+        <translation>Dodaj izbrano kodo</translation>
+    </message>
+    <message>
+        <source>Max Digits for Codes</source>
+        <translation>Najv. števk za kode</translation>
+    </message>
+    <message>
+        <source>min-width:110;</source>
+        <translation>min-width:110;</translation>
+    </message>
+    <message>
+        <source>Add Counter</source>
+        <translation>Dodaj števec</translation>
+    </message>
+    <message>
+        <source>Choose Size</source>
+        <translation>Izberi velikost</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Samodejno</translation>
+    </message>
+    <message>
+        <source>21 x 21 (Version 1)</source>
+        <translation>21 x 21 (različica 1)</translation>
+    </message>
+    <message>
+        <source>25 x 25 (Version 2)</source>
+        <translation>25 x 25 (različica 2)</translation>
+    </message>
+    <message>
+        <source>29 x 29 (Version 3)</source>
+        <translation>29 x 29 (različica 3)</translation>
+    </message>
+    <message>
+        <source>33 x 33 (Version 4)</source>
+        <translation>33 x 33 (različica 4)</translation>
+    </message>
+    <message>
+        <source>37 x 37 (Version 5)</source>
+        <translation>37 x 37 (različica 5)</translation>
+    </message>
+    <message>
+        <source>41 x 41 (Version 6)</source>
+        <translation>41 x 41 (različica 6)</translation>
+    </message>
+    <message>
+        <source>45 x 45 (Version 7)</source>
+        <translation>45 x 45 (različica 7)</translation>
+    </message>
+    <message>
+        <source>49 x 49 (Version 8)</source>
+        <translation>49 x 49 (različica 8)</translation>
+    </message>
+    <message>
+        <source>53 x 53 (Version 9)</source>
+        <translation>53 x 53 (različica 9)</translation>
+    </message>
+    <message>
+        <source>57 x 57 (Version 10)</source>
+        <translation>57 x 57 (različica 10)</translation>
+    </message>
+    <message>
+        <source>61 x 61 (Version 11)</source>
+        <translation>61 x 61 (različica 11)</translation>
+    </message>
+    <message>
+        <source>65 x 65 (Version 12)</source>
+        <translation>65 x 65 (različica 12)</translation>
+    </message>
+    <message>
+        <source>69 x 69 (Version 13)</source>
+        <translation>69 x 69 (različica 13)</translation>
+    </message>
+    <message>
+        <source>73 x 73 (Version 14)</source>
+        <translation>73 x 73 (različica 14)</translation>
+    </message>
+    <message>
+        <source>77 x 77 (Version 15)</source>
+        <translation>77 x 77 (različica 15)</translation>
+    </message>
+    <message>
+        <source>81 x 81 (Version 16)</source>
+        <translation>81 x 81 (različica 16)</translation>
+    </message>
+    <message>
+        <source>85 x 85 (Version 17)</source>
+        <translation>85 x 85 (različica 17)</translation>
+    </message>
+    <message>
+        <source>89 x 89 (Version 18)</source>
+        <translation>89 x 89 (različica 18)</translation>
+    </message>
+    <message>
+        <source>93 x 93 (Version 19)</source>
+        <translation>93 x 93 (različica 19)</translation>
+    </message>
+    <message>
+        <source>97 x 97 (Version 20)</source>
+        <translation>97 x 97 (različica 20)</translation>
+    </message>
+    <message>
+        <source>101 x 101 (Version 21)</source>
+        <translation>101 x 101 (različica 21)</translation>
+    </message>
+    <message>
+        <source>105 x 105 (Version 22)</source>
+        <translation>105 x 105 (različica 22)</translation>
+    </message>
+    <message>
+        <source>109 x 109 (Version 23)</source>
+        <translation>109 x 109 (različica 23)</translation>
+    </message>
+    <message>
+        <source>113 x 113 (Version 24)</source>
+        <translation>113 x 113 (različica 24)</translation>
+    </message>
+    <message>
+        <source>117 x 117 (Version 25)</source>
+        <translation>117 x 117 (različica 25)</translation>
+    </message>
+    <message>
+        <source>121 x 121 (Version 26)</source>
+        <translation>121 x 121 (različica 26)</translation>
+    </message>
+    <message>
+        <source>125 x 125 (Version 27)</source>
+        <translation>125 x 125 (različica 27)</translation>
+    </message>
+    <message>
+        <source>129 x 129 (Version 28)</source>
+        <translation>129 x 129 (različica 28)</translation>
+    </message>
+    <message>
+        <source>133 x 133 (Version 29)</source>
+        <translation>133 x 133 (različica 29)</translation>
+    </message>
+    <message>
+        <source>137 x 137 (Version 30)</source>
+        <translation>137 x 137 (različica 30)</translation>
+    </message>
+    <message>
+        <source>141 x 141 (Version 31)</source>
+        <translation>141 x 141 (različica 31)</translation>
+    </message>
+    <message>
+        <source>145 x 145 (Version 32)</source>
+        <translation>145 x 145 (različica 32)</translation>
+    </message>
+    <message>
+        <source>149 x 149 (Version 33)</source>
+        <translation>149 x 149 (različica 33)</translation>
+    </message>
+    <message>
+        <source>153 x 153 (Version 34)</source>
+        <translation>153 x 153 (različica 34)</translation>
+    </message>
+    <message>
+        <source>157 x 157 (Version 35)</source>
+        <translation>157 x 157 (različica 35)</translation>
+    </message>
+    <message>
+        <source>161 x 161 (Version 36)</source>
+        <translation>161 x 161 (različica 36)</translation>
+    </message>
+    <message>
+        <source>165 x 165 (Version 37)</source>
+        <translation>165 x 165 (različica 37)</translation>
+    </message>
+    <message>
+        <source>169 x 169 (Version 38)</source>
+        <translation>169 x 169 (različica 38)</translation>
+    </message>
+    <message>
+        <source>173 x 173 (Version 39)</source>
+        <translation>173 x 173 (različica 39)</translation>
+    </message>
+    <message>
+        <source>177 x 177 (Version 40)</source>
+        <translation>177 x 177 (različica 40)</translation>
+    </message>
+    <message>
+        <source>Error Correction</source>
+        <translation>Popravljanje napak</translation>
+    </message>
+    <message>
+        <source>~20% (Level L)</source>
+        <translation>~20 % (raven L)</translation>
+    </message>
+    <message>
+        <source>~37% (Level M)</source>
+        <translation>~37 % (raven M)</translation>
+    </message>
+    <message>
+        <source>~55% (Level Q)</source>
+        <translation>~55 % (raven Q)</translation>
+    </message>
+    <message>
+        <source>~65% (Level H)</source>
+        <translation>~65 % (raven H)</translation>
+    </message>
+    <message>
+        <source>Square Barcode</source>
+        <translation>Kvadratna koda</translation>
+    </message>
+    <message>
+        <source>Adjust Dot Spacing</source>
+        <translation>Prilagodi razmik pik</translation>
+    </message>
+    <message>
+        <source>Bar Code Height</source>
+        <translation>Višina črtne kode</translation>
+    </message>
+    <message>
+        <source>Dot Spacing</source>
+        <translation>Razmik pik</translation>
+    </message>
+    <message>
+        <source>Add Spl. Char</source>
+        <translation>Dodaj posebni znak</translation>
+    </message>
+    <message>
+        <source>Digits</source>
+        <translation>Števke</translation>
+    </message>
+    <message>
+        <source>Increment</source>
+        <translation>Korak</translation>
+    </message>
+    <message>
+        <source>Counter Value</source>
+        <translation>Vrednost števca</translation>
+    </message>
+    <message>
+        <source>Reset Type</source>
+        <translation>Vrsta ponastavitve</translation>
+    </message>
+    <message>
+        <source>None or Digit Based</source>
+        <translation>Brez ali po števkah</translation>
+    </message>
+    <message>
+        <source>Stop Value reached</source>
+        <translation>Končna vrednost dosežena</translation>
+    </message>
+    <message>
+        <source>Daily Time wise</source>
+        <translation>Dnevno po času</translation>
+    </message>
+    <message>
+        <source>Daily Shift wise</source>
+        <translation>Dnevno po izmenah</translation>
+    </message>
+    <message>
+        <source>Stop Value</source>
+        <translation>Končna vrednost</translation>
+    </message>
+    <message>
+        <source>Reset Value</source>
+        <translation>Vrednost ponastavitve</translation>
+    </message>
+    <message>
+        <source>Reset Time</source>
+        <translation>Čas ponastavitve</translation>
+    </message>
+    <message>
+        <source>hh:mm</source>
+        <translation>hh:mm</translation>
+    </message>
+    <message>
+        <source> inch</source>
+        <translation> palca</translation>
+    </message>
+    <message>
+        <source>The font %1 could not be read: the text cannot be changed.</source>
+        <translation>Pisave %1 ni bilo mogoče prebrati: besedila ni mogoče spremeniti.</translation>
+    </message>
+    <message>
+        <source>The font %1 cannot draw these characters: %2</source>
+        <translation>Pisava %1 ne more narisati teh znakov: %2</translation>
     </message>
 </context>
 </TS>
