@@ -210,7 +210,7 @@ diseño</translation>
     </message>
     <message>
         <source>Single</source>
-        <translation>Uno</translation>
+        <translation>Individual</translation>
     </message>
 </context>
 <context>
