@@ -49,10 +49,168 @@
     </message>
 </context>
 <context>
+    <name>DesignFiles</name>
+    <message>
+        <source>There is no design.</source>
+        <translation>Es gibt kein Design.</translation>
+    </message>
+    <message>
+        <source>The design name is not a usable file name.</source>
+        <translation>Der Designname ist kein verwendbarer Dateiname.</translation>
+    </message>
+    <message>
+        <source>The design is too large to be opened again.</source>
+        <translation>Das Design ist zu groß, um wieder geöffnet zu werden.</translation>
+    </message>
+    <message>
+        <source>The file is no design file the program can read.</source>
+        <translation>Die Datei ist keine Designdatei, die das Programm lesen kann.</translation>
+    </message>
+    <message>
+        <source>Design could not be saved:
+%1
+%2</source>
+        <translation>Das Design konnte nicht gespeichert werden:
+%1
+%2</translation>
+    </message>
+</context>
+<context>
     <name>DesignResender</name>
     <message>
         <source>The design could not be sent to the machine.</source>
         <translation>Das Design konnte nicht an die Maschine gesendet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog</name>
+    <message>
+        <source>Design Functions</source>
+        <translation>Designfunktionen</translation>
+    </message>
+    <message>
+        <source>Manage Designs</source>
+        <translation>Designs verwalten</translation>
+    </message>
+    <message>
+        <source>New 
+Design</source>
+        <translation>Neues 
+Design</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplizieren</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Multiple</source>
+        <translation>Mehrere</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Runter</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Previous design</source>
+        <translation>Vorheriges Design</translation>
+    </message>
+    <message>
+        <source>Next design</source>
+        <translation>Nächstes Design</translation>
+    </message>
+    <message>
+        <source>Open &amp;&amp; Sync</source>
+        <translation>Öffnen &amp;&amp; Sync.</translation>
+    </message>
+    <message>
+        <source>There are no blocks in the design. Cannot open the design.</source>
+        <translation>Das Design enthält keine Blöcke. Das Design kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Some Blocks are going out of marking window. Please open the design in Offline mode and correct the design.</source>
+        <translation>Einige Blöcke ragen aus dem Markierfenster heraus. Bitte öffnen Sie das Design im Offline-Modus und korrigieren Sie es.</translation>
+    </message>
+    <message>
+        <source>There is some unknown problem in the design. Please open the design in Offline mode and check for errors.</source>
+        <translation>Im Design besteht ein unbekanntes Problem. Bitte öffnen Sie das Design im Offline-Modus und prüfen Sie es auf Fehler.</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the selected designs? 
+ The Designs will be permanently deleted.</source>
+        <translation>Wollen Sie die ausgewählten Designs wirklich löschen? 
+ Die Designs werden endgültig gelöscht.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>These designs could not be deleted:
+%1</source>
+        <translation>Diese Designs konnten nicht gelöscht werden:
+%1</translation>
+    </message>
+    <message>
+        <source>Design with same name already exists. 
+ Do you want to over write the design?</source>
+        <translation>Ein Design mit gleichem Namen existiert bereits. 
+ Wollen Sie das Design überschreiben?</translation>
+    </message>
+    <message>
+        <source>Save Design As...</source>
+        <translation>Design speichern unter...</translation>
+    </message>
+    <message>
+        <source>The design %1 could not be read.</source>
+        <translation>Das Design %1 konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The design was not duplicated:
+%1</source>
+        <translation>Das Design wurde nicht dupliziert:
+%1</translation>
+    </message>
+    <message>
+        <source>Give new name for this design.</source>
+        <translation>Geben Sie einen neuen Namen für dieses Design ein.</translation>
+    </message>
+    <message>
+        <source>The design was not renamed and keeps its file:
+%1</source>
+        <translation>Das Design wurde nicht umbenannt und behält seine Datei:
+%1</translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation>Einzeln</translation>
     </message>
 </context>
 <context>
@@ -226,6 +384,29 @@
     <message>
         <source>The machine did not answer a piece of the design in time.</source>
         <translation>Die Maschine hat ein Teilstück des Designs nicht rechtzeitig beantwortet.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>it did not answer the firmware query</source>
+        <translation>es hat auf die Firmware-Abfrage nicht geantwortet</translation>
+    </message>
+    <message>
+        <source>it is busy or access was denied (%1); another program may have it open, or this user is not in the dialout group</source>
+        <translation>es ist belegt oder der Zugriff wurde verweigert (%1); ein anderes Programm hat es vielleicht geöffnet, oder dieser Benutzer ist nicht in der Gruppe dialout</translation>
+    </message>
+    <message>
+        <source>it is already open (%1)</source>
+        <translation>es ist bereits geöffnet (%1)</translation>
+    </message>
+    <message>
+        <source>there is no such device (%1)</source>
+        <translation>es gibt kein solches Gerät (%1)</translation>
+    </message>
+    <message>
+        <source>it could not be opened (%1)</source>
+        <translation>es konnte nicht geöffnet werden (%1)</translation>
     </message>
 </context>
 <context>
@@ -408,6 +589,228 @@
         <source>Start Switch Block added to the Design.</source>
         <translation>Startschalter-Block zum Design hinzugefügt.</translation>
     </message>
+    <message>
+        <source>The Current Design needs to be Synced. Do you want to Sync it?</source>
+        <translation>Das aktuelle Design muss synchronisiert werden. Wollen Sie es synchronisieren?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Serial port %1 skipped: %2</source>
+        <translation>Serielle Schnittstelle %1 übersprungen: %2</translation>
+    </message>
+    <message>
+        <source>Unable to connect to the machine.</source>
+        <translation>Keine Verbindung zur Maschine möglich.</translation>
+    </message>
+    <message>
+        <source>Problem in sending the machine setup.</source>
+        <translation>Problem beim Senden der Maschineneinstellungen.</translation>
+    </message>
+    <message>
+        <source>This Device is not the regular device for communication with the marking machine. You cannot save any changes from this device to the machine.</source>
+        <translation>Dieses Gerät ist nicht das reguläre Gerät für die Kommunikation mit der Markiermaschine. Sie können von diesem Gerät keine Änderungen in der Maschine speichern.</translation>
+    </message>
+    <message>
+        <source>the printer template could not be read</source>
+        <translation>die Druckervorlage konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the filled job could not be kept in the Settings folder</source>
+        <translation>der ausgefüllte Auftrag konnte nicht im Ordner Settings abgelegt werden</translation>
+    </message>
+    <message>
+        <source>the barcode-printer block has no template or no texts to fill in</source>
+        <translation>der Etikettendrucker-Block hat keine Vorlage oder keine einzusetzenden Texte</translation>
+    </message>
+    <message>
+        <source>the barcode-printer block names no printer</source>
+        <translation>der Etikettendrucker-Block nennt keinen Drucker</translation>
+    </message>
+    <message>
+        <source>the printer location is not a printer port</source>
+        <translation>der Druckerort ist keine Druckerschnittstelle</translation>
+    </message>
+    <message>
+        <source>the template names no text block of the design</source>
+        <translation>die Vorlage nennt keinen Textblock des Designs</translation>
+    </message>
+    <message>
+        <source>the printer did not take the whole job</source>
+        <translation>der Drucker hat nicht den ganzen Auftrag angenommen</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>Fehler %1</translation>
+    </message>
+    <message>
+        <source>Save New Design As...</source>
+        <translation>Neues Design speichern unter...</translation>
+    </message>
+    <message>
+        <source>A design named %1 already exists. Do you want to replace it?</source>
+        <translation>Ein Design namens %1 existiert bereits. Wollen Sie es ersetzen?</translation>
+    </message>
+    <message>
+        <source>The design was not sent: the machine is not connected.</source>
+        <translation>Das Design wurde nicht gesendet: Die Maschine ist nicht verbunden.</translation>
+    </message>
+    <message>
+        <source>Design cound not be Synced with the machine. Some Blocks are going out of marking window. Please correct that and sync again.</source>
+        <translation>Das Design konnte nicht mit der Maschine synchronisiert werden. Einige Blöcke ragen aus dem Markierfenster heraus. Bitte korrigieren Sie das und synchronisieren Sie erneut.</translation>
+    </message>
+    <message>
+        <source>The new design could not be synced to the machine. Do you want to discard this new design and read the design from the machine?</source>
+        <translation>Das neue Design konnte nicht mit der Maschine synchronisiert werden. Wollen Sie dieses neue Design verwerfen und das Design aus der Maschine lesen?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Design cound not be Synced with the machine.</source>
+        <translation>Das Design konnte nicht mit der Maschine synchronisiert werden.</translation>
+    </message>
+    <message>
+        <source>Design cound not be Synced with the machine. There is some unknown problem with the design.</source>
+        <translation>Das Design konnte nicht mit der Maschine synchronisiert werden. Mit dem Design besteht ein unbekanntes Problem.</translation>
+    </message>
+    <message>
+        <source>The design was not sent: the machine is marking.</source>
+        <translation>Das Design wurde nicht gesendet: Die Maschine markiert gerade.</translation>
+    </message>
+    <message>
+        <source>The design was not sent: the machine is busy with another command. Please sync again.</source>
+        <translation>Das Design wurde nicht gesendet: Die Maschine ist mit einem anderen Befehl beschäftigt. Bitte synchronisieren Sie erneut.</translation>
+    </message>
+    <message>
+        <source>Current Design has a barcode block. The barcode block has a counter. A counter will not work in standalone working. You are required to keep this device continously connected to the machine and use marking command from screen for counter to work.</source>
+        <translation>Das aktuelle Design hat einen Barcode-Block. Der Barcode-Block hat einen Zähler. Ein Zähler funktioniert im Einzelbetrieb ohne Gerät nicht. Halten Sie dieses Gerät ständig mit der Maschine verbunden und starten Sie das Markieren vom Bildschirm aus, damit der Zähler funktioniert.</translation>
+    </message>
+    <message>
+        <source>The barcode label was not printed: %1. Marking goes on.</source>
+        <translation>Das Barcode-Etikett wurde nicht gedruckt: %1. Das Markieren geht weiter.</translation>
+    </message>
+    <message>
+        <source>Marking stopped: the emergency stop of the machine was pressed. No counter was stepped.</source>
+        <translation>Markieren gestoppt: Der Not-Halt der Maschine wurde gedrückt. Kein Zähler wurde weitergezählt.</translation>
+    </message>
+    <message>
+        <source>Marking stopped: the link to the machine was lost. No counter was stepped.</source>
+        <translation>Markieren gestoppt: Die Verbindung zur Maschine ging verloren. Kein Zähler wurde weitergezählt.</translation>
+    </message>
+    <message>
+        <source>A Fault has been detected on Y Axis Driver. Stop using the machine and please consult service technician.</source>
+        <translation>Am Treiber der Y-Achse wurde ein Fehler erkannt. Verwenden Sie die Maschine nicht weiter und wenden Sie sich an einen Servicetechniker.</translation>
+    </message>
+    <message>
+        <source>A Fault has been detected on X Axis Driver. Stop using the machine and please consult service technician.</source>
+        <translation>Am Treiber der X-Achse wurde ein Fehler erkannt. Verwenden Sie die Maschine nicht weiter und wenden Sie sich an einen Servicetechniker.</translation>
+    </message>
+    <message>
+        <source>Marking in Progress. Wait...</source>
+        <translation>Markieren läuft. Bitte warten...</translation>
+    </message>
+    <message>
+        <source>The current design has changes that are not saved. Do you want to save them?</source>
+        <translation>Das aktuelle Design hat ungespeicherte Änderungen. Wollen Sie sie speichern?</translation>
+    </message>
+    <message>
+        <source>Design with same name already exists. 
+ Do you want to over write the design?</source>
+        <translation>Ein Design mit gleichem Namen existiert bereits. 
+ Wollen Sie das Design überschreiben?</translation>
+    </message>
+    <message>
+        <source>Design successfully saved</source>
+        <translation>Design erfolgreich gespeichert</translation>
+    </message>
+    <message>
+        <source>Some Problem in opening the Design %1. 
+The current design stays open.</source>
+        <translation>Problem beim Öffnen des Designs %1. 
+Das aktuelle Design bleibt geöffnet.</translation>
+    </message>
+    <message>
+        <source>The design was opened, but:
+%1</source>
+        <translation>Das Design wurde geöffnet, aber:
+%1</translation>
+    </message>
+    <message>
+        <source>There is some unknown problem in the design. Please open the design in Offline mode and check for errors.</source>
+        <translation>Im Design besteht ein unbekanntes Problem. Bitte öffnen Sie das Design im Offline-Modus und prüfen Sie es auf Fehler.</translation>
+    </message>
+    <message>
+        <source>The Current Design needs to be Synced. Press Yes to Discard the changes and disconnect the machine or Press No to Sync the design with machine and then again disconnect.</source>
+        <translation>Das aktuelle Design muss synchronisiert werden. Drücken Sie Ja, um die Änderungen zu verwerfen und die Maschine zu trennen, oder Nein, um das Design mit der Maschine zu synchronisieren und dann erneut zu trennen.</translation>
+    </message>
+    <message>
+        <source>The Current Design needs to be Saved. Press Yes to Discard the changes and disconnect the machine or Press No to Sync the design with machine and then again disconnect.</source>
+        <translation>Das aktuelle Design muss gespeichert werden. Drücken Sie Ja, um die Änderungen zu verwerfen und die Maschine zu trennen, oder Nein, um das Design mit der Maschine zu synchronisieren und dann erneut zu trennen.</translation>
+    </message>
+    <message>
+        <source>Confirm Application Close</source>
+        <translation>Schließen der Anwendung bestätigen</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the block?</source>
+        <translation>Wollen Sie den Block wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>The design from the machine could not be read: %1</source>
+        <translation>Das Design aus der Maschine konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s design is named &quot;%1&quot;, which is not a plain file name. Nothing was read or written.</source>
+        <translation>Das Design der Maschine heißt „%1“, was kein einfacher Dateiname ist. Es wurde nichts gelesen oder geschrieben.</translation>
+    </message>
+    <message>
+        <source>The design %1 from the machine is shown unsaved: a design of that name is already on this computer and was kept as it is.</source>
+        <translation>Das Design %1 aus der Maschine wird ungespeichert angezeigt: Ein Design dieses Namens ist bereits auf diesem Computer und wurde unverändert behalten.</translation>
+    </message>
+    <message>
+        <source>Some Blocks had problems. The problematic blocks are skipped.</source>
+        <translation>Einige Blöcke hatten Probleme. Die fehlerhaften Blöcke werden übersprungen.</translation>
+    </message>
+    <message>
+        <source>Some Blocks had problems. The problematic blocks are skipped. Switch OFF the machine. Wait till the app disconnects from machine. Then restart the machine. When WIFI is connected, then Re-Connect the machine. Do not shut down the APP during this process.</source>
+        <translation>Einige Blöcke hatten Probleme. Die fehlerhaften Blöcke werden übersprungen. Schalten Sie die Maschine AUS. Warten Sie, bis sich die App von der Maschine trennt. Starten Sie dann die Maschine neu. Wenn das WLAN verbunden ist, verbinden Sie die Maschine erneut. Beenden Sie die App während dieses Vorgangs nicht.</translation>
+    </message>
+    <message>
+        <source>The machine names its design &quot;%1&quot;, which is not a plain file name. Nothing was opened.</source>
+        <translation>Die Maschine nennt ihr Design „%1“, was kein einfacher Dateiname ist. Es wurde nichts geöffnet.</translation>
+    </message>
+    <message>
+        <source>Some Problem in opening the Design. 
+Opened a New Design Instead.</source>
+        <translation>Problem beim Öffnen des Designs. 
+Stattdessen wurde ein neues Design geöffnet.</translation>
+    </message>
+    <message>
+        <source>The design %1 does not exist in this device, opened a new design instead.</source>
+        <translation>Das Design %1 existiert auf diesem Gerät nicht, stattdessen wurde ein neues Design geöffnet.</translation>
+    </message>
+    <message>
+        <source>The marking log could not be written to %1.</source>
+        <translation>Das Markierprotokoll konnte nicht nach %1 geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>These blocks lie outside the marking window:
+%1</source>
+        <translation>Diese Blöcke liegen außerhalb des Markierfensters:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>TypedDesignName</name>
@@ -429,6 +832,97 @@
     <message>
         <source>The logo %1 was not added. %2</source>
         <translation>Das Logo %1 wurde nicht hinzugefügt. %2</translation>
+    </message>
+</context>
+<context>
+    <name>barcodeprinterDialog</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Prev.</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Select PRN File</source>
+        <translation>PRN-Datei auswählen</translation>
+    </message>
+    <message>
+        <source>This is the PRN File selected</source>
+        <translation>Dies ist die ausgewählte PRN-Datei</translation>
+    </message>
+    <message>
+        <source>Printer Location Text:</source>
+        <translation>Druckerort:</translation>
+    </message>
+    <message>
+        <source>Give the location of the barcode printer</source>
+        <translation>Geben Sie den Ort des Etikettendruckers an</translation>
+    </message>
+    <message>
+        <source>LPT1</source>
+        <translation>LPT1</translation>
+    </message>
+    <message>
+        <source>Contents of the PRN File.</source>
+        <translation>Inhalt der PRN-Datei.</translation>
+    </message>
+    <message>
+        <source>These are the contents of the PRN File. Select the matter to replace with block text</source>
+        <translation>Dies ist der Inhalt der PRN-Datei. Wählen Sie den Text, der durch Blocktext ersetzt werden soll</translation>
+    </message>
+    <message>
+        <source>Barcode Printer Replacement settings</source>
+        <translation>Ersetzungen für den Etikettendrucker</translation>
+    </message>
+    <message>
+        <source>Template text</source>
+        <translation>Vorlagentext</translation>
+    </message>
+    <message>
+        <source>Text block</source>
+        <translation>Textblock</translation>
+    </message>
+    <message>
+        <source>Add Entry</source>
+        <translation>Eintrag hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add the selected matter from PRN File as an entry to settings.</source>
+        <translation>Den ausgewählten Text der PRN-Datei als Eintrag zu den Einstellungen hinzufügen.</translation>
+    </message>
+    <message>
+        <source>Remove Entry</source>
+        <translation>Eintrag entfernen</translation>
+    </message>
+    <message>
+        <source>Remove the entry from the settings</source>
+        <translation>Den Eintrag aus den Einstellungen entfernen</translation>
+    </message>
+    <message>
+        <source>Select PRN File from the List</source>
+        <translation>PRN-Datei aus der Liste wählen</translation>
+    </message>
+    <message>
+        <source>Select a piece of the PRN file&apos;s text first.</source>
+        <translation>Wählen Sie zuerst einen Teil des Textes der PRN-Datei aus.</translation>
+    </message>
+    <message>
+        <source>The text cannot be an entry: it holds &quot;:&quot; or &quot;;&quot;, which separate the entries in the settings. Select a piece without them.</source>
+        <translation>Der Text kann kein Eintrag sein: Er enthält „:“ oder „;“, die die Einträge in den Einstellungen trennen. Wählen Sie einen Teil ohne diese Zeichen.</translation>
+    </message>
+    <message>
+        <source>The text cannot be an entry: it spans more than one line. Select a piece within one line.</source>
+        <translation>Der Text kann kein Eintrag sein: Er erstreckt sich über mehr als eine Zeile. Wählen Sie einen Teil innerhalb einer Zeile.</translation>
+    </message>
+    <message>
+        <source>The text cannot be an entry: that part of the PRN file is not UTF-8 text, so the text would never be found in it when printing.</source>
+        <translation>Der Text kann kein Eintrag sein: Dieser Teil der PRN-Datei ist kein UTF-8-Text, daher würde der Text beim Drucken nie darin gefunden.</translation>
     </message>
 </context>
 <context>
@@ -545,6 +1039,530 @@
     </message>
 </context>
 <context>
+    <name>logoprop</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Select File</source>
+        <translation>Datei auswählen</translation>
+    </message>
+    <message>
+        <source>Prev.</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Angle:</source>
+        <translation>Winkel:</translation>
+    </message>
+    <message>
+        <source> °</source>
+        <translation> °</translation>
+    </message>
+    <message>
+        <source>X Co-ord.:</source>
+        <translation>X-Koord.:</translation>
+    </message>
+    <message>
+        <source>Y Co-ord.:</source>
+        <translation>Y-Koord.:</translation>
+    </message>
+    <message>
+        <source>Custom Size:</source>
+        <translation>Eigene Größe:</translation>
+    </message>
+    <message>
+        <source>Aspect Ratio:</source>
+        <translation>Seitenverhältnis:</translation>
+    </message>
+    <message>
+        <source>LOGO Height:</source>
+        <translation>LOGO-Höhe:</translation>
+    </message>
+    <message>
+        <source>LOGO Width:</source>
+        <translation>LOGO-Breite:</translation>
+    </message>
+    <message>
+        <source>Select PLT File from the List</source>
+        <translation>PLT-Datei aus der Liste wählen</translation>
+    </message>
+</context>
+<context>
+    <name>machprop</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Machine Not Connected</source>
+        <translation>Maschine nicht verbunden</translation>
+    </message>
+    <message>
+        <source>Marking Speed</source>
+        <translation>Markiergeschwindigkeit</translation>
+    </message>
+    <message>
+        <source> / 10</source>
+        <translation> / 10</translation>
+    </message>
+    <message>
+        <source>Repeat every marking</source>
+        <translation>Jede Markierung wiederholen</translation>
+    </message>
+    <message>
+        <source> times</source>
+        <translation> Mal</translation>
+    </message>
+    <message>
+        <source>Distance between dots</source>
+        <translation>Punktabstand</translation>
+    </message>
+    <message>
+        <source>Read Design on conn.</source>
+        <translation>Design beim Verbinden lesen</translation>
+    </message>
+    <message>
+        <source>Units to be Inches</source>
+        <translation>Einheit Zoll</translation>
+    </message>
+    <message>
+        <source>Use phone language</source>
+        <translation>Telefonsprache verwenden</translation>
+    </message>
+    <message>
+        <source>Select language</source>
+        <translation>Sprache wählen</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Englisch</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Spanisch</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Französisch</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italienisch</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russisch</translation>
+    </message>
+    <message>
+        <source>Hungarian</source>
+        <translation>Ungarisch</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>Schwedisch</translation>
+    </message>
+    <message>
+        <source>Czech</source>
+        <translation>Tschechisch</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>Polnisch</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Niederländisch</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>Vietnamesisch</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Portugiesisch</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Koreanisch</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japanisch</translation>
+    </message>
+    <message>
+        <source>Hindi</source>
+        <translation>Hindi</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>Chinesisch (vereinfacht)</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>Chinesisch (traditionell)</translation>
+    </message>
+    <message>
+        <source>Norwegian</source>
+        <translation>Norwegisch</translation>
+    </message>
+    <message>
+        <source>Slovenian</source>
+        <translation>Slowenisch</translation>
+    </message>
+    <message>
+        <source>Javanese</source>
+        <translation>Javanisch</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>Türkisch</translation>
+    </message>
+    <message>
+        <source>Lock Mobile with Machine</source>
+        <translation>Mobilgerät mit Maschine sperren</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Sperren</translation>
+    </message>
+    <message>
+        <source>Show the Advanced Settings</source>
+        <translation>Erweiterte Einstellungen zeigen</translation>
+    </message>
+    <message>
+        <source>Set Default Values</source>
+        <translation>Standardwerte setzen</translation>
+    </message>
+    <message>
+        <source>Comm.Type</source>
+        <translation>Verbindungsart</translation>
+    </message>
+    <message>
+        <source>Wifi </source>
+        <translation>WLAN </translation>
+    </message>
+    <message>
+        <source>USB Cable</source>
+        <translation>USB-Kabel</translation>
+    </message>
+    <message>
+        <source>Main Port No.</source>
+        <translation>Hauptport-Nr.</translation>
+    </message>
+    <message>
+        <source>Internal Port No.</source>
+        <translation>Interne Port-Nr.</translation>
+    </message>
+    <message>
+        <source>Wifi Name or SSID</source>
+        <translation>WLAN-Name oder SSID</translation>
+    </message>
+    <message>
+        <source>Wifi Password</source>
+        <translation>WLAN-Passwort</translation>
+    </message>
+    <message>
+        <source>Wifi Channel</source>
+        <translation>WLAN-Kanal</translation>
+    </message>
+    <message>
+        <source>Change Wifi</source>
+        <translation>WLAN ändern</translation>
+    </message>
+    <message>
+        <source>Save Wifi</source>
+        <translation>WLAN speichern</translation>
+    </message>
+    <message>
+        <source>Change Main Port</source>
+        <translation>Hauptport ändern</translation>
+    </message>
+    <message>
+        <source>Change Internal Port</source>
+        <translation>Internen Port ändern</translation>
+    </message>
+    <message>
+        <source>Change Wifi Channel</source>
+        <translation>WLAN-Kanal ändern</translation>
+    </message>
+    <message>
+        <source>Stylus Delay</source>
+        <translation>Nadelverzögerung</translation>
+    </message>
+    <message>
+        <source>Dotted Stylus Type</source>
+        <translation>Nadeltyp Punkt</translation>
+    </message>
+    <message>
+        <source>Home before marking</source>
+        <translation>Referenzfahrt vor dem Markieren</translation>
+    </message>
+    <message>
+        <source>Home after marking</source>
+        <translation>Referenzfahrt nach dem Markieren</translation>
+    </message>
+    <message>
+        <source>Motors energised</source>
+        <translation>Motoren bestromt</translation>
+    </message>
+    <message>
+        <source>Screen Resolution</source>
+        <translation>Bildschirmauflösung</translation>
+    </message>
+    <message>
+        <source>Edit the locked properties</source>
+        <translation>Gesperrte Eigenschaften bearbeiten</translation>
+    </message>
+    <message>
+        <source>Password to Unlock</source>
+        <translation>Passwort zum Entsperren</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>X Axis Max.</source>
+        <translation>X-Achse max.</translation>
+    </message>
+    <message>
+        <source>Y Axis Max.</source>
+        <translation>Y-Achse max.</translation>
+    </message>
+    <message>
+        <source>X Steps/rev.</source>
+        <translation>X Schritte/Umdr.</translation>
+    </message>
+    <message>
+        <source>Y Steps/rev.</source>
+        <translation>Y Schritte/Umdr.</translation>
+    </message>
+    <message>
+        <source>X Red. Ratio</source>
+        <translation>X Untersetzung</translation>
+    </message>
+    <message>
+        <source>Y Red. Ratio</source>
+        <translation>Y Untersetzung</translation>
+    </message>
+    <message>
+        <source>X Dist./rev.</source>
+        <translation>X Weg/Umdr.</translation>
+    </message>
+    <message>
+        <source>Y Dist./rev.</source>
+        <translation>Y Weg/Umdr.</translation>
+    </message>
+    <message>
+        <source>Reset the machine settings
+ to values set in factory</source>
+        <translation>Maschineneinstellungen auf
+ Werkswerte zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Marking Text</source>
+        <translation>Markiertext</translation>
+    </message>
+    <message>
+        <source>Select Font</source>
+        <translation>Schrift wählen</translation>
+    </message>
+    <message>
+        <source>Barcode / Font Height</source>
+        <translation>Barcode-/Schrifthöhe</translation>
+    </message>
+    <message>
+        <source>Spacing in Char</source>
+        <translation>Zeichenabstand</translation>
+    </message>
+    <message>
+        <source>Width Scale</source>
+        <translation>Breitenfaktor</translation>
+    </message>
+    <message>
+        <source>Circle Diameter</source>
+        <translation>Kreisdurchmesser</translation>
+    </message>
+    <message>
+        <source>Machine is Online</source>
+        <translation>Maschine ist online</translation>
+    </message>
+    <message>
+        <source>Machine is Offline</source>
+        <translation>Maschine ist offline</translation>
+    </message>
+    <message>
+        <source>Reset Wifi</source>
+        <translation>WLAN zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Entsperren</translation>
+    </message>
+    <message>
+        <source>Font Height</source>
+        <translation>Schrifthöhe</translation>
+    </message>
+    <message>
+        <source> inch</source>
+        <translation> Zoll</translation>
+    </message>
+    <message>
+        <source>%1 could not be written. The change holds until the program ends, but it is not saved.</source>
+        <translation>%1 konnte nicht geschrieben werden. Die Änderung gilt bis zum Programmende, wird aber nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Please Restart the application for changes to happen.</source>
+        <translation>Bitte starten Sie die Anwendung neu, damit die Änderungen wirksam werden.</translation>
+    </message>
+    <message>
+        <source>Give the Password</source>
+        <translation>Geben Sie das Passwort ein</translation>
+    </message>
+    <message>
+        <source>Incorrect Password. Cannot open the Advanced Mode.</source>
+        <translation>Falsches Passwort. Der erweiterte Modus kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Give New Password</source>
+        <translation>Geben Sie ein neues Passwort ein</translation>
+    </message>
+    <message>
+        <source>Empty String</source>
+        <translation>Leere Eingabe</translation>
+    </message>
+    <message>
+        <source>Confirm New Password</source>
+        <translation>Neues Passwort bestätigen</translation>
+    </message>
+    <message>
+        <source>Passwords Do Not Match</source>
+        <translation>Die Passwörter stimmen nicht überein</translation>
+    </message>
+    <message>
+        <source>Password Successfully Set</source>
+        <translation>Passwort erfolgreich gesetzt</translation>
+    </message>
+    <message>
+        <source>Incorrect Password. Cannot edit the Advance Properties.</source>
+        <translation>Falsches Passwort. Die erweiterten Eigenschaften können nicht bearbeitet werden.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to proceed with the locking of this Mobile with the marking machine?</source>
+        <translation>Wollen Sie dieses Mobilgerät wirklich mit der Markiermaschine sperren?</translation>
+    </message>
+    <message>
+        <source>Enter new Password for Unlocking the Device</source>
+        <translation>Geben Sie ein neues Passwort zum Entsperren des Geräts ein</translation>
+    </message>
+    <message>
+        <source>The password must not be empty.</source>
+        <translation>Das Passwort darf nicht leer sein.</translation>
+    </message>
+    <message>
+        <source>The password must not be longer than %1 characters.</source>
+        <translation>Das Passwort darf nicht länger als %1 Zeichen sein.</translation>
+    </message>
+    <message>
+        <source>The password may only hold Latin letters, digits and signs.</source>
+        <translation>Das Passwort darf nur lateinische Buchstaben, Ziffern und Zeichen enthalten.</translation>
+    </message>
+    <message>
+        <source>Confirm the Password again</source>
+        <translation>Bestätigen Sie das Passwort erneut</translation>
+    </message>
+    <message>
+        <source>The Passwords dont match</source>
+        <translation>Die Passwörter stimmen nicht überein</translation>
+    </message>
+    <message>
+        <source>There is some problem in getting the Unique ID of this mobile. Please Update the Application or Contact the Manufacturer.</source>
+        <translation>Beim Abrufen der eindeutigen ID dieses Mobilgeräts ist ein Problem aufgetreten. Bitte aktualisieren Sie die Anwendung oder wenden Sie sich an den Hersteller.</translation>
+    </message>
+    <message>
+        <source>This Device and the Machine are now locked to each other.</source>
+        <translation>Dieses Gerät und die Maschine sind jetzt miteinander gesperrt.</translation>
+    </message>
+    <message>
+        <source>Enter the Password for Unlocking the Device</source>
+        <translation>Geben Sie das Passwort zum Entsperren des Geräts ein</translation>
+    </message>
+    <message>
+        <source>Wrong Password</source>
+        <translation>Falsches Passwort</translation>
+    </message>
+    <message>
+        <source>Machine lock removed. Now the machine is not locked with any mobile or tablet or any other device. This is a DANGEROUS STATE. You are advised to lock your current device with the machine.</source>
+        <translation>Maschinensperre aufgehoben. Die Maschine ist jetzt mit keinem Mobilgerät, Tablet oder anderen Gerät gesperrt. Dies ist ein GEFÄHRLICHER ZUSTAND. Sperren Sie Ihr aktuelles Gerät mit der Maschine.</translation>
+    </message>
+    <message>
+        <source>Give Wifi SSID</source>
+        <translation>Geben Sie die WLAN-SSID ein</translation>
+    </message>
+    <message>
+        <source>SSID not more than 32 characters</source>
+        <translation>SSID höchstens 32 Zeichen</translation>
+    </message>
+    <message>
+        <source>Give Wifi Password</source>
+        <translation>Geben Sie das WLAN-Passwort ein</translation>
+    </message>
+    <message>
+        <source>Password should be more than 8 characters</source>
+        <translation>Das Passwort muss mehr als 8 Zeichen haben</translation>
+    </message>
+    <message>
+        <source>Password not more than 32 characters</source>
+        <translation>Passwort höchstens 32 Zeichen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to save a new SSID and Password to the machine?</source>
+        <translation>Wollen Sie wirklich eine neue SSID und ein neues Passwort in der Maschine speichern?</translation>
+    </message>
+    <message>
+        <source>Failed to transfer details.</source>
+        <translation>Übertragung der Angaben fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Transferred Successfully. Restart the machine to reflect changes</source>
+        <translation>Erfolgreich übertragen. Starten Sie die Maschine neu, damit die Änderungen wirksam werden</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset the SSID and Password to the factory default values?</source>
+        <translation>Wollen Sie SSID und Passwort wirklich auf die Werkswerte zurücksetzen?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to change the Wifi Channel of the machine?</source>
+        <translation>Wollen Sie den WLAN-Kanal der Maschine wirklich ändern?</translation>
+    </message>
+    <message>
+        <source>Give new Main Port number of machine communication</source>
+        <translation>Geben Sie die neue Hauptport-Nummer für die Maschinenkommunikation ein</translation>
+    </message>
+    <message>
+        <source>Give new Internal Port number of machine communication</source>
+        <translation>Geben Sie die neue interne Port-Nummer für die Maschinenkommunikation ein</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Brivolte cannot start: %1</source>
@@ -579,6 +1597,44 @@
     <message>
         <source>The logo is unchanged: %1 cannot be used. %2</source>
         <translation>Das Logo bleibt unverändert: %1 kann nicht verwendet werden. %2</translation>
+    </message>
+</context>
+<context>
+    <name>panelsupport</name>
+    <message>
+        <source> inch</source>
+        <translation> Zoll</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+</context>
+<context>
+    <name>pointprop</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Prev.</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>X Co-ord.</source>
+        <translation>X-Koord.</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>Y Co-ord.</source>
+        <translation>Y-Koord.</translation>
     </message>
 </context>
 <context>
@@ -632,6 +1688,503 @@
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>rapidjog</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Prev.</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Click to see the properties for the previous block as per the sequence of blocks.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Klicken, um die Eigenschaften des vorherigen Blocks in der Blockreihenfolge zu sehen.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Click to see the properties of the next block as per the sequence of blocks.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Klicken, um die Eigenschaften des nächsten Blocks in der Blockreihenfolge zu sehen.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>X:</source>
+        <translation>X:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Set the X Co-ordinate of the selected block. Change the values to move the stylus. &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Legt die X-Koordinate des ausgewählten Blocks fest. Ändern Sie die Werte, um die Nadel zu bewegen. &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Y:</source>
+        <translation>Y:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Set the Y Co-ordinate of the selected block. Change the values to move the stylus. &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Legt die Y-Koordinate des ausgewählten Blocks fest. Ändern Sie die Werte, um die Nadel zu bewegen. &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Move Boundry</source>
+        <translation>Umriss abfahren</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Click to move the machine to trace the boundry of the selected block.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Klicken, damit die Maschine den Umriss des ausgewählten Blocks abfährt.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Click to move the stylus  by single step in the negative Y direction. &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Klicken, um die Nadel um einen Schritt in negativer Y-Richtung zu bewegen. &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Click to move the stylus by single step in the negative X direction.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Klicken, um die Nadel um einen Schritt in negativer X-Richtung zu bewegen.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Click here to move the stylus by single step in the positive X direction. &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Hier klicken, um die Nadel um einen Schritt in positiver X-Richtung zu bewegen. &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Click here to move the stylus by single step in the positive Y direction&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Hier klicken, um die Nadel um einen Schritt in positiver Y-Richtung zu bewegen&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Increment</source>
+        <translation>Schrittweite</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;This sets the single step for moving the stylus using the buttons. &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Legt den einzelnen Schritt fest, um den die Tasten die Nadel bewegen. &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>0.1 mm</source>
+        <translation>0,1 mm</translation>
+    </message>
+    <message>
+        <source>1 mm</source>
+        <translation>1 mm</translation>
+    </message>
+    <message>
+        <source>10 mm</source>
+        <translation>10 mm</translation>
+    </message>
+    <message>
+        <source>Plus X</source>
+        <translation>Plus X</translation>
+    </message>
+    <message>
+        <source>Minus X</source>
+        <translation>Minus X</translation>
+    </message>
+    <message>
+        <source>Plus Y</source>
+        <translation>Plus Y</translation>
+    </message>
+    <message>
+        <source>Minus Y</source>
+        <translation>Minus Y</translation>
+    </message>
+    <message>
+        <source> inch</source>
+        <translation> Zoll</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>The head stops at the end of its travel: X %1%3, Y %2%3.</source>
+        <translation>Der Kopf hält am Ende seines Verfahrwegs an: X %1%3, Y %2%3.</translation>
+    </message>
+    <message>
+        <source>The block reaches beyond the travel: the head traces only the part within it.</source>
+        <translation>Der Block reicht über den Verfahrweg hinaus: Der Kopf fährt nur den Teil innerhalb davon ab.</translation>
+    </message>
+</context>
+<context>
+    <name>showmachprop</name>
+    <message>
+        <source>Machine Properties</source>
+        <translation>Maschineneigenschaften</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Marking in Progress. Please wait.</source>
+        <translation>Markieren läuft. Bitte warten.</translation>
+    </message>
+    <message>
+        <source>Problem in sending the machine setup.</source>
+        <translation>Problem beim Senden der Maschineneinstellungen.</translation>
+    </message>
+</context>
+<context>
+    <name>textprop</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Prev.</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>X:</source>
+        <translation>X:</translation>
+    </message>
+    <message>
+        <source>Y:</source>
+        <translation>Y:</translation>
+    </message>
+    <message>
+        <source>Marking Code</source>
+        <translation>Markiercode</translation>
+    </message>
+    <message>
+        <source>Select Font</source>
+        <translation>Schrift wählen</translation>
+    </message>
+    <message>
+        <source>Font Height</source>
+        <translation>Schrifthöhe</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Winkel</translation>
+    </message>
+    <message>
+        <source> °</source>
+        <translation> °</translation>
+    </message>
+    <message>
+        <source>Circle Diameter</source>
+        <translation>Kreisdurchmesser</translation>
+    </message>
+    <message>
+        <source>Fixed Point</source>
+        <translation>Fixpunkt</translation>
+    </message>
+    <message>
+        <source>Start Point</source>
+        <translation>Startpunkt</translation>
+    </message>
+    <message>
+        <source>Circle Centre</source>
+        <translation>Kreismittelpunkt</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>Ausrichtung</translation>
+    </message>
+    <message>
+        <source>Outside Circle</source>
+        <translation>Außerhalb Kreis</translation>
+    </message>
+    <message>
+        <source>Inside Circle</source>
+        <translation>Innerhalb Kreis</translation>
+    </message>
+    <message>
+        <source>Width Scale</source>
+        <translation>Breitenfaktor</translation>
+    </message>
+    <message>
+        <source>Spacing in Char</source>
+        <translation>Zeichenabstand</translation>
+    </message>
+    <message>
+        <source>Add Selected Code</source>
+        <translation>Gewählten Code einfügen</translation>
+    </message>
+    <message>
+        <source>Max Digits for Codes</source>
+        <translation>Max. Stellen für Codes</translation>
+    </message>
+    <message>
+        <source>min-width:110;</source>
+        <translation>min-width:110;</translation>
+    </message>
+    <message>
+        <source>Add Counter</source>
+        <translation>Zähler einfügen</translation>
+    </message>
+    <message>
+        <source>Choose Size</source>
+        <translation>Größe wählen</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>21 x 21 (Version 1)</source>
+        <translation>21 x 21 (Version 1)</translation>
+    </message>
+    <message>
+        <source>25 x 25 (Version 2)</source>
+        <translation>25 x 25 (Version 2)</translation>
+    </message>
+    <message>
+        <source>29 x 29 (Version 3)</source>
+        <translation>29 x 29 (Version 3)</translation>
+    </message>
+    <message>
+        <source>33 x 33 (Version 4)</source>
+        <translation>33 x 33 (Version 4)</translation>
+    </message>
+    <message>
+        <source>37 x 37 (Version 5)</source>
+        <translation>37 x 37 (Version 5)</translation>
+    </message>
+    <message>
+        <source>41 x 41 (Version 6)</source>
+        <translation>41 x 41 (Version 6)</translation>
+    </message>
+    <message>
+        <source>45 x 45 (Version 7)</source>
+        <translation>45 x 45 (Version 7)</translation>
+    </message>
+    <message>
+        <source>49 x 49 (Version 8)</source>
+        <translation>49 x 49 (Version 8)</translation>
+    </message>
+    <message>
+        <source>53 x 53 (Version 9)</source>
+        <translation>53 x 53 (Version 9)</translation>
+    </message>
+    <message>
+        <source>57 x 57 (Version 10)</source>
+        <translation>57 x 57 (Version 10)</translation>
+    </message>
+    <message>
+        <source>61 x 61 (Version 11)</source>
+        <translation>61 x 61 (Version 11)</translation>
+    </message>
+    <message>
+        <source>65 x 65 (Version 12)</source>
+        <translation>65 x 65 (Version 12)</translation>
+    </message>
+    <message>
+        <source>69 x 69 (Version 13)</source>
+        <translation>69 x 69 (Version 13)</translation>
+    </message>
+    <message>
+        <source>73 x 73 (Version 14)</source>
+        <translation>73 x 73 (Version 14)</translation>
+    </message>
+    <message>
+        <source>77 x 77 (Version 15)</source>
+        <translation>77 x 77 (Version 15)</translation>
+    </message>
+    <message>
+        <source>81 x 81 (Version 16)</source>
+        <translation>81 x 81 (Version 16)</translation>
+    </message>
+    <message>
+        <source>85 x 85 (Version 17)</source>
+        <translation>85 x 85 (Version 17)</translation>
+    </message>
+    <message>
+        <source>89 x 89 (Version 18)</source>
+        <translation>89 x 89 (Version 18)</translation>
+    </message>
+    <message>
+        <source>93 x 93 (Version 19)</source>
+        <translation>93 x 93 (Version 19)</translation>
+    </message>
+    <message>
+        <source>97 x 97 (Version 20)</source>
+        <translation>97 x 97 (Version 20)</translation>
+    </message>
+    <message>
+        <source>101 x 101 (Version 21)</source>
+        <translation>101 x 101 (Version 21)</translation>
+    </message>
+    <message>
+        <source>105 x 105 (Version 22)</source>
+        <translation>105 x 105 (Version 22)</translation>
+    </message>
+    <message>
+        <source>109 x 109 (Version 23)</source>
+        <translation>109 x 109 (Version 23)</translation>
+    </message>
+    <message>
+        <source>113 x 113 (Version 24)</source>
+        <translation>113 x 113 (Version 24)</translation>
+    </message>
+    <message>
+        <source>117 x 117 (Version 25)</source>
+        <translation>117 x 117 (Version 25)</translation>
+    </message>
+    <message>
+        <source>121 x 121 (Version 26)</source>
+        <translation>121 x 121 (Version 26)</translation>
+    </message>
+    <message>
+        <source>125 x 125 (Version 27)</source>
+        <translation>125 x 125 (Version 27)</translation>
+    </message>
+    <message>
+        <source>129 x 129 (Version 28)</source>
+        <translation>129 x 129 (Version 28)</translation>
+    </message>
+    <message>
+        <source>133 x 133 (Version 29)</source>
+        <translation>133 x 133 (Version 29)</translation>
+    </message>
+    <message>
+        <source>137 x 137 (Version 30)</source>
+        <translation>137 x 137 (Version 30)</translation>
+    </message>
+    <message>
+        <source>141 x 141 (Version 31)</source>
+        <translation>141 x 141 (Version 31)</translation>
+    </message>
+    <message>
+        <source>145 x 145 (Version 32)</source>
+        <translation>145 x 145 (Version 32)</translation>
+    </message>
+    <message>
+        <source>149 x 149 (Version 33)</source>
+        <translation>149 x 149 (Version 33)</translation>
+    </message>
+    <message>
+        <source>153 x 153 (Version 34)</source>
+        <translation>153 x 153 (Version 34)</translation>
+    </message>
+    <message>
+        <source>157 x 157 (Version 35)</source>
+        <translation>157 x 157 (Version 35)</translation>
+    </message>
+    <message>
+        <source>161 x 161 (Version 36)</source>
+        <translation>161 x 161 (Version 36)</translation>
+    </message>
+    <message>
+        <source>165 x 165 (Version 37)</source>
+        <translation>165 x 165 (Version 37)</translation>
+    </message>
+    <message>
+        <source>169 x 169 (Version 38)</source>
+        <translation>169 x 169 (Version 38)</translation>
+    </message>
+    <message>
+        <source>173 x 173 (Version 39)</source>
+        <translation>173 x 173 (Version 39)</translation>
+    </message>
+    <message>
+        <source>177 x 177 (Version 40)</source>
+        <translation>177 x 177 (Version 40)</translation>
+    </message>
+    <message>
+        <source>Error Correction</source>
+        <translation>Fehlerkorrektur</translation>
+    </message>
+    <message>
+        <source>~20% (Level L)</source>
+        <translation>~20% (Stufe L)</translation>
+    </message>
+    <message>
+        <source>~37% (Level M)</source>
+        <translation>~37% (Stufe M)</translation>
+    </message>
+    <message>
+        <source>~55% (Level Q)</source>
+        <translation>~55% (Stufe Q)</translation>
+    </message>
+    <message>
+        <source>~65% (Level H)</source>
+        <translation>~65% (Stufe H)</translation>
+    </message>
+    <message>
+        <source>Square Barcode</source>
+        <translation>Quadratischer Barcode</translation>
+    </message>
+    <message>
+        <source>Adjust Dot Spacing</source>
+        <translation>Punktabstand anpassen</translation>
+    </message>
+    <message>
+        <source>Bar Code Height</source>
+        <translation>Barcode-Höhe</translation>
+    </message>
+    <message>
+        <source>Dot Spacing</source>
+        <translation>Punktabstand</translation>
+    </message>
+    <message>
+        <source>Add Spl. Char</source>
+        <translation>Sonderzeichen</translation>
+    </message>
+    <message>
+        <source>Digits</source>
+        <translation>Stellen</translation>
+    </message>
+    <message>
+        <source>Increment</source>
+        <translation>Schrittweite</translation>
+    </message>
+    <message>
+        <source>Counter Value</source>
+        <translation>Zählerwert</translation>
+    </message>
+    <message>
+        <source>Reset Type</source>
+        <translation>Rücksetzart</translation>
+    </message>
+    <message>
+        <source>None or Digit Based</source>
+        <translation>Keine oder nach Stellen</translation>
+    </message>
+    <message>
+        <source>Stop Value reached</source>
+        <translation>Stoppwert erreicht</translation>
+    </message>
+    <message>
+        <source>Daily Time wise</source>
+        <translation>Täglich nach Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Daily Shift wise</source>
+        <translation>Täglich nach Schicht</translation>
+    </message>
+    <message>
+        <source>Stop Value</source>
+        <translation>Stoppwert</translation>
+    </message>
+    <message>
+        <source>Reset Value</source>
+        <translation>Rücksetzwert</translation>
+    </message>
+    <message>
+        <source>Reset Time</source>
+        <translation>Rücksetzzeit</translation>
+    </message>
+    <message>
+        <source>hh:mm</source>
+        <translation>hh:mm</translation>
+    </message>
+    <message>
+        <source> inch</source>
+        <translation> Zoll</translation>
+    </message>
+    <message>
+        <source>The font %1 could not be read: the text cannot be changed.</source>
+        <translation>Die Schrift %1 konnte nicht gelesen werden: Der Text kann nicht geändert werden.</translation>
+    </message>
+    <message>
+        <source>The font %1 cannot draw these characters: %2</source>
+        <translation>Die Schrift %1 kann diese Zeichen nicht darstellen: %2</translation>
     </message>
 </context>
 </TS>

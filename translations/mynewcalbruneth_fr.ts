@@ -49,10 +49,168 @@
     </message>
 </context>
 <context>
+    <name>DesignFiles</name>
+    <message>
+        <source>There is no design.</source>
+        <translation>Il n&apos;y a aucun dessin.</translation>
+    </message>
+    <message>
+        <source>The design name is not a usable file name.</source>
+        <translation>Le nom du dessin n&apos;est pas un nom de fichier utilisable.</translation>
+    </message>
+    <message>
+        <source>The design is too large to be opened again.</source>
+        <translation>Le dessin est trop grand pour être rouvert.</translation>
+    </message>
+    <message>
+        <source>The file is no design file the program can read.</source>
+        <translation>Le fichier n&apos;est pas un fichier de dessin que le programme sait lire.</translation>
+    </message>
+    <message>
+        <source>Design could not be saved:
+%1
+%2</source>
+        <translation>Le dessin n&apos;a pas pu être enregistré :
+%1
+%2</translation>
+    </message>
+</context>
+<context>
     <name>DesignResender</name>
     <message>
         <source>The design could not be sent to the machine.</source>
         <translation>Le dessin n&apos;a pas pu être envoyé à la machine.</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog</name>
+    <message>
+        <source>Design Functions</source>
+        <translation>Fonctions du dessin</translation>
+    </message>
+    <message>
+        <source>Manage Designs</source>
+        <translation>Gérer les dessins</translation>
+    </message>
+    <message>
+        <source>New 
+Design</source>
+        <translation>Nouveau 
+dessin</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Dupliquer</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Multiple</source>
+        <translation>Plusieurs</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Previous design</source>
+        <translation>Dessin précédent</translation>
+    </message>
+    <message>
+        <source>Next design</source>
+        <translation>Dessin suivant</translation>
+    </message>
+    <message>
+        <source>Open &amp;&amp; Sync</source>
+        <translation>Ouvrir &amp;&amp; synchroniser</translation>
+    </message>
+    <message>
+        <source>There are no blocks in the design. Cannot open the design.</source>
+        <translation>Le dessin ne contient aucun bloc. Impossible d&apos;ouvrir le dessin.</translation>
+    </message>
+    <message>
+        <source>Some Blocks are going out of marking window. Please open the design in Offline mode and correct the design.</source>
+        <translation>Certains blocs sortent de la fenêtre de marquage. Ouvrez le dessin en mode hors ligne et corrigez-le.</translation>
+    </message>
+    <message>
+        <source>There is some unknown problem in the design. Please open the design in Offline mode and check for errors.</source>
+        <translation>Le dessin présente un problème inconnu. Ouvrez le dessin en mode hors ligne et recherchez les erreurs.</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the selected designs? 
+ The Designs will be permanently deleted.</source>
+        <translation>Voulez-vous vraiment supprimer les dessins sélectionnés ? 
+ Les dessins seront définitivement supprimés.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>These designs could not be deleted:
+%1</source>
+        <translation>Ces dessins n&apos;ont pas pu être supprimés :
+%1</translation>
+    </message>
+    <message>
+        <source>Design with same name already exists. 
+ Do you want to over write the design?</source>
+        <translation>Un dessin du même nom existe déjà. 
+ Voulez-vous écraser le dessin ?</translation>
+    </message>
+    <message>
+        <source>Save Design As...</source>
+        <translation>Enregistrer le dessin sous...</translation>
+    </message>
+    <message>
+        <source>The design %1 could not be read.</source>
+        <translation>Le dessin %1 n&apos;a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>The design was not duplicated:
+%1</source>
+        <translation>Le dessin n&apos;a pas été dupliqué :
+%1</translation>
+    </message>
+    <message>
+        <source>Give new name for this design.</source>
+        <translation>Donnez un nouveau nom à ce dessin.</translation>
+    </message>
+    <message>
+        <source>The design was not renamed and keeps its file:
+%1</source>
+        <translation>Le dessin n&apos;a pas été renommé et garde son fichier :
+%1</translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation>Un seul</translation>
     </message>
 </context>
 <context>
@@ -226,6 +384,29 @@
     <message>
         <source>The machine did not answer a piece of the design in time.</source>
         <translation>La machine n&apos;a pas répondu à temps à une partie du dessin.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>it did not answer the firmware query</source>
+        <translation>il n&apos;a pas répondu à la demande de version du firmware</translation>
+    </message>
+    <message>
+        <source>it is busy or access was denied (%1); another program may have it open, or this user is not in the dialout group</source>
+        <translation>il est occupé ou l&apos;accès a été refusé (%1) ; un autre programme l&apos;a peut-être ouvert, ou cet utilisateur n&apos;est pas dans le groupe dialout</translation>
+    </message>
+    <message>
+        <source>it is already open (%1)</source>
+        <translation>il est déjà ouvert (%1)</translation>
+    </message>
+    <message>
+        <source>there is no such device (%1)</source>
+        <translation>ce périphérique n&apos;existe pas (%1)</translation>
+    </message>
+    <message>
+        <source>it could not be opened (%1)</source>
+        <translation>il n&apos;a pas pu être ouvert (%1)</translation>
     </message>
 </context>
 <context>
@@ -408,6 +589,228 @@
         <source>Start Switch Block added to the Design.</source>
         <translation>Bloc d&apos;interrupteur de départ ajouté au dessin.</translation>
     </message>
+    <message>
+        <source>The Current Design needs to be Synced. Do you want to Sync it?</source>
+        <translation>Le dessin actuel doit être synchronisé. Voulez-vous le synchroniser ?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Serial port %1 skipped: %2</source>
+        <translation>Port série %1 ignoré : %2</translation>
+    </message>
+    <message>
+        <source>Unable to connect to the machine.</source>
+        <translation>Impossible de se connecter à la machine.</translation>
+    </message>
+    <message>
+        <source>Problem in sending the machine setup.</source>
+        <translation>Problème lors de l&apos;envoi des réglages de la machine.</translation>
+    </message>
+    <message>
+        <source>This Device is not the regular device for communication with the marking machine. You cannot save any changes from this device to the machine.</source>
+        <translation>Cet appareil n&apos;est pas l&apos;appareil habituel pour communiquer avec la machine de marquage. Vous ne pouvez enregistrer aucune modification de cet appareil dans la machine.</translation>
+    </message>
+    <message>
+        <source>the printer template could not be read</source>
+        <translation>le modèle d&apos;impression n&apos;a pas pu être lu</translation>
+    </message>
+    <message>
+        <source>the filled job could not be kept in the Settings folder</source>
+        <translation>le travail rempli n&apos;a pas pu être conservé dans le dossier Settings</translation>
+    </message>
+    <message>
+        <source>the barcode-printer block has no template or no texts to fill in</source>
+        <translation>le bloc d&apos;imprimante d&apos;étiquettes n&apos;a pas de modèle ou pas de textes à insérer</translation>
+    </message>
+    <message>
+        <source>the barcode-printer block names no printer</source>
+        <translation>le bloc d&apos;imprimante d&apos;étiquettes ne désigne aucune imprimante</translation>
+    </message>
+    <message>
+        <source>the printer location is not a printer port</source>
+        <translation>l&apos;emplacement de l&apos;imprimante n&apos;est pas un port d&apos;imprimante</translation>
+    </message>
+    <message>
+        <source>the template names no text block of the design</source>
+        <translation>le modèle ne désigne aucun bloc de texte du dessin</translation>
+    </message>
+    <message>
+        <source>the printer did not take the whole job</source>
+        <translation>l&apos;imprimante n&apos;a pas accepté tout le travail</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>erreur %1</translation>
+    </message>
+    <message>
+        <source>Save New Design As...</source>
+        <translation>Enregistrer le nouveau dessin sous...</translation>
+    </message>
+    <message>
+        <source>A design named %1 already exists. Do you want to replace it?</source>
+        <translation>Un dessin nommé %1 existe déjà. Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source>The design was not sent: the machine is not connected.</source>
+        <translation>Le dessin n&apos;a pas été envoyé : la machine n&apos;est pas connectée.</translation>
+    </message>
+    <message>
+        <source>Design cound not be Synced with the machine. Some Blocks are going out of marking window. Please correct that and sync again.</source>
+        <translation>Le dessin n&apos;a pas pu être synchronisé avec la machine. Certains blocs sortent de la fenêtre de marquage. Corrigez cela et synchronisez à nouveau.</translation>
+    </message>
+    <message>
+        <source>The new design could not be synced to the machine. Do you want to discard this new design and read the design from the machine?</source>
+        <translation>Le nouveau dessin n&apos;a pas pu être synchronisé avec la machine. Voulez-vous abandonner ce nouveau dessin et lire le dessin de la machine ?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Design cound not be Synced with the machine.</source>
+        <translation>Le dessin n&apos;a pas pu être synchronisé avec la machine.</translation>
+    </message>
+    <message>
+        <source>Design cound not be Synced with the machine. There is some unknown problem with the design.</source>
+        <translation>Le dessin n&apos;a pas pu être synchronisé avec la machine. Le dessin présente un problème inconnu.</translation>
+    </message>
+    <message>
+        <source>The design was not sent: the machine is marking.</source>
+        <translation>Le dessin n&apos;a pas été envoyé : la machine est en train de marquer.</translation>
+    </message>
+    <message>
+        <source>The design was not sent: the machine is busy with another command. Please sync again.</source>
+        <translation>Le dessin n&apos;a pas été envoyé : la machine est occupée par une autre commande. Synchronisez à nouveau.</translation>
+    </message>
+    <message>
+        <source>Current Design has a barcode block. The barcode block has a counter. A counter will not work in standalone working. You are required to keep this device continously connected to the machine and use marking command from screen for counter to work.</source>
+        <translation>Le dessin actuel contient un bloc code-barres. Ce bloc code-barres a un compteur. Un compteur ne fonctionne pas en mode autonome. Vous devez garder cet appareil connecté en permanence à la machine et lancer le marquage depuis l&apos;écran pour que le compteur fonctionne.</translation>
+    </message>
+    <message>
+        <source>The barcode label was not printed: %1. Marking goes on.</source>
+        <translation>L&apos;étiquette code-barres n&apos;a pas été imprimée : %1. Le marquage continue.</translation>
+    </message>
+    <message>
+        <source>Marking stopped: the emergency stop of the machine was pressed. No counter was stepped.</source>
+        <translation>Marquage arrêté : l&apos;arrêt d&apos;urgence de la machine a été actionné. Aucun compteur n&apos;a avancé.</translation>
+    </message>
+    <message>
+        <source>Marking stopped: the link to the machine was lost. No counter was stepped.</source>
+        <translation>Marquage arrêté : la liaison avec la machine a été perdue. Aucun compteur n&apos;a avancé.</translation>
+    </message>
+    <message>
+        <source>A Fault has been detected on Y Axis Driver. Stop using the machine and please consult service technician.</source>
+        <translation>Un défaut a été détecté sur le variateur de l&apos;axe Y. Cessez d&apos;utiliser la machine et consultez un technicien de maintenance.</translation>
+    </message>
+    <message>
+        <source>A Fault has been detected on X Axis Driver. Stop using the machine and please consult service technician.</source>
+        <translation>Un défaut a été détecté sur le variateur de l&apos;axe X. Cessez d&apos;utiliser la machine et consultez un technicien de maintenance.</translation>
+    </message>
+    <message>
+        <source>Marking in Progress. Wait...</source>
+        <translation>Marquage en cours. Patientez...</translation>
+    </message>
+    <message>
+        <source>The current design has changes that are not saved. Do you want to save them?</source>
+        <translation>Le dessin actuel a des modifications non enregistrées. Voulez-vous les enregistrer ?</translation>
+    </message>
+    <message>
+        <source>Design with same name already exists. 
+ Do you want to over write the design?</source>
+        <translation>Un dessin du même nom existe déjà. 
+ Voulez-vous écraser le dessin ?</translation>
+    </message>
+    <message>
+        <source>Design successfully saved</source>
+        <translation>Dessin enregistré</translation>
+    </message>
+    <message>
+        <source>Some Problem in opening the Design %1. 
+The current design stays open.</source>
+        <translation>Problème à l&apos;ouverture du dessin %1. 
+Le dessin actuel reste ouvert.</translation>
+    </message>
+    <message>
+        <source>The design was opened, but:
+%1</source>
+        <translation>Le dessin a été ouvert, mais :
+%1</translation>
+    </message>
+    <message>
+        <source>There is some unknown problem in the design. Please open the design in Offline mode and check for errors.</source>
+        <translation>Le dessin présente un problème inconnu. Ouvrez le dessin en mode hors ligne et recherchez les erreurs.</translation>
+    </message>
+    <message>
+        <source>The Current Design needs to be Synced. Press Yes to Discard the changes and disconnect the machine or Press No to Sync the design with machine and then again disconnect.</source>
+        <translation>Le dessin actuel doit être synchronisé. Appuyez sur Oui pour abandonner les modifications et déconnecter la machine, ou sur Non pour synchroniser le dessin avec la machine puis déconnecter à nouveau.</translation>
+    </message>
+    <message>
+        <source>The Current Design needs to be Saved. Press Yes to Discard the changes and disconnect the machine or Press No to Sync the design with machine and then again disconnect.</source>
+        <translation>Le dessin actuel doit être enregistré. Appuyez sur Oui pour abandonner les modifications et déconnecter la machine, ou sur Non pour synchroniser le dessin avec la machine puis déconnecter à nouveau.</translation>
+    </message>
+    <message>
+        <source>Confirm Application Close</source>
+        <translation>Confirmer la fermeture de l&apos;application</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the block?</source>
+        <translation>Voulez-vous vraiment supprimer le bloc ?</translation>
+    </message>
+    <message>
+        <source>The design from the machine could not be read: %1</source>
+        <translation>Le dessin de la machine n&apos;a pas pu être lu : %1</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s design is named &quot;%1&quot;, which is not a plain file name. Nothing was read or written.</source>
+        <translation>Le dessin de la machine s&apos;appelle « %1 », ce qui n&apos;est pas un simple nom de fichier. Rien n&apos;a été lu ni écrit.</translation>
+    </message>
+    <message>
+        <source>The design %1 from the machine is shown unsaved: a design of that name is already on this computer and was kept as it is.</source>
+        <translation>Le dessin %1 de la machine est affiché non enregistré : un dessin de ce nom existe déjà sur cet ordinateur et a été conservé tel quel.</translation>
+    </message>
+    <message>
+        <source>Some Blocks had problems. The problematic blocks are skipped.</source>
+        <translation>Certains blocs avaient des problèmes. Les blocs en cause sont ignorés.</translation>
+    </message>
+    <message>
+        <source>Some Blocks had problems. The problematic blocks are skipped. Switch OFF the machine. Wait till the app disconnects from machine. Then restart the machine. When WIFI is connected, then Re-Connect the machine. Do not shut down the APP during this process.</source>
+        <translation>Certains blocs avaient des problèmes. Les blocs en cause sont ignorés. ÉTEIGNEZ la machine. Attendez que l&apos;application se déconnecte de la machine. Puis redémarrez la machine. Quand le Wi-Fi est connecté, reconnectez la machine. Ne fermez pas l&apos;application pendant cette opération.</translation>
+    </message>
+    <message>
+        <source>The machine names its design &quot;%1&quot;, which is not a plain file name. Nothing was opened.</source>
+        <translation>La machine nomme son dessin « %1 », ce qui n&apos;est pas un simple nom de fichier. Rien n&apos;a été ouvert.</translation>
+    </message>
+    <message>
+        <source>Some Problem in opening the Design. 
+Opened a New Design Instead.</source>
+        <translation>Problème à l&apos;ouverture du dessin. 
+Un nouveau dessin a été ouvert à la place.</translation>
+    </message>
+    <message>
+        <source>The design %1 does not exist in this device, opened a new design instead.</source>
+        <translation>Le dessin %1 n&apos;existe pas sur cet appareil ; un nouveau dessin a été ouvert à la place.</translation>
+    </message>
+    <message>
+        <source>The marking log could not be written to %1.</source>
+        <translation>Le journal de marquage n&apos;a pas pu être écrit dans %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>These blocks lie outside the marking window:
+%1</source>
+        <translation>Ces blocs sont hors de la fenêtre de marquage :
+%1</translation>
+    </message>
 </context>
 <context>
     <name>TypedDesignName</name>
@@ -429,6 +832,97 @@
     <message>
         <source>The logo %1 was not added. %2</source>
         <translation>Le logo %1 n&apos;a pas été ajouté. %2</translation>
+    </message>
+</context>
+<context>
+    <name>barcodeprinterDialog</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Prev.</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Select PRN File</source>
+        <translation>Choisir un fichier PRN</translation>
+    </message>
+    <message>
+        <source>This is the PRN File selected</source>
+        <translation>Voici le fichier PRN choisi</translation>
+    </message>
+    <message>
+        <source>Printer Location Text:</source>
+        <translation>Emplacement de l&apos;imprimante :</translation>
+    </message>
+    <message>
+        <source>Give the location of the barcode printer</source>
+        <translation>Indiquez l&apos;emplacement de l&apos;imprimante d&apos;étiquettes</translation>
+    </message>
+    <message>
+        <source>LPT1</source>
+        <translation>LPT1</translation>
+    </message>
+    <message>
+        <source>Contents of the PRN File.</source>
+        <translation>Contenu du fichier PRN.</translation>
+    </message>
+    <message>
+        <source>These are the contents of the PRN File. Select the matter to replace with block text</source>
+        <translation>Voici le contenu du fichier PRN. Sélectionnez le texte à remplacer par le texte du bloc</translation>
+    </message>
+    <message>
+        <source>Barcode Printer Replacement settings</source>
+        <translation>Remplacements de l&apos;imprimante d&apos;étiquettes</translation>
+    </message>
+    <message>
+        <source>Template text</source>
+        <translation>Texte du modèle</translation>
+    </message>
+    <message>
+        <source>Text block</source>
+        <translation>Bloc de texte</translation>
+    </message>
+    <message>
+        <source>Add Entry</source>
+        <translation>Ajouter l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>Add the selected matter from PRN File as an entry to settings.</source>
+        <translation>Ajouter aux réglages le texte sélectionné du fichier PRN comme entrée.</translation>
+    </message>
+    <message>
+        <source>Remove Entry</source>
+        <translation>Retirer l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>Remove the entry from the settings</source>
+        <translation>Retirer l&apos;entrée des réglages</translation>
+    </message>
+    <message>
+        <source>Select PRN File from the List</source>
+        <translation>Choisissez un fichier PRN dans la liste</translation>
+    </message>
+    <message>
+        <source>Select a piece of the PRN file&apos;s text first.</source>
+        <translation>Sélectionnez d&apos;abord une partie du texte du fichier PRN.</translation>
+    </message>
+    <message>
+        <source>The text cannot be an entry: it holds &quot;:&quot; or &quot;;&quot;, which separate the entries in the settings. Select a piece without them.</source>
+        <translation>Le texte ne peut pas être une entrée : il contient « : » ou « ; », qui séparent les entrées dans les réglages. Sélectionnez une partie sans ces signes.</translation>
+    </message>
+    <message>
+        <source>The text cannot be an entry: it spans more than one line. Select a piece within one line.</source>
+        <translation>Le texte ne peut pas être une entrée : il s&apos;étend sur plus d&apos;une ligne. Sélectionnez une partie sur une seule ligne.</translation>
+    </message>
+    <message>
+        <source>The text cannot be an entry: that part of the PRN file is not UTF-8 text, so the text would never be found in it when printing.</source>
+        <translation>Le texte ne peut pas être une entrée : cette partie du fichier PRN n&apos;est pas du texte UTF-8, le texte n&apos;y serait donc jamais trouvé à l&apos;impression.</translation>
     </message>
 </context>
 <context>
@@ -545,6 +1039,530 @@
     </message>
 </context>
 <context>
+    <name>logoprop</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Select File</source>
+        <translation>Choisir un fichier</translation>
+    </message>
+    <message>
+        <source>Prev.</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Angle:</source>
+        <translation>Angle :</translation>
+    </message>
+    <message>
+        <source> °</source>
+        <translation> °</translation>
+    </message>
+    <message>
+        <source>X Co-ord.:</source>
+        <translation>Coord. X :</translation>
+    </message>
+    <message>
+        <source>Y Co-ord.:</source>
+        <translation>Coord. Y :</translation>
+    </message>
+    <message>
+        <source>Custom Size:</source>
+        <translation>Taille libre :</translation>
+    </message>
+    <message>
+        <source>Aspect Ratio:</source>
+        <translation>Proportions :</translation>
+    </message>
+    <message>
+        <source>LOGO Height:</source>
+        <translation>Hauteur du LOGO :</translation>
+    </message>
+    <message>
+        <source>LOGO Width:</source>
+        <translation>Largeur du LOGO :</translation>
+    </message>
+    <message>
+        <source>Select PLT File from the List</source>
+        <translation>Choisissez un fichier PLT dans la liste</translation>
+    </message>
+</context>
+<context>
+    <name>machprop</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Machine Not Connected</source>
+        <translation>Machine non connectée</translation>
+    </message>
+    <message>
+        <source>Marking Speed</source>
+        <translation>Vitesse de marquage</translation>
+    </message>
+    <message>
+        <source> / 10</source>
+        <translation> / 10</translation>
+    </message>
+    <message>
+        <source>Repeat every marking</source>
+        <translation>Répéter chaque marquage</translation>
+    </message>
+    <message>
+        <source> times</source>
+        <translation> fois</translation>
+    </message>
+    <message>
+        <source>Distance between dots</source>
+        <translation>Distance entre points</translation>
+    </message>
+    <message>
+        <source>Read Design on conn.</source>
+        <translation>Lire le dessin à la connexion</translation>
+    </message>
+    <message>
+        <source>Units to be Inches</source>
+        <translation>Unités en pouces</translation>
+    </message>
+    <message>
+        <source>Use phone language</source>
+        <translation>Langue du téléphone</translation>
+    </message>
+    <message>
+        <source>Select language</source>
+        <translation>Choisir la langue</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Anglais</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Espagnol</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Allemand</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italien</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russe</translation>
+    </message>
+    <message>
+        <source>Hungarian</source>
+        <translation>Hongrois</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>Suédois</translation>
+    </message>
+    <message>
+        <source>Czech</source>
+        <translation>Tchèque</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>Polonais</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Néerlandais</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>Vietnamien</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Portugais</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Coréen</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japonais</translation>
+    </message>
+    <message>
+        <source>Hindi</source>
+        <translation>Hindi</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>Chinois simplifié</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>Chinois traditionnel</translation>
+    </message>
+    <message>
+        <source>Norwegian</source>
+        <translation>Norvégien</translation>
+    </message>
+    <message>
+        <source>Slovenian</source>
+        <translation>Slovène</translation>
+    </message>
+    <message>
+        <source>Javanese</source>
+        <translation>Javanais</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>Turc</translation>
+    </message>
+    <message>
+        <source>Lock Mobile with Machine</source>
+        <translation>Verrouiller le mobile avec la machine</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Verrouiller</translation>
+    </message>
+    <message>
+        <source>Show the Advanced Settings</source>
+        <translation>Afficher les réglages avancés</translation>
+    </message>
+    <message>
+        <source>Set Default Values</source>
+        <translation>Valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>Comm.Type</source>
+        <translation>Type de liaison</translation>
+    </message>
+    <message>
+        <source>Wifi </source>
+        <translation>Wi-Fi </translation>
+    </message>
+    <message>
+        <source>USB Cable</source>
+        <translation>Câble USB</translation>
+    </message>
+    <message>
+        <source>Main Port No.</source>
+        <translation>N° du port principal</translation>
+    </message>
+    <message>
+        <source>Internal Port No.</source>
+        <translation>N° du port interne</translation>
+    </message>
+    <message>
+        <source>Wifi Name or SSID</source>
+        <translation>Nom du Wi-Fi ou SSID</translation>
+    </message>
+    <message>
+        <source>Wifi Password</source>
+        <translation>Mot de passe Wi-Fi</translation>
+    </message>
+    <message>
+        <source>Wifi Channel</source>
+        <translation>Canal Wi-Fi</translation>
+    </message>
+    <message>
+        <source>Change Wifi</source>
+        <translation>Changer le Wi-Fi</translation>
+    </message>
+    <message>
+        <source>Save Wifi</source>
+        <translation>Enregistrer le Wi-Fi</translation>
+    </message>
+    <message>
+        <source>Change Main Port</source>
+        <translation>Changer le port principal</translation>
+    </message>
+    <message>
+        <source>Change Internal Port</source>
+        <translation>Changer le port interne</translation>
+    </message>
+    <message>
+        <source>Change Wifi Channel</source>
+        <translation>Changer le canal Wi-Fi</translation>
+    </message>
+    <message>
+        <source>Stylus Delay</source>
+        <translation>Délai du stylet</translation>
+    </message>
+    <message>
+        <source>Dotted Stylus Type</source>
+        <translation>Type de stylet à points</translation>
+    </message>
+    <message>
+        <source>Home before marking</source>
+        <translation>Origine avant le marquage</translation>
+    </message>
+    <message>
+        <source>Home after marking</source>
+        <translation>Origine après le marquage</translation>
+    </message>
+    <message>
+        <source>Motors energised</source>
+        <translation>Moteurs alimentés</translation>
+    </message>
+    <message>
+        <source>Screen Resolution</source>
+        <translation>Résolution de l&apos;écran</translation>
+    </message>
+    <message>
+        <source>Edit the locked properties</source>
+        <translation>Modifier les propriétés verrouillées</translation>
+    </message>
+    <message>
+        <source>Password to Unlock</source>
+        <translation>Mot de passe de déverrouillage</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>X Axis Max.</source>
+        <translation>Axe X max.</translation>
+    </message>
+    <message>
+        <source>Y Axis Max.</source>
+        <translation>Axe Y max.</translation>
+    </message>
+    <message>
+        <source>X Steps/rev.</source>
+        <translation>Pas/tour X</translation>
+    </message>
+    <message>
+        <source>Y Steps/rev.</source>
+        <translation>Pas/tour Y</translation>
+    </message>
+    <message>
+        <source>X Red. Ratio</source>
+        <translation>Réduction X</translation>
+    </message>
+    <message>
+        <source>Y Red. Ratio</source>
+        <translation>Réduction Y</translation>
+    </message>
+    <message>
+        <source>X Dist./rev.</source>
+        <translation>Dist./tour X</translation>
+    </message>
+    <message>
+        <source>Y Dist./rev.</source>
+        <translation>Dist./tour Y</translation>
+    </message>
+    <message>
+        <source>Reset the machine settings
+ to values set in factory</source>
+        <translation>Rétablir les réglages de la machine
+ aux valeurs d&apos;usine</translation>
+    </message>
+    <message>
+        <source>Marking Text</source>
+        <translation>Texte de marquage</translation>
+    </message>
+    <message>
+        <source>Select Font</source>
+        <translation>Choisir la police</translation>
+    </message>
+    <message>
+        <source>Barcode / Font Height</source>
+        <translation>Hauteur code-barres / police</translation>
+    </message>
+    <message>
+        <source>Spacing in Char</source>
+        <translation>Espacement des caractères</translation>
+    </message>
+    <message>
+        <source>Width Scale</source>
+        <translation>Échelle de largeur</translation>
+    </message>
+    <message>
+        <source>Circle Diameter</source>
+        <translation>Diamètre du cercle</translation>
+    </message>
+    <message>
+        <source>Machine is Online</source>
+        <translation>Machine en ligne</translation>
+    </message>
+    <message>
+        <source>Machine is Offline</source>
+        <translation>Machine hors ligne</translation>
+    </message>
+    <message>
+        <source>Reset Wifi</source>
+        <translation>Réinitialiser le Wi-Fi</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Déverrouiller</translation>
+    </message>
+    <message>
+        <source>Font Height</source>
+        <translation>Hauteur de police</translation>
+    </message>
+    <message>
+        <source> inch</source>
+        <translation> pouces</translation>
+    </message>
+    <message>
+        <source>%1 could not be written. The change holds until the program ends, but it is not saved.</source>
+        <translation>%1 n&apos;a pas pu être écrit. La modification vaut jusqu&apos;à la fin du programme, mais elle n&apos;est pas enregistrée.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Please Restart the application for changes to happen.</source>
+        <translation>Redémarrez l&apos;application pour que les modifications prennent effet.</translation>
+    </message>
+    <message>
+        <source>Give the Password</source>
+        <translation>Saisissez le mot de passe</translation>
+    </message>
+    <message>
+        <source>Incorrect Password. Cannot open the Advanced Mode.</source>
+        <translation>Mot de passe incorrect. Impossible d&apos;ouvrir le mode avancé.</translation>
+    </message>
+    <message>
+        <source>Give New Password</source>
+        <translation>Saisissez un nouveau mot de passe</translation>
+    </message>
+    <message>
+        <source>Empty String</source>
+        <translation>Texte vide</translation>
+    </message>
+    <message>
+        <source>Confirm New Password</source>
+        <translation>Confirmer le nouveau mot de passe</translation>
+    </message>
+    <message>
+        <source>Passwords Do Not Match</source>
+        <translation>Les mots de passe ne correspondent pas</translation>
+    </message>
+    <message>
+        <source>Password Successfully Set</source>
+        <translation>Mot de passe défini</translation>
+    </message>
+    <message>
+        <source>Incorrect Password. Cannot edit the Advance Properties.</source>
+        <translation>Mot de passe incorrect. Impossible de modifier les propriétés avancées.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to proceed with the locking of this Mobile with the marking machine?</source>
+        <translation>Voulez-vous vraiment verrouiller ce mobile avec la machine de marquage ?</translation>
+    </message>
+    <message>
+        <source>Enter new Password for Unlocking the Device</source>
+        <translation>Saisissez un nouveau mot de passe pour déverrouiller l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>The password must not be empty.</source>
+        <translation>Le mot de passe ne doit pas être vide.</translation>
+    </message>
+    <message>
+        <source>The password must not be longer than %1 characters.</source>
+        <translation>Le mot de passe ne doit pas dépasser %1 caractères.</translation>
+    </message>
+    <message>
+        <source>The password may only hold Latin letters, digits and signs.</source>
+        <translation>Le mot de passe ne peut contenir que des lettres latines, des chiffres et des signes.</translation>
+    </message>
+    <message>
+        <source>Confirm the Password again</source>
+        <translation>Confirmez à nouveau le mot de passe</translation>
+    </message>
+    <message>
+        <source>The Passwords dont match</source>
+        <translation>Les mots de passe ne correspondent pas</translation>
+    </message>
+    <message>
+        <source>There is some problem in getting the Unique ID of this mobile. Please Update the Application or Contact the Manufacturer.</source>
+        <translation>Un problème est survenu lors de la lecture de l&apos;identifiant unique de ce mobile. Mettez à jour l&apos;application ou contactez le fabricant.</translation>
+    </message>
+    <message>
+        <source>This Device and the Machine are now locked to each other.</source>
+        <translation>Cet appareil et la machine sont maintenant verrouillés l&apos;un avec l&apos;autre.</translation>
+    </message>
+    <message>
+        <source>Enter the Password for Unlocking the Device</source>
+        <translation>Saisissez le mot de passe pour déverrouiller l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Wrong Password</source>
+        <translation>Mot de passe erroné</translation>
+    </message>
+    <message>
+        <source>Machine lock removed. Now the machine is not locked with any mobile or tablet or any other device. This is a DANGEROUS STATE. You are advised to lock your current device with the machine.</source>
+        <translation>Verrouillage de la machine supprimé. La machine n&apos;est maintenant verrouillée avec aucun mobile, tablette ou autre appareil. C&apos;est un ÉTAT DANGEREUX. Il est conseillé de verrouiller votre appareil actuel avec la machine.</translation>
+    </message>
+    <message>
+        <source>Give Wifi SSID</source>
+        <translation>Saisissez le SSID du Wi-Fi</translation>
+    </message>
+    <message>
+        <source>SSID not more than 32 characters</source>
+        <translation>SSID de 32 caractères au plus</translation>
+    </message>
+    <message>
+        <source>Give Wifi Password</source>
+        <translation>Saisissez le mot de passe du Wi-Fi</translation>
+    </message>
+    <message>
+        <source>Password should be more than 8 characters</source>
+        <translation>Le mot de passe doit avoir plus de 8 caractères</translation>
+    </message>
+    <message>
+        <source>Password not more than 32 characters</source>
+        <translation>Mot de passe de 32 caractères au plus</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to save a new SSID and Password to the machine?</source>
+        <translation>Voulez-vous vraiment enregistrer un nouveau SSID et un nouveau mot de passe dans la machine ?</translation>
+    </message>
+    <message>
+        <source>Failed to transfer details.</source>
+        <translation>Échec du transfert des informations.</translation>
+    </message>
+    <message>
+        <source>Transferred Successfully. Restart the machine to reflect changes</source>
+        <translation>Transfert réussi. Redémarrez la machine pour appliquer les modifications</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset the SSID and Password to the factory default values?</source>
+        <translation>Voulez-vous vraiment rétablir le SSID et le mot de passe aux valeurs d&apos;usine ?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to change the Wifi Channel of the machine?</source>
+        <translation>Voulez-vous vraiment changer le canal Wi-Fi de la machine ?</translation>
+    </message>
+    <message>
+        <source>Give new Main Port number of machine communication</source>
+        <translation>Indiquez le nouveau numéro du port principal de communication avec la machine</translation>
+    </message>
+    <message>
+        <source>Give new Internal Port number of machine communication</source>
+        <translation>Indiquez le nouveau numéro du port interne de communication avec la machine</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Brivolte cannot start: %1</source>
@@ -579,6 +1597,44 @@
     <message>
         <source>The logo is unchanged: %1 cannot be used. %2</source>
         <translation>Le logo reste inchangé : %1 ne peut pas être utilisé. %2</translation>
+    </message>
+</context>
+<context>
+    <name>panelsupport</name>
+    <message>
+        <source> inch</source>
+        <translation> pouces</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+</context>
+<context>
+    <name>pointprop</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Prev.</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>X Co-ord.</source>
+        <translation>Coord. X</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>Y Co-ord.</source>
+        <translation>Coord. Y</translation>
     </message>
 </context>
 <context>
@@ -632,6 +1688,503 @@
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>rapidjog</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Prev.</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Click to see the properties for the previous block as per the sequence of blocks.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Cliquez pour voir les propriétés du bloc précédent dans l&apos;ordre des blocs.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Click to see the properties of the next block as per the sequence of blocks.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Cliquez pour voir les propriétés du bloc suivant dans l&apos;ordre des blocs.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>X:</source>
+        <translation>X :</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Set the X Co-ordinate of the selected block. Change the values to move the stylus. &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Définit la coordonnée X du bloc sélectionné. Modifiez les valeurs pour déplacer le stylet. &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Y:</source>
+        <translation>Y :</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Set the Y Co-ordinate of the selected block. Change the values to move the stylus. &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Définit la coordonnée Y du bloc sélectionné. Modifiez les valeurs pour déplacer le stylet. &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Move Boundry</source>
+        <translation>Suivre le contour</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Click to move the machine to trace the boundry of the selected block.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Cliquez pour que la machine suive le contour du bloc sélectionné.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Click to move the stylus  by single step in the negative Y direction. &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Cliquez pour déplacer le stylet d&apos;un pas dans le sens Y négatif. &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Click to move the stylus by single step in the negative X direction.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Cliquez pour déplacer le stylet d&apos;un pas dans le sens X négatif.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Click here to move the stylus by single step in the positive X direction. &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Cliquez ici pour déplacer le stylet d&apos;un pas dans le sens X positif. &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Click here to move the stylus by single step in the positive Y direction&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Cliquez ici pour déplacer le stylet d&apos;un pas dans le sens Y positif&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Increment</source>
+        <translation>Incrément</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;This sets the single step for moving the stylus using the buttons. &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; color:#ff5500;&quot;&gt;Définit le pas dont les boutons déplacent le stylet. &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>0.1 mm</source>
+        <translation>0,1 mm</translation>
+    </message>
+    <message>
+        <source>1 mm</source>
+        <translation>1 mm</translation>
+    </message>
+    <message>
+        <source>10 mm</source>
+        <translation>10 mm</translation>
+    </message>
+    <message>
+        <source>Plus X</source>
+        <translation>Plus X</translation>
+    </message>
+    <message>
+        <source>Minus X</source>
+        <translation>Moins X</translation>
+    </message>
+    <message>
+        <source>Plus Y</source>
+        <translation>Plus Y</translation>
+    </message>
+    <message>
+        <source>Minus Y</source>
+        <translation>Moins Y</translation>
+    </message>
+    <message>
+        <source> inch</source>
+        <translation> pouces</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>The head stops at the end of its travel: X %1%3, Y %2%3.</source>
+        <translation>La tête s&apos;arrête en fin de course : X %1%3, Y %2%3.</translation>
+    </message>
+    <message>
+        <source>The block reaches beyond the travel: the head traces only the part within it.</source>
+        <translation>Le bloc dépasse la course : la tête ne suit que la partie qui s&apos;y trouve.</translation>
+    </message>
+</context>
+<context>
+    <name>showmachprop</name>
+    <message>
+        <source>Machine Properties</source>
+        <translation>Propriétés de la machine</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Marking in Progress. Please wait.</source>
+        <translation>Marquage en cours. Veuillez patienter.</translation>
+    </message>
+    <message>
+        <source>Problem in sending the machine setup.</source>
+        <translation>Problème lors de l&apos;envoi des réglages de la machine.</translation>
+    </message>
+</context>
+<context>
+    <name>textprop</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Prev.</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>X:</source>
+        <translation>X :</translation>
+    </message>
+    <message>
+        <source>Y:</source>
+        <translation>Y :</translation>
+    </message>
+    <message>
+        <source>Marking Code</source>
+        <translation>Code de marquage</translation>
+    </message>
+    <message>
+        <source>Select Font</source>
+        <translation>Choisir la police</translation>
+    </message>
+    <message>
+        <source>Font Height</source>
+        <translation>Hauteur de police</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source> °</source>
+        <translation> °</translation>
+    </message>
+    <message>
+        <source>Circle Diameter</source>
+        <translation>Diamètre du cercle</translation>
+    </message>
+    <message>
+        <source>Fixed Point</source>
+        <translation>Point fixe</translation>
+    </message>
+    <message>
+        <source>Start Point</source>
+        <translation>Point de départ</translation>
+    </message>
+    <message>
+        <source>Circle Centre</source>
+        <translation>Centre du cercle</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>Orientation</translation>
+    </message>
+    <message>
+        <source>Outside Circle</source>
+        <translation>Hors du cercle</translation>
+    </message>
+    <message>
+        <source>Inside Circle</source>
+        <translation>Dans le cercle</translation>
+    </message>
+    <message>
+        <source>Width Scale</source>
+        <translation>Échelle de largeur</translation>
+    </message>
+    <message>
+        <source>Spacing in Char</source>
+        <translation>Espacement des caractères</translation>
+    </message>
+    <message>
+        <source>Add Selected Code</source>
+        <translation>Ajouter le code</translation>
+    </message>
+    <message>
+        <source>Max Digits for Codes</source>
+        <translation>Chiffres max. des codes</translation>
+    </message>
+    <message>
+        <source>min-width:110;</source>
+        <translation>min-width:110;</translation>
+    </message>
+    <message>
+        <source>Add Counter</source>
+        <translation>Ajouter un compteur</translation>
+    </message>
+    <message>
+        <source>Choose Size</source>
+        <translation>Choisir la taille</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>21 x 21 (Version 1)</source>
+        <translation>21 x 21 (version 1)</translation>
+    </message>
+    <message>
+        <source>25 x 25 (Version 2)</source>
+        <translation>25 x 25 (version 2)</translation>
+    </message>
+    <message>
+        <source>29 x 29 (Version 3)</source>
+        <translation>29 x 29 (version 3)</translation>
+    </message>
+    <message>
+        <source>33 x 33 (Version 4)</source>
+        <translation>33 x 33 (version 4)</translation>
+    </message>
+    <message>
+        <source>37 x 37 (Version 5)</source>
+        <translation>37 x 37 (version 5)</translation>
+    </message>
+    <message>
+        <source>41 x 41 (Version 6)</source>
+        <translation>41 x 41 (version 6)</translation>
+    </message>
+    <message>
+        <source>45 x 45 (Version 7)</source>
+        <translation>45 x 45 (version 7)</translation>
+    </message>
+    <message>
+        <source>49 x 49 (Version 8)</source>
+        <translation>49 x 49 (version 8)</translation>
+    </message>
+    <message>
+        <source>53 x 53 (Version 9)</source>
+        <translation>53 x 53 (version 9)</translation>
+    </message>
+    <message>
+        <source>57 x 57 (Version 10)</source>
+        <translation>57 x 57 (version 10)</translation>
+    </message>
+    <message>
+        <source>61 x 61 (Version 11)</source>
+        <translation>61 x 61 (version 11)</translation>
+    </message>
+    <message>
+        <source>65 x 65 (Version 12)</source>
+        <translation>65 x 65 (version 12)</translation>
+    </message>
+    <message>
+        <source>69 x 69 (Version 13)</source>
+        <translation>69 x 69 (version 13)</translation>
+    </message>
+    <message>
+        <source>73 x 73 (Version 14)</source>
+        <translation>73 x 73 (version 14)</translation>
+    </message>
+    <message>
+        <source>77 x 77 (Version 15)</source>
+        <translation>77 x 77 (version 15)</translation>
+    </message>
+    <message>
+        <source>81 x 81 (Version 16)</source>
+        <translation>81 x 81 (version 16)</translation>
+    </message>
+    <message>
+        <source>85 x 85 (Version 17)</source>
+        <translation>85 x 85 (version 17)</translation>
+    </message>
+    <message>
+        <source>89 x 89 (Version 18)</source>
+        <translation>89 x 89 (version 18)</translation>
+    </message>
+    <message>
+        <source>93 x 93 (Version 19)</source>
+        <translation>93 x 93 (version 19)</translation>
+    </message>
+    <message>
+        <source>97 x 97 (Version 20)</source>
+        <translation>97 x 97 (version 20)</translation>
+    </message>
+    <message>
+        <source>101 x 101 (Version 21)</source>
+        <translation>101 x 101 (version 21)</translation>
+    </message>
+    <message>
+        <source>105 x 105 (Version 22)</source>
+        <translation>105 x 105 (version 22)</translation>
+    </message>
+    <message>
+        <source>109 x 109 (Version 23)</source>
+        <translation>109 x 109 (version 23)</translation>
+    </message>
+    <message>
+        <source>113 x 113 (Version 24)</source>
+        <translation>113 x 113 (version 24)</translation>
+    </message>
+    <message>
+        <source>117 x 117 (Version 25)</source>
+        <translation>117 x 117 (version 25)</translation>
+    </message>
+    <message>
+        <source>121 x 121 (Version 26)</source>
+        <translation>121 x 121 (version 26)</translation>
+    </message>
+    <message>
+        <source>125 x 125 (Version 27)</source>
+        <translation>125 x 125 (version 27)</translation>
+    </message>
+    <message>
+        <source>129 x 129 (Version 28)</source>
+        <translation>129 x 129 (version 28)</translation>
+    </message>
+    <message>
+        <source>133 x 133 (Version 29)</source>
+        <translation>133 x 133 (version 29)</translation>
+    </message>
+    <message>
+        <source>137 x 137 (Version 30)</source>
+        <translation>137 x 137 (version 30)</translation>
+    </message>
+    <message>
+        <source>141 x 141 (Version 31)</source>
+        <translation>141 x 141 (version 31)</translation>
+    </message>
+    <message>
+        <source>145 x 145 (Version 32)</source>
+        <translation>145 x 145 (version 32)</translation>
+    </message>
+    <message>
+        <source>149 x 149 (Version 33)</source>
+        <translation>149 x 149 (version 33)</translation>
+    </message>
+    <message>
+        <source>153 x 153 (Version 34)</source>
+        <translation>153 x 153 (version 34)</translation>
+    </message>
+    <message>
+        <source>157 x 157 (Version 35)</source>
+        <translation>157 x 157 (version 35)</translation>
+    </message>
+    <message>
+        <source>161 x 161 (Version 36)</source>
+        <translation>161 x 161 (version 36)</translation>
+    </message>
+    <message>
+        <source>165 x 165 (Version 37)</source>
+        <translation>165 x 165 (version 37)</translation>
+    </message>
+    <message>
+        <source>169 x 169 (Version 38)</source>
+        <translation>169 x 169 (version 38)</translation>
+    </message>
+    <message>
+        <source>173 x 173 (Version 39)</source>
+        <translation>173 x 173 (version 39)</translation>
+    </message>
+    <message>
+        <source>177 x 177 (Version 40)</source>
+        <translation>177 x 177 (version 40)</translation>
+    </message>
+    <message>
+        <source>Error Correction</source>
+        <translation>Correction d&apos;erreurs</translation>
+    </message>
+    <message>
+        <source>~20% (Level L)</source>
+        <translation>~20% (niveau L)</translation>
+    </message>
+    <message>
+        <source>~37% (Level M)</source>
+        <translation>~37% (niveau M)</translation>
+    </message>
+    <message>
+        <source>~55% (Level Q)</source>
+        <translation>~55% (niveau Q)</translation>
+    </message>
+    <message>
+        <source>~65% (Level H)</source>
+        <translation>~65% (niveau H)</translation>
+    </message>
+    <message>
+        <source>Square Barcode</source>
+        <translation>Code carré</translation>
+    </message>
+    <message>
+        <source>Adjust Dot Spacing</source>
+        <translation>Ajuster l&apos;espacement des points</translation>
+    </message>
+    <message>
+        <source>Bar Code Height</source>
+        <translation>Hauteur du code-barres</translation>
+    </message>
+    <message>
+        <source>Dot Spacing</source>
+        <translation>Espacement des points</translation>
+    </message>
+    <message>
+        <source>Add Spl. Char</source>
+        <translation>Caractère spécial</translation>
+    </message>
+    <message>
+        <source>Digits</source>
+        <translation>Chiffres</translation>
+    </message>
+    <message>
+        <source>Increment</source>
+        <translation>Incrément</translation>
+    </message>
+    <message>
+        <source>Counter Value</source>
+        <translation>Valeur du compteur</translation>
+    </message>
+    <message>
+        <source>Reset Type</source>
+        <translation>Type de remise à zéro</translation>
+    </message>
+    <message>
+        <source>None or Digit Based</source>
+        <translation>Aucune ou selon les chiffres</translation>
+    </message>
+    <message>
+        <source>Stop Value reached</source>
+        <translation>Valeur d&apos;arrêt atteinte</translation>
+    </message>
+    <message>
+        <source>Daily Time wise</source>
+        <translation>Chaque jour à heure fixe</translation>
+    </message>
+    <message>
+        <source>Daily Shift wise</source>
+        <translation>Chaque jour par équipe</translation>
+    </message>
+    <message>
+        <source>Stop Value</source>
+        <translation>Valeur d&apos;arrêt</translation>
+    </message>
+    <message>
+        <source>Reset Value</source>
+        <translation>Valeur de remise à zéro</translation>
+    </message>
+    <message>
+        <source>Reset Time</source>
+        <translation>Heure de remise à zéro</translation>
+    </message>
+    <message>
+        <source>hh:mm</source>
+        <translation>hh:mm</translation>
+    </message>
+    <message>
+        <source> inch</source>
+        <translation> pouces</translation>
+    </message>
+    <message>
+        <source>The font %1 could not be read: the text cannot be changed.</source>
+        <translation>La police %1 n&apos;a pas pu être lue : le texte ne peut pas être modifié.</translation>
+    </message>
+    <message>
+        <source>The font %1 cannot draw these characters: %2</source>
+        <translation>La police %1 ne peut pas dessiner ces caractères : %2</translation>
     </message>
 </context>
 </TS>
