@@ -1911,10 +1911,6 @@ Stattdessen wurde ein neues Design geöffnet.</translation>
         <translation>Max. Stellen für Codes</translation>
     </message>
     <message>
-        <source>min-width:110;</source>
-        <translation>min-width:110;</translation>
-    </message>
-    <message>
         <source>Add Counter</source>
         <translation>Zähler einfügen</translation>
     </message>

@@ -1911,10 +1911,6 @@ Se abrió un diseño nuevo en su lugar.</translation>
         <translation>Máx. dígitos de códigos</translation>
     </message>
     <message>
-        <source>min-width:110;</source>
-        <translation>min-width:110;</translation>
-    </message>
-    <message>
         <source>Add Counter</source>
         <translation>Añadir contador</translation>
     </message>

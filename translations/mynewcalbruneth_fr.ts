@@ -1911,10 +1911,6 @@ Un nouveau dessin a été ouvert à la place.</translation>
         <translation>Chiffres max. des codes</translation>
     </message>
     <message>
-        <source>min-width:110;</source>
-        <translation>min-width:110;</translation>
-    </message>
-    <message>
         <source>Add Counter</source>
         <translation>Ajouter un compteur</translation>
     </message>

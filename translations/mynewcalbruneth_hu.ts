@@ -1905,10 +1905,6 @@ Opened a New Design Instead.</source>
         <translation>Kódok max. számjegye</translation>
     </message>
     <message>
-        <source>min-width:110;</source>
-        <translation>min-width:110;</translation>
-    </message>
-    <message>
         <source>Add Counter</source>
         <translation>Számláló hozzáadása</translation>
     </message>

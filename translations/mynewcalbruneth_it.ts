@@ -1911,10 +1911,6 @@ Opened a New Design Instead.</source>
         <translation>Cifre max. dei codici</translation>
     </message>
     <message>
-        <source>min-width:110;</source>
-        <translation>min-width:110;</translation>
-    </message>
-    <message>
         <source>Add Counter</source>
         <translation>Aggiungi contatore</translation>
     </message>

@@ -1911,10 +1911,6 @@ Opened a New Design Instead.</source>
         <translation>コードの最大桁数</translation>
     </message>
     <message>
-        <source>min-width:110;</source>
-        <translation>min-width:110;</translation>
-    </message>
-    <message>
         <source>Add Counter</source>
         <translation>カウンターを追加</translation>
     </message>

@@ -1595,7 +1595,7 @@ Opened a New Design Instead.</source>
     </message>
     <message>
         <source> mm</source>
-        <translation type="unfinished"></translation>
+        <translation> mm</translation>
     </message>
 </context>
 <context>
@@ -1782,7 +1782,7 @@ Opened a New Design Instead.</source>
     </message>
     <message>
         <source> mm</source>
-        <translation type="unfinished"></translation>
+        <translation> mm</translation>
     </message>
     <message>
         <source>The head stops at the end of its travel: X %1%3, Y %2%3.</source>
@@ -1897,10 +1897,6 @@ Opened a New Design Instead.</source>
     <message>
         <source>Max Digits for Codes</source>
         <translation>Maks. Digit kanggo Kode</translation>
-    </message>
-    <message>
-        <source>min-width:110;</source>
-        <translation>min-width:110;</translation>
     </message>
     <message>
         <source>Add Counter</source>

@@ -1905,10 +1905,6 @@ Opened a New Design Instead.</source>
         <translation>코드의 최대 자릿수</translation>
     </message>
     <message>
-        <source>min-width:110;</source>
-        <translation>min-width:110;</translation>
-    </message>
-    <message>
         <source>Add Counter</source>
         <translation>카운터 추가</translation>
     </message>

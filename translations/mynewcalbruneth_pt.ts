@@ -1911,10 +1911,6 @@ Um novo desenho foi aberto no lugar.</translation>
         <translation>Máx. de dígitos dos códigos</translation>
     </message>
     <message>
-        <source>min-width:110;</source>
-        <translation>min-width:110;</translation>
-    </message>
-    <message>
         <source>Add Counter</source>
         <translation>Adicionar contador</translation>
     </message>

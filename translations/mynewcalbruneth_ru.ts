@@ -1911,10 +1911,6 @@ Opened a New Design Instead.</source>
         <translation>Макс. цифр для кодов</translation>
     </message>
     <message>
-        <source>min-width:110;</source>
-        <translation>min-width:110;</translation>
-    </message>
-    <message>
         <source>Add Counter</source>
         <translation>Добавить счётчик</translation>
     </message>

@@ -1905,10 +1905,6 @@ Opened a New Design Instead.</source>
         <translation>Kodlar için azami basamak</translation>
     </message>
     <message>
-        <source>min-width:110;</source>
-        <translation>min-width:110;</translation>
-    </message>
-    <message>
         <source>Add Counter</source>
         <translation>Sayaç ekle</translation>
     </message>

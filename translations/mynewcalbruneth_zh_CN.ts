@@ -1911,10 +1911,6 @@ Opened a New Design Instead.</source>
         <translation>代码最大位数</translation>
     </message>
     <message>
-        <source>min-width:110;</source>
-        <translation>min-width:110;</translation>
-    </message>
-    <message>
         <source>Add Counter</source>
         <translation>添加计数器</translation>
     </message>

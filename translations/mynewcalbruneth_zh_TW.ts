@@ -1905,10 +1905,6 @@ Opened a New Design Instead.</source>
         <translation>代碼最大位數</translation>
     </message>
     <message>
-        <source>min-width:110;</source>
-        <translation>min-width:110;</translation>
-    </message>
-    <message>
         <source>Add Counter</source>
         <translation>新增計數器</translation>
     </message>
