@@ -3,6 +3,7 @@
 // with a counter typed in the text panel and saved by name, a new machine
 // connected and set up, the design synced and marked, the machine's design
 // read back on connecting and pushed unasked, and the program left.
+#include <QComboBox>
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>
@@ -130,6 +131,11 @@ private slots:
         QVERIFY(filesIn(gDesignsFolder).isEmpty());
         QVERIFY(filesIn(gCSVFolder).isEmpty());
 
+        // The user's own outline font, put in the Fonts folder (the machine
+        // strikes its outlines, which the emulator draws).
+        QVERIFY(QFile::copy(QStringLiteral(":/Calbruneth/Fonts/English Sans.shm"),
+                            QDir(gFontsFolder).filePath(gLanguage + QStringLiteral(" Sans.shm"))));
+
         // A machine used for the first time, drawing what it marks.
         const QString render = root + QStringLiteral("/marked.png");
         EmulatorProcess* machine = startEmulator(
@@ -140,10 +146,6 @@ private slots:
         else
             useTcp(machine->tcpPort);
         openWindow();
-        // Within the headless screen, so the side area's clicks land.
-        window->move(0, 0);
-        window->resize(800, 560);
-        QTRY_COMPARE(window->width(), 800);
         QApplication::setActiveWindow(window.get());
         Ui::RuvarUrovUrorurud* ui = window->form();
 
@@ -166,6 +168,14 @@ private slots:
         QTest::keyClick(field, Qt::Key_Return);
         QCOMPARE(text->CommandString(), Command);
         QVERIFY(text->isCounterPresent());
+        // A font of this computer, picked from the font list with the keys.
+        QComboBox* fonts = panel->form()->cmb_font;
+        fonts->setFocus();
+        QTest::keyClick(fonts, Qt::Key_Home);
+        for (int i = 0; i < fonts->count() && !fonts->currentText().contains(gLanguage + QLatin1String(" Sans")); ++i)
+            QTest::keyClick(fonts, Qt::Key_Down);
+        QVERIFY2(fonts->currentText().contains(gLanguage + QLatin1String(" Sans")), qPrintable(fonts->currentText()));
+        QCOMPARE(text->FontFileName(), fonts->currentText());
         QVERIFY(!window->undoGroup()->isClean());
 
         modalreplies::Replies replies;
@@ -221,17 +231,21 @@ private slots:
         QVERIFY(window->undoGroup()->isClean());
         // The machine holds the program's own stream of the design, and its
         // reader finds the one text block in it.
+        QCOMPARE(machine->linesStartingWith(QStringLiteral("RECORDS")).value(0), QStringLiteral("RECORDS 1 5"));
         commonviewfunc stream;
         const QByteArray sent = stream.MaketheBytestoSend(gDesign);
         machine->forget();
         QVERIFY(machine->control(QStringLiteral("design")));
         const QString held = machine->linesStartingWith(QStringLiteral("DESIGN-HEX")).value(0);
-        QCOMPARE(QByteArray::fromHex(held.section(QLatin1Char(' '), 1).toLatin1()), sent);
+        const QByteArray heldBytes = QByteArray::fromHex(held.section(QLatin1Char(' '), 1).toLatin1());
+        QCOMPARE(heldBytes, sent);
         designobj back;
         back.SetDesignDefaults();
-        QVERIFY(!stream.MaketheDesignfromBytes(&back, sent));
+        QVERIFY(!stream.MaketheDesignfromBytes(&back, heldBytes));
         QCOMPARE(back.DesignName(), DesignName);
-        QCOMPARE(commandsOf(&back), QStringList({ Command }));
+        // The outline font's characters travel as glyphs, one '.' each; the
+        // counter code stays for the machine to fill in.
+        QCOMPARE(commandsOf(&back), QStringList({ QStringLiteral("....@C@") }));
         qDeleteAll(back.blocks());
         QVERIFY(machine->control(QStringLiteral("delay 0")));
 
@@ -248,7 +262,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!window->isLockedForMarking(), 10000);
         QVERIFY(ui->toolBar->isEnabled());
         QVERIFY(!machine->take(QStringLiteral("CMD 90"), 5000).isEmpty());
-        QTRY_COMPARE(text->MarkingString(), QStringLiteral("LOT 042"));
+        QTRY_COMPARE(text->CurrentValue(), 42);
+        QCOMPARE(text->MarkingString(), QStringLiteral("LOT %1").arg(42, text->Digits(), 10, QLatin1Char('0')));
         QTRY_COMPARE(storedCounter(), 42);
         QTRY_VERIFY(!gPort->commandpending);
         QVERIFY(window->undoGroup()->isClean());
@@ -259,9 +274,12 @@ private slots:
         QCOMPARE(panel->form()->spinBox_Counter_Start_Value->value(), 42);
         QCOMPARE(panel->form()->txt_marktext->text(), Command);
         // What the machine struck, from its own reading of the stream.
-        const QString rendered = machine->take(QStringLiteral("RENDER"), 5000);
+        QTRY_VERIFY(!machine->linesStartingWith(QStringLiteral("RENDER")).isEmpty());
+        const QString rendered = machine->linesStartingWith(QStringLiteral("RENDER")).constLast();
         QVERIFY2(!rendered.isEmpty(), qPrintable(machine->linesStartingWith(QString()).join('\n')));
-        QVERIFY(rendered.section(QLatin1Char(' '), 1, 1).toInt() > 0);
+        // "RENDER <dots> <blocks skipped> <file>"
+        QVERIFY2(rendered.section(QLatin1Char(' '), 1, 1).toInt() > 0, qPrintable(rendered));
+        QCOMPARE(rendered.section(QLatin1Char(' '), 2, 2), QStringLiteral("0"));
         QImage picture(render);
         QVERIFY(!picture.isNull());
         QVERIFY(darkPixels(picture) > 0);
