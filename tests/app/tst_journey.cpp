@@ -176,6 +176,11 @@ private slots:
             QTest::keyClick(fonts, Qt::Key_Down);
         QVERIFY2(fonts->currentText().contains(gLanguage + QLatin1String(" Sans")), qPrintable(fonts->currentText()));
         QCOMPARE(text->FontFileName(), fonts->currentText());
+        // A point beside it, placed with the point tool.
+        QVERIFY(clickTool(window.get(), ui->actionAdd_Point_Block));
+        canvasfixtures::click(window->canvasView(), area.topLeft() + QPointF(area.width() * 0.5, area.height() * 0.5));
+        QCOMPARE(blocksOf(window.get()).size(), 2);
+        const QString pointName = blocksOf(window.get()).at(1)->NameinList();
         QVERIFY(!window->undoGroup()->isClean());
 
         modalreplies::Replies replies;
@@ -231,7 +236,7 @@ private slots:
         QVERIFY(window->undoGroup()->isClean());
         // The machine holds the program's own stream of the design, and its
         // reader finds the one text block in it.
-        QCOMPARE(machine->linesStartingWith(QStringLiteral("RECORDS")).value(0), QStringLiteral("RECORDS 1 5"));
+        QCOMPARE(machine->linesStartingWith(QStringLiteral("RECORDS")).value(0), QStringLiteral("RECORDS 2 5,3"));
         commonviewfunc stream;
         const QByteArray sent = stream.MaketheBytestoSend(gDesign);
         machine->forget();
@@ -245,7 +250,7 @@ private slots:
         QCOMPARE(back.DesignName(), DesignName);
         // The outline font's characters travel as glyphs, one '.' each; the
         // counter code stays for the machine to fill in.
-        QCOMPARE(commandsOf(&back), QStringList({ QStringLiteral("....@C@") }));
+        QCOMPARE(commandsOf(&back), QStringList({ QStringLiteral("....@C@"), pointName }));
         qDeleteAll(back.blocks());
         QVERIFY(machine->control(QStringLiteral("delay 0")));
 
@@ -300,7 +305,7 @@ private slots:
         if (machine->take(QStringLiteral("CMD 8f"), 10000).isEmpty()) qWarning() << "LINES" << machine->linesStartingWith(QString()) << messages.texts << gPort->initialised << window->isConnecting();
         QTRY_COMPARE(gDesign->DesignName(), DesignName);
         QTRY_VERIFY(gPort->initialised && !gPort->commandpending);
-        QCOMPARE(commandsOf(gDesign), QStringList({ Command }));
+        QCOMPARE(commandsOf(gDesign), QStringList({ Command, pointName }));
         QCOMPARE(window->canvasView()->mainscene->designname, DesignName);
         if (fileBytes(designPath()) != local) { QFile a("/tmp/jlocal.sim"); a.open(QIODevice::WriteOnly); a.write(local); QFile::copy(designPath(), "/tmp/jnow.sim"); qWarning() << machine->linesStartingWith(QString()); }
         QCOMPARE(fileBytes(designPath()), local);
@@ -316,12 +321,12 @@ private slots:
                                 "on this computer and was kept as it is.")
                      .arg(DesignName));
         QVERIFY(gDesign != before);
-        QCOMPARE(commandsOf(gDesign), QStringList({ QStringLiteral("....@C@") }));
-        for (baseblockentity* block : gDesign->blocks()) {
-            auto* item = dynamic_cast<QGraphicsItem*>(block);
-            QVERIFY(item);
-            QCOMPARE(item->scene(), static_cast<QGraphicsScene*>(window->canvasView()->mainscene));
-        }
+        // The text comes back as the machine's glyph record, kept as it is;
+        // the point is on the canvas again.
+        QCOMPARE(commandsOf(gDesign), QStringList({ QStringLiteral("....@C@"), pointName }));
+        auto* point = dynamic_cast<QGraphicsItem*>(gDesign->blocks().at(1));
+        QVERIFY(point);
+        QCOMPARE(point->scene(), static_cast<QGraphicsScene*>(window->canvasView()->mainscene));
         QVERIFY(!window->undoGroup()->isClean());
         QCOMPARE(fileBytes(designPath()), local);
 
