@@ -302,12 +302,11 @@ private slots:
         QTRY_VERIFY(!gPort->initialised);
         gSoftDefaults->CurvesControl = true;
         QVERIFY(clickConnect());
-        if (machine->take(QStringLiteral("CMD 8f"), 10000).isEmpty()) qWarning() << "LINES" << machine->linesStartingWith(QString()) << messages.texts << gPort->initialised << window->isConnecting();
+        QVERIFY(!machine->take(QStringLiteral("CMD 8f"), 10000).isEmpty());
         QTRY_COMPARE(gDesign->DesignName(), DesignName);
         QTRY_VERIFY(gPort->initialised && !gPort->commandpending);
         QCOMPARE(commandsOf(gDesign), QStringList({ Command, pointName }));
         QCOMPARE(window->canvasView()->mainscene->designname, DesignName);
-        if (fileBytes(designPath()) != local) { QFile a("/tmp/jlocal.sim"); a.open(QIODevice::WriteOnly); a.write(local); QFile::copy(designPath(), "/tmp/jnow.sim"); qWarning() << machine->linesStartingWith(QString()); }
         QCOMPARE(fileBytes(designPath()), local);
 
         // The machine's design pushed unasked shows on the canvas, unsaved;
