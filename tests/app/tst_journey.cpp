@@ -43,16 +43,18 @@ QString storedSyncMark()
     return document.elementsByTagName(QStringLiteral("FalseOrigin")).at(0).toElement().text();
 }
 
-// The counter value of the first text block of the design file.
-int storedCounter()
+// The counter value and marking string of the first text block of the
+// design file.
+QPair<int, QString> storedCounter()
 {
     designobj stored;
     stored.SetDesignDefaults();
     readallxml reader;
     if (!reader.readdesignxml(designPath(), &stored, nullptr, true))
-        return -1;
+        return { -1, QString() };
     auto* text = qobject_cast<textpathitem*>(stored.blocks().value(0));
-    const int value = text ? text->CurrentValue() : -1;
+    const QPair<int, QString> value = text ? qMakePair(text->CurrentValue(), text->MarkingString())
+                                           : qMakePair(-1, QString());
     qDeleteAll(stored.blocks());
     return value;
 }
@@ -208,8 +210,9 @@ private slots:
         QCOMPARE(gDesign->DesignName(), DesignName);
 
         // (4) The text made taller in the panel (Sync is offered for
-        // changes), then synced, the machine taking its time over each answer so the file
-        // and the progress form can be looked at while the design travels.
+        // changes), then synced, the machine taking its time over each
+        // answer so the file and the progress form can be looked at while
+        // the design travels.
         QTRY_VERIFY(!gPort->commandpending);
         QVERIFY(!ui->actionSync->isEnabled());
         panel = textPanel();
@@ -269,7 +272,9 @@ private slots:
         QVERIFY(!machine->take(QStringLiteral("CMD 90"), 5000).isEmpty());
         QTRY_COMPARE(text->CurrentValue(), 42);
         QCOMPARE(text->MarkingString(), QStringLiteral("LOT %1").arg(42, text->Digits(), 10, QLatin1Char('0')));
-        QTRY_COMPARE(storedCounter(), 42);
+        // The file holds the new value and the text laid out with it.
+        QTRY_COMPARE(storedCounter().first, 42);
+        QCOMPARE(storedCounter().second, text->MarkingString());
         QTRY_VERIFY(!gPort->commandpending);
         QVERIFY(window->undoGroup()->isClean());
         panel = textPanel();
