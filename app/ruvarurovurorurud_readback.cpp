@@ -191,12 +191,14 @@ void RuvarUrovUrorurud::CounterBytesReceived(QByteArray recdbytes)
 {
     if (gPort)
         gPort->commandpending = false;
-    bool unsaved = false;
     if (!recdbytes.isEmpty()) {
         commonviewfunc counters;
         counters.AssignCounterValues(gDesign, recdbytes);
-        unsaved = !savecurrentdesign();
     }
+    // The texts are laid out with their new values before the file is
+    // written, so it holds the marking strings and outlines of those values.
+    refreshalltextblocks();
+    const bool unsaved = !recdbytes.isEmpty() && !savecurrentdesign();
     showreadbackdesign();
     // New counter values that could not be written stay unsaved changes.
     if (unsaved)
@@ -205,7 +207,6 @@ void RuvarUrovUrorurud::CounterBytesReceived(QByteArray recdbytes)
         createmachinexml writer;
         writer.CreateSoftPrefXML(gSoftDefaults);
     }
-    refreshalltextblocks();
     qDebug() << "Sync Status" << (syncowed ? "true" : "false");
     if (syncowed) {
         syncowed = false;

@@ -238,6 +238,8 @@ bool PortMasterAllPorts::ConntoSerialPort(QString myportname)
     serialport->setDataTerminalReady(false);
     serialport->setRequestToSend(false);
     serialport->clearError();
+    // Bytes an earlier link left unread are no answer to this one.
+    serialport->clear(QSerialPort::Input);
     clearLinkState();
     checkinitialisemachine();
     return true;

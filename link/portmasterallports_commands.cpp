@@ -273,6 +273,13 @@ void PortMasterAllPorts::handle(const ReplyParser::Event& event)
         batterytimer->start(linkTimings.batteryMs);
         break;
     case Kind::SwitchedOff:
+        // A link still waiting for the firmware answer asked for no
+        // switch-off: this is the answer an earlier link's switch-off left
+        // waiting in the serial port.
+        if (!initialised) {
+            qCDebug(lcLink) << "A switch-off answer left from an earlier link ignored";
+            break;
+        }
         DisconnectPort();
         commandpending = false;
         break;
