@@ -52,8 +52,8 @@ void tst_machinecyclebreaks::brokenCycles()
         addText(d, 6, QStringLiteral(":English Sans.shm"), QStringLiteral("ABCDEFGHIJ"), QPointF(50, 150), 6);
         addText(d, 6, QStringLiteral(":English Sans.shm"), QStringLiteral("KLMNOPQRST"), QPointF(50, 300), 6);
     }));
-    QVERIFY(connectMachine());
     QVERIFY(showDesign(QStringLiteral("Broken")));
+    QVERIFY(connectMachine());
     if (!designsAreWritten())
         QSKIP("This build writes no design files yet");
     emulator->forget();
@@ -98,8 +98,8 @@ void tst_machinecyclebreaks::resyncClaimsNothingUntilConfirmed()
         addText(d, 6, QStringLiteral(":English Sans.shm"), QStringLiteral("ABCDEFGHIJ"), QPointF(50, 150), 6);
     }));
     QCOMPARE(storedSyncMark(QStringLiteral("Again")), QStringLiteral("1"));
-    QVERIFY(connectMachine());
     QVERIFY(showDesign(QStringLiteral("Again")));
+    QVERIFY(connectMachine());
     if (!designsAreWritten())
         QSKIP("This build writes no design files yet");
     QVERIFY(emulator->control(QStringLiteral("noreplytopiece 1")));
@@ -137,8 +137,8 @@ void tst_machinecyclebreaks::markingStopsUnlockAndStepNothing()
         addText(d, QrCode, QStringLiteral("QR Barcode"), QStringLiteral("S@C@"), QPointF(300, 300), 10);
         addText(d, 1, QStringLiteral(":STANDARD.mod"), QStringLiteral("N@C@"), QPointF(50, 500), 5);
     }));
-    QVERIFY(connectMachine());
     QVERIFY(showDesign(QStringLiteral("Stopped")));
+    QVERIFY(connectMachine());
     emulator->forget();
     // Started from the machine's own switch.
     QVERIFY(emulator->control(QStringLiteral("push progress")));
@@ -163,8 +163,8 @@ void tst_machinecyclebreaks::lockedWhileMarking()
     QVERIFY(writeDesign(QStringLiteral("Held"), [](designobj& d) {
         addText(d, 1, QStringLiteral(":STANDARD.mod"), QStringLiteral("HELD"), QPointF(50, 300), 5);
     }));
-    QVERIFY(connectMachine());
     QVERIFY(showDesign(QStringLiteral("Held")));
+    QVERIFY(connectMachine());
     // The machine starts from its own switch.
     QVERIFY(emulator->control(QStringLiteral("push progress")));
     QTRY_VERIFY(window->isLockedForMarking());
@@ -200,8 +200,8 @@ void tst_machinecyclebreaks::barcodeJobOncePerMarking()
         printer->SetPrinterLocation(QStringLiteral("LPT1"));
         d.AddBlocktoList(printer);
     }));
-    QVERIFY(connectMachine());
     QVERIFY(showDesign(QStringLiteral("Labelled")));
+    QVERIFY(connectMachine());
 
     // The printer: a reader on the FIFO.
     const int reader = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK);
@@ -256,10 +256,10 @@ void tst_machinecyclebreaks::untitledDesignIsNamedFirst()
     design->SetDesignDefaults();
     addText(*design, 6, QStringLiteral(":English Sans.shm"), QStringLiteral("NEW"), QPointF(100, 200), 6);
     gDesign = design;
-    QVERIFY(connectMachine());
     window = shownWindow();
     QVERIFY(window);
     window->canvasView()->adddesignblkstoscene(design);
+    QVERIFY(connectMachine());
     QCOMPARE(design->DesignName(), QStringLiteral("Untitled"));
     const QStringList before = QDir(gDesignsFolder).entryList(QDir::Files);
     emulator->forget();
@@ -303,9 +303,9 @@ void tst_machinecyclebreaks::untitledSyncQuestion()
 {
     QFETCH(QString, answer);
     QFETCH(bool, readsMachine);
-    QVERIFY(connectMachine());
     window = shownWindow();
     QVERIFY(window);
+    QVERIFY(connectMachine());
     QCOMPARE(window->canvasView()->currentdesign->DesignName(), QStringLiteral("Untitled"));
     emulator->forget();
     // The name box is cancelled; then the question.
@@ -326,9 +326,9 @@ void tst_machinecyclebreaks::untitledSyncQuestion()
 
 void tst_machinecyclebreaks::axisFaults()
 {
-    QVERIFY(connectMachine());
     window = shownWindow();
     QVERIFY(window);
+    QVERIFY(connectMachine());
     QVERIFY(emulator->control(QStringLiteral("push faulty")));
     QTRY_VERIFY(boxes->sawContaining(QStringLiteral("Y Axis Driver")));
     QVERIFY(emulator->control(QStringLiteral("push faultx")));
