@@ -239,6 +239,19 @@ protected:
 
     Ui::RuvarUrovUrorurud* ui() const { return window->form(); }
 
+    // A point block placed on the canvas with its tool, as a new design
+    // starts.
+    bool placePoint()
+    {
+        const int before = blocksOf(window.get()).size();
+        if (!clickTool(window.get(), ui()->actionAdd_Point_Block))
+            return false;
+        const QRectF area = mymainscene::markingwindow();
+        canvasfixtures::click(window->canvasView(),
+                              area.topLeft() + QPointF(area.width() * 0.4, area.height() * 0.4));
+        return blocksOf(window.get()).size() == before + 1 && !window->undoGroup()->isClean();
+    }
+
     // The block dragged a few pixels with the mouse on the canvas: an edit
     // on the undo history.
     bool nudgeBlock(int index)

@@ -291,7 +291,9 @@ void tst_machinecycle::germanLocaleKeepsDecimalPoints()
     QVERIFY(connectMachine());
     if (!designsAreWritten())
         QSKIP("This build writes no design files yet");
-    QVERIFY(clickTool(window.get(), ui()->actionSync));
+    // Unchanged since opened, the design goes with a simulation: Simulate
+    // syncs it first.
+    QVERIFY(clickTool(window.get(), ui()->actionSimulate_Design));
     QTRY_COMPARE_WITH_TIMEOUT(storedSyncMark(QStringLiteral("Komma")), QStringLiteral("1"), 5000);
     QFile file(gDesignsFolder + QStringLiteral("Komma.sim"));
     QVERIFY(file.open(QIODevice::ReadOnly));
