@@ -10,7 +10,6 @@
 
 #include <QBoxLayout>
 #include <QDebug>
-#include <QFile>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScroller>
@@ -27,11 +26,9 @@
 #include "mymainview.h"
 #include "portmasterallports.h"
 #include "progressbar.h"
-#include "rapidinputdialog.h"
 #include "rapidscroll.h"
 #include "softwaredefaults.h"
 #include "textpathitem.h"
-#include "typeddesignname.h"
 #include "ui_ruvarurovurorurud.h"
 
 namespace {
@@ -101,31 +98,9 @@ bool RuvarUrovUrorurud::saveBeforeSync()
         return false;
     if (design->DesignName() != QLatin1String(UntitledName))
         return savecurrentdesign();
-
-    const QString typed = rapidinputdialog::gettext(tr("Save New Design As..."), QString(), false, true, this);
-    const TypedDesignName checked = TypedDesignName::check(typed);
-    if (checked.status == TypedDesignName::Cancelled)
-        return false;
-    if (checked.status == TypedDesignName::Refused) {
-        informUser(checked.reason);
-        return false;
-    }
-    if (QFile::exists(gDesignsFolder + checked.name + QStringLiteral(".sim"))) {
-        const int answer = custombox::showcustombox(
-            tr("A design named %1 already exists. Do you want to replace it?").arg(checked.name), QString(),
-            tr("Yes"), tr("No"), 0, this);
-        if (answer != 2)
-            return false;
-    }
-    design->SetDesignName(checked.name);
-    view->mainscene->designname = checked.name;
-    if (savecurrentdesign()) {
-        view->mainscene->update();
-        return true;
-    }
-    design->SetDesignName(QLatin1String(UntitledName));
-    view->mainscene->designname = QLatin1String(UntitledName);
-    return false;
+    // A new design is named the way Save names it: the typed name checked,
+    // a file of that name replaced only on "Yes", nothing written otherwise.
+    return savecurrentdialog();
 }
 
 void RuvarUrovUrorurud::on_actionSync_triggered()

@@ -12,21 +12,25 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QSettings>
 #include <QUndoGroup>
 #include <QUndoStack>
 
 #define ZX_USE_UTF8
 #include <ZXing/ReadBarcode.h>
 
+#include "canvasfixtures.h"
 #include "commonviewfunc.h"
 #include "createmachinexml.h"
 #include "custombox.h"
 #include "emulatorprocess.h"
 #include "globals.h"
 #include "linecurvepathitem.h"
+#include "machinesetuprecord.h"
 #include "machinetype.h"
 #include "mainwindowfixture.h"
 #include "mymainscene.h"
+#include "mymainview.h"
 #include "nongraphicentity.h"
 #include "portmasterallports.h"
 #include "progressbar.h"
@@ -202,45 +206,84 @@ protected:
     std::unique_ptr<BoxAnswers> boxes;
     std::unique_ptr<RuvarUrovUrorurud> window;
 
-    // The window with the design file of that name on show, as opening it
-    // leaves it: read into the current design, placed on the canvas, a
-    // fresh undo history.
+    // The window with the design file of that name on show, opened as the
+    // window opens a chosen design: read into the current design, placed on
+    // the canvas, a fresh undo history. Opened before connecting, so that
+    // opening sends nothing to the machine.
     bool showDesign(const QString& name)
     {
-        auto* design = new designobj;
-        design->SetDesignDefaults();
-        readallxml reader;
-        if (!reader.readdesignxml(gDesignsFolder + name + QStringLiteral(".sim"), design, nullptr, true)) {
-            delete design;
-            return false;
-        }
-        gDesign = design;
-        window = shownWindow();
+        if (!window)
+            window = shownWindow();
         if (!window)
             return false;
-        window->canvasView()->adddesignblkstoscene(design);
-        ui()->actionMark_Design->setEnabled(gPort->initialised);
-        ui()->actionSimulate_Design->setEnabled(gPort->initialised);
-        return true;
+        window->opendesigns(gDesignsFolder + name + QStringLiteral(".sim"));
+        designobj* design = window->canvasView()->currentdesign;
+        return design && design == gDesign && design->DesignName() == name;
     }
 
+    // The window's Connect tool button, as a user connects: the machine's
+    // access point is the emulator's loopback port. Done once the machine's
+    // settings are read.
     bool connectMachine()
     {
-        if (!gPort->commandSocket())
-            gPort->SetPortNumber(0);
-        gSoftDefaults->mainport = emulator->tcpPort;
-        gPort->connecttoethernet(QStringLiteral("127.0.0.1"));
-        if (!QTest::qWaitFor([] { return gPort->initialised; }, 5000))
+        if (!window)
+            window = shownWindow();
+        if (!window)
             return false;
-        // What the window's link-state handling does once connected.
-        if (window) {
-            ui()->actionMark_Design->setEnabled(true);
-            ui()->actionSimulate_Design->setEnabled(true);
-        }
-        return true;
+        gSoftDefaults->mainport = emulator->tcpPort;
+        if (!clickTool(window.get(), ui()->actionConnect_Device))
+            return false;
+        return !emulator->take(QStringLiteral("CMD 83"), 10000).isEmpty()
+            && QTest::qWaitFor([] { return gPort->initialised && !gPort->commandpending; }, 10000);
     }
 
     Ui::RuvarUrovUrorurud* ui() const { return window->form(); }
+
+    // A point block placed on the canvas with its tool, as a new design
+    // starts.
+    bool placePoint()
+    {
+        const int before = blocksOf(window.get()).size();
+        if (!clickTool(window.get(), ui()->actionAdd_Point_Block))
+            return false;
+        const QRectF area = mymainscene::markingwindow();
+        canvasfixtures::click(window->canvasView(),
+                              area.topLeft() + QPointF(area.width() * 0.4, area.height() * 0.4));
+        return blocksOf(window.get()).size() == before + 1 && !window->undoGroup()->isClean();
+    }
+
+    // The block dragged a few pixels with the mouse on the canvas: an edit
+    // on the undo history.
+    bool nudgeBlock(int index)
+    {
+        auto* item = dynamic_cast<QGraphicsItem*>(blocksOf(window.get()).value(index));
+        mymainview* view = window->canvasView();
+        if (!item || !view->undostack)
+            return false;
+        const QRect area = view->mapFromScene(item->sceneBoundingRect()).boundingRect();
+        QPoint pixel;
+        for (int y = area.top(); y <= area.bottom() && pixel.isNull(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                if (view->itemAt(x, y) == item) {
+                    pixel = QPoint(x, y);
+                    break;
+                }
+            }
+        }
+        if (pixel.isNull())
+            return false;
+        QUndoStack* stack = view->undostack;
+        const int before = stack->index();
+        QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, pixel);
+        const bool moved = QTest::qWaitFor(
+            [&] {
+                canvasfixtures::moveHolding(view, pixel += QPoint(1, 1));
+                return stack->index() > before;
+            },
+            3000);
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, pixel);
+        return moved && !window->undoGroup()->isClean();
+    }
 
     textpathitem* textAt(int index) const
     {
@@ -270,17 +313,36 @@ protected:
     {
         qputenv("BRIVOLTE_LOOPBACK_ONLY", "1");
         const QString root = testsupport::resetToDefaults();
+        // The design on show is the test's: the machine's is not read on
+        // connecting.
+        gSoftDefaults->CurvesControl = false;
         renderFile = root + QStringLiteral("/marked.png");
+        // A machine set up before for this computer's marking window: it
+        // reports these settings when connected.
+        const QString state = root + QStringLiteral("/machine");
+        QDir().mkpath(state);
+        {
+            QSettings stored(state + QStringLiteral("/machine-state.ini"), QSettings::IniFormat);
+            stored.setValue(QStringLiteral("setup"),
+                            MachineSetupRecord::build(gMachine, QDateTime(QDate(2026, 5, 6), QTime(7, 8, 9))).toHex());
+            stored.setValue(QStringLiteral("firstuse"), false);
+        }
         emulator = new EmulatorProcess;
-        if (!emulator->start({ QStringLiteral("--render"), renderFile }))
+        if (!emulator->start({ QStringLiteral("--render"), renderFile, QStringLiteral("--state"), state }))
             return false;
+        gMachine->SetTypeofComnPort(false);
         gPort = new PortMasterAllPorts(gMachine);
+        gPort->SetPortNumber(0);
         LinkTimings timings;
         timings.connectionAttemptMs = 300;
         timings.batteryMs = 600000;
         timings.markingCompletePauseMs = 0;
         timings.tcpReplyWaitMs = 1500;
         gPort->setTimings(timings);
+        const QByteArray port = QByteArray::number(emulator->tcpPort);
+        qputenv("BRIVOLTE_MACHINE_AP_ADDRESS", "127.0.0.1");
+        qputenv("BRIVOLTE_MACHINE_AP_PORT_SECOND", port);
+        qputenv("BRIVOLTE_MACHINE_AP_PORT_THIRD", port);
         boxes = std::make_unique<BoxAnswers>();
         return true;
     }
@@ -293,6 +355,9 @@ protected:
         gPort = nullptr;
         delete emulator;
         emulator = nullptr;
+        for (const char* name :
+             { "BRIVOLTE_MACHINE_AP_ADDRESS", "BRIVOLTE_MACHINE_AP_PORT_SECOND", "BRIVOLTE_MACHINE_AP_PORT_THIRD" })
+            qunsetenv(name);
         QLocale::setDefault(QLocale::c());
     }
 };

@@ -143,7 +143,9 @@ class tst_designfiles : public QObject
 
     EmulatorProcess* emulator = nullptr;
 
-    bool connectMachine()
+    // The machine (not yet connected) and the port the window talks through;
+    // the machine's access point is the emulator's loopback port.
+    bool startMachine()
     {
         emulator = new EmulatorProcess;
         if (!emulator->start())
@@ -155,9 +157,26 @@ class tst_designfiles : public QObject
         timings.batteryMs = 600000;
         gPort->setTimings(timings);
         gPort->SetPortNumber(0);
+        gMachine->SetTypeofComnPort(false);
         gSoftDefaults->mainport = emulator->tcpPort;
-        gPort->connecttoethernet(QStringLiteral("127.0.0.1"));
-        if (!QTest::qWaitFor([] { return gPort->initialised && !gPort->commandpending; }, 5000))
+        // The design on show is the test's: the machine's is not read on
+        // connecting.
+        gSoftDefaults->CurvesControl = false;
+        const QByteArray port = QByteArray::number(emulator->tcpPort);
+        qputenv("BRIVOLTE_MACHINE_AP_ADDRESS", "127.0.0.1");
+        qputenv("BRIVOLTE_MACHINE_AP_PORT_SECOND", port);
+        qputenv("BRIVOLTE_MACHINE_AP_PORT_THIRD", port);
+        return true;
+    }
+
+    // Connected with the window's Connect tool button, the machine's
+    // settings read.
+    bool connectWindow(RuvarUrovUrorurud* window)
+    {
+        if (!clickTool(window, window->form()->actionConnect_Device))
+            return false;
+        if (emulator->take(QStringLiteral("CMD 83"), 10000).isEmpty()
+            || !QTest::qWaitFor([] { return gPort->initialised && !gPort->commandpending; }, 10000))
             return false;
         gMachine->SetXMax(100);
         gMachine->SetYMax(70);
@@ -202,6 +221,9 @@ private slots:
         gPort = nullptr;
         delete emulator;
         emulator = nullptr;
+        for (const char* name :
+             { "BRIVOLTE_MACHINE_AP_ADDRESS", "BRIVOLTE_MACHINE_AP_PORT_SECOND", "BRIVOLTE_MACHINE_AP_PORT_THIRD" })
+            qunsetenv(name);
     }
 
     void saveUntitled_data()
@@ -448,9 +470,10 @@ private slots:
             QVERIFY(current.save());
         }
         QVERIFY(writeDesign("other", 3, 20, 20));
-        QVERIFY(connectMachine());
+        QVERIFY(startMachine());
         auto window = shownWindow();
         QVERIFY(window);
+        QVERIFY(connectWindow(window.get()));
         QSignalSpy sent(gPort, &PortMasterAllPorts::DesignSentSuccessful);
         modalreplies::Replies replies;
         // The machine holds cur (its flag is set): its Open button is hidden,
@@ -486,9 +509,10 @@ private slots:
     void lastingRefusalEndsInAMessage()
     {
         QVERIFY(writeDesign("other", 1));
-        QVERIFY(connectMachine());
+        QVERIFY(startMachine());
         auto window = shownWindow();
         QVERIFY(window);
+        QVERIFY(connectWindow(window.get()));
         window->designResender()->setInterval(5);
         // A command the silent machine never answers keeps the port busy.
         QVERIFY(emulator->control("silent 1"));
@@ -508,9 +532,10 @@ private slots:
 
     void quitWhileConnectedSwitchesTheMachineOff()
     {
-        QVERIFY(connectMachine());
+        QVERIFY(startMachine());
         auto window = shownWindow();
         QVERIFY(window);
+        QVERIFY(connectWindow(window.get()));
         modalreplies::Replies replies;
         replies.arm({ press("Yes") });
         QVERIFY(clickTool(window.get(), window->form()->actionQuit));
@@ -521,26 +546,24 @@ private slots:
 
     void quitWhileMarkingStays()
     {
-        QVERIFY(connectMachine());
+        QVERIFY(startMachine());
         QVERIFY(emulator->control("markhold 1"));
         auto window = shownWindow();
         QVERIFY(window);
+        QVERIFY(connectWindow(window.get()));
         gPort->startmarkingaction();
         QTRY_VERIFY_WITH_TIMEOUT(gPort->markinginprogress, 5000);
-        // Each way out is refused with the marking notice (when it shows a
-        // box, it is answered) and asks nothing else.
-        for (const bool byTitleBar : { false, true }) {
-            modalreplies::Replies replies;
-            replies.arm({ press("OK") });
-            if (byTitleBar)
-                window->close();
-            else
-                QVERIFY(clickTool(window.get(), window->form()->actionQuit));
-            QVERIFY(replies.count() <= 1);
-            if (replies.count() == 1)
-                QCOMPARE(replies.texts().at(0), QStringLiteral("Marking in Progress. Wait..."));
-            QVERIFY(window->isVisible());
-        }
+        // The tool bars are locked while the machine marks, Quit with them;
+        // closing the window is refused with the marking notice and asks
+        // nothing else.
+        QTRY_VERIFY_WITH_TIMEOUT(window->isLockedForMarking(), 5000);
+        QVERIFY(!clickTool(window.get(), window->form()->actionQuit));
+        modalreplies::Replies replies;
+        replies.arm({ press("OK") });
+        window->close();
+        QTRY_COMPARE(replies.count(), 1);
+        QCOMPARE(replies.texts().at(0), QStringLiteral("Marking in Progress. Wait..."));
+        QVERIFY(window->isVisible());
         QVERIFY(emulator->control("battery 12.5"));
         QVERIFY(emulator->linesStartingWith("CMD 87").isEmpty());
         QVERIFY(emulator->linesStartingWith("CMD 86").isEmpty());

@@ -34,11 +34,13 @@ void tst_machinecycle::syncSendsTheDesignAndMarksItSyncedOnConfirmation()
         addText(d, QrCode, QStringLiteral("QR Barcode"), QStringLiteral("Q@C@"), QPointF(400, 300), 10);
         addText(d, 1, QStringLiteral(":STANDARD.mod"), QStringLiteral("LOT 7"), QPointF(50, 400), 5);
     }));
-    QVERIFY(connectMachine());
     QVERIFY(showDesign(QStringLiteral("Plate")));
+    QVERIFY(connectMachine());
     if (!designsAreWritten())
         QSKIP("This build writes no design files yet");
     QCOMPARE(storedSyncMark(QStringLiteral("Plate")), QStringLiteral("0"));
+    // Sync is there for changes: one block is moved a little.
+    QVERIFY(nudgeBlock(0));
 
     // The machine takes its time over each answer: the file and the
     // progress form are looked at while the design travels.
@@ -94,11 +96,13 @@ void tst_machinecycle::markSteps()
         addText(d, fontType, fontType == 1 ? QStringLiteral(":STANDARD.mod") : QStringLiteral("QR Barcode"),
                 QStringLiteral("N@C@"), QPointF(300, 300), 10);
     }));
-    QVERIFY(connectMachine());
     QVERIFY(showDesign(QStringLiteral("Counted")));
+    QVERIFY(connectMachine());
     if (!designsAreWritten())
         QSKIP("This build writes no design files yet");
     QVERIFY(emulator->control(QStringLiteral("markms 400")));
+    // What the machine's own counter says after this marking.
+    QVERIFY(emulator->control(QStringLiteral("counters 08000000")));
     emulator->forget();
 
     // Never synced: Mark sends the design first and starts the machine only
@@ -117,9 +121,10 @@ void tst_machinecycle::markSteps()
     QVERIFY(ui()->menuBar->isEnabled());
 
     if (machineCounter) {
-        // The machine stepped its own counter: its values are asked for.
+        // The machine stepped its own counter: its values are asked for
+        // and taken.
         QVERIFY(!emulator->take(QStringLiteral("CMD 90"), 5000).isEmpty());
-        QCOMPARE(textAt(0)->CurrentValue(), 7);
+        QTRY_COMPARE(textAt(0)->CurrentValue(), 8);
     } else {
         QCOMPARE(textAt(0)->CurrentValue(), 8);
         QVERIFY(!emulator->take(QStringLiteral("DESIGN "), 5000).isEmpty());
@@ -172,8 +177,8 @@ void tst_machinecycle::symbolsReachTheMachineAndStepAfterMarking()
         addText(d, fontType, fontType == QrCode ? QStringLiteral("QR Barcode") : QStringLiteral("Datamatrix Barcode"),
                 command, QPointF(300, 250), 12);
     }));
-    QVERIFY(connectMachine());
     QVERIFY(showDesign(QStringLiteral("Symbol")));
+    QVERIFY(connectMachine());
     if (!designsAreWritten())
         QSKIP("This build writes no design files yet");
 
@@ -221,8 +226,8 @@ void tst_machinecycle::markedTextIsRendered()
         point->SetInsertPoint(QPointF(500, 100));
         d.AddBlocktoList(point);
     }));
-    QVERIFY(connectMachine());
     QVERIFY(showDesign(QStringLiteral("Lettered")));
+    QVERIFY(connectMachine());
     if (!designsAreWritten())
         QSKIP("This build writes no design files yet");
     QFile::remove(renderFile);
@@ -251,8 +256,8 @@ void tst_machinecycle::simulationStepsNothing()
         addText(d, QrCode, QStringLiteral("QR Barcode"), QStringLiteral("T@C@"), QPointF(300, 300), 10);
         addText(d, 1, QStringLiteral(":STANDARD.mod"), QStringLiteral("N@C@"), QPointF(50, 500), 5);
     }));
-    QVERIFY(connectMachine());
     QVERIFY(showDesign(QStringLiteral("Tried")));
+    QVERIFY(connectMachine());
     if (!designsAreWritten())
         QSKIP("This build writes no design files yet");
     QVERIFY(emulator->control(QStringLiteral("markms 200")));
@@ -282,11 +287,13 @@ void tst_machinecycle::germanLocaleKeepsDecimalPoints()
     QVERIFY(writeDesign(QStringLiteral("Komma"), [](designobj& d) {
         addText(d, 6, QStringLiteral(":English Sans.shm"), QStringLiteral("7,5 mm"), QPointF(100.5, 200.25), 7.5);
     }));
-    QVERIFY(connectMachine());
     QVERIFY(showDesign(QStringLiteral("Komma")));
+    QVERIFY(connectMachine());
     if (!designsAreWritten())
         QSKIP("This build writes no design files yet");
-    QVERIFY(clickTool(window.get(), ui()->actionSync));
+    // Unchanged since opened, the design goes with a simulation: Simulate
+    // syncs it first.
+    QVERIFY(clickTool(window.get(), ui()->actionSimulate_Design));
     QTRY_COMPARE_WITH_TIMEOUT(storedSyncMark(QStringLiteral("Komma")), QStringLiteral("1"), 5000);
     QFile file(gDesignsFolder + QStringLiteral("Komma.sim"));
     QVERIFY(file.open(QIODevice::ReadOnly));

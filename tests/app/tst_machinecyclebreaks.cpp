@@ -29,6 +29,8 @@ private slots:
     void barcodeJobOncePerMarking();
     void untitledDesignIsNamedFirst_data();
     void untitledDesignIsNamedFirst();
+    void takenNameIsReplacedOnlyOnYes_data();
+    void takenNameIsReplacedOnlyOnYes();
     void untitledSyncQuestion_data();
     void untitledSyncQuestion();
     void axisFaults();
@@ -52,10 +54,12 @@ void tst_machinecyclebreaks::brokenCycles()
         addText(d, 6, QStringLiteral(":English Sans.shm"), QStringLiteral("ABCDEFGHIJ"), QPointF(50, 150), 6);
         addText(d, 6, QStringLiteral(":English Sans.shm"), QStringLiteral("KLMNOPQRST"), QPointF(50, 300), 6);
     }));
-    QVERIFY(connectMachine());
     QVERIFY(showDesign(QStringLiteral("Broken")));
+    QVERIFY(connectMachine());
     if (!designsAreWritten())
         QSKIP("This build writes no design files yet");
+    // An edit not yet on the machine.
+    QVERIFY(nudgeBlock(0));
     emulator->forget();
 
     if (knob == QLatin1String("busy")) {
@@ -98,12 +102,13 @@ void tst_machinecyclebreaks::resyncClaimsNothingUntilConfirmed()
         addText(d, 6, QStringLiteral(":English Sans.shm"), QStringLiteral("ABCDEFGHIJ"), QPointF(50, 150), 6);
     }));
     QCOMPARE(storedSyncMark(QStringLiteral("Again")), QStringLiteral("1"));
-    QVERIFY(connectMachine());
     QVERIFY(showDesign(QStringLiteral("Again")));
+    QVERIFY(connectMachine());
     if (!designsAreWritten())
         QSKIP("This build writes no design files yet");
     QVERIFY(emulator->control(QStringLiteral("noreplytopiece 1")));
     emulator->forget();
+    QVERIFY(nudgeBlock(0));
     QVERIFY(clickTool(window.get(), ui()->actionSync));
     QVERIFY(!emulator->take(QStringLiteral("NOREPLY"), 5000).isEmpty());
     QCOMPARE(storedSyncMark(QStringLiteral("Again")), QStringLiteral("0"));
@@ -137,8 +142,8 @@ void tst_machinecyclebreaks::markingStopsUnlockAndStepNothing()
         addText(d, QrCode, QStringLiteral("QR Barcode"), QStringLiteral("S@C@"), QPointF(300, 300), 10);
         addText(d, 1, QStringLiteral(":STANDARD.mod"), QStringLiteral("N@C@"), QPointF(50, 500), 5);
     }));
-    QVERIFY(connectMachine());
     QVERIFY(showDesign(QStringLiteral("Stopped")));
+    QVERIFY(connectMachine());
     emulator->forget();
     // Started from the machine's own switch.
     QVERIFY(emulator->control(QStringLiteral("push progress")));
@@ -153,7 +158,21 @@ void tst_machinecyclebreaks::markingStopsUnlockAndStepNothing()
     QVERIFY(!window->isMarkPending());
     QVERIFY(!window->isSimulatePending());
     QVERIFY(!window->isSyncOwed());
-    QCOMPARE(textAt(0)->CurrentValue(), 7);
+    // A lost link takes the clean design off the canvas; the file keeps
+    // its counter where it was either way.
+    if (textAt(0))
+        QCOMPARE(textAt(0)->CurrentValue(), 7);
+    {
+        designobj stored;
+        stored.SetDesignDefaults();
+        readallxml reader;
+        QVERIFY(reader.readdesignxml(gDesignsFolder + QStringLiteral("Stopped.sim"), &stored, nullptr, true));
+        auto* text = qobject_cast<textpathitem*>(stored.blocks().value(0));
+        QVERIFY(text);
+        const int value = text->CurrentValue();
+        qDeleteAll(stored.blocks());
+        QCOMPARE(value, 7);
+    }
     QTest::qWait(200);
     QVERIFY(!sawCommand(QStringLiteral("90")));
 }
@@ -163,8 +182,8 @@ void tst_machinecyclebreaks::lockedWhileMarking()
     QVERIFY(writeDesign(QStringLiteral("Held"), [](designobj& d) {
         addText(d, 1, QStringLiteral(":STANDARD.mod"), QStringLiteral("HELD"), QPointF(50, 300), 5);
     }));
-    QVERIFY(connectMachine());
     QVERIFY(showDesign(QStringLiteral("Held")));
+    QVERIFY(connectMachine());
     // The machine starts from its own switch.
     QVERIFY(emulator->control(QStringLiteral("push progress")));
     QTRY_VERIFY(window->isLockedForMarking());
@@ -200,8 +219,8 @@ void tst_machinecyclebreaks::barcodeJobOncePerMarking()
         printer->SetPrinterLocation(QStringLiteral("LPT1"));
         d.AddBlocktoList(printer);
     }));
-    QVERIFY(connectMachine());
     QVERIFY(showDesign(QStringLiteral("Labelled")));
+    QVERIFY(connectMachine());
 
     // The printer: a reader on the FIFO.
     const int reader = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK);
@@ -252,14 +271,9 @@ void tst_machinecyclebreaks::untitledDesignIsNamedFirst()
     QFETCH(QString, typed);
     QFETCH(QString, savedAs);
     QFETCH(QString, refusal);
-    auto* design = new designobj;
-    design->SetDesignDefaults();
-    addText(*design, 6, QStringLiteral(":English Sans.shm"), QStringLiteral("NEW"), QPointF(100, 200), 6);
-    gDesign = design;
     QVERIFY(connectMachine());
-    window = shownWindow();
-    QVERIFY(window);
-    window->canvasView()->adddesignblkstoscene(design);
+    QVERIFY(placePoint());
+    designobj* design = window->canvasView()->currentdesign;
     QCOMPARE(design->DesignName(), QStringLiteral("Untitled"));
     const QStringList before = QDir(gDesignsFolder).entryList(QDir::Files);
     emulator->forget();
@@ -289,6 +303,47 @@ void tst_machinecyclebreaks::untitledDesignIsNamedFirst()
              savedAs.toLatin1());
 }
 
+void tst_machinecyclebreaks::takenNameIsReplacedOnlyOnYes_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("yes") << "Yes";
+    QTest::newRow("no") << "No";
+}
+
+// A new design given the name of a design file already there: the file is
+// replaced, and the design sent, only when the user says so.
+void tst_machinecyclebreaks::takenNameIsReplacedOnlyOnYes()
+{
+    QFETCH(QString, answer);
+    QVERIFY(writeDesign(QStringLiteral("Taken"), [](designobj& d) {
+        addText(d, 1, QStringLiteral(":STANDARD.mod"), QStringLiteral("OLD"), QPointF(50, 300), 5);
+    }));
+    QFile file(gDesignsFolder + QStringLiteral("Taken.sim"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray old = file.readAll();
+    file.close();
+    QVERIFY(connectMachine());
+    QVERIFY(placePoint());
+    emulator->forget();
+    boxes->answers << QStringLiteral("type:Taken") << answer << QStringLiteral("No");
+    QVERIFY(clickTool(window.get(), ui()->actionSync));
+    QTRY_VERIFY(boxes->seen.size() >= 2);
+    QVERIFY(boxes->seen.at(1).contains(QStringLiteral("already exists")));
+    if (answer == QLatin1String("Yes")) {
+        QVERIFY(!emulator->take(QStringLiteral("DESIGN "), 5000).isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(storedSyncMark(QStringLiteral("Taken")), QStringLiteral("1"), 5000);
+        QCOMPARE(window->canvasView()->currentdesign->DesignName(), QStringLiteral("Taken"));
+        return;
+    }
+    QTRY_COMPARE(boxes->seen.size(), 3);
+    QVERIFY(boxes->seen.at(2).startsWith(QStringLiteral("The new design could not be synced")));
+    QTest::qWait(200);
+    QVERIFY(emulator->linesStartingWith(QStringLiteral("PIECE")).isEmpty());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), old);
+    QCOMPARE(window->canvasView()->currentdesign->DesignName(), QStringLiteral("Untitled"));
+}
+
 void tst_machinecyclebreaks::untitledSyncQuestion_data()
 {
     QTest::addColumn<QString>("answer");
@@ -304,8 +359,7 @@ void tst_machinecyclebreaks::untitledSyncQuestion()
     QFETCH(QString, answer);
     QFETCH(bool, readsMachine);
     QVERIFY(connectMachine());
-    window = shownWindow();
-    QVERIFY(window);
+    QVERIFY(placePoint());
     QCOMPARE(window->canvasView()->currentdesign->DesignName(), QStringLiteral("Untitled"));
     emulator->forget();
     // The name box is cancelled; then the question.
@@ -326,9 +380,9 @@ void tst_machinecyclebreaks::untitledSyncQuestion()
 
 void tst_machinecyclebreaks::axisFaults()
 {
-    QVERIFY(connectMachine());
     window = shownWindow();
     QVERIFY(window);
+    QVERIFY(connectMachine());
     QVERIFY(emulator->control(QStringLiteral("push faulty")));
     QTRY_VERIFY(boxes->sawContaining(QStringLiteral("Y Axis Driver")));
     QVERIFY(emulator->control(QStringLiteral("push faultx")));
