@@ -278,6 +278,9 @@ void tst_paneldispatch::eraseNavigatedNonGraphicBlock()
 
 void tst_paneldispatch::jogClickOnEmptyCanvasSendsHeadHome()
 {
+    // "Read Design on conn." off: the window made after connecting would
+    // otherwise read the machine's design into itself and tell the user.
+    gSoftDefaults->CurvesControl = false;
     EmulatorProcess emulator;
     QVERIFY(emulator.start());
     gPort = new PortMasterAllPorts(gMachine);
