@@ -6,10 +6,13 @@
 #include <QtTest>
 
 #include "emulatorprocess.h"
+#include "barcodeprinterdialog.h"
 #include "linecurvepathitem.h"
+#include "logoprop.h"
 #include "modaldriver.h"
 #include "nongraphicentity.h"
 #include "panelfixture.h"
+#include "pointprop.h"
 #include "portmasterallports.h"
 #include "softwaredefaults.h"
 #include "testsupport.h"
@@ -39,6 +42,37 @@ std::unique_ptr<RuvarUrovUrorurud> mixedWindow(SampleDesign& sample)
         return nullptr;
     QApplication::setActiveWindow(window.get());
     return window;
+}
+
+// text 0, point 1, logo 2, barcode printer 3
+QString otherPanelsDesign(SampleDesign& sample)
+{
+    addText(sample, QStringLiteral("FIRST"), 1, QStringLiteral(":STANDARD.mod"), QPointF(100, 150));
+    // A point block as the point tool makes it: a 4 mm square round it.
+    auto* point = sample.add<linecurvepathitem>(CommonFunctions::Point);
+    QPainterPath square;
+    square.addRect(QRectF(QPointF(580, 130), QSizeF(40, 40)));
+    point->setmyPath(square);
+    point->SetInsertPoint(QPointF(600, 150));
+    auto* logo = sample.add<linecurvepathitem>(CommonFunctions::Vector);
+    logo->SetInsertPoint(QPointF(250, 400));
+    logo->ApplyLogoFile(QStringLiteral(":Circle1.plt"));
+    logo->SetInsertPoint(QPointF(250, 400));
+    sample.add<nongraphicentity>(CommonFunctions::BarPrinter, QStringLiteral("Labels"));
+    return writeDesign(sample, QStringLiteral("others"));
+}
+
+// A click on the middle of the block's left side, which lies on the outline
+// of a square or a circle.
+void clickOutline(RuvarUrovUrorurud* window, basegraphicentity* block)
+{
+    mymainview* view = window->canvasView();
+    view->ensureVisible(block->sceneBoundingRect());
+    const QRectF bounds = block->mapToScene(block->path()).boundingRect();
+    const QPoint pixel = canvasfixtures::at(view, QPointF(bounds.left(), bounds.center().y()));
+    QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, pixel);
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, pixel, ClickHoldMs);
+    QCoreApplication::processEvents();
 }
 
 // A scene point of the canvas where no block lies.
@@ -76,6 +110,7 @@ private slots:
     void eraseAnswers();
     void eraseNavigatedNonGraphicBlock();
     void jogClickOnEmptyCanvasSendsHeadHome();
+    void otherBlocksOpenTheirPanels();
 };
 
 void tst_paneldispatch::releaseOpensPanelWithoutSideArea()
@@ -278,6 +313,9 @@ void tst_paneldispatch::eraseNavigatedNonGraphicBlock()
 
 void tst_paneldispatch::jogClickOnEmptyCanvasSendsHeadHome()
 {
+    // "Read Design on conn." off: the window made after connecting would
+    // otherwise read the machine's design into itself and tell the user.
+    gSoftDefaults->CurvesControl = false;
     EmulatorProcess emulator;
     QVERIFY(emulator.start());
     gPort = new PortMasterAllPorts(gMachine);
@@ -318,6 +356,42 @@ void tst_paneldispatch::jogClickOnEmptyCanvasSendsHeadHome()
     window.reset();
     delete gPort;
     gPort = nullptr;
+}
+
+void tst_paneldispatch::otherBlocksOpenTheirPanels()
+{
+    SampleDesign sample;
+    auto window = panelWindow();
+    QVERIFY(window);
+    QVERIFY(openDesign(window.get(), otherPanelsDesign(sample)));
+    QApplication::setActiveWindow(window.get());
+    const QList<baseblockentity*> blocks = blocksOf(window.get());
+    QCOMPARE(blocks.size(), 4);
+
+    auto* point = blockAt<linecurvepathitem>(window.get(), 1);
+    QVERIFY(point && point->isPoint());
+    clickOutline(window.get(), point);
+    QTRY_VERIFY(qobject_cast<pointprop*>(window->currentPanel()));
+    QCOMPARE(window->currentPanel()->objectName(), QStringLiteral("pointprop"));
+    QCOMPARE(window->selectedBlock(), blocks.at(1));
+
+    auto* logo = blockAt<linecurvepathitem>(window.get(), 2);
+    QVERIFY(logo && logo->isVector());
+    clickOutline(window.get(), logo);
+    QTRY_VERIFY(qobject_cast<logoprop*>(window->currentPanel()));
+    QCOMPARE(window->currentPanel()->objectName(), QStringLiteral("logoprop"));
+    QCOMPARE(window->selectedBlock(), blocks.at(2));
+    QVERIFY(!point->isSelected());
+
+    // Next from the logo's panel: the barcode printer, off the canvas.
+    auto* next = window->currentPanel()->findChild<QAbstractButton*>(QStringLiteral("btn_next"));
+    QVERIFY(next && next->isEnabled());
+    clickButton(next);
+    QTRY_VERIFY(qobject_cast<barcodeprinterDialog*>(window->currentPanel()));
+    QCOMPARE(window->currentPanel()->objectName(), QStringLiteral("barcodeprinterDialog"));
+    QCOMPARE(window->selectedBlock(), blocks.at(3));
+    QVERIFY(!logo->isSelected());
+    QVERIFY(window->sideArea()->isVisible());
 }
 
 QTEST_MAIN(tst_paneldispatch)

@@ -23,6 +23,7 @@
 #include "globals.h"
 #include "machinesetuprecord.h"
 #include "machinetype.h"
+#include "modaldriver.h"
 #include "portmasterallports.h"
 #include "readallxml.h"
 #include "settingsfixture.h"
@@ -151,6 +152,10 @@ private slots:
         useIdentifier(ThisComputer);
         gMachine->SetMachineName(MachineName);
         gSoftDefaults->ShowRapidScreen = 3;
+        // "Read Design on conn." off: the window made after connecting
+        // would otherwise read the machine's design into itself and tell
+        // the user about it.
+        gSoftDefaults->CurvesControl = false;
         emulator = std::make_unique<EmulatorProcess>();
         QVERIFY(emulator->start());
         gSoftDefaults->mainport = emulator->tcpPort;
@@ -174,15 +179,6 @@ private slots:
 
         window = mainwindowfixture::shownWindow();
         QVERIFY(window);
-        // The window opens the dialog 10 ms after the machine's settings are
-        // read; where that step is not in this build yet, the test takes it.
-        RuvarUrovUrorurud* shown = window.get();
-        connect(gPort, &PortMasterAllPorts::MachineSettingsRead, shown, [shown] {
-            if (!shown->openpropertiesaftersetup)
-                return;
-            shown->openpropertiesaftersetup = false;
-            QTimer::singleShot(10, shown, SLOT(invokeproperties()));
-        });
     }
 
     void cleanup()
@@ -612,11 +608,23 @@ private slots:
         }));
         QVERIFY(!lastSetupRecord().isEmpty());
         useIdentifier(QStringLiteral("02:42:AC:11:00:99"));
+        // Once the dialog has closed the window reads the machine's
+        // settings again and tells this computer it is not the regular one.
+        QString told;
         QVERIFY(open([&](showmachprop* dialog, machprop*) {
             QVERIFY(gPort->lockedtoother);
+            modaldriver::whenShown(
+                [&told](QWidget* box) {
+                    if (auto* message = qobject_cast<QMessageBox*>(box))
+                        told = message->text();
+                    QTest::mouseClick(modaldriver::findButton(box, QStringLiteral("OK")), Qt::LeftButton);
+                },
+                dialog);
             closeDialog(dialog);
             QVERIFY(!dialog->isVisible());
         }));
+        QTRY_COMPARE(told, QStringLiteral("This Device is not the regular device for communication with the marking "
+                                          "machine. You cannot save any changes from this device to the machine."));
         QTest::qWait(100);
         QVERIFY(emulator->linesStartingWith(QStringLiteral("CMD 82")).isEmpty());
     }

@@ -101,6 +101,10 @@ private slots:
     void init()
     {
         testsupport::resetToDefaults();
+        // "Read Design on conn." off: the window made after connecting
+        // would otherwise read the machine's design into itself and tell
+        // the user about it.
+        gSoftDefaults->CurvesControl = false;
         emulator = new EmulatorProcess;
         QVERIFY(emulator->start());
         gPort = new PortMasterAllPorts(gMachine);
@@ -431,8 +435,15 @@ void tst_jogpanel::previousAndNext()
 void tst_jogpanel::jogActionOpensThePanel()
 {
     using namespace mainwindowfixture;
+    // A window opened on a live link reads the machine's settings, travel
+    // included: the machine is given this machine's settings first.
+    QSignalSpy stored(gPort, SIGNAL(MachineSetupSentCompleted()));
+    QVERIFY(gPort->sendmachinesetup());
+    QVERIFY(stored.wait(5000));
+    QVERIFY(linkFree());
     auto window = shownWindow();
     QVERIFY(window);
+    QTRY_VERIFY(!gPort->commandpending);
     Ui::RuvarUrovUrorurud* ui = window->form();
     mymainview* view = window->canvasView();
     // A point placed with the point tool, as a user places it.
