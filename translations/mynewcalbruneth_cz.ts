@@ -652,10 +652,6 @@ návrh</translation>
         <translation>Uložit nový návrh jako...</translation>
     </message>
     <message>
-        <source>A design named %1 already exists. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The design was not sent: the machine is not connected.</source>
         <translation>Návrh nebyl odeslán: stroj není připojen.</translation>
     </message>

@@ -654,10 +654,6 @@ Design</translation>
         <translation>Neues Design speichern unter...</translation>
     </message>
     <message>
-        <source>A design named %1 already exists. Do you want to replace it?</source>
-        <translation>Ein Design namens %1 existiert bereits. Wollen Sie es ersetzen?</translation>
-    </message>
-    <message>
         <source>The design was not sent: the machine is not connected.</source>
         <translation>Das Design wurde nicht gesendet: Die Maschine ist nicht verbunden.</translation>
     </message>

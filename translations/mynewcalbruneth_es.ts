@@ -654,10 +654,6 @@ diseño</translation>
         <translation>Guardar diseño nuevo como...</translation>
     </message>
     <message>
-        <source>A design named %1 already exists. Do you want to replace it?</source>
-        <translation>Ya existe un diseño llamado %1. ¿Desea reemplazarlo?</translation>
-    </message>
-    <message>
         <source>The design was not sent: the machine is not connected.</source>
         <translation>El diseño no se envió: la máquina no está conectada.</translation>
     </message>

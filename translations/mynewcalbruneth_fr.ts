@@ -654,10 +654,6 @@ dessin</translation>
         <translation>Enregistrer le nouveau dessin sous...</translation>
     </message>
     <message>
-        <source>A design named %1 already exists. Do you want to replace it?</source>
-        <translation>Un dessin nommé %1 existe déjà. Voulez-vous le remplacer ?</translation>
-    </message>
-    <message>
         <source>The design was not sent: the machine is not connected.</source>
         <translation>Le dessin n&apos;a pas été envoyé : la machine n&apos;est pas connectée.</translation>
     </message>

@@ -652,10 +652,6 @@ Design</source>
         <translation>नया डिज़ाइन इस रूप में सहेजें...</translation>
     </message>
     <message>
-        <source>A design named %1 already exists. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The design was not sent: the machine is not connected.</source>
         <translation>डिज़ाइन नहीं भेजा गया: मशीन जुड़ी नहीं है।</translation>
     </message>

@@ -652,10 +652,6 @@ terv</translation>
         <translation>Új terv mentése másként...</translation>
     </message>
     <message>
-        <source>A design named %1 already exists. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The design was not sent: the machine is not connected.</source>
         <translation>A terv nem lett elküldve: a gép nincs csatlakoztatva.</translation>
     </message>

@@ -654,10 +654,6 @@ disegno</translation>
         <translation>Salva nuovo disegno con nome...</translation>
     </message>
     <message>
-        <source>A design named %1 already exists. Do you want to replace it?</source>
-        <translation>Esiste già un disegno di nome %1. Sostituirlo?</translation>
-    </message>
-    <message>
         <source>The design was not sent: the machine is not connected.</source>
         <translation>Il disegno non è stato inviato: la macchina non è connessa.</translation>
     </message>

@@ -654,10 +654,6 @@ Design</source>
         <translation>新しいデザインに名前を付けて保存...</translation>
     </message>
     <message>
-        <source>A design named %1 already exists. Do you want to replace it?</source>
-        <translation>%1 という名前のデザインがすでにあります。置き換えますか?</translation>
-    </message>
-    <message>
         <source>The design was not sent: the machine is not connected.</source>
         <translation>デザインは送信されませんでした: 機械が接続されていません。</translation>
     </message>

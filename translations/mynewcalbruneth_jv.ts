@@ -647,10 +647,6 @@ Anyar</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>A design named %1 already exists. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The design was not sent: the machine is not connected.</source>
         <translation type="unfinished"></translation>
     </message>

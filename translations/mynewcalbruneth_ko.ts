@@ -652,10 +652,6 @@ Design</source>
         <translation>새 디자인을 다른 이름으로 저장...</translation>
     </message>
     <message>
-        <source>A design named %1 already exists. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The design was not sent: the machine is not connected.</source>
         <translation>디자인을 보내지 않았습니다: 기계가 연결되어 있지 않습니다.</translation>
     </message>

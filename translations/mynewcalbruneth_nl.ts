@@ -652,10 +652,6 @@ ontwerp</translation>
         <translation>Nieuw ontwerp opslaan als...</translation>
     </message>
     <message>
-        <source>A design named %1 already exists. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The design was not sent: the machine is not connected.</source>
         <translation>Het ontwerp is niet verzonden: de machine is niet verbonden.</translation>
     </message>

@@ -652,10 +652,6 @@ design</translation>
         <translation>Lagre nytt design som...</translation>
     </message>
     <message>
-        <source>A design named %1 already exists. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The design was not sent: the machine is not connected.</source>
         <translation>Designet ble ikke sendt: maskinen er ikke tilkoblet.</translation>
     </message>

@@ -652,10 +652,6 @@ projekt</translation>
         <translation>Zapisz nowy projekt jako...</translation>
     </message>
     <message>
-        <source>A design named %1 already exists. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The design was not sent: the machine is not connected.</source>
         <translation>Projekt nie został wysłany: maszyna nie jest połączona.</translation>
     </message>

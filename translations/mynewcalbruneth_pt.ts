@@ -654,10 +654,6 @@ desenho</translation>
         <translation>Salvar novo desenho como...</translation>
     </message>
     <message>
-        <source>A design named %1 already exists. Do you want to replace it?</source>
-        <translation>Já existe um desenho chamado %1. Deseja substituí-lo?</translation>
-    </message>
-    <message>
         <source>The design was not sent: the machine is not connected.</source>
         <translation>O desenho não foi enviado: a máquina não está conectada.</translation>
     </message>

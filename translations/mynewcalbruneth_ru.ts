@@ -654,10 +654,6 @@ Design</source>
         <translation>Сохранить новый дизайн как...</translation>
     </message>
     <message>
-        <source>A design named %1 already exists. Do you want to replace it?</source>
-        <translation>Дизайн с именем %1 уже существует. Заменить его?</translation>
-    </message>
-    <message>
         <source>The design was not sent: the machine is not connected.</source>
         <translation>Дизайн не отправлен: станок не подключён.</translation>
     </message>

@@ -652,10 +652,6 @@ načrt</translation>
         <translation>Shrani nov načrt kot ...</translation>
     </message>
     <message>
-        <source>A design named %1 already exists. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The design was not sent: the machine is not connected.</source>
         <translation>Načrt ni bil poslan: stroj ni povezan.</translation>
     </message>

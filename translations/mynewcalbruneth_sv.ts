@@ -652,10 +652,6 @@ design</translation>
         <translation>Spara ny design som...</translation>
     </message>
     <message>
-        <source>A design named %1 already exists. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The design was not sent: the machine is not connected.</source>
         <translation>Designen skickades inte: maskinen är inte ansluten.</translation>
     </message>

@@ -652,10 +652,6 @@ Tasarım</translation>
         <translation>Yeni Tasarımı Farklı Kaydet...</translation>
     </message>
     <message>
-        <source>A design named %1 already exists. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The design was not sent: the machine is not connected.</source>
         <translation>Tasarım gönderilmedi: makine bağlı değil.</translation>
     </message>

@@ -652,10 +652,6 @@ mới</translation>
         <translation>Lưu thiết kế mới thành...</translation>
     </message>
     <message>
-        <source>A design named %1 already exists. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The design was not sent: the machine is not connected.</source>
         <translation>Chưa gửi thiết kế: máy chưa kết nối.</translation>
     </message>

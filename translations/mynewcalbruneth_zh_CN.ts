@@ -654,10 +654,6 @@ Design</source>
         <translation>新设计另存为...</translation>
     </message>
     <message>
-        <source>A design named %1 already exists. Do you want to replace it?</source>
-        <translation>名为 %1 的设计已存在。是否替换？</translation>
-    </message>
-    <message>
         <source>The design was not sent: the machine is not connected.</source>
         <translation>设计未发送：机器未连接。</translation>
     </message>

@@ -652,10 +652,6 @@ Design</source>
         <translation>新設計另存為...</translation>
     </message>
     <message>
-        <source>A design named %1 already exists. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The design was not sent: the machine is not connected.</source>
         <translation>未傳送設計：機器未連線。</translation>
     </message>
