@@ -24,7 +24,19 @@
 #include <memory>
 
 #include "aboutapp.h"
+#include "barcodeprinterdialog.h"
 #include "custombox.h"
+#include "designobj.h"
+#include "dialog.h"
+#include "linecurvepathitem.h"
+#include "logoprop.h"
+#include "machprop.h"
+#include "nongraphicentity.h"
+#include "pointprop.h"
+#include "rapidjog.h"
+#include "showmachprop.h"
+#include "textpathitem.h"
+#include "textprop.h"
 #include "globals.h"
 #include "languageselection.h"
 #include "pltfilelist.h"
@@ -43,6 +55,58 @@ namespace {
 QString tr(const char* context, const char* text)
 {
     return QCoreApplication::translate(context, text);
+}
+
+// One block of each kind the side panels show, in a design that lives for
+// the whole run.
+struct SampleBlocks
+{
+    designobj design;
+    std::vector<std::unique_ptr<baseblockentity>> blocks;
+    textpathitem* text = nullptr;
+    linecurvepathitem* point = nullptr;
+    linecurvepathitem* logo = nullptr;
+    nongraphicentity* printer = nullptr;
+
+    template <class T>
+    T* add(CommonFunctions::entities type)
+    {
+        auto* block = new T;
+        blocks.emplace_back(block);
+        block->SetTypeofBlock(type);
+        design.AddBlocktoList(block);
+        return block;
+    }
+
+    SampleBlocks()
+    {
+        design.SetDesignDefaults();
+        text = add<textpathitem>(CommonFunctions::Text);
+        text->SetCommandString(QStringLiteral("ABC123"));
+        text->SetTypeofFont(1);
+        text->SetFontFile(QStringLiteral(":STANDARD.mod"));
+        text->SetFontHeight(5);
+        text->SetWidthScale(1);
+        text->SetSpacing(1);
+        text->SetInsertPoint(QPointF(100, 100));
+        point = add<linecurvepathitem>(CommonFunctions::Point);
+        QPainterPath square;
+        square.addRect(QRectF(QPointF(180, 180), QSizeF(40, 40)));
+        point->setmyPath(square);
+        point->SetInsertPoint(QPointF(200, 200));
+        logo = add<linecurvepathitem>(CommonFunctions::Vector);
+        QPainterPath outline;
+        outline.addRect(QRectF(300, 300, 200, 100));
+        logo->setmyPath(outline);
+        logo->SetInsertPoint(QPointF(300, 300));
+        printer = add<nongraphicentity>(CommonFunctions::BarPrinter);
+    }
+};
+
+SampleBlocks& sampleBlocks()
+{
+    static SampleBlocks blocks;
+    return blocks;
 }
 
 struct FormFactory
@@ -73,6 +137,37 @@ const QList<FormFactory>& formFactories()
         {"input box",
          [] { return new rapidinputdialog(tr("PLTFileList", "Select Design from List"), QString(), true, true); }},
         {"file chooser", [] { return new PLTFileList; }},
+        {"text panel",
+         [] {
+             auto* panel = new textprop;
+             panel->populatevalues(sampleBlocks().text, &sampleBlocks().design);
+             return panel;
+         }},
+        {"jog panel",
+         [] {
+             auto* jog = new rapidjog;
+             jog->populatevalues(sampleBlocks().point, &sampleBlocks().design);
+             return jog;
+         }},
+        {"logo panel", [] { return new logoprop(sampleBlocks().logo, &sampleBlocks().design); }},
+        {"point panel", [] { return new pointprop(sampleBlocks().point, &sampleBlocks().design); }},
+        {"barcode-printer panel",
+         [] { return new barcodeprinterDialog(sampleBlocks().printer, &sampleBlocks().design); }},
+        {"settings dialog",
+         [] {
+             auto* dialog = new showmachprop;
+             dialog->loadproperties(nullptr, &sampleBlocks().design);
+             // With its advanced frame open, as the password opens it.
+             if (auto* advanced = dialog->panel()->findChild<QWidget*>(QStringLiteral("frm_advanced")))
+                 advanced->show();
+             return dialog;
+         }},
+        {"design manager",
+         [] {
+             auto* manager = new Dialog;
+             manager->setupdesigns(nullptr, QString(), false);
+             return manager;
+         }},
     };
     return forms;
 }
