@@ -545,10 +545,23 @@ class Tour:
         self.shot("settings")
         t = self.texts
         advanced = None
+        dialog = None
         for box in self.all_of(self.app, "dialog"):
             advanced = self.search(box, "push button", t("machprop", "Show the Advanced Settings"))
             if advanced is not None:
+                dialog = box
                 break
+        if advanced is not None:
+            # The button lies further down the page: the wheel turned over
+            # the labels' column scrolls it into sight, as a user would.
+            dx, dy, dw, dh = self.extents(dialog)
+            for _ in range(40):
+                bx, by, bw, bh = self.extents(advanced)
+                if bh > 0 and dy <= by and by + bh <= dy + dh * 0.85:
+                    break
+                subprocess.run(["xdotool", "mousemove", "--sync", str(int(dx + dw * 0.08)), str(int(dy + dh * 0.4)),
+                                "click", "--repeat", "3", "5"], env=self.env, check=True, timeout=30)
+                time.sleep(0.2)
         if advanced is None:
             # Only geometry fails the tour; what was not reached is reported.
             self.skipped.append("settings: no button to show the advanced settings")
@@ -561,6 +574,11 @@ class Tour:
                 self.skipped.append("settings: no password box for the advanced settings")
                 log("skipped:", self.skipped[-1])
             self.settle(1)
+            # The advanced frame opens below the button: scrolled into sight.
+            dx, dy, dw, dh = self.extents(dialog)
+            subprocess.run(["xdotool", "mousemove", "--sync", str(int(dx + dw * 0.08)), str(int(dy + dh * 0.4)),
+                            "click", "--repeat", "4", "5"], env=self.env, check=True, timeout=30)
+            self.settle(0.5)
             self.shot("settings-advanced")
         close = None
         for box in self.all_of(self.app, "dialog"):
