@@ -3,6 +3,9 @@
 
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QLayout>
+#include <QScreen>
+#include <QScrollBar>
 #include <QMessageBox>
 #include <QScroller>
 #include <QTimer>
@@ -28,6 +31,30 @@ void showmachprop::loadproperties(PortMasterAllPorts* linkPort, designobj* desig
     page = new machprop(linkPort, design, this);
     ui->scr_prop->setWidget(page);
     QScroller::grabGesture(ui->scr_prop, QScroller::LeftMouseButtonGesture);
+    fitPageWidth();
+}
+
+// The page is as wide as the scroll area (it scrolls only up and down): the
+// area is made wide enough for the page's longest label in the current
+// language and size, within the screen.
+void showmachprop::fitPageWidth()
+{
+    if (!page || !page->layout())
+        return;
+    page->ensurePolished();
+    page->layout()->invalidate();
+    int needed = page->layout()->minimumSize().width() + ui->scr_prop->verticalScrollBar()->sizeHint().width()
+                 + 2 * ui->scr_prop->frameWidth();
+    if (const QScreen* shown = screen())
+        needed = qMin(needed, shown->availableGeometry().width() * 9 / 10);
+    ui->scr_prop->setMinimumWidth(needed);
+}
+
+void showmachprop::showEvent(QShowEvent* event)
+{
+    // The size sheet may have changed since the page was built.
+    fitPageWidth();
+    QDialog::showEvent(event);
 }
 
 machprop* showmachprop::panel() const

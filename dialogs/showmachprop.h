@@ -6,6 +6,7 @@
 
 class PortMasterAllPorts;
 class QKeyEvent;
+class QShowEvent;
 class designobj;
 class machprop;
 
@@ -40,6 +41,7 @@ public slots:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private slots:
     void on_btn_close_clicked();
@@ -49,6 +51,7 @@ private:
     void closeWithSetup(int result);
     bool sendSetupWithRetries();
     void pause(int milliseconds);
+    void fitPageWidth();
 
     Ui::showmachprop* ui;
     QPointer<PortMasterAllPorts> port;

@@ -13,7 +13,9 @@ text, the texts taken from the language's translation file) and clicked
 with real X clicks (xdotool). After each step the whole screen is saved
 with ImageMagick's import as OUT/NN-step.png.
 
-Steps: first-start, text-block, about, help, failed-connection.
+Steps, in order: first-start, text-block, connect, sync, mark, settings
+(with its advanced frame opened), design-manager, about, help,
+failed-connection.
 
 It checks geometry only: the main window lies on the screen and its tool
 bars inside it. Everything it starts is ended by process id. Exit code 0
@@ -33,9 +35,16 @@ import xml.etree.ElementTree as ET
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 TOP = os.path.normpath(os.path.join(HERE, "..", ".."))
-STEPS = ["first-start", "text-block", "about", "help", "failed-connection"]
-# Steps with a machine: run on their own with --steps, before failed-connection.
-MACHINE_STEPS = ["first-start", "text-block", "connect", "sync", "mark", "settings", "design-manager"]
+# The whole tour in the order a new user takes it: About shows Help while a
+# machine is connected, and the connection fails last, when the machine has
+# gone.
+STEPS = ["first-start", "text-block", "connect", "sync", "mark", "settings", "design-manager", "about", "help",
+         "failed-connection"]
+# Steps with a machine (all in STEPS); --steps picks any of them.
+MACHINE_STEPS = ["connect", "sync", "mark", "settings", "design-manager"]
+# The settings dialog's advanced frame opens with this password as long as
+# the user has not set another.
+ADVANCED_PASSWORD = "REREDOVADI"
 PR_SET_CHILD_SUBREAPER = 36
 
 
@@ -534,6 +543,43 @@ class Tour:
         self.click(self.tool_button("Machine Properties"))
         self.settle(3)
         self.shot("settings")
+        t = self.texts
+        advanced = None
+        dialog = None
+        for box in self.all_of(self.app, "dialog"):
+            advanced = self.search(box, "push button", t("machprop", "Show the Advanced Settings"))
+            if advanced is not None:
+                dialog = box
+                break
+        if advanced is not None:
+            # The button lies further down the page: the wheel turned over
+            # the labels' column scrolls it into sight, as a user would.
+            dx, dy, dw, dh = self.extents(dialog)
+            for _ in range(40):
+                bx, by, bw, bh = self.extents(advanced)
+                if bh > 0 and dy <= by and by + bh <= dy + dh * 0.85:
+                    break
+                subprocess.run(["xdotool", "mousemove", "--sync", str(int(dx + dw * 0.08)), str(int(dy + dh * 0.4)),
+                                "click", "--repeat", "3", "5"], env=self.env, check=True, timeout=30)
+                time.sleep(0.2)
+        if advanced is None:
+            # Only geometry fails the tour; what was not reached is reported.
+            self.skipped.append("settings: no button to show the advanced settings")
+            log("skipped:", self.skipped[-1])
+        else:
+            self.click(advanced)
+            self.settle(1)
+            self.type_text(ADVANCED_PASSWORD)
+            if not self.answer_box(t("rapidinputdialog", "Ok")):
+                self.skipped.append("settings: no password box for the advanced settings")
+                log("skipped:", self.skipped[-1])
+            self.settle(1)
+            # The advanced frame opens below the button: scrolled into sight.
+            dx, dy, dw, dh = self.extents(dialog)
+            subprocess.run(["xdotool", "mousemove", "--sync", str(int(dx + dw * 0.08)), str(int(dy + dh * 0.4)),
+                            "click", "--repeat", "4", "5"], env=self.env, check=True, timeout=30)
+            self.settle(0.5)
+            self.shot("settings-advanced")
         close = None
         for box in self.all_of(self.app, "dialog"):
             close = self.search(box, "push button", self.texts("showmachprop", "Close"))
