@@ -602,7 +602,8 @@ class Tour:
         if self.emulator_pid:
             self.processes.end_pid(self.emulator_pid, "the machine emulator")
             self.emulator_pid = None
-        self.click(self.find(None, t("RuvarUrovUrorurud", "Connect Device"), root=self.main_frame()))
+        # The tool bar's Connect button carries the untranslated action text.
+        self.click(self.tool_button("Connect Device"))
         # The attempts take a few seconds; a message box may say so.
         deadline = time.monotonic() + 10
         box = None
