@@ -79,8 +79,8 @@ inline int startAndQuit(const std::function<void(RuvarUrovUrorurud*)>& whileRunn
         QApplication::setActiveWindow(window);
         // Not fatal: the shortcut check below tells whether the key arrived.
         (void)QTest::qWaitForWindowActive(window, 2000);
-        // Quit asks first; the user confirms.
-        modaldriver::clickButton(QStringLiteral("Yes"));
+        // Quit asks first; the user confirms, in the language on show.
+        modaldriver::clickButton(QCoreApplication::translate("RuvarUrovUrorurud", "Yes"));
         // Through the window system, as a key press arrives, so that the
         // shortcut map sees it.
         QTest::keyClick(window->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
