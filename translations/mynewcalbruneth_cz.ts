@@ -2110,7 +2110,7 @@ Opened a New Design Instead.</source>
     </message>
     <message>
         <source>Add Spl. Char</source>
-        <translation>Přidat spec. znak</translation>
+        <translation>Přidat zvláštní znak</translation>
     </message>
     <message>
         <source>Digits</source>

@@ -2110,7 +2110,7 @@ Opened a New Design Instead.</source>
     </message>
     <message>
         <source>Add Spl. Char</source>
-        <translation>Spec. kar. hozzáadása</translation>
+        <translation>Speciális karakter hozzáadása</translation>
     </message>
     <message>
         <source>Digits</source>

@@ -2110,7 +2110,7 @@ Opened a New Design Instead.</source>
     </message>
     <message>
         <source>Add Spl. Char</source>
-        <translation>Dodaj znak spec.</translation>
+        <translation>Dodaj znak specjalny</translation>
     </message>
     <message>
         <source>Digits</source>

@@ -40,6 +40,8 @@ TOP = os.path.normpath(os.path.join(HERE, "..", ".."))
 # gone.
 STEPS = ["first-start", "text-block", "connect", "sync", "mark", "settings", "design-manager", "about", "help",
          "failed-connection"]
+# Steps that are run only when asked for with --steps.
+OPTIONAL_STEPS = ["text-panel"]
 # Steps with a machine (all in STEPS); --steps picks any of them.
 MACHINE_STEPS = ["connect", "sync", "mark", "settings", "design-manager"]
 # The settings dialog's advanced frame opens with this password as long as
@@ -446,10 +448,21 @@ class Tour:
         canvas = self.find(None, t("RuvarUrovUrorurud", "Design canvas"))
         x, y, w, h = self.extents(canvas)
         self.click_at(x + w * 0.4, y + h * 0.5)
+        self.placed_at = (x + w * 0.4, y + h * 0.5)
         self.settle()
         self.dismiss_boxes()
         self.check_geometry("text block")
         self.shot("text-block")
+
+    def step_text_panel(self):
+        # The placed text is still selected: Edit > Properties opens its panel.
+        t = self.texts
+        self.click(self.find("menu item", t("RuvarUrovUrorurud", "Edit"), root=self.main_frame()))
+        self.settle(0.5)
+        self.click(self.find("menu item", "Properties"))
+        self.settle(1.5)
+        self.check_geometry("text panel")
+        self.shot("text-panel")
 
     def open_about(self):
         self.click(self.find(None, self.texts("RuvarUrovUrorurud", "About Quendaric"), root=self.main_frame()))
@@ -649,7 +662,7 @@ def main():
     args = parser.parse_args()
     args.steps = [s for s in args.steps.split(",") if s]
     for step in args.steps:
-        if step not in STEPS + MACHINE_STEPS:
+        if step not in STEPS + MACHINE_STEPS + OPTIONAL_STEPS:
             parser.error("no step %s (steps: %s)" % (step, ", ".join(STEPS + MACHINE_STEPS)))
     args.out = os.path.abspath(args.out)
     # Services the session bus starts double-fork; as a subreaper the tour
