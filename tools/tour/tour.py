@@ -463,6 +463,10 @@ class Tour:
         self.settle(1.5)
         self.check_geometry("text panel")
         self.shot("text-panel")
+        # Add Counter shows the counter fields and the special characters.
+        self.click(self.find("push button", t("textprop", "Add Counter")))
+        self.settle(1)
+        self.shot("text-panel-counter")
 
     def open_about(self):
         self.click(self.find(None, self.texts("RuvarUrovUrorurud", "About Quendaric"), root=self.main_frame()))
