@@ -1,6 +1,7 @@
 #include "showmachprop.h"
 #include "ui_showmachprop.h"
 
+#include <QComboBox>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QLayout>
@@ -10,6 +11,7 @@
 #include <QScroller>
 #include <QTimer>
 
+#include "growtocontents.h"
 #include "imageresources.h"
 #include "machprop.h"
 #include "portmasterallports.h"
@@ -35,15 +37,19 @@ void showmachprop::loadproperties(PortMasterAllPorts* linkPort, designobj* desig
 }
 
 // The page is as wide as the scroll area (it scrolls only up and down): the
-// area is made wide enough for the page's longest label in the current
+// area is made as wide as the page asks for (its layout's size hint: the
+// style sheet's minimum widths would let it squeeze buttons and lists
+// below their texts), for the longest label in the current
 // language and size, within the screen.
 void showmachprop::fitPageWidth()
 {
     if (!page || !page->layout())
         return;
     page->ensurePolished();
+    for (QComboBox* combo : page->findChildren<QComboBox*>())
+        fitComboToItems(combo);
     page->layout()->invalidate();
-    int needed = page->layout()->minimumSize().width() + ui->scr_prop->verticalScrollBar()->sizeHint().width()
+    int needed = page->layout()->sizeHint().width() + ui->scr_prop->verticalScrollBar()->sizeHint().width()
                  + 2 * ui->scr_prop->frameWidth();
     if (const QScreen* shown = screen())
         needed = qMin(needed, shown->availableGeometry().width() * 9 / 10);

@@ -182,27 +182,10 @@ struct AcceptedMisfit
     const char* reason;
 };
 
-// Misfits that are accepted, each with its reason.
+// Misfits that are accepted, each with its reason (none at present).
 const QList<AcceptedMisfit>& acceptedMisfits()
 {
-    static const QList<AcceptedMisfit> accepted = {
-        // At size 7 the panel's two entry buttons are measured narrower than
-        // their longer translations (de, ru, ...), also when stacked; the
-        // cause in the size sheet's button rules is not found yet.
-        {"*", "barcode-printer panel", "btn_addentry",
-         "size 7: contents rectangle narrower than the translated text under the size sheet; cause not found yet"},
-        {"*", "barcode-printer panel", "btn_removeentry",
-         "size 7: contents rectangle narrower than the translated text under the size sheet; cause not found yet"},
-        // The settings page's port buttons and language list: a few pixels
-        // short at size 7 in the longer languages, after the dialog was made
-        // as wide as its page.
-        {"*", "settings dialog", "btn_chgmainport",
-         "size 7: button a few pixels short of its translated text; not fixed in time"},
-        {"*", "settings dialog", "btn_chginterport",
-         "size 7: button a few pixels short of its translated text; not fixed in time"},
-        {"*", "settings dialog", "cmb_language",
-         "size 7: the longest language names are a few pixels wider than the list's edit field; not fixed in time"},
-    };
+    static const QList<AcceptedMisfit> accepted;
     return accepted;
 }
 
@@ -245,7 +228,7 @@ QList<Misfit> misfitsOf(QWidget* form)
                             text, needs, has});
     };
     for (QLabel* label : form->findChildren<QLabel*>()) {
-        if (!shownIn(label, form) || label->wordWrap() || label->text().isEmpty() || label->pixmap())
+        if (!shownIn(label, form) || label->wordWrap() || label->text().isEmpty() || !label->pixmap(Qt::ReturnByValue).isNull())
             continue;
         QString text = label->text();
         if (label->textFormat() == Qt::RichText
@@ -388,8 +371,15 @@ private slots:
         QStringList failures;
         for (const FormFactory& factory : formFactories()) {
             std::unique_ptr<QWidget> form(factory.make());
+            const QSize window = sizeNumber >= 6 ? QSize(3840, 2160) : QSize(1920, 1080);
             if (qobject_cast<RuvarUrovUrorurud*>(form.get()))
-                form->resize(sizeNumber >= 6 ? QSize(3840, 2160) : QSize(1920, 1080));
+                form->resize(window);
+            // A side panel is shown in the window's side area, which takes
+            // up to half of the window (the window fills the screen): it is
+            // measured at that width, less a generous allowance for the
+            // area's frame and scroll bar.
+            if (QByteArray(factory.name).endsWith(" panel"))
+                form->resize(window.width() / 2 - 100, form->height());
             form->show();
             QVERIFY(QTest::qWaitForWindowExposed(form.get()));
             // A form that applies its sheet when it is resized lays itself
