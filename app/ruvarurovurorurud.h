@@ -161,6 +161,7 @@ private:
     QList<QAction*> toolActions() const;
     // The side area, made on first use.
     rapidscroll* ensureSideArea();
+    void showSideArea();
     void fitMarkingWindow();
     bool sideAreaHoldsList() const;
     void selectlistrow(int row);

@@ -242,8 +242,20 @@ rapidscroll* RuvarUrovUrorurud::ensureSideArea()
         sidearea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         sidearea->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         sidearea->setMaximumWidth(int(sidewidthlimit));
+        sidearea->setStyleSheet(sideAreaStyleSheet());
     }
     return sidearea;
+}
+
+// The side area takes room from the canvas when it appears: the whole
+// marking window is fitted into what is left, once the layout has settled.
+void RuvarUrovUrorurud::showSideArea()
+{
+    ensureSideArea();
+    if (sidearea->isVisible())
+        return;
+    sidearea->show();
+    QTimer::singleShot(0, this, &RuvarUrovUrorurud::fitMarkingWindow);
 }
 
 bool RuvarUrovUrorurud::sideAreaHoldsList() const
@@ -254,13 +266,7 @@ bool RuvarUrovUrorurud::sideAreaHoldsList() const
 void RuvarUrovUrorurud::on_actionListview_triggered(bool)
 {
     view->mainscene->clearSelection();
-    const bool created = !sidearea;
-    const bool appears = created || !sidearea->isVisible();
-    ensureSideArea();
-    if (created)
-        sidearea->setStyleSheet(sideAreaStyleSheet());
-    if (!sidearea->isVisible())
-        sidearea->show();
+    showSideArea();
     delete sidearea->takeWidget();
 
     listofblocks = new mylistofblocks(this);
@@ -275,11 +281,6 @@ void RuvarUrovUrorurud::on_actionListview_triggered(bool)
         view->currentdesign->RepopulateList();
     }
     blocklistflag = true;
-
-    // The side area takes room from the canvas: once the layout has settled,
-    // fit the whole marking window into what is left.
-    if (appears)
-        QTimer::singleShot(0, this, &RuvarUrovUrorurud::fitMarkingWindow);
 }
 
 void RuvarUrovUrorurud::fitMarkingWindow()

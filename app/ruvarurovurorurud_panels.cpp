@@ -101,9 +101,7 @@ void RuvarUrovUrorurud::showPanel(QWidget* panel)
 {
     if (!panel)
         return;
-    ensureSideArea();
-    if (!sidearea->isVisible())
-        sidearea->show();
+    showSideArea();
     if (hasSignal(panel, "ShowBlockProperties(int)"))
         connect(panel, SIGNAL(ShowBlockProperties(int)), this, SLOT(ShowBlockProperties(int)));
     sidearea->setWidget(panel);
@@ -125,14 +123,14 @@ void RuvarUrovUrorurud::removeSideArea()
         QScroller::ungrabGesture(old);
         old->deleteLater();
     });
+    // The canvas has the room back: the whole marking window is shown.
+    QTimer::singleShot(0, this, &RuvarUrovUrorurud::fitMarkingWindow);
 }
 
 void RuvarUrovUrorurud::on_multipleitemselected()
 {
     if (blockselected) {
-        ensureSideArea();
-        if (!sidearea->isVisible())
-            sidearea->show();
+        showSideArea();
         dropPanel();
         // Only a barcode-printer block has a panel of its own; a timer or a
         // start switch shows none.
@@ -153,10 +151,8 @@ void RuvarUrovUrorurud::on_multipleitemselected()
         return;
 
     basegraphicentity* block = selected.first();
-    ensureSideArea();
+    showSideArea();
     selectedblock = block;
-    if (!sidearea->isVisible())
-        sidearea->show();
     dropPanel();
 
     if (jogflag) {

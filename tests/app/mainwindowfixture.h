@@ -49,7 +49,8 @@ inline std::unique_ptr<RuvarUrovUrorurud> shownWindow()
     if (!QTest::qWaitForWindowExposed(window.get()))
         return nullptr;
     auto* fit = window->canvasView()->findChild<QTimer*>(QStringLiteral("fittimer"));
-    QTest::qWaitFor([fit] { return !fit || !fit->isActive(); }, 5000);
+    if (!QTest::qWaitFor([fit] { return !fit || !fit->isActive(); }, 5000))
+        return nullptr;
     QCoreApplication::processEvents();
     return window;
 }

@@ -58,7 +58,7 @@ private slots:
         QVERIFY(clickTool(&window, listAction));
         QTRY_VERIFY(window.sideArea() && window.sideArea()->isVisible());
         auto* fit = window.canvasView()->findChild<QTimer*>(QStringLiteral("fittimer"));
-        QTest::qWaitFor([fit] { return !fit || !fit->isActive(); }, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!fit || !fit->isActive(), 5000);
         QCoreApplication::processEvents();
 
         const QRect inside = window.rect();

@@ -75,6 +75,15 @@ void clickOutline(RuvarUrovUrorurud* window, basegraphicentity* block)
     QCoreApplication::processEvents();
 }
 
+// The whole marking window is in sight and fills the canvas one way.
+bool showsWholeMarkingWindow(mymainview* view)
+{
+    const QRect shown = view->mapFromScene(mymainscene::markingwindow()).boundingRect();
+    const QRect room = view->viewport()->rect().adjusted(-1, -1, 1, 1);
+    return room.contains(shown)
+           && (shown.width() >= room.width() * 9 / 10 || shown.height() >= room.height() * 9 / 10);
+}
+
 // A scene point of the canvas where no block lies.
 QPointF emptySpot() { return QPointF(900, 650); }
 
@@ -122,6 +131,9 @@ void tst_paneldispatch::releaseOpensPanelWithoutSideArea()
     textprop* panel = openTextPanel(window.get(), 2);
     QVERIFY(panel);
     QVERIFY(window->sideArea()->isVisible());
+    // The side area took room from the canvas: the marking window is fitted
+    // into what is left.
+    QTRY_VERIFY(showsWholeMarkingWindow(window->canvasView()));
     QCOMPARE(window->selectedBlock(), blocksOf(window.get()).at(2));
     QVERIFY(window->form()->actionErase_Block->isEnabled());
     // Not connected: no jogging.
@@ -167,6 +179,7 @@ void tst_paneldispatch::emptyCanvasClickClosesPanel()
     QVERIFY(openTextPanel(window.get(), 0));
     canvasfixtures::click(window->canvasView(), emptySpot());
     QTRY_VERIFY(!window->sideArea());
+    QTRY_VERIFY(showsWholeMarkingWindow(window->canvasView()));
     QVERIFY(!window->form()->actionErase_Block->isEnabled());
     QVERIFY(!window->form()->actionErase_Block_1->isEnabled());
 }
