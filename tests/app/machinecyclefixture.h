@@ -309,7 +309,7 @@ protected:
 
     // The emulator (rendering each marking), the port with short timers,
     // the box answers; the window comes with the design.
-    bool startMachine()
+    bool startMachine(const QStringList& emulatorOptions = {})
     {
         qputenv("BRIVOLTE_LOOPBACK_ONLY", "1");
         const QString root = testsupport::resetToDefaults();
@@ -328,7 +328,8 @@ protected:
             stored.setValue(QStringLiteral("firstuse"), false);
         }
         emulator = new EmulatorProcess;
-        if (!emulator->start({ QStringLiteral("--render"), renderFile, QStringLiteral("--state"), state }))
+        if (!emulator->start(QStringList{ QStringLiteral("--render"), renderFile, QStringLiteral("--state"), state }
+                             + emulatorOptions))
             return false;
         gMachine->SetTypeofComnPort(false);
         gPort = new PortMasterAllPorts(gMachine);

@@ -23,6 +23,8 @@ private slots:
     void symbolsReachTheMachineAndStepAfterMarking();
     void markedTextIsRendered();
     void simulationStepsNothing();
+    void machineStepsTheCountersOfItsDesign_data();
+    void machineStepsTheCountersOfItsDesign();
     void germanLocaleKeepsDecimalPoints();
 };
 
@@ -277,6 +279,47 @@ void tst_machinecycle::simulationStepsNothing()
     QVERIFY(!sawCommand(QStringLiteral("90")));
     QVERIFY(emulator->linesStartingWith(QStringLiteral("RENDER")).isEmpty());
     QVERIFY(!window->isSyncOwed());
+}
+
+void tst_machinecycle::machineStepsTheCountersOfItsDesign_data()
+{
+    QTest::addColumn<int>("stop");
+    QTest::addColumn<int>("second");
+    QTest::newRow("counting on") << 0 << 13;
+    QTest::newRow("past the stop value: back to the start") << 12 << 2;
+}
+
+// A machine that keeps the counters of the design it holds (as the demo's
+// does): each marking steps them there, and the window shows the values it
+// reads back; a block without a counter keeps its place in the reply.
+void tst_machinecycle::machineStepsTheCountersOfItsDesign()
+{
+    QFETCH(int, stop);
+    QFETCH(int, second);
+    stopMachine();
+    QVERIFY(startMachine({ QStringLiteral("--step-counters") }));
+    QVERIFY(writeDesign(QStringLiteral("Counting"), [stop](designobj& d) {
+        addText(d, 1, QStringLiteral(":STANDARD.mod"), QStringLiteral("PLAIN"), QPointF(50, 500), 5);
+        textpathitem* counted =
+            addText(d, 1, QStringLiteral(":STANDARD.mod"), QStringLiteral("N@C@"), QPointF(300, 300), 10);
+        counted->SetIncrement(3);
+        counted->SetStopValue(stop);
+        counted->SetStartValue(2);
+    }));
+    QVERIFY(showDesign(QStringLiteral("Counting")));
+    QVERIFY(connectMachine());
+    if (!designsAreWritten())
+        QSKIP("This build writes no design files yet");
+    QVERIFY(emulator->control(QStringLiteral("markms 100")));
+    for (int expected : { 10, second }) {
+        emulator->forget();
+        QVERIFY(clickTool(window.get(), ui()->actionMark_Design));
+        QVERIFY(!emulator->take(QStringLiteral("CMD 88"), 5000).isEmpty());
+        QVERIFY(!emulator->take(QStringLiteral("CMD 90"), 5000).isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(textAt(1)->CurrentValue(), expected, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isLockedForMarking() && window->undoGroup()->isClean(), 5000);
+        QCOMPARE(textAt(0)->CurrentValue(), 7);
+    }
 }
 
 // The file written around a sync in a German session still has decimal

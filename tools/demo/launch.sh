@@ -54,7 +54,10 @@ demo=${XDG_DATA_HOME:-$HOME/.local/share}/brivolte-demo
 mkdir -p "$demo"
 log="$demo/machine-emulator.log"
 
-"$emulator" --port 0 --wifi-port 0 --state "$demo/machine-emulator" --no-stdin </dev/null >"$log" 2>&1 &
+# A marking run takes a few seconds, as on a machine marking a short text,
+# so the window's marking state can be seen; the machine steps the counters
+# of the design it holds.
+"$emulator" --port 0 --wifi-port 0 --state "$demo/machine-emulator" --mark-ms 4000 --step-counters --no-stdin </dev/null >"$log" 2>&1 &
 emulator_pid=$!
 stop_emulator() {
   kill "$emulator_pid" 2>/dev/null || true

@@ -220,12 +220,9 @@ DesignDots DesignRender::render(const QByteArray& stream, const QDateTime& now)
         return result;
     }
     QList<Dot> dots;
-    for (int i = 0; i < count; ++i) {
-        const int start = CountAt + u16(stream, CountAt + 1 + 2 * i);
-        const int end = i + 1 < count ? CountAt + u16(stream, CountAt + 3 + 2 * i) : stream.size();
-        if (start < CountAt || end > stream.size() || end <= start)
+    for (const QByteArray& record : records(stream)) {
+        if (record.isEmpty())
             continue;
-        const QByteArray record = stream.mid(start, end - start);
         bool drawn = false;
         switch (u8(record, 0)) {
         case 2:
@@ -279,4 +276,75 @@ DesignDots DesignRender::render(const QByteArray& stream, const QDateTime& now)
     painter.end();
     result.dots = dots.size();
     return result;
+}
+
+QList<QByteArray> DesignRender::records(const QByteArray& stream)
+{
+    QList<QByteArray> found;
+    const int count = u8(stream, CountAt);
+    if (u16(stream, 0) != stream.size() || count <= 0)
+        return found;
+    for (int i = 0; i < count; ++i) {
+        const int start = CountAt + u16(stream, CountAt + 1 + 2 * i);
+        const int end = i + 1 < count ? CountAt + u16(stream, CountAt + 3 + 2 * i) : stream.size();
+        if (start < CountAt || end > stream.size() || end <= start)
+            found.append(QByteArray());
+        else
+            found.append(stream.mid(start, end - start));
+    }
+    return found;
+}
+
+namespace {
+
+constexpr int CounterValueAt = 113;
+constexpr int CounterStopAt = 117;
+constexpr int CounterIncrementAt = 126;
+constexpr int CounterStartAt = 137;
+
+bool hasCounter(const QByteArray& record)
+{
+    const int kind = u8(record, 0);
+    return (kind == 1 || kind == 5) && record.mid(TextFieldAt, TextFieldWidth).contains("@C@");
+}
+
+void putU32(QByteArray& bytes, int at, quint32 value)
+{
+    for (int i = 0; i < 4; ++i)
+        bytes[at + i] = char((value >> (8 * i)) & 0xFF);
+}
+
+}
+
+QByteArray DesignRender::counters(const QByteArray& stream)
+{
+    QByteArray values;
+    for (const QByteArray& record : records(stream)) {
+        if (record.isEmpty())
+            continue;
+        values.append(4, '\0');
+        if (hasCounter(record))
+            putU32(values, values.size() - 4, quint32(u32(record, CounterValueAt)));
+    }
+    return values;
+}
+
+QByteArray DesignRender::stepCounters(const QByteArray& stream, const QByteArray& current)
+{
+    const QByteArray start = counters(stream);
+    QByteArray values = current.size() == start.size() ? current : start;
+    int at = 0;
+    for (const QByteArray& record : records(stream)) {
+        if (record.isEmpty())
+            continue;
+        if (hasCounter(record)) {
+            quint32 value = quint32(u32(values, at)) + quint32(u8(record, CounterIncrementAt));
+            const quint32 stop = quint32(u32(record, CounterStopAt));
+            if (stop != 0 && value > stop)
+                value = quint32(u32(record, CounterStartAt));
+            putU32(values, at, value);
+        }
+        at += 4;
+    }
+    return values;
 }

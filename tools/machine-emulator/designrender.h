@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QImage>
+#include <QList>
 #include <QString>
 
 // The dots the machine would strike for a design stream it holds, read by
@@ -34,6 +35,21 @@ public:
     static constexpr double PixelsPerMm = 10.0;
 
     static DesignDots render(const QByteArray& stream, const QDateTime& now);
+
+    // The records of a stream, each from its kind byte on (empty ones
+    // empty); nothing for a stream whose length or table does not hold.
+    static QList<QByteArray> records(const QByteArray& stream);
+
+    // The counters a machine keeps for the design it holds, in the order of
+    // its counter reply: four bytes, low byte first, for every record but
+    // the empty ones (a barcode-printer block has no place there). A text
+    // with a counter code starts at the value its record carries.
+    static QByteArray counters(const QByteArray& stream);
+
+    // The counters after one marking: each text counter stepped by its
+    // increment, back to its start value once past a stop value other
+    // than 0. Counters that do not match the stream start from it.
+    static QByteArray stepCounters(const QByteArray& stream, const QByteArray& current);
 };
 
 #endif

@@ -43,6 +43,8 @@ EmulatedMachine::EmulatedMachine(QObject* parent)
     markingTimer.setSingleShot(true);
     connect(&markingTimer, &QTimer::timeout, this, [this] {
         ++markingCount;
+        if (stepsCounters && !simulating)
+            counters = DesignRender::stepCounters(storedOrDefaultDesign(), counters);
         saveState();
         if (!simulating)
             renderMarking();
@@ -258,6 +260,8 @@ void EmulatedMachine::designComplete()
     state = State::Idle;
     design = incomingDesign;
     incomingDesign.clear();
+    if (stepsCounters)
+        counters = DesignRender::counters(design);
     saveState();
     const int total = u16(design, 0);
     if (total >= 0 && total != design.size())

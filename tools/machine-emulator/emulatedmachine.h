@@ -41,6 +41,10 @@ public:
     // strike for its stored design are drawn into a PNG at path, and
     // "RENDER <dots> <path>" is printed (see DesignRender).
     void setRenderFile(const QString& path) { renderFile = path; }
+    void setMarkingTime(int milliseconds) { markMs = qMax(0, milliseconds); }
+    // Counters kept as a machine keeps them: taken from each design that
+    // arrives and stepped after each marking (not a simulation).
+    void setStepsCounters(bool on) { stepsCounters = on; }
 
 private:
     enum class State { Idle, Payload, DesignPiece };
@@ -109,6 +113,7 @@ private:
     int repeatsLeft = 0;
     bool markHold = false;
     int markMs = 100;
+    bool stepsCounters = false;
     int shortSetup = -1;
     int dropAfterPieces = -1;
     int noReplyToPiece = -1;

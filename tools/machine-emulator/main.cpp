@@ -7,7 +7,10 @@
 // --no-pty, --state DIR (the machine's memory kept in DIR across restarts),
 // --no-stdin (no control lines: run until ended by a signal, as the demo
 // launcher does), --render FILE (a PNG of the dots struck, after each
-// marking: "RENDER <dots> <skipped records> FILE"). The Wi-Fi module's lines and knobs: see EmulatedWifiModule.
+// marking: "RENDER <dots> <skipped records> FILE"), --mark-ms N (a marking
+// run lasts N ms; 100 unless set, or changed by "markms N"),
+// --step-counters (the counter reply carries the held design's counters,
+// stepped after each marking, in place of the fixed "counters" value). The Wi-Fi module's lines and knobs: see EmulatedWifiModule.
 // "blackhole" opens a port that never answers and reports the connection
 // attempts made to it ("BLACKHOLE <port>", then ATTEMPT lines: see
 // ConnectionWatch). "lockto ID" makes the setup record name the computer
@@ -50,6 +53,10 @@ int main(int argc, char** argv)
     const int renderAt = arguments.indexOf(QStringLiteral("--render"));
     if (renderAt >= 0)
         machine.setRenderFile(arguments.value(renderAt + 1));
+    const int markMsAt = arguments.indexOf(QStringLiteral("--mark-ms"));
+    if (markMsAt >= 0)
+        machine.setMarkingTime(arguments.value(markMsAt + 1).toInt());
+    machine.setStepsCounters(arguments.contains(QStringLiteral("--step-counters")));
     TcpLink tcp(&machine);
     if (!tcp.listen(port)) {
         printLine(QStringLiteral("ERROR cannot listen on 127.0.0.1:%1").arg(port));

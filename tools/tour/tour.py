@@ -38,10 +38,10 @@ TOP = os.path.normpath(os.path.join(HERE, "..", ".."))
 # The whole tour in the order a new user takes it: About shows Help while a
 # machine is connected, and the connection fails last, when the machine has
 # gone.
-STEPS = ["first-start", "text-block", "connect", "sync", "mark", "settings", "design-manager", "about", "help",
-         "failed-connection"]
+STEPS = ["first-start", "text-block", "text-panel", "connect", "sync", "mark", "settings", "design-manager", "about",
+         "help", "failed-connection"]
 # Steps that are run only when asked for with --steps.
-OPTIONAL_STEPS = ["text-panel"]
+OPTIONAL_STEPS = []
 # Steps with a machine (all in STEPS); --steps picks any of them.
 MACHINE_STEPS = ["connect", "sync", "mark", "settings", "design-manager"]
 # The settings dialog's advanced frame opens with this password as long as
