@@ -33,34 +33,72 @@ void showmachprop::loadproperties(PortMasterAllPorts* linkPort, designobj* desig
     page = new machprop(linkPort, design, this);
     ui->scr_prop->setWidget(page);
     QScroller::grabGesture(ui->scr_prop, QScroller::LeftMouseButtonGesture);
-    fitPageWidth();
+    page->installEventFilter(this);
+    fitPage();
 }
 
 // The page is as wide as the scroll area (it scrolls only up and down): the
-// area is made as wide as the page asks for (its layout's size hint: the
-// style sheet's minimum widths would let it squeeze buttons and lists
-// below their texts), for the longest label in the current
-// language and size, within the screen.
-void showmachprop::fitPageWidth()
+// area is made as wide and as tall as the page asks for in the current
+// language and size (its layout's size hint: the style sheet's minimum
+// widths would let it squeeze buttons and lists below their texts), within
+// the screen; the page scrolls only where the screen is too small. Combo
+// boxes are made wide enough for their longest entry.
+void showmachprop::fitPage()
 {
     if (!page || !page->layout())
         return;
     page->ensurePolished();
     for (QComboBox* combo : page->findChildren<QComboBox*>())
         fitComboToItems(combo);
-    page->layout()->invalidate();
-    int needed = page->layout()->sizeHint().width() + ui->scr_prop->verticalScrollBar()->sizeHint().width()
-                 + 2 * ui->scr_prop->frameWidth();
-    if (const QScreen* shown = screen())
-        needed = qMin(needed, shown->availableGeometry().width() * 9 / 10);
-    ui->scr_prop->setMinimumWidth(needed);
+    const QSize wanted = page->layout()->sizeHint();
+    const int frame = 2 * ui->scr_prop->frameWidth();
+    int width = wanted.width() + ui->scr_prop->verticalScrollBar()->sizeHint().width() + frame;
+    int height = wanted.height() + frame;
+    if (const QScreen* shown = screen()) {
+        const QRect room = shown->availableGeometry();
+        const QMargins margins = layout()->contentsMargins();
+        const int rest = margins.top() + margins.bottom() + layout()->spacing() + ui->btn_close->sizeHint().height();
+        width = qMin(width, room.width() * 9 / 10);
+        height = qMin(height, room.height() * 85 / 100 - rest);
+    }
+    ui->scr_prop->setMinimumSize(width, qMax(0, height));
+    keepOnScreen();
+}
+
+// A dialog that grew (the advanced frame opened) is moved up or left as far
+// as it must to stay on the screen.
+void showmachprop::keepOnScreen()
+{
+    const QScreen* shown = screen();
+    if (!isVisible() || !shown)
+        return;
+    layout()->activate();
+    const QRect room = shown->availableGeometry();
+    QRect placed = frameGeometry();
+    if (placed.bottom() > room.bottom())
+        placed.moveBottom(room.bottom());
+    if (placed.right() > room.right())
+        placed.moveRight(room.right());
+    placed.moveTopLeft(QPoint(qMax(room.left(), placed.left()), qMax(room.top(), placed.top())));
+    if (placed.topLeft() != frameGeometry().topLeft())
+        move(placed.topLeft());
 }
 
 void showmachprop::showEvent(QShowEvent* event)
 {
     // The size sheet may have changed since the page was built.
-    fitPageWidth();
+    if (page && page->layout())
+        page->layout()->invalidate();
+    fitPage();
     QDialog::showEvent(event);
+}
+
+// The page asks for another size when its advanced frame opens or closes.
+bool showmachprop::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == page && event->type() == QEvent::LayoutRequest)
+        QTimer::singleShot(0, this, &showmachprop::fitPage);
+    return QDialog::eventFilter(watched, event);
 }
 
 machprop* showmachprop::panel() const

@@ -5,6 +5,7 @@
 #include <QPointer>
 
 class PortMasterAllPorts;
+class QEvent;
 class QKeyEvent;
 class QShowEvent;
 class designobj;
@@ -42,6 +43,7 @@ public slots:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
     void on_btn_close_clicked();
@@ -51,7 +53,8 @@ private:
     void closeWithSetup(int result);
     bool sendSetupWithRetries();
     void pause(int milliseconds);
-    void fitPageWidth();
+    void fitPage();
+    void keepOnScreen();
 
     Ui::showmachprop* ui;
     QPointer<PortMasterAllPorts> port;

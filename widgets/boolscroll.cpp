@@ -15,7 +15,7 @@ BoolScroll::BoolScroll(QWidget* parent)
 
 BoolScroll::~BoolScroll() = default;
 
-QString BoolScroll::styleSheetForSize(int deviceSize)
+QString BoolScroll::styleSheetForSize(int deviceSize, bool on)
 {
     int grooveHeight = 60;
     int grooveBorder = 2;
@@ -51,20 +51,21 @@ QString BoolScroll::styleSheetForSize(int deviceSize)
     }
     return QStringLiteral("QScrollBar:horizontal {border: %1px solid black;background: white;height: %2px;"
                           "margin: 0px 0px 0 0px;}"
-                          "QScrollBar::handle:horizontal {border: %3px solid rgb(255, 193, 131);"
-                          "background: rgb(255, 193, 131);} "
+                          "QScrollBar::handle:horizontal {border: %3px solid %4;"
+                          "background: %4;} "
                           "QScrollBar::handle:horizontal:disabled {border: %3px solid gray;background: gray;} "
                           "QScrollBar::add-line:horizontal {border: none;background: none;} "
                           "QScrollBar::sub-line:horizontal {border: none;background: none;}"
                           "QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal {background: none;}")
         .arg(grooveBorder)
         .arg(grooveHeight)
-        .arg(handleBorder);
+        .arg(handleBorder)
+        .arg(on ? QStringLiteral("rgb(4, 117, 55)") : QStringLiteral("rgb(255, 193, 131)"));
 }
 
 void BoolScroll::restyle()
 {
-    setStyleSheet(styleSheetForSize(gDeviceSize));
+    setStyleSheet(styleSheetForSize(gDeviceSize, value() != 0));
 }
 
 void BoolScroll::sliderChange(SliderChange change)
@@ -102,13 +103,15 @@ void BoolScroll::paintEvent(QPaintEvent* event)
     // A translation that draws nothing has no size to scale.
     if (bounds.width() <= 0 || bounds.height() <= 0)
         return;
-    double scaleX = boxWidth / bounds.width();
-    const double scaleY = boxHeight / bounds.height();
-    if (on)
-        scaleX *= 0.67;
+    // Scaled alike both ways to fill the box as far as it can without
+    // distorting the letters ("ON" a third narrower than the box), and
+    // raised to the middle of the box's height when its width limits it.
+    const double widthRoom = on ? boxWidth * 0.67 : double(boxWidth);
+    const double scale = qMin(widthRoom / bounds.width(), boxHeight / bounds.height());
+    const double lift = (boxHeight - bounds.height() * scale) / 2;
     QTransform fit;
-    fit.translate(bounds.left(), bounds.bottom());
-    fit.scale(scaleX, scaleY);
+    fit.translate(bounds.left(), bounds.bottom() - lift);
+    fit.scale(scale, scale);
     fit.translate(-bounds.left(), -bounds.bottom());
     QPainterPath scaled = fit.map(outline);
     scaled.setFillRule(Qt::WindingFill);

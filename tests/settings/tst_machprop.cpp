@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QScroller>
 #include <QSpinBox>
 #include <QtTest>
@@ -356,6 +358,28 @@ private slots:
             click(dialog, dialog->findChild<QPushButton*>(QStringLiteral("btn_close")));
         }));
         QCOMPARE(storedMachine()->DeviceChannel(), 3);
+    }
+
+    // The dialog is as tall as its page where the screen allows, grows when
+    // the advanced frame opens, and stays on the screen.
+    void dialogGrowsWithItsPageWithinTheScreen()
+    {
+        QVERIFY(open([&](showmachprop* dialog, machprop* page) {
+            auto* area = dialog->findChild<QScrollArea*>(QStringLiteral("scr_prop"));
+            QVERIFY(area);
+            const QRect screen = dialog->screen()->availableGeometry();
+            const auto wholeOrAtCap = [&] {
+                return area->viewport()->height() >= page->height()
+                       || dialog->height() >= screen.height() * 8 / 10;
+            };
+            QTRY_VERIFY(wholeOrAtCap());
+            QVERIFY(screen.contains(dialog->frameGeometry()));
+            const int before = dialog->height();
+            openAdvanced(dialog, page);
+            QTRY_VERIFY(dialog->height() > before || before >= screen.height() * 8 / 10);
+            QTRY_VERIFY(wholeOrAtCap());
+            QVERIFY(screen.contains(dialog->frameGeometry()));
+        }));
     }
 
     void cableHidesWifiRows()

@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainterPath>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
@@ -70,6 +71,32 @@ void typeText(QWidget* widget, const QString& text)
     }
 }
 
+// The box round the label's dark pixels, and how many pixels of each
+// handle colour the switch shows.
+struct SwitchLook {
+    QRect label;
+    int green = 0;
+    int orange = 0;
+};
+
+SwitchLook switchLook(BoolScroll& toggle)
+{
+    const QImage image = toggle.grab().toImage();
+    SwitchLook look;
+    for (int y = 3; y < image.height() - 3; ++y) {
+        for (int x = 3; x < image.width() - 3; ++x) {
+            const QColor colour = image.pixelColor(x, y);
+            if (colour.red() < 100 && colour.green() < 100 && colour.blue() < 100)
+                look.label |= QRect(x, y, 1, 1);
+            else if (colour == QColor(4, 117, 55))
+                ++look.green;
+            else if (colour == QColor(255, 193, 131))
+                ++look.orange;
+        }
+    }
+    return look;
+}
+
 LabelInk labelInk(BoolScroll& toggle)
 {
     const QImage image = toggle.grab().toImage();
@@ -117,6 +144,8 @@ private slots:
     void switchHeightFollowsDeviceSize();
     void switchLabelsSideAwayFromHandle_data();
     void switchLabelsSideAwayFromHandle();
+    void switchLabelKeepsItsShapeAndHandleShowsState_data();
+    void switchLabelKeepsItsShapeAndHandleShowsState();
     void switchRestylesOnValueChangeOnly();
     void narrowSwitchDrawsNoLabel();
     void emptyTranslationDrawsNoLabel_data();
@@ -441,6 +470,46 @@ void tst_widgets::switchLabelsSideAwayFromHandle()
     } else {
         QVERIFY2(ink.left > 10, qPrintable(QString::number(ink.left)));
         QCOMPARE(ink.right, 0);
+    }
+}
+
+void tst_widgets::switchLabelKeepsItsShapeAndHandleShowsState_data()
+{
+    QTest::addColumn<int>("deviceSize");
+    QTest::addColumn<int>("value");
+    for (int size : { 1, 3, 7 }) {
+        QTest::addRow("size %d off", size) << size << 0;
+        QTest::addRow("size %d on", size) << size << 1;
+    }
+}
+
+// The label is drawn in its own proportions (not stretched to the switch's
+// shape), and the handle's colour tells the states apart: dark green on,
+// light orange off.
+void tst_widgets::switchLabelKeepsItsShapeAndHandleShowsState()
+{
+    QFETCH(int, deviceSize);
+    QFETCH(int, value);
+    gDeviceSize = deviceSize;
+    BoolScroll toggle;
+    toggle.setRange(0, 1);
+    toggle.setPageStep(1);
+    toggle.setValue(value);
+    toggle.resize(6 * toggle.sizeHint().height(), toggle.sizeHint().height());
+    const SwitchLook look = switchLook(toggle);
+    QVERIFY(look.label.isValid());
+    QPainterPath natural;
+    natural.addText(QPointF(0, 0), toggle.font(), value ? QStringLiteral("ON") : QStringLiteral("OFF"));
+    const double naturalRatio = natural.boundingRect().width() / natural.boundingRect().height();
+    const double drawnRatio = double(look.label.width()) / look.label.height();
+    QVERIFY2(qAbs(drawnRatio / naturalRatio - 1.0) < 0.25,
+             qPrintable(QStringLiteral("drawn %1, natural %2").arg(drawnRatio).arg(naturalRatio)));
+    if (value) {
+        QVERIFY(look.green > 0);
+        QCOMPARE(look.orange, 0);
+    } else {
+        QVERIFY(look.orange > 0);
+        QCOMPARE(look.green, 0);
     }
 }
 
