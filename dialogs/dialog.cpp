@@ -14,6 +14,7 @@
 #include "designobj.h"
 #include "displayview.h"
 #include "globals.h"
+#include "growtocontents.h"
 #include "portmasterallports.h"
 #include "rapidinputdialog.h"
 #include "readallxml.h"
@@ -55,6 +56,8 @@ Dialog::Dialog(QWidget* parent)
     ui->btn_ok->setEnabled(false);
     ui->btn_up1->setToolTip(tr("Previous design"));
     ui->btn_down1->setToolTip(tr("Next design"));
+    // The list and the preview grow with the text on large screens.
+    growToContents(this, QSizeF(30, 24));
 }
 
 Dialog::~Dialog()

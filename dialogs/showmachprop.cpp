@@ -50,6 +50,7 @@ void showmachprop::fitPage()
     page->ensurePolished();
     for (QComboBox* combo : page->findChildren<QComboBox*>())
         fitComboToItems(combo);
+    fitMultiLineButtons(page);
     const QSize wanted = page->layout()->sizeHint();
     const int frame = 2 * ui->scr_prop->frameWidth();
     int width = wanted.width() + ui->scr_prop->verticalScrollBar()->sizeHint().width() + frame;

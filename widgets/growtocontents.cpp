@@ -2,8 +2,10 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QWidget>
 
@@ -12,8 +14,8 @@ namespace {
 class GrowOnShow : public QObject
 {
 public:
-    explicit GrowOnShow(QWidget* window)
-        : QObject(window)
+    GrowOnShow(QWidget* window, QSizeF sizeInLines)
+        : QObject(window), lines(sizeInLines)
     {
     }
 
@@ -22,7 +24,12 @@ protected:
     {
         if (event->type() == QEvent::Show && watched == parent()) {
             auto* window = static_cast<QWidget*>(watched);
-            QSize wanted = window->size().expandedTo(window->sizeHint());
+            fitMultiLineButtons(window);
+            const int line = window->fontMetrics().height();
+            const QSize least(qRound(lines.width() * line), qRound(lines.height() * line));
+            QSize wanted = window->size().expandedTo(window->sizeHint()).expandedTo(least);
+            // A dialog is placed (over its parent) after this, at its new
+            // size.
             if (QScreen* screen = window->screen())
                 wanted = wanted.boundedTo(screen->availableSize().expandedTo(window->minimumSize()));
             if (wanted != window->size())
@@ -30,13 +37,16 @@ protected:
         }
         return QObject::eventFilter(watched, event);
     }
+
+private:
+    QSizeF lines;
 };
 
 } // namespace
 
-void growToContents(QWidget* window)
+void growToContents(QWidget* window, QSizeF sizeInLines)
 {
-    window->installEventFilter(new GrowOnShow(window));
+    window->installEventFilter(new GrowOnShow(window, sizeInLines));
 }
 
 void fitComboToItems(QComboBox* combo)
@@ -55,4 +65,22 @@ void fitComboToItems(QComboBox* combo)
     const int field =
         combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo).width();
     combo->setMinimumWidth(widest + (option.rect.width() - field));
+}
+
+void fitMultiLineButtons(QWidget* form)
+{
+    for (QPushButton* button : form->findChildren<QPushButton*>()) {
+        if (!button->text().contains(QLatin1Char('\n')))
+            continue;
+        button->ensurePolished();
+        const int text =
+            button->fontMetrics().boundingRect(QRect(), Qt::AlignCenter | Qt::TextShowMnemonic, button->text()).height();
+        // What the frame and padding take, measured on a tall button.
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.rect = QRect(0, 0, qMax(1, button->width()), 4000);
+        const int contents =
+            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).height();
+        button->setMinimumHeight(text + (option.rect.height() - contents));
+    }
 }

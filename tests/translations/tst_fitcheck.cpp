@@ -271,6 +271,15 @@ QList<Misfit> misfitsOf(QWidget* form)
             continue;
         }
         note(button, text, widestLine(button->fontMetrics(), text) + icon, has);
+        // A text of several lines must fit in height too.
+        if (text.contains(QLatin1Char('\n')) && !qobject_cast<QToolButton*>(button)) {
+            const QRect contents = qobject_cast<QPushButton*>(button)
+                                       ? button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button)
+                                       : button->contentsRect();
+            const int needs =
+                button->fontMetrics().boundingRect(QRect(), Qt::AlignCenter | Qt::TextShowMnemonic, button->text()).height();
+            note(button, text + QStringLiteral(" (height)"), needs, contents.height());
+        }
     }
     for (QComboBox* combo : form->findChildren<QComboBox*>()) {
         if (!shownIn(combo, form))
