@@ -3,6 +3,7 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QImageReader>
 #include <QUrl>
 
 #include "globals.h"
@@ -14,9 +15,13 @@ rapidhelpwindow::rapidhelpwindow(QWidget* parent)
     initImageResources();
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    // The About box's picture behind it; the buttons keep their own look.
-    setStyleSheet(QStringLiteral(
-        "#rapidhelpwindow\n{\nborder-image: url(:/Calbruneth/Images/SplashLogoVyk.jpg) 0 0 0 0 stretch stretch;\n}\n"));
+    // The About box's picture behind it, in the picture's own proportions;
+    // the buttons keep their own look.
+    const QString picture = QStringLiteral(":/Calbruneth/Images/SplashLogoVyk.jpg");
+    setStyleSheet(QStringLiteral("#rapidhelpwindow\n{\nborder-image: url(%1) 0 0 0 0 stretch stretch;\n}\n").arg(picture));
+    const QSize pictureSize = QImageReader(picture).size();
+    if (pictureSize.isValid() && pictureSize.height() > 0)
+        resize(qRound(double(height()) * pictureSize.width() / pictureSize.height()), height());
     videolinks->clear();
     ui->lst_videos->hide();
     ui->btn_playvideo->hide();

@@ -298,7 +298,9 @@ private slots:
         QTRY_VERIFY(about.isNull());
         QCOMPARE(title, QStringLiteral("Quendaric Help"));
         QCOMPARE(buttons, QStringList{"Close"});
-        QCOMPARE(helpSize, QSize(400, 716));
+        // As tall as its form, as wide as the picture's proportions ask
+        // (476 x 697), so the picture is not distorted.
+        QCOMPARE(helpSize, QSize(489, 716));
         QVERIFY(helpHadBackground);
         QVERIFY(helpGone);
         QVERIFY(aboutStillOpen);
