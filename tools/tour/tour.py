@@ -4,6 +4,7 @@ and keeps a screenshot of each step.
 
     tools/tour/tour.py [--size N] [--language CODE] [--out DIR]
                        [--program PATH] [--emulator PATH] [--steps a,b,...]
+                       [--launcher PATH] [--launch-timeout SECONDS]
 
 It starts its own Xvfb (on a free display; 1920x1080, or 3840x2160 for the
 sizes 6 and 7) and session bus, and Brivolte with the machine emulator as
@@ -13,12 +14,15 @@ text, the texts taken from the language's translation file) and clicked
 with real X clicks (xdotool). After each step the whole screen is saved
 with ImageMagick's import as OUT/NN-step.png.
 
-Steps, in order: first-start, text-block, connect, sync, mark, settings
-(with its advanced frame opened), design-manager, about, help,
-failed-connection.
+Steps, in order: first-start, text-block, text-panel (a counter added),
+connect, sync, mark (under way, then the counter read back), settings (with
+its advanced frame opened), design-manager, about, help, failed-connection.
 
 It checks geometry only: the main window lies on the screen and its tool
-bars inside it. Everything it starts is ended by process id. Exit code 0
+bars inside it. A new user's walk-through from a fresh checkout
+(tools/tour/newuser.sh) adds reconnect (the machine's design read back on
+connecting) and quit (which must switch the machine off, CMD 87, and end
+the program), started through ./run.sh. Everything it starts is ended by process id. Exit code 0
 when every check held, 1 when one failed, 2 when the tour could not run.
 """
 import argparse
@@ -40,10 +44,11 @@ TOP = os.path.normpath(os.path.join(HERE, "..", ".."))
 # gone.
 STEPS = ["first-start", "text-block", "text-panel", "connect", "sync", "mark", "settings", "design-manager", "about",
          "help", "failed-connection"]
-# Steps that are run only when asked for with --steps.
-OPTIONAL_STEPS = []
+# Steps that are run only when asked for with --steps (a new user's
+# walk-through ends with reconnect and quit).
+OPTIONAL_STEPS = ["reconnect", "quit"]
 # Steps with a machine (all in STEPS); --steps picks any of them.
-MACHINE_STEPS = ["connect", "sync", "mark", "settings", "design-manager"]
+MACHINE_STEPS = ["connect", "sync", "mark", "settings", "design-manager", "reconnect", "quit"]
 # The settings dialog's advanced frame opens with this password as long as
 # the user has not set another.
 ADVANCED_PASSWORD = "REREDOVADI"
@@ -268,12 +273,13 @@ class Tour:
     def start_program(self):
         env = dict(self.env, QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                    BRIVOLTE_DEMO_PROGRAM=self.args.program, BRIVOLTE_DEMO_EMULATOR=self.args.emulator)
-        launcher = self.processes.start("launch.sh", ["bash", os.path.join(TOP, "tools", "demo", "launch.sh")],
+        launcher = self.processes.start("launcher", ["bash", self.args.launcher],
                                         env=env, stdin=subprocess.DEVNULL,
                                         stdout=open(os.path.join(self.args.out, "launch.log"), "w"),
                                         stderr=subprocess.STDOUT)
         name = os.path.basename(self.args.program)
-        self.program_pid = wait_for(lambda: find_child(self.processes, launcher.pid, name), 30, "the program")
+        self.program_pid = wait_for(lambda: find_child(self.processes, launcher.pid, name), self.args.launch_timeout,
+                                    "the program")
         self.emulator_pid = find_child(self.processes, launcher.pid, os.path.basename(self.args.emulator))
         log("program pid %d, emulator pid %s" % (self.program_pid, self.emulator_pid))
         subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(self.program_pid)],
@@ -613,6 +619,54 @@ class Tour:
         self.shot("design-manager")
         self.answer_box(self.texts("Dialog", "Close"), timeout=3)
 
+    def step_reconnect(self):
+        # Off, a new empty design, and on again: the machine gives back the
+        # design it holds on connecting ("Read Design on conn." is on unless
+        # turned off), and the canvas shows it in place of the empty one.
+        t = self.texts
+        self.click(self.tool_button("Connect Device"))
+        self.settle(2)
+        self.dismiss_boxes()
+        self.click(self.tool_button(t("RuvarUrovUrorurud", "Design Functions")))
+        self.settle(2)
+        self.click(self.find("push button", t("Dialog", "New \nDesign")))
+        self.settle(2)
+        self.shot("new-design")
+        self.click(self.tool_button("Connect Device"))
+        self.settle(5)
+        self.shot("reconnect")
+        self.dismiss_boxes()
+
+    def emulator_log(self):
+        path = os.path.join(self.env["XDG_DATA_HOME"], "brivolte-demo", "machine-emulator.log")
+        with open(path, errors="replace") as f:
+            return f.read().splitlines()
+
+    def step_quit(self):
+        # Quit from the tool bar, confirmed: a connected machine is switched
+        # off (the emulator prints CMD 87) and the program ends.
+        switch_offs = sum(1 for line in self.emulator_log() if line.startswith("CMD 87"))
+        self.click(self.tool_button("Quit"))
+        self.settle(1)
+        self.shot("quit")
+        if not self.answer_box(self.texts("RuvarUrovUrorurud", "Yes")):
+            self.failures.append("quit: no box to confirm with Yes")
+            return
+        ended = False
+        deadline = time.monotonic() + 20
+        while time.monotonic() < deadline and not ended:
+            try:
+                os.kill(self.program_pid, 0)
+                time.sleep(0.3)
+            except ProcessLookupError:
+                ended = True
+        if not ended:
+            self.failures.append("quit: the program did not end")
+        time.sleep(1)
+        if sum(1 for line in self.emulator_log() if line.startswith("CMD 87")) <= switch_offs:
+            self.failures.append("quit: the machine was not switched off (no CMD 87)")
+        log("quit: program ended %s, emulator log ends with %s" % (ended, self.emulator_log()[-3:]))
+
     def step_failed_connection(self):
         t = self.texts
         # The machine goes away: its emulator is ended, so nothing answers.
@@ -663,6 +717,10 @@ def main():
     parser.add_argument("--emulator",
                         default=os.path.join(TOP, "build", "tools", "machine-emulator", "brivolte-machine-emulator"))
     parser.add_argument("--steps", default=",".join(STEPS))
+    parser.add_argument("--launcher", default=os.path.join(TOP, "tools", "demo", "launch.sh"),
+                        help="what starts the program and the emulator (run.sh for a new user's walk-through)")
+    parser.add_argument("--launch-timeout", type=float, default=30,
+                        help="seconds to wait for the program (longer when the launcher builds it first)")
     args = parser.parse_args()
     args.steps = [s for s in args.steps.split(",") if s]
     for step in args.steps:
