@@ -569,7 +569,7 @@ Design</source>
     </message>
     <message>
         <source>Connect Device</source>
-        <translation>डिवाइस जोड़ें</translation>
+        <translation>डिवाइस कनेक्ट करें</translation>
     </message>
     <message>
         <source>ScanWifi</source>
