@@ -20,6 +20,7 @@ import struct
 import sys
 import zlib
 
+# Each sheet is at least as large as the one before it in every size.
 # sheet: (text font, list font, button min height, button min width,
 #         edit/combo/indicator height and spin button side,
 #         vertical scroll bar width, horizontal scroll bar height)
@@ -27,8 +28,8 @@ SIZES = {
     1: (15, 15, 30, 40, 30, 26, 28),
     2: (20, 20, 40, 60, 40, 38, 38),
     3: (22, 35, 50, 100, 50, 45, 45),
-    4: (18, 30, 45, 90, 45, 40, 40),
-    5: (28, 50, 60, 120, 60, 40, 40),
+    4: (25, 40, 55, 110, 55, 45, 45),
+    5: (28, 50, 60, 120, 60, 50, 50),
     6: (36, 50, 80, 160, 80, 65, 65),
     7: (45, 70, 100, 200, 100, 80, 80),
 }

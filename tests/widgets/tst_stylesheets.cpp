@@ -86,7 +86,7 @@ struct SheetSizes {
 // The size table the sheets are made from, sheet 1 first.
 const SheetSizes sheetSizes[7] = {
     { 15, 15, 30, 40, 30, 26, 28 },   { 20, 20, 40, 60, 40, 38, 38 },   { 22, 35, 50, 100, 50, 45, 45 },
-    { 18, 30, 45, 90, 45, 40, 40 },   { 28, 50, 60, 120, 60, 40, 40 },  { 36, 50, 80, 160, 80, 65, 65 },
+    { 25, 40, 55, 110, 55, 45, 45 },  { 28, 50, 60, 120, 60, 50, 50 },  { 36, 50, 80, 160, 80, 65, 65 },
     { 45, 70, 100, 200, 100, 80, 80 },
 };
 
@@ -330,6 +330,16 @@ void tst_stylesheets::widgetSizesFollowTable_data()
 
 void tst_stylesheets::widgetSizesFollowTable()
 {
+    // A larger size number never makes anything smaller.
+    for (int i = 1; i < 7; ++i) {
+        const SheetSizes& smaller = sheetSizes[i - 1];
+        const SheetSizes& larger = sheetSizes[i];
+        QVERIFY2(larger.textFont >= smaller.textFont && larger.listFont >= smaller.listFont
+                     && larger.buttonHeight >= smaller.buttonHeight && larger.buttonWidth >= smaller.buttonWidth
+                     && larger.editHeight >= smaller.editHeight && larger.verticalScrollBar >= smaller.verticalScrollBar
+                     && larger.horizontalScrollBar >= smaller.horizontalScrollBar,
+                 qPrintable(QStringLiteral("sheet %1").arg(i + 1)));
+    }
     QFETCH(int, sizeNumber);
     QFETCH(int, sheet);
     const SheetSizes& sizes = sheetSizes[sheet - 1];
