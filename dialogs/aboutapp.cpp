@@ -52,6 +52,10 @@ void AboutApp::resizeEvent(QResizeEvent* event)
 void AboutApp::on_btn_help_clicked()
 {
     auto* help = new rapidhelpwindow(this);
+    // It covers the About box whole, so that only its own buttons show.
+    QRect area(QPoint(), help->size().expandedTo(size()));
+    area.moveCenter(geometry().center());
+    help->setGeometry(area);
     help->exec();
 }
 

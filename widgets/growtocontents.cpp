@@ -26,11 +26,15 @@ protected:
             auto* window = static_cast<QWidget*>(watched);
             fitMultiLineButtons(window);
             const int line = window->fontMetrics().height();
-            const QSize least(qRound(lines.width() * line), qRound(lines.height() * line));
+            QSize least(qRound(lines.width() * line), qRound(lines.height() * line));
+            QScreen* screen = window->screen();
+            // The size in lines leaves a quarter of the screen round it.
+            if (screen)
+                least = least.boundedTo(screen->availableSize() * 3 / 4);
             QSize wanted = window->size().expandedTo(window->sizeHint()).expandedTo(least);
             // A dialog is placed (over its parent) after this, at its new
             // size.
-            if (QScreen* screen = window->screen())
+            if (screen)
                 wanted = wanted.boundedTo(screen->availableSize().expandedTo(window->minimumSize()));
             if (wanted != window->size())
                 window->resize(wanted);

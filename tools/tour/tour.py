@@ -470,7 +470,13 @@ class Tour:
         self.check_geometry("text panel")
         self.shot("text-panel")
         # Add Counter shows the counter fields and the special characters.
-        self.click(self.find("push button", t("textprop", "Add Counter")))
+        # The outline fonts other than the "Dive" ones take no counter: with
+        # such a font as the language's default the button stays disabled.
+        add = self.find("push button", t("textprop", "Add Counter"))
+        if not add.getState().contains(self.pyatspi.STATE_SENSITIVE):
+            self.skipped.append("text-panel: Add Counter is disabled for this language's default font")
+            log("skipped:", self.skipped[-1])
+        self.click(add)
         self.settle(1)
         self.shot("text-panel-counter")
 
