@@ -3,6 +3,7 @@
 
 #include <QComboBox>
 #include <QEventLoop>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QScreen>
@@ -51,6 +52,11 @@ void showmachprop::fitPage()
     for (QComboBox* combo : page->findChildren<QComboBox*>())
         fitComboToItems(combo);
     fitMultiLineButtons(page);
+    // Half a line between a label and its field, whatever the text size.
+    const int gap = page->fontMetrics().height() / 2;
+    for (QGridLayout* grid : page->findChildren<QGridLayout*>())
+        if (grid->horizontalSpacing() != gap)
+            grid->setHorizontalSpacing(gap);
     const QSize wanted = page->layout()->sizeHint();
     const int frame = 2 * ui->scr_prop->frameWidth();
     int width = wanted.width() + ui->scr_prop->verticalScrollBar()->sizeHint().width() + frame;
