@@ -287,7 +287,7 @@ void RuvarUrovUrorurud::fitMarkingWindow()
 {
     if (centralWidget() && centralWidget()->layout())
         centralWidget()->layout()->activate();
-    view->fitInView(mymainscene::markingwindow(), Qt::KeepAspectRatio);
+    view->fitWithMargin(mymainscene::markingwindow());
 }
 
 void RuvarUrovUrorurud::listclicked(QModelIndex index) { selectlistrow(index.row()); }

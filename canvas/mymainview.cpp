@@ -57,7 +57,7 @@ mymainview::mymainview(QWidget* parent)
     mainscene = new mymainscene(this);
     connect(mainscene, &QGraphicsScene::selectionChanged, this, &mymainview::on_sceneselectchange);
     setScene(mainscene);
-    fitInView(mymainscene::markingwindow(), Qt::KeepAspectRatio);
+    fitWithMargin(mymainscene::markingwindow());
 
     fittimer = new QTimer(this);
     fittimer->setObjectName(QStringLiteral("fittimer"));
@@ -98,7 +98,15 @@ void mymainview::zoomall()
     if (zoomtoggle)
         rect.setWidth(rect.height());
     zoomtoggle = !zoomtoggle;
-    fitInView(rect, Qt::KeepAspectRatio);
+    fitWithMargin(rect);
+}
+
+// A thin margin right and below keeps the window's far edges, their ruler
+// labels and the design name written along the bottom in sight.
+void mymainview::fitWithMargin(const QRectF& rect)
+{
+    const double margin = 0.03 * qMax(rect.width(), rect.height());
+    fitInView(rect.adjusted(0, 0, margin, margin), Qt::KeepAspectRatio);
 }
 
 void mymainview::wheelEvent(QWheelEvent* event)

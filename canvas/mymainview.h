@@ -116,6 +116,8 @@ public slots:
     void zoomplus();
     void zoomminus();
     void zoomall();
+    // Fits rect (scene units) into the view, with a thin margin.
+    void fitWithMargin(const QRectF& rect);
     void stackindexchanged(QPointF point);
     void on_sceneselectchange();
     void entityreleased();

@@ -55,7 +55,11 @@ void tst_canvasrender::sampleOnTheCanvas()
                                                                          .arg(shown.height())
                                                                          .arg(port.width())
                                                                          .arg(port.height())));
-    QVERIFY(std::abs(shown.width() - port.width()) <= 6 || std::abs(shown.height() - port.height()) <= 6);
+    // A thin margin (3 % of the longer side) right and below.
+    const QRectF window = mymainscene::markingwindow();
+    const double margin = 0.03 * qMax(window.width(), window.height());
+    const QRect withMargin = view->mapFromScene(window.adjusted(0, 0, margin, margin)).boundingRect();
+    QVERIFY(std::abs(withMargin.width() - port.width()) <= 6 || std::abs(withMargin.height() - port.height()) <= 6);
     QCOMPARE(view->transform().m11(), view->transform().m22());
     QVERIFY(std::abs(double(shown.width()) / shown.height() - 1000.0 / 700.0) < 0.01);
     save(host.window.get(), QStringLiteral("canvas-sample-mm.png"));

@@ -74,9 +74,12 @@ const char* requestOf(const QUndoCommand* command)
 
 // The marking window (or a part of it) fills the viewport in one direction
 // and fits in the other.
+// The rect with the thin margin the view keeps right and below fills the
+// view one way.
 bool fitted(mymainview* view, QRectF rect)
 {
-    const QRect shown = view->mapFromScene(rect).boundingRect();
+    const double margin = 0.03 * qMax(rect.width(), rect.height());
+    const QRect shown = view->mapFromScene(rect.adjusted(0, 0, margin, margin)).boundingRect();
     const QSize port = view->viewport()->size();
     const bool widthFills = std::abs(shown.width() - port.width()) <= 6 && shown.height() <= port.height() + 2;
     const bool heightFills = std::abs(shown.height() - port.height()) <= 6 && shown.width() <= port.width() + 2;
