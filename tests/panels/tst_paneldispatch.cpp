@@ -220,6 +220,9 @@ void tst_paneldispatch::panelFollowsCanvasDrag()
     auto* block = blockAt<textpathitem>(window.get(), 0);
     const double x = panel->form()->txt_x->value();
     mymainview* view = window->canvasView();
+    // The canvas has made room for the panel before the finger comes down.
+    QTRY_VERIFY(showsWholeMarkingWindow(view));
+    QCoreApplication::processEvents();
     const QPointF from = block->sceneBoundingRect().center();
     const QPointF to = from + QPointF(100, 0);
     canvasfixtures::press(view, from);
