@@ -375,7 +375,6 @@ void RuvarUrovUrorurud::DisplayProgress(int value, bool istotal, QString heading
     }
     removeSideArea();
     ensureSideArea();
-    sidearea->setStyleSheet(sideAreaStyleSheet());
     sidearea->setEnabled(!markinglocked);
     auto* form = new progressbar;
     form->setObjectName(QStringLiteral("progressform"));

@@ -301,11 +301,15 @@ constexpr int CounterValueAt = 113;
 constexpr int CounterStopAt = 117;
 constexpr int CounterIncrementAt = 126;
 constexpr int CounterStartAt = 137;
+constexpr int TextRecordSize = 141;
 
+// A whole text record whose text holds a counter code; a short record
+// holds no counter (its fields would be read past its end).
 bool hasCounter(const QByteArray& record)
 {
     const int kind = u8(record, 0);
-    return (kind == 1 || kind == 5) && record.mid(TextFieldAt, TextFieldWidth).contains("@C@");
+    return (kind == 1 || kind == 5) && record.size() >= TextRecordSize
+           && record.mid(TextFieldAt, TextFieldWidth).contains("@C@");
 }
 
 void putU32(QByteArray& bytes, int at, quint32 value)
