@@ -1,20 +1,52 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test headless,
 # then once more built with AddressSanitizer and UndefinedBehaviorSanitizer.
-set -euo pipefail
+# Both halves always run, so a failure in one never hides what the other
+# finds; the script fails when either did, and ends with both summaries.
+set -uo pipefail
 cd "$(dirname "$0")"
 source ./scripts-common.sh
-brivolte_install_packages
+brivolte_install_packages || exit 1
 export QT_QPA_PLATFORM=offscreen
 export BRIVOLTE_LOOPBACK_ONLY=1
 jobs=$(brivolte_jobs)
+# Most tests wait on timers, windows and the emulator rather than on the
+# processor: on a small machine run a few more than there are cores.
+test_jobs=$(( jobs < 4 ? 4 : jobs ))
+logs=$(mktemp -d)
+trap 'rm -rf "$logs"' EXIT
 
-echo "== Build and test =="
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j"$jobs"
-ctest --test-dir build --output-on-failure -j"$jobs"
+# run_half NAME BUILD_FOLDER CMAKE_ARGUMENTS...
+run_half() {
+  local name=$1 folder=$2
+  shift 2
+  local started=$SECONDS status=0
+  echo "== $name: build =="
+  if cmake -S . -B "$folder" -G Ninja "$@" && cmake --build "$folder" -j"$jobs"; then
+    echo "== $name: test =="
+    ctest --test-dir "$folder" --output-on-failure -j"$test_jobs" 2>&1 | tee "$logs/$name.log"
+    status=${PIPESTATUS[0]}
+  else
+    status=1
+    echo "The build failed." > "$logs/$name.log"
+  fi
+  local seconds=$(( SECONDS - started ))
+  {
+    echo "-- $name: $(( seconds / 60 )) min $(( seconds % 60 )) s, exit $status"
+    grep -E '^[0-9]+% tests passed|^The build failed' "$logs/$name.log" || echo "no test summary"
+    sed -n '/^The following tests FAILED:/,$p' "$logs/$name.log"
+  } > "$logs/$name.summary"
+  return "$status"
+}
 
-echo "== Build and test with AddressSanitizer + UBSan =="
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBRIVOLTE_SANITIZE=ON -DBRIVOLTE_BENCH=OFF
-cmake --build build-asan -j"$jobs"
-ctest --test-dir build-asan --output-on-failure -j"$jobs"
+run_half normal build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+normal=$?
+run_half sanitizers build-asan -DCMAKE_BUILD_TYPE=Debug -DBRIVOLTE_SANITIZE=ON -DBRIVOLTE_BENCH=OFF
+sanitizers=$?
+
+echo
+echo "== Summary =="
+cat "$logs/normal.summary" "$logs/sanitizers.summary"
+if [ "$normal" -ne 0 ] || [ "$sanitizers" -ne 0 ]; then
+  exit 1
+fi

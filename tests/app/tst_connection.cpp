@@ -297,19 +297,20 @@ private slots:
         placePoint();
 
         QString question;
-        modaldriver::whenShown([&question](QWidget* box) {
+        const modaldriver::Reply sync = modaldriver::whenShown([&question](QWidget* box) {
             if (auto* label = box->findChild<QLabel*>(QStringLiteral("lbl_message")))
                 question = label->text();
-            if (QAbstractButton* yes = modaldriver::findButton(box, QStringLiteral("Yes")))
-                QTest::mouseClick(yes, Qt::LeftButton);
+            modaldriver::clickIn(box, QStringLiteral("Yes"));
         });
         QVERIFY(clickConnect());
+        MODAL_TRY_ACTED(sync);
         QCOMPARE(question, QStringLiteral("The Current Design needs to be Synced. Do you want to Sync it?"));
         QVERIFY(gPort->initialised);
         QVERIFY(machine->linesStartingWith(QStringLiteral("CMD 87")).isEmpty());
 
-        modaldriver::clickButton(QStringLiteral("No"));
+        const modaldriver::Reply noSync = modaldriver::clickButton(QStringLiteral("No"));
         QVERIFY(clickConnect());
+        MODAL_TRY_ACTED(noSync);
         QVERIFY(!machine->take(QStringLiteral("CMD 87"), 5000).isEmpty());
         QTRY_VERIFY(!gPort->initialised);
         QCOMPARE(blocksOf(window.get()).size(), 1);

@@ -337,8 +337,9 @@ private slots:
         // (7) Quit, the unsaved copy given up: the machine is switched off.
         QTRY_VERIFY(!gPort->commandpending);
         machine->forget();
-        modaldriver::clickButton(QStringLiteral("Yes"));
+        const modaldriver::Reply quit = modaldriver::clickButton(QStringLiteral("Yes"));
         QVERIFY(clickTool(window.get(), ui->actionQuit));
+        MODAL_TRY_ACTED(quit);
         QVERIFY(!machine->take(QStringLiteral("CMD 87"), 5000).isEmpty());
         QTRY_VERIFY(!window->isVisible());
         QCOMPARE(fileBytes(designPath()), local);

@@ -48,12 +48,15 @@ void dragOnCanvas(mymainview* view, QPointF from, QPointF to)
 }
 
 // Answers the next file chooser with the row showing text and OK.
-void chooseInChooser(const QString& row, bool* found)
+modaldriver::Reply chooseInChooser(const QString& row, bool* found)
 {
-    modaldriver::whenShown([=](QWidget* window) {
+    return modaldriver::whenShownChecked(QStringLiteral("choose \"%1\" in the file chooser").arg(row),
+                                         [=](QWidget* window, modaldriver::Outcome& reply) {
         auto* chooser = qobject_cast<PLTFileList*>(window);
-        if (!chooser)
-            return;
+        if (!chooser) {
+            reply.failure = QStringLiteral("the modal window \"%1\" is not the file chooser").arg(window->windowTitle());
+            return false;
+        }
         auto* list = chooser->findChild<QListWidget*>(QStringLiteral("listView"));
         const QList<QListWidgetItem*> items = list ? list->findItems(row, Qt::MatchExactly) : QList<QListWidgetItem*>();
         *found = !items.isEmpty();
@@ -63,6 +66,7 @@ void chooseInChooser(const QString& row, bool* found)
                               list->visualItemRect(items.first()).center());
         }
         QTest::mouseClick(chooser->findChild<QPushButton*>(QStringLiteral("btn_ok")), Qt::LeftButton);
+        return true;
     });
 }
 
@@ -250,10 +254,11 @@ void tst_mainwindow::logoFromBuiltInShape()
     QVERIFY(window);
     mymainview* view = window->canvasView();
     bool found = false;
-    chooseInChooser(QStringLiteral(":Square1.plt"), &found);
+    const modaldriver::Reply chosen = chooseInChooser(QStringLiteral(":Square1.plt"), &found);
     QVERIFY(clickTool(window.get(), window->form()->actionAdd_Logo_FIle));
     QCOMPARE(view->toolmode, 9);
     dragOnCanvas(view, onCanvas(view, 0.6, 0.6), onCanvas(view, 0.3, 0.3));
+    MODAL_TRY_ACTED(chosen);
     QTRY_VERIFY(found);
     QTRY_COMPARE(blocksOf(window.get()).size(), 1);
     auto* logo = dynamic_cast<linecurvepathitem*>(blocksOf(window.get()).first());
@@ -416,8 +421,9 @@ void tst_mainwindow::deleteThenUndoKeepsMarkingPlace()
 
     clickRow(list, 0);
     QTRY_VERIFY(ui->actionErase_Block->isEnabled());
-    modaldriver::clickButton(QStringLiteral("Yes"));
+    const modaldriver::Reply erase = modaldriver::clickButton(QStringLiteral("Yes"));
     QVERIFY(clickTool(window.get(), ui->actionErase_Block));
+    MODAL_ACTED(erase);
     QCOMPARE(blocksOf(window.get()), original.mid(1));
     QCOMPARE(rows(list), expectedRows(window.get()));
     QCOMPARE(list->count(), 2);

@@ -62,8 +62,9 @@ private slots:
         // The about box's return runs the display mode again: the hidden
         // tools stay hidden.
         // The about box, when one opens, is closed as a user would.
-        modaldriver::whenShown([](QWidget* box) { box->close(); });
+        const modaldriver::Reply about = modaldriver::whenShown([](QWidget* box) { box->close(); });
         QVERIFY(clickTool(window.get(), ui->actionAbout_2));
+        MODAL_ACTED(about);
         for (QAction* hidden : { ui->actionAdd_Barcode, ui->actionAdd_QRBarcode, ui->actionStartSwitch,
                                  ui->actionAbout, ui->actionwifiscan })
             QVERIFY2(!buttonOf(window.get(), hidden)->isVisible(), qPrintable(hidden->objectName()));

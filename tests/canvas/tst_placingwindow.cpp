@@ -83,10 +83,14 @@ struct chooserseen
 // Answers the next chooser: clicks the row, then OK or Cancel.
 void answerChooser(chooserseen* seen, QWidget* view, const QString& row, bool ok)
 {
-    modaldriver::whenShown([=](QWidget* window) {
+    // A window that is not the chooser is closed with a warning, and
+    // seen->shown stays false for the test to fail on.
+    modaldriver::whenShownChecked(QStringLiteral("answer the file chooser"), [=](QWidget* window, modaldriver::Outcome& reply) {
         auto* chooser = qobject_cast<PLTFileList*>(window);
-        if (!chooser)
-            return;
+        if (!chooser) {
+            reply.failure = QStringLiteral("the modal window \"%1\" is not the file chooser").arg(window->windowTitle());
+            return false;
+        }
         seen->shown = true;
         seen->overview = chooser->parentWidget() == view;
         if (auto* label = chooser->findChild<QLabel*>(QStringLiteral("titlelabel")))
@@ -94,6 +98,7 @@ void answerChooser(chooserseen* seen, QWidget* view, const QString& row, bool ok
         seen->rowfound = clickRow(listOf(chooser), row);
         QTest::mouseClick(button(chooser, ok ? "btn_ok" : "btn_cancel"), Qt::LeftButton);
         seen->closed = !chooser->isVisible();
+        return true;
     });
 }
 

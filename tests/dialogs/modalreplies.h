@@ -31,8 +31,7 @@ inline Step typeText(const QString& text)
             for (const QChar c : text)
                 QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
         }
-        if (QAbstractButton* ok = modaldriver::findButton(window, QStringLiteral("Ok")))
-            QTest::mouseClick(ok, Qt::LeftButton);
+        modaldriver::clickIn(window, QStringLiteral("Ok"));
     };
 }
 
@@ -40,8 +39,7 @@ inline Step typeText(const QString& text)
 inline Step press(const QString& caption)
 {
     return [caption](QWidget* window) {
-        if (QAbstractButton* button = modaldriver::findButton(window, caption))
-            QTest::mouseClick(button, Qt::LeftButton);
+        modaldriver::clickIn(window, caption);
     };
 }
 

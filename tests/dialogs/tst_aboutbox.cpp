@@ -247,11 +247,10 @@ private slots:
     {
         QFETCH(bool, escape);
         QPointer<AboutApp> about = new AboutApp(nullptr, port.get());
-        if (escape)
-            modaldriver::pressKey(Qt::Key_Escape);
-        else
-            modaldriver::clickButton(QStringLiteral("Close"));
+        const modaldriver::Reply reply = escape ? modaldriver::pressKey(Qt::Key_Escape)
+                                                : modaldriver::clickButton(QStringLiteral("Close"));
         about->exec();
+        MODAL_ACTED(reply);
         QTRY_VERIFY(about.isNull());
     }
 

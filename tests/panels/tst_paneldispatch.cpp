@@ -296,15 +296,15 @@ void tst_paneldispatch::eraseAnswers()
     auto* block = blockAt<textpathitem>(window.get(), 2);
     QVERIFY(openTextPanel(window.get(), 2));
     bool asked = false;
-    modaldriver::whenShown([&](QWidget* box) {
+    const modaldriver::Reply reply = modaldriver::whenShown([&](QWidget* box) {
         asked = box->findChildren<QLabel*>().size() > 0;
         if (answer == 0)
             QTest::keyClick(box, Qt::Key_Escape);
         else
-            QTest::mouseClick(modaldriver::findButton(box, answer == 2 ? QStringLiteral("Yes") : QStringLiteral("No")),
-                              Qt::LeftButton);
+            modaldriver::clickIn(box, answer == 2 ? QStringLiteral("Yes") : QStringLiteral("No"));
     });
     QVERIFY(mainwindowfixture::clickTool(window.get(), window->form()->actionErase_Block));
+    MODAL_ACTED(reply);
     QVERIFY(asked);
     QCOMPARE(!blocksOf(window.get()).contains(block), erased);
     QCOMPARE(blocksOf(window.get()).size(), erased ? 4 : 5);
@@ -320,8 +320,9 @@ void tst_paneldispatch::eraseNavigatedNonGraphicBlock()
     clickButton(panel->form()->btn_prev);
     QTRY_COMPARE(window->selectedBlock(), blocksOf(window.get()).at(1));
     baseblockentity* startSwitch = blocksOf(window.get()).at(1);
-    modaldriver::clickButton(QStringLiteral("Yes"));
+    const modaldriver::Reply erase = modaldriver::clickButton(QStringLiteral("Yes"));
     QVERIFY(mainwindowfixture::clickTool(window.get(), window->form()->actionErase_Block));
+    MODAL_ACTED(erase);
     QCOMPARE(blocksOf(window.get()).size(), 4);
     QVERIFY(!blocksOf(window.get()).contains(startSwitch));
     QVERIFY(blockAt<textpathitem>(window.get(), 0) && blockAt<textpathitem>(window.get(), 1));

@@ -611,18 +611,21 @@ private slots:
         // Once the dialog has closed the window reads the machine's
         // settings again and tells this computer it is not the regular one.
         QString told;
+        modaldriver::Reply notice;
         QVERIFY(open([&](showmachprop* dialog, machprop*) {
             QVERIFY(gPort->lockedtoother);
-            modaldriver::whenShown(
+            notice = modaldriver::whenShown(
                 [&told](QWidget* box) {
                     if (auto* message = qobject_cast<QMessageBox*>(box))
                         told = message->text();
-                    QTest::mouseClick(modaldriver::findButton(box, QStringLiteral("OK")), Qt::LeftButton);
+                    modaldriver::clickIn(box, QStringLiteral("OK"));
                 },
                 dialog);
             closeDialog(dialog);
             QVERIFY(!dialog->isVisible());
         }));
+        QVERIFY(notice);
+        MODAL_TRY_ACTED(notice);
         QTRY_COMPARE(told, QStringLiteral("This Device is not the regular device for communication with the marking "
                                           "machine. You cannot save any changes from this device to the machine."));
         QTest::qWait(100);

@@ -99,8 +99,7 @@ void answerMessage(QString* text)
     modaldriver::whenShown([text](QWidget* window) {
         if (auto* box = qobject_cast<QMessageBox*>(window))
             *text = box->text();
-        if (QAbstractButton* ok = modaldriver::findButton(window, QStringLiteral("OK")))
-            QTest::mouseClick(ok, Qt::LeftButton);
+        modaldriver::clickIn(window, QStringLiteral("OK"));
     });
 }
 
@@ -189,13 +188,16 @@ void tst_barcodeprinterpanel::newBlock()
     QCOMPARE(printer->PrinterLocation(), QStringLiteral("LPT1"));
 
     // The template chosen in the chooser: cancelled first, then taken.
-    modaldriver::whenShown([](QWidget* chooser) {
+    const modaldriver::Reply cancelled = modaldriver::whenShown([](QWidget* chooser) {
         QTest::mouseClick(chooser->findChild<QPushButton*>(QStringLiteral("btn_cancel")), Qt::LeftButton);
     });
     QTest::mouseClick(button(panel, "btn_selectprn"), Qt::LeftButton);
+    MODAL_ACTED(cancelled);
     QVERIFY(printer->PRNFileName().isEmpty());
-    modaldriver::whenShown([](QWidget* chooser) { listwidgetpick::choose(chooser, QStringLiteral("label.prn")); });
+    const modaldriver::Reply taken =
+        modaldriver::whenShown([](QWidget* chooser) { listwidgetpick::choose(chooser, QStringLiteral("label.prn")); });
     QTest::mouseClick(button(panel, "btn_selectprn"), Qt::LeftButton);
+    MODAL_ACTED(taken);
     QCOMPARE(printer->PRNFileName(), QStringLiteral("label.prn"));
     QCOMPARE(child<QLineEdit>(panel, "txt_prnfile")->text(), QStringLiteral("label.prn"));
     QCOMPARE(child<QPlainTextEdit>(panel, "txt_prncontents")->toPlainText(), TemplateShown);

@@ -80,13 +80,18 @@ inline int startAndQuit(const std::function<void(RuvarUrovUrorurud*)>& whileRunn
         // Not fatal: the shortcut check below tells whether the key arrived.
         (void)QTest::qWaitForWindowActive(window, 2000);
         // Quit asks first; the user confirms, in the language on show.
-        modaldriver::clickButton(QCoreApplication::translate("RuvarUrovUrorurud", "Yes"));
+        const modaldriver::Reply confirmed =
+            modaldriver::clickButton(QCoreApplication::translate("RuvarUrovUrorurud", "Yes"));
         // Through the window system, as a key press arrives, so that the
         // shortcut map sees it.
         QTest::keyClick(window->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
-        const bool closed = QTest::qWaitFor([window] { return !window->isVisible(); }, 3000);
+        // Bounded generously: a closing window returns at once, and a
+        // loaded machine may take seconds to get there.
+        const bool closed = QTest::qWaitFor([window] { return !window->isVisible(); }, 15000);
         if (quitThroughShortcut)
-            *quitThroughShortcut = closed;
+            *quitThroughShortcut = closed && confirmed->acted;
+        if (!confirmed->acted)
+            qWarning().noquote() << "quitting:" << confirmed->why();
         if (!closed)
             window->close();
     };

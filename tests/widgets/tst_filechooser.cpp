@@ -102,8 +102,7 @@ void answerMessage(Message* message, QWidget* skip)
             message->shown = true;
             if (auto* label = window->findChild<QLabel*>(QStringLiteral("lbl_message")))
                 message->text = label->text();
-            if (QAbstractButton* ok = modaldriver::findButton(window, QStringLiteral("OK")))
-                QTest::mouseClick(ok, Qt::LeftButton);
+            modaldriver::clickIn(window, QStringLiteral("OK"));
         },
         skip);
 }

@@ -127,6 +127,7 @@ private slots:
     void questionAnswersByButton_data();
     void questionAnswersByButton();
     void escapeAnswersZero();
+    void driverSaysWhatItCouldNotDo();
     void questionWaitsForTheUser();
     void longMessageShowsWhole();
 
@@ -222,7 +223,7 @@ void tst_widgets::questionAnswersByButton()
                 columns << column;
             }
         }
-        QTest::mouseClick(modaldriver::findButton(window, pressed), Qt::LeftButton);
+        modaldriver::clickIn(window, pressed);
     });
     QCOMPARE(custombox::showcustombox("Save the design?", caption1, caption2, caption3, 10, nullptr), answer);
     QCOMPARE(shown.join(' '), shownButtons);
@@ -232,8 +233,28 @@ void tst_widgets::questionAnswersByButton()
 
 void tst_widgets::escapeAnswersZero()
 {
-    modaldriver::pressKey(Qt::Key_Escape);
+    const modaldriver::Reply escape = modaldriver::pressKey(Qt::Key_Escape);
     QCOMPARE(custombox::showcustombox("Delete the design?", "Yes", "No", "", 0, nullptr), 0);
+    MODAL_ACTED(escape);
+}
+
+// The test helper that answers boxes never leaves one waiting for a user
+// who is not there: a box without the asked-for button is closed and the
+// reply names the button; a box that never shows is given up, named too.
+void tst_widgets::driverSaysWhatItCouldNotDo()
+{
+    const modaldriver::Reply missing = modaldriver::clickButton(QStringLiteral("Maybe"));
+    QCOMPARE(custombox::showcustombox("Delete the design?", "Yes", "No", "", 0, nullptr), 0);
+    QVERIFY(!missing->acted);
+    QVERIFY(missing->shown);
+    QVERIFY2(missing->why().contains(QStringLiteral("\"Maybe\"")), qPrintable(missing->why()));
+    QVERIFY2(missing->why().contains(QStringLiteral("Yes, No")), qPrintable(missing->why()));
+
+    const modaldriver::Reply never = modaldriver::clickButton(QStringLiteral("Yes"), 50);
+    QVERIFY(QTest::qWaitFor([&] { return !never->failure.isEmpty(); }, 30000));
+    QVERIFY(!never->acted);
+    QVERIFY(!never->shown);
+    QVERIFY2(never->why().contains(QStringLiteral("click \"Yes\"")), qPrintable(never->why()));
 }
 
 void tst_widgets::questionWaitsForTheUser()
@@ -245,7 +266,7 @@ void tst_widgets::questionWaitsForTheUser()
         QPointer<QWidget> box(window);
         QTest::qWait(80);
         openAfterTimeout = box && box->isVisible();
-        QTest::mouseClick(modaldriver::findButton(window, "No"), Qt::LeftButton);
+        modaldriver::clickIn(window, "No");
     });
     QCOMPARE(custombox::showcustombox("Overwrite?", "Yes", "No", "", 20, nullptr), 2);
     QVERIFY(openAfterTimeout);
@@ -291,7 +312,7 @@ void tst_widgets::inputBoxReturnsWhatWasTyped()
         if (ending == "Escape")
             QTest::keyClick(entry, Qt::Key_Escape);
         else
-            QTest::mouseClick(modaldriver::findButton(window, ending), Qt::LeftButton);
+            modaldriver::clickIn(window, ending);
     });
     QCOMPARE(rapidinputdialog::gettext("Design name", "", false, true, nullptr), result);
 }
@@ -306,7 +327,7 @@ void tst_widgets::inputBoxIgnoresReturnAndEnter()
         QTest::keyClick(entry, Qt::Key_Return);
         QTest::keyClick(entry, Qt::Key_Enter);
         openAfterKeys = window->isVisible();
-        QTest::mouseClick(modaldriver::findButton(window, "Ok"), Qt::LeftButton);
+        modaldriver::clickIn(window, "Ok");
     });
     QCOMPARE(rapidinputdialog::gettext("Name", "x", false, false, nullptr), QString("xabc"));
     QVERIFY(openAfterKeys);
