@@ -118,6 +118,10 @@ private slots:
         QVERIFY(port->sendwifichannel(ModuleAddress, 11));
         QVERIFY(port->sendmainportnumber(ModuleAddress, 2020));
         QVERIFY(port->sendinternalportnumber(ModuleAddress, 80));
+        // Each command goes over its own connection, and the module prints
+        // what a connection brought once it has handled all of it: only then
+        // does its state answer for the fourth command.
+        QVERIFY(QTest::qWaitFor([&] { return emulator->linesStartingWith(QStringLiteral("WIFI-CONN ")).size() == 4; }, 10000));
         QVERIFY(emulator->control(QStringLiteral("wifistate")));
         QCOMPARE(emulator->linesStartingWith(QStringLiteral("WIFI-STATE")).value(0),
                  QStringLiteral("WIFI-STATE Shop pw123456 11 2020 80"));
