@@ -107,7 +107,8 @@ class tst_journey : public QObject, protected LinkWindowHarness
         const QPoint pixel = canvasfixtures::at(view, block->sceneBoundingRect().center());
         QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, pixel);
         // Held a little, as a finger rests: shorter is taken for a tremor.
-        QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, pixel, 40);
+        canvasfixtures::restFinger(40);
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, pixel);
         QCoreApplication::processEvents();
         textprop* panel = textPanel();
         return panel && panel->block() == block ? panel : nullptr;

@@ -6,7 +6,9 @@
 
 #include <QApplication>
 #include <QGraphicsView>
+#include <QElapsedTimer>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QtTest>
 
 #include "createmachinexml.h"
@@ -16,6 +18,24 @@
 namespace canvasfixtures {
 
 inline QPoint at(QGraphicsView* view, QPointF scenePoint) { return view->mapFromScene(scenePoint); }
+
+// A finger resting on a pressed block: at least ms, and until the block's
+// press timer (1 ms ticks from the press) has ticked a few times, since a
+// block takes a press it has counted no ticks for as a tremor, not a click
+// or a drag. On a loaded machine those ticks may take far longer than ms.
+// A timer of the same interval started after the press fires after the
+// block's, so its ticks are a lower bound on the block's.
+inline void restFinger(int ms)
+{
+    int ticks = 0;
+    QTimer timer;
+    timer.setInterval(1);
+    QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+    timer.start();
+    QElapsedTimer rested;
+    rested.start();
+    (void)QTest::qWaitFor([&] { return ticks >= 3 && rested.elapsed() >= ms; }, 30000);
+}
 
 inline void press(QGraphicsView* view, QPointF scenePoint, Qt::MouseButton button = Qt::LeftButton)
 {

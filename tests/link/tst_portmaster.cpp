@@ -427,8 +427,12 @@ private slots:
         QCOMPARE(battery.last().at(0).toString(), QStringLiteral("12.5"));
         QVERIFY(emulator->control(QStringLiteral("battery 3.75")));
         QVERIFY(emulator->control(QStringLiteral("clock 1,2,3")));
-        QVERIFY(QTest::qWaitFor([&] { return battery.last().at(0).toString() == QLatin1String("3.75"); }, 3000));
-        QCOMPARE(battery.last().at(1).toString(), QStringLiteral("01:02:03"));
+        // A poll may fall between the two knobs: wait for a reply that
+        // carries both.
+        QVERIFY(QTest::qWaitFor([&] {
+            return battery.last().at(0).toString() == QLatin1String("3.75")
+                && battery.last().at(1).toString() == QLatin1String("01:02:03");
+        }, 3000));
         QCOMPARE(port->machineclock, QTime(1, 2, 3));
     }
 

@@ -152,7 +152,8 @@ inline void clickBlock(RuvarUrovUrorurud* window, basegraphicentity* block)
     view->ensureVisible(block->sceneBoundingRect());
     const QPoint pixel = canvasfixtures::at(view, centre);
     QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, pixel);
-    QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, pixel, ClickHoldMs);
+    canvasfixtures::restFinger(ClickHoldMs);
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, pixel);
     QCoreApplication::processEvents();
 }
 

@@ -71,7 +71,8 @@ void clickOutline(RuvarUrovUrorurud* window, basegraphicentity* block)
     const QRectF bounds = block->mapToScene(block->path()).boundingRect();
     const QPoint pixel = canvasfixtures::at(view, QPointF(bounds.left(), bounds.center().y()));
     QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, pixel);
-    QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, pixel, ClickHoldMs);
+    canvasfixtures::restFinger(ClickHoldMs);
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, pixel);
     QCoreApplication::processEvents();
 }
 
@@ -227,7 +228,7 @@ void tst_paneldispatch::panelFollowsCanvasDrag()
     const QPointF to = from + QPointF(100, 0);
     canvasfixtures::press(view, from);
     // A drag starts once the finger has rested on the block a moment.
-    QTest::qWait(ClickHoldMs);
+    canvasfixtures::restFinger(ClickHoldMs);
     canvasfixtures::moveHolding(view, canvasfixtures::at(view, from + QPointF(50, 0)));
     canvasfixtures::moveHolding(view, canvasfixtures::at(view, to));
     canvasfixtures::release(view, to);
