@@ -21,9 +21,10 @@
 namespace {
 
 constexpr double FullTurn = 2 * M_PI;
-// Ellipses are drawn as cubic Bezier pieces of at most a quarter turn, as Qt
-// draws circles and arcs: on a radius r such a piece strays at most 2.7e-4 r
-// from the curve, less than the chords of 128 segments a turn (3.0e-4 r).
+// Ellipses and arcs are drawn as cubic Bezier pieces of at most a quarter
+// turn, as Qt draws circles: on a radius r such a piece strays at most
+// 2.7e-4 r from the curve, less than the chords of 128 segments a turn
+// (3.0e-4 r).
 constexpr double LargestEllipsePiece = M_PI / 2;
 // Sixteen million path elements are some 400 MB; a logo far beyond any
 // marking job.
@@ -359,9 +360,8 @@ void DXFInterface::drawPoints(QPolygonF& points, bool closed)
     m_path.addPolygon(points);
 }
 
-void DXFInterface::appendEllipse(const double* v)
+void DXFInterface::appendEllipse(double cx, double cy, double mx, double my, double ratio, double start, double sweep)
 {
-    const double cx = v[0], cy = v[1], mx = v[2], my = v[3], ratio = v[4], start = v[5], sweep = v[6];
     const bool full = std::fabs(sweep - FullTurn) < 1e-10;
     // Parameter t gives centre + cos t major + sin t minor, the minor axis
     // being the major turned a quarter counter-clockwise and scaled by the
@@ -400,15 +400,14 @@ void DXFInterface::appendEllipse(const double* v)
 
 void DXFInterface::buildPath()
 {
-    // Elements each shape adds at most: an arc or a circle is a move, a line
-    // and up to four cubics of three elements each; an ellipse a move and up
-    // to four cubics.
+    // Elements each shape adds at most: an arc, a circle or an ellipse is a
+    // move and up to four cubics of three elements each.
     size_t elements = 0;
     for (const Shape& shape : m_shapes) {
         switch (shape.kind) {
         case ShapeKind::Line: elements += 2; break;
         case ShapeKind::Arc:
-        case ShapeKind::Circle: elements += 15; break;
+        case ShapeKind::Circle:
         case ShapeKind::Ellipse: elements += 13; break;
         case ShapeKind::Polyline: elements += shape.count / 2 + 1; break;
         case ShapeKind::Spline:
@@ -436,21 +435,18 @@ void DXFInterface::buildPath()
             m_path.moveTo(mapPoint(v[0], v[1]));
             m_path.lineTo(mapPoint(v[2], v[3]));
             break;
-        case ShapeKind::Arc: {
-            const QPointF centre = mapPoint(v[0], v[1]);
-            const double radius = v[2];
-            const QRectF square(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
-            m_path.arcMoveTo(square, v[3]);
-            m_path.arcTo(square, v[3], v[4]);
+        case ShapeKind::Arc:
+            // A circle's arc, in the same balanced pieces as an ellipse (Qt's
+            // arcTo cuts at every quarter of the circle and adds a line).
+            appendEllipse(v[0], v[1], v[2], 0.0, 1.0, v[3] * M_PI / 180.0, v[4] * M_PI / 180.0);
             break;
-        }
         case ShapeKind::Circle: {
             const QPointF centre = mapPoint(v[0], v[1]);
             m_path.addEllipse(QRectF(centre.x() - v[2], centre.y() - v[2], 2 * v[2], 2 * v[2]));
             break;
         }
         case ShapeKind::Ellipse:
-            appendEllipse(v);
+            appendEllipse(v[0], v[1], v[2], v[3], v[4], v[5], v[6]);
             break;
         case ShapeKind::Polyline:
             points.clear();

@@ -97,7 +97,8 @@ private:
     bool readBytes(QByteArray bytes);
     bool parseStream(std::istream& stream);
     static QPainterPath imageFrom(const LogoPlacement& placement, QByteArray bytes, LogoImportStatus* status);
-    void appendEllipse(const double* values);
+    // Parameters in radians from the major axis (mx, my), counter-clockwise.
+    void appendEllipse(double cx, double cy, double mx, double my, double ratio, double start, double sweep);
     QPointF mapPoint(double x, double y) const { return QPointF(x + m_insertion.x(), m_insertion.y() - y); }
     void addShape(ShapeKind kind, std::initializer_list<double> values);
     // Polylines and splines arrive in pieces; they are kept once complete.

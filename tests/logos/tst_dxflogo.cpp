@@ -562,11 +562,11 @@ void tst_dxflogo::filesMissingUnreadableOrEmpty()
     write(QStringLiteral("text.dxf"), dxf(QStringLiteral("0 TEXT 8 0 10 1 20 1 40 2 1 Serial")));
     QVERIFY(DXFInterface::DXFFileImage(LogoPlacement(), QStringLiteral("text.dxf"), &status).isEmpty());
     QCOMPARE(status, LogoImportStatus::NothingDrawn);
-    // Seven megabytes of bare ARC records could ask for some 18 million
+    // Eight megabytes of bare ARC records could ask for some 18 million
     // path elements: refused, and said so.
     QByteArray ellipses("0\nSECTION\n2\nENTITIES\n");
-    ellipses.reserve(1200000 * 6 + 64);
-    for (int i = 0; i < 1200000; ++i)
+    ellipses.reserve(1400000 * 6 + 64);
+    for (int i = 0; i < 1400000; ++i)
         ellipses += "0\nARC\n";
     write(QStringLiteral("ellipses.dxf"), ellipses + "0\nENDSEC\n0\nEOF\n");
     QVERIFY(DXFInterface::DXFFileImage(LogoPlacement(), QStringLiteral("ellipses.dxf"), &status).isEmpty());
