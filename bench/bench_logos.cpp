@@ -3,19 +3,28 @@
 // stands on), from memory and from a file; BM_DXFImportVsBareParse and
 // BM_DXFImportFileVsBareParse alternate the two and print the median ratio.
 // BM_DXFImportFile reads the file named by BRIVOLTE_BENCH_DXF
-// (bench/dxf_vs_ezdxf.py uses it).
+// (bench/dxf_vs_ezdxf.py uses it). BM_DXFPeakMemoryVsBareParse compares the
+// peak memory of one read of the file in a fresh process per side; the
+// timed side-by-side benchmarks also count page faults per import.
 #include <benchmark/benchmark.h>
 
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <istream>
 #include <map>
 #include <streambuf>
 #include <string>
+#include <vector>
+
+#include <sys/resource.h>
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-copy"
@@ -129,6 +138,41 @@ const QByteArray& drawing(int count)
 
 const LogoPlacement Placement{QPointF(100, 100), 15.0, 80.0, 60.0};
 
+// Page faults (minor and major) of one side's calls, counted around each
+// call: memory first touched (or given back and taken again) per import.
+struct FaultCount
+{
+    long long faults = 0;
+    long long calls = 0;
+
+    static long long now()
+    {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return usage.ru_minflt + usage.ru_majflt;
+    }
+    template <typename Side>
+    auto counting(Side side)
+    {
+        return [this, side]() mutable {
+            const long long before = now();
+            side();
+            faults += now() - before;
+            ++calls;
+        };
+    }
+    double perCall() const { return calls ? double(faults) / double(calls) : 0.0; }
+};
+
+void reportFaults(benchmark::State& state, const FaultCount& ours, const FaultCount& peer)
+{
+    state.counters["ours_faults"] = ours.perCall();
+    state.counters["peer_faults"] = peer.perCall();
+    char more[96];
+    std::snprintf(more, sizeof more, "; page faults per import: ours %.0f, dxflib %.0f", ours.perCall(), peer.perCall());
+    sidebyside::addToSummary(more);
+}
+
 void bareParse(const QByteArray& bytes)
 {
     DL_CreationAdapter emptySink;
@@ -192,9 +236,11 @@ void BM_DXFImportVsBareParse(benchmark::State& state)
     names.what = "DXF in memory, " + std::to_string(count) + " entities";
     names.peer = "dxflib bare parse";
     names.note = "same bytes from memory";
+    FaultCount oursFaults, peerFaults;
     sidebyside::alternate(
-        state, names, [&] { benchmark::DoNotOptimize(DXFInterface::DXFImage(Placement, bytes)); },
-        [&] { bareParse(bytes); });
+        state, names, oursFaults.counting([&] { benchmark::DoNotOptimize(DXFInterface::DXFImage(Placement, bytes)); }),
+        peerFaults.counting([&] { bareParse(bytes); }));
+    reportFaults(state, oursFaults, peerFaults);
     state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_DXFImportVsBareParse)->Arg(1000)->Arg(10000)->Arg(100000)->Apply(sidebyside::rounds)
@@ -217,12 +263,105 @@ void BM_DXFImportFileVsBareParse(benchmark::State& state)
     names.what = "DXF from file, " + std::to_string(count) + " entities";
     names.peer = "dxflib bare parse";
     names.note = "same file";
+    FaultCount oursFaults, peerFaults;
     sidebyside::alternate(
-        state, names, [&] { benchmark::DoNotOptimize(DXFInterface::DXFFileImage(Placement, info.fileName())); },
-        [&] { bareParseFile(localPath); });
+        state, names,
+        oursFaults.counting([&] { benchmark::DoNotOptimize(DXFInterface::DXFFileImage(Placement, info.fileName())); }),
+        peerFaults.counting([&] { bareParseFile(localPath); }));
+    reportFaults(state, oursFaults, peerFaults);
     state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_DXFImportFileVsBareParse)->Arg(1000)->Arg(10000)->Arg(100000)->Apply(sidebyside::rounds)
+    ->Unit(benchmark::kMillisecond);
+
+// What one read in a fresh process took (see memorychildren/dxfpeak.cpp).
+struct PeakRead
+{
+    bool ok = false;
+    double startKilobytes = 0;
+    double peakKilobytes = 0;
+    double faults = 0;
+};
+
+PeakRead readInFreshProcess(const char* side, const QString& path)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(QStringLiteral(BRIVOLTE_DXFPEAK), {QString::fromLatin1(side), path});
+    PeakRead read;
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return read;
+    const QList<QByteArray> fields = process.readAllStandardOutput().simplified().split(' ');
+    if (fields.size() < 4)
+        return read;
+    read.startKilobytes = fields[0].toDouble();
+    read.peakKilobytes = fields[1].toDouble();
+    read.faults = fields[2].toDouble();
+    read.ok = read.peakKilobytes > 0;
+    return read;
+}
+
+// Peak memory of a process that reads the drawing file once: our import
+// (as a logo block does) against dxflib's bare parse, each in a fresh
+// process of the same program, alternated. The ratio is ours over
+// dxflib's peak (goal at 100000 entities: at most 2); the growth is the
+// peak less what the process held before the read.
+void BM_DXFPeakMemoryVsBareParse(benchmark::State& state)
+{
+    const int count = int(state.range(0));
+    const QString path = drawingFile(count);
+    if (path.isEmpty()) {
+        state.SkipWithError("the drawing file was not written");
+        return;
+    }
+    std::vector<PeakRead> ours, peer;
+    long round = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        if (round % 2 == 0) {
+            ours.push_back(readInFreshProcess("ours", path));
+            peer.push_back(readInFreshProcess("dxflib", path));
+        } else {
+            peer.push_back(readInFreshProcess("dxflib", path));
+            ours.push_back(readInFreshProcess("ours", path));
+        }
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        if (!ours.back().ok || !peer.back().ok) {
+            state.SkipWithError("a read failed");
+            return;
+        }
+        ++round;
+    }
+    const auto medianOf = [](const std::vector<PeakRead>& reads, double PeakRead::*field) {
+        std::vector<double> values;
+        for (const PeakRead& read : reads)
+            values.push_back(read.*field);
+        return sidebyside::median(values);
+    };
+    std::vector<double> ratios;
+    for (size_t i = 0; i < ours.size(); ++i)
+        ratios.push_back(ours[i].peakKilobytes / peer[i].peakKilobytes);
+    const double oursPeak = medianOf(ours, &PeakRead::peakKilobytes) / 1024;
+    const double peerPeak = medianOf(peer, &PeakRead::peakKilobytes) / 1024;
+    const double oursGrowth = oursPeak - medianOf(ours, &PeakRead::startKilobytes) / 1024;
+    const double peerGrowth = peerPeak - medianOf(peer, &PeakRead::startKilobytes) / 1024;
+    state.counters["ours_peak_mb"] = oursPeak;
+    state.counters["peer_peak_mb"] = peerPeak;
+    state.counters["peak_ratio"] = sidebyside::median(ratios);
+    state.counters["ours_faults"] = medianOf(ours, &PeakRead::faults);
+    state.counters["peer_faults"] = medianOf(peer, &PeakRead::faults);
+    char line[400];
+    std::snprintf(line, sizeof line,
+                  "%-34s %6.2fx [%5.2f..%5.2f]  peak memory, median of %zu alternated rounds: ours %.1f MB "
+                  "(+%.1f MB during the read, %.0f page faults), dxflib %.1f MB (+%.1f MB, %.0f page faults); "
+                  "fresh process each, same file",
+                  ("DXF peak memory, " + std::to_string(count) + " entities").c_str(), sidebyside::median(ratios),
+                  *std::min_element(ratios.begin(), ratios.end()), *std::max_element(ratios.begin(), ratios.end()),
+                  ratios.size(), oursPeak, oursGrowth, medianOf(ours, &PeakRead::faults), peerPeak, peerGrowth,
+                  medianOf(peer, &PeakRead::faults));
+    sidebyside::addSummaryLine(line);
+}
+BENCHMARK(BM_DXFPeakMemoryVsBareParse)->Arg(1000)->Arg(10000)->Arg(100000)->Apply(sidebyside::rounds)
     ->Unit(benchmark::kMillisecond);
 
 void BM_DXFImportFile(benchmark::State& state)
@@ -234,8 +373,10 @@ void BM_DXFImportFile(benchmark::State& state)
     }
     const QFileInfo info(path);
     gDXFFolder = info.absolutePath() + QLatin1Char('/');
-    // One untimed import first, as a program that has read a drawing before.
-    if (DXFInterface::DXFFileImage(Placement, info.fileName()).isEmpty()) {
+    // One untimed import first, as a program that has read a drawing
+    // before, unless the first import is the one to time.
+    if (!qEnvironmentVariableIsSet("BRIVOLTE_BENCH_DXF_COLD")
+        && DXFInterface::DXFFileImage(Placement, info.fileName()).isEmpty()) {
         state.SkipWithError("the drawing was not imported");
         return;
     }

@@ -1,5 +1,6 @@
 // Our symbol encoders side by side with libqrencode and libdmtx's encoder on
-// the same texts: short, medium and filling the largest symbol, alternated
+// the same texts: short, medium and filling the largest symbol (QR at levels
+// L and H), alternated
 // (see sidebyside.h); the ratio is ours / peer (below 1 means ours is
 // faster). Both sides make the module matrix: dmtxEncodeDataMatrix also
 // draws an RGB image of the symbol, which is drawn again apart through
@@ -31,14 +32,16 @@ std::string repeat(const std::string& unit, std::size_t length)
     return out;
 }
 
-const std::string& qrText(int which)
+// The full text fills version 40 at the level it is encoded at.
+const std::string& qrText(int which, int level)
 {
     static const std::string texts[] = {
         "SN 4711-0815/A",
         repeat("Lot 20261212 PART-NO 778899 line 3, shift B; ", 150),
         repeat("lot abc part xyz line c, shift b; ", 2900), // byte mode, fills version 40-L
+        repeat("lot abc part xyz line c, shift b; ", 1250), // byte mode, fills version 40-H
     };
-    return texts[which];
+    return texts[which == 2 && level == 4 ? 3 : which];
 }
 
 const std::string& dataMatrixText(int which)
@@ -96,21 +99,27 @@ void drawImageAsLibdmtx(DmtxEncode* encoder)
     std::free(pixels);
 }
 
+// Arguments: the text (short, medium, full) and the level (1 L, 4 H).
 void BM_QrVsLibqrencode(benchmark::State& state)
 {
-    const std::string& text = qrText(int(state.range(0)));
+    const int level = int(state.range(1));
+    const std::string& text = qrText(int(state.range(0)), level);
+    const QRecLevel peerLevel = level == 4 ? QR_ECLEVEL_H : QR_ECLEVEL_L;
+    int oursSize = 0;
+    int peerSize = 0;
     const auto ours = [&] {
-        int width = 0;
         int height = 0;
-        char* matrix = qr_encode(&width, &height, reinterpret_cast<const unsigned char*>(text.data()),
-                                 int(text.size()), 1, 0);
+        char* matrix = qr_encode(&oursSize, &height, reinterpret_cast<const unsigned char*>(text.data()),
+                                 int(text.size()), level, 0);
         benchmark::DoNotOptimize(matrix);
         qr_free(matrix);
         return matrix != nullptr;
     };
     const auto peer = [&] {
-        QRcode* code = QRcode_encodeString(text.c_str(), 0, QR_ECLEVEL_L, QR_MODE_8, 1);
+        QRcode* code = QRcode_encodeString(text.c_str(), 0, peerLevel, QR_MODE_8, 1);
         benchmark::DoNotOptimize(code);
+        if (code)
+            peerSize = code->width;
         QRcode_free(code);
         return code != nullptr;
     };
@@ -119,10 +128,16 @@ void BM_QrVsLibqrencode(benchmark::State& state)
         return;
     }
     sidebyside::Names names;
-    names.what = std::string("QR, ") + SizeNames[state.range(0)];
+    names.what = std::string("QR ") + (level == 4 ? "H" : "L") + ", " + SizeNames[state.range(0)];
     names.peer = "libqrencode";
     names.note = "both give the module matrix";
     sidebyside::alternate(state, names, [&] { ours(); }, [&] { peer(); });
+    // A smaller symbol is less work: say which versions were made.
+    state.counters["ours_version"] = (oursSize - 17) / 4;
+    state.counters["peer_version"] = (peerSize - 17) / 4;
+    char more[96];
+    std::snprintf(more, sizeof more, " (version %d, libqrencode %d)", (oursSize - 17) / 4, (peerSize - 17) / 4);
+    sidebyside::addToSummary(more);
 }
 
 void dataMatrixAgainst(benchmark::State& state, int peerScheme, const char* schemeName)
@@ -194,7 +209,7 @@ void BM_DataMatrixVsLibdmtxAutoBest(benchmark::State& state)
 
 }
 
-BENCHMARK(BM_QrVsLibqrencode)->DenseRange(0, 2)->Apply(sidebyside::rounds);
+BENCHMARK(BM_QrVsLibqrencode)->ArgsProduct({{0, 1, 2}, {1, 4}})->Apply(sidebyside::rounds);
 BENCHMARK(BM_DataMatrixVsLibdmtxAscii)->DenseRange(0, 2)->Apply(sidebyside::rounds);
 BENCHMARK(BM_DataMatrixVsLibdmtxAutoBest)->DenseRange(0, 2)->Apply(sidebyside::rounds);
 

@@ -4,12 +4,18 @@
 Writes a drawing of mixed entities with ezdxf (lines, arcs, circles,
 ellipses, light and heavy polylines, splines, texts), then times
 ezdxf.readfile on it and our import (brivolte_bench's BM_DXFImportFile,
-which imports the file named by BRIVOLTE_BENCH_DXF once per run, after one
-untimed import) in alternated rounds: even rounds run ezdxf first, odd rounds
-ours. Prints our time over ezdxf's for every round and their median, minimum
-and maximum (goal: at most 0.2).
+which imports the file named by BRIVOLTE_BENCH_DXF) in alternated rounds:
+even rounds run ezdxf first, odd rounds ours.
 
-  /usr/bin/python3 bench/dxf_vs_ezdxf.py [path/to/brivolte_bench] [entities] [rounds]
+Both sides are timed the same way: each round starts a fresh process for
+each side, which reads the file once untimed (warm: the reader's code and
+the file in the page cache, as in a program that has read a drawing
+before) and then times one read with its own clock around the call alone.
+With --cold the first read of the fresh process is the one timed, on both
+sides. Prints our time over ezdxf's for every round and their median,
+minimum and maximum, against the goal.
+
+  /usr/bin/python3 bench/dxf_vs_ezdxf.py [--cold] [path/to/brivolte_bench] [entities] [rounds]
 """
 import json
 import os
@@ -17,7 +23,6 @@ import statistics
 import subprocess
 import sys
 import tempfile
-import time
 
 import ezdxf
 from ezdxf.math import open_uniform_knot_vector
@@ -53,14 +58,32 @@ def write_drawing(path, count):
     doc.saveas(path)
 
 
-def time_ezdxf(path):
-    start = time.perf_counter()
+# Our import over ezdxf.readfile, median of the rounds: at most this.
+GOAL = 0.1
+
+# ezdxf in a fresh interpreter, as ours runs in a fresh bench process.
+EZDXF_CHILD = """
+import sys, time
+import ezdxf
+path, cold = sys.argv[1], sys.argv[2] == "cold"
+if not cold:
     ezdxf.readfile(path)
-    return time.perf_counter() - start
+start = time.perf_counter()
+ezdxf.readfile(path)
+print(time.perf_counter() - start)
+"""
 
 
-def time_ours(bench, path):
+def time_ezdxf(path, cold):
+    output = subprocess.run([sys.executable, "-c", EZDXF_CHILD, path, "cold" if cold else "warm"],
+                            check=True, capture_output=True, text=True).stdout
+    return float(output.strip().splitlines()[-1])
+
+
+def time_ours(bench, path, cold):
     env = dict(os.environ, BRIVOLTE_BENCH_DXF=path, QT_QPA_PLATFORM="offscreen", BRIVOLTE_LOOPBACK_ONLY="1")
+    if cold:
+        env["BRIVOLTE_BENCH_DXF_COLD"] = "1"
     output = subprocess.run([bench, "--benchmark_filter=^BM_DXFImportFile(/|$)", "--benchmark_format=json"],
                             env=env, check=True, capture_output=True, text=True).stdout
     runs = [b for b in json.loads(output)["benchmarks"] if b.get("run_type") == "iteration"]
@@ -71,31 +94,35 @@ def time_ours(bench, path):
 
 
 def main():
-    bench = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "..", "build", "bench", "brivolte_bench")
-    count = int(sys.argv[2]) if len(sys.argv) > 2 else 100000
-    rounds = max(5, int(sys.argv[3])) if len(sys.argv) > 3 else 5
+    arguments = sys.argv[1:]
+    cold = "--cold" in arguments
+    arguments = [a for a in arguments if a != "--cold"]
+    bench = arguments[0] if len(arguments) > 0 else os.path.join(HERE, "..", "build", "bench", "brivolte_bench")
+    count = int(arguments[1]) if len(arguments) > 1 else 100000
+    rounds = max(5, int(arguments[2])) if len(arguments) > 2 else 5
     with tempfile.TemporaryDirectory() as folder:
         path = os.path.join(folder, "mixed.dxf")
         write_drawing(path, count)
         size_mb = os.path.getsize(path) / 1e6
-        time_ezdxf(path)  # untimed, as ours has one untimed import
         ours, theirs = [], []
         for round_number in range(rounds):
             if round_number % 2 == 0:
-                theirs.append(time_ezdxf(path))
-                ours.append(time_ours(bench, path))
+                theirs.append(time_ezdxf(path, cold))
+                ours.append(time_ours(bench, path, cold))
             else:
-                ours.append(time_ours(bench, path))
-                theirs.append(time_ezdxf(path))
+                ours.append(time_ours(bench, path, cold))
+                theirs.append(time_ezdxf(path, cold))
     ratios = [o / t for o, t in zip(ours, theirs)]
-    print("drawing: %d entities, %.1f MB; %d alternated rounds" % (count, size_mb, rounds))
+    how = "cold: the first read of a fresh process" if cold else "warm: a fresh process, one untimed read first"
+    print("drawing: %d entities, %.1f MB; %d alternated rounds; both sides %s" % (count, size_mb, rounds, how))
     for number, (o, t, r) in enumerate(zip(ours, theirs, ratios)):
         first = "ezdxf" if number % 2 == 0 else "ours"
         print("  round %d (%s first): ours %.0f ms, ezdxf %.0f ms, ratio %.3f" % (number + 1, first, o * 1e3, t * 1e3, r))
     print("ezdxf.readfile: median %.0f ms" % (statistics.median(theirs) * 1e3))
     print("our import:     median %.0f ms" % (statistics.median(ours) * 1e3))
-    print("ours / ezdxf:   median %.3f [min %.3f, max %.3f] (goal <= 0.2)"
-          % (statistics.median(ratios), min(ratios), max(ratios)))
+    median = statistics.median(ratios)
+    print("ours / ezdxf:   median %.3f [min %.3f, max %.3f]; goal: at most %.2f (%s)"
+          % (median, min(ratios), max(ratios), GOAL, "met" if median <= GOAL else "not met"))
 
 
 if __name__ == "__main__":

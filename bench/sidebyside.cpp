@@ -52,30 +52,48 @@ void rounds(benchmark::internal::Benchmark* benchmark)
 
 void report(benchmark::State& state, const Names& names, const Rounds& rounds)
 {
+    // A round counts when the peer's time is positive: with part of the
+    // peer's call timed apart and taken off, noise on a busy machine can
+    // leave nothing. Such a round is dropped, and said so.
+    const std::size_t total = std::min(rounds.ours.size(), rounds.peer.size());
     std::vector<double> ratios;
-    for (std::size_t i = 0; i < rounds.ours.size() && i < rounds.peer.size(); ++i) {
-        if (rounds.peer[i] > 0)
+    std::vector<double> ours;
+    std::vector<double> peer;
+    for (std::size_t i = 0; i < total; ++i) {
+        if (rounds.peer[i] > 0) {
             ratios.push_back(rounds.ours[i] / rounds.peer[i]);
+            ours.push_back(rounds.ours[i]);
+            peer.push_back(rounds.peer[i]);
+        }
     }
-    if (ratios.empty())
+    const std::size_t dropped = total - ratios.size();
+    state.counters["rounds"] = double(ratios.size());
+    state.counters["rounds_dropped"] = double(dropped);
+    state.SetLabel(names.note);
+    char line[640];
+    if (ratios.empty()) {
+        std::snprintf(line, sizeof line, "%-34s   no ratio: all %zu rounds dropped (peer time not positive)%s%s",
+                      names.what.c_str(), total, names.note.empty() ? "" : "; ", names.note.c_str());
+        summary().push_back(line);
         return;
+    }
     const double ratio = median(ratios);
     const double lowest = *std::min_element(ratios.begin(), ratios.end());
     const double highest = *std::max_element(ratios.begin(), ratios.end());
-    const double oursUs = median(rounds.ours) * 1e6;
-    const double peerUs = median(rounds.peer) * 1e6;
+    const double oursUs = median(ours) * 1e6;
+    const double peerUs = median(peer) * 1e6;
     state.counters["ours_us"] = oursUs;
     state.counters["peer_us"] = peerUs;
     state.counters["ratio"] = ratio;
     state.counters["ratio_min"] = lowest;
     state.counters["ratio_max"] = highest;
-    state.counters["rounds"] = double(ratios.size());
-    state.SetLabel(names.note);
 
-    char line[512];
-    std::snprintf(line, sizeof line, "%-34s %6.2fx [%5.2f..%5.2f]  %s %s, %s %s%s%s", names.what.c_str(), ratio,
+    char counted[112];
+    std::snprintf(counted, sizeof counted, " [%zu of %zu rounds counted%s]", ratios.size(), total,
+                  dropped ? "; the rest dropped: peer time not positive" : "");
+    std::snprintf(line, sizeof line, "%-34s %6.2fx [%5.2f..%5.2f]  %s %s, %s %s%s%s%s", names.what.c_str(), ratio,
                   lowest, highest, names.ours.c_str(), shortTime(oursUs).c_str(), names.peer.c_str(),
-                  shortTime(peerUs).c_str(), names.note.empty() ? "" : "; ", names.note.c_str());
+                  shortTime(peerUs).c_str(), names.note.empty() ? "" : "; ", names.note.c_str(), counted);
     summary().push_back(line);
 }
 
@@ -85,13 +103,18 @@ void addToSummary(const std::string& more)
         summary().back() += more;
 }
 
+void addSummaryLine(const std::string& line)
+{
+    summary().push_back(line);
+}
+
 void printSummary()
 {
     if (summary().empty())
         return;
     std::fprintf(stderr,
                  "\nSide by side: ours / peer, median of %d alternated rounds [min..max]; "
-                 "times are medians per call\n",
+                 "times are medians per call over the rounds counted\n",
                  roundCount());
     for (const std::string& line : summary())
         std::fprintf(stderr, "%s\n", line.c_str());

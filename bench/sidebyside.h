@@ -53,6 +53,8 @@ double median(std::vector<double> values);
 
 // Adds to the summary line of the last report.
 void addToSummary(const std::string& more);
+// A summary line of its own, for comparisons that are not times.
+void addSummaryLine(const std::string& line);
 
 // Prints every result of this run, one line each, to standard error (the
 // standard output may be a JSON report).

@@ -18,6 +18,47 @@ double openKnot(long long i, long long n, long long k)
 
 }
 
+double bsplinecurve::knot(long long i, long long n, long long k, bool closed)
+{
+    return closed ? double(i) : openKnot(i, n, k);
+}
+
+long long bsplinecurve::bezierElementCount(long long controlPoints, int degree, bool closed)
+{
+    if (degree < 1 || degree > 3 || controlPoints < degree + 1)
+        return 0;
+    const long long spans = controlPoints + (closed ? degree : 0) - degree;
+    return 1 + spans * (degree == 1 ? 1 : 3);
+}
+
+void bsplinecurve::spanBezier(const std::vector<QPointF>& points, int degree, bool closed, long long span,
+                              QPointF* bezier)
+{
+    // Bezier point j of the span [a, b] is the curve's blossom at
+    // (a, ..., a, b, ..., b) with j b's: de Boor's algorithm on the span
+    // with one argument per level instead of one parameter throughout.
+    const long long n = static_cast<long long>(points.size());
+    const long long k = degree + 1;
+    const double a = knot(span, n, k, closed);
+    const double b = knot(span + 1, n, k, closed);
+    for (int j = 0; j <= degree; ++j) {
+        QPointF work[4];
+        for (int r = 0; r <= degree; ++r)
+            work[r] = points[size_t(span - degree + r)];
+        for (int level = 1; level <= degree; ++level) {
+            const double u = level <= degree - j ? a : b;
+            for (int r = degree; r >= level; --r) {
+                const long long i = span - degree + r;
+                const double low = knot(i, n, k, closed);
+                const double high = knot(i + degree + 1 - level, n, k, closed);
+                const double alpha = high > low ? (u - low) / (high - low) : 0.0;
+                work[r] = (1.0 - alpha) * work[r - 1] + alpha * work[r];
+            }
+        }
+        bezier[j] = work[degree];
+    }
+}
+
 std::vector<QPointF> bsplinecurve::evaluate(const std::vector<QPointF>& controlPoints, int degree, bool closed)
 {
     QPolygonF curve;

@@ -3,6 +3,8 @@
 #include <QDebug>
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <iostream>
 #include <istream>
 #include <streambuf>
@@ -19,8 +21,11 @@
 namespace {
 
 constexpr double FullTurn = 2 * M_PI;
-// A full ellipse is drawn with this many straight segments.
-constexpr int EllipseSegments = 128;
+// Ellipses and arcs are drawn as cubic Bezier pieces of at most a quarter
+// turn, as Qt draws circles: on a radius r such a piece strays at most
+// 2.7e-4 r from the curve, less than the chords of 128 segments a turn
+// (3.0e-4 r).
+constexpr double LargestEllipsePiece = M_PI / 2;
 // Sixteen million path elements are some 400 MB; a logo far beyond any
 // marking job.
 constexpr size_t MaximumPathElements = 16u * 1024 * 1024;
@@ -60,7 +65,7 @@ QPainterPath DXFInterface::takePath()
     return taken;
 }
 
-bool DXFInterface::readStream(std::istream& stream)
+bool DXFInterface::parseStream(std::istream& stream)
 {
     bool ok = false;
     try {
@@ -74,11 +79,10 @@ bool DXFInterface::readStream(std::istream& stream)
         ok = false;
     }
     finishPending();
-    buildPath();
     return ok;
 }
 
-bool DXFInterface::GenerateDXFPathFromBytes(const QByteArray& bytes)
+bool DXFInterface::readBytes(QByteArray bytes)
 {
     // What dxflib's stream reader would loop on or misread never reaches it.
     QString why;
@@ -87,14 +91,29 @@ bool DXFInterface::GenerateDXFPathFromBytes(const QByteArray& bytes)
         m_messages << why;
         return false;
     }
-    const QByteArray repaired = dxfprescan::repairForDxflib(bytes, &m_messages);
+    QByteArray repaired = dxfprescan::repairForDxflib(bytes, &m_messages);
     // Room for what a drawing of this size usually holds, so that the
     // entities of a large one are not copied over and over as they come.
     m_values.reserve(m_values.size() + size_t(repaired.size()) / BytesPerValue);
     m_shapes.reserve(m_shapes.size() + size_t(repaired.size()) / BytesPerShape);
-    MemoryBuffer buffer(repaired.constData(), size_t(repaired.size()));
-    std::istream stream(&buffer);
-    return readStream(stream);
+    bool ok = false;
+    {
+        MemoryBuffer buffer(repaired.constData(), size_t(repaired.size()));
+        std::istream stream(&buffer);
+        ok = parseStream(stream);
+    }
+    // The text is not needed once read: a large drawing's bytes are given
+    // back before its path takes their place (a caller that handed them
+    // over keeps no other copy).
+    repaired = QByteArray();
+    bytes = QByteArray();
+    buildPath();
+    return ok;
+}
+
+bool DXFInterface::GenerateDXFPathFromBytes(const QByteArray& bytes)
+{
+    return readBytes(bytes);
 }
 
 bool DXFInterface::GenerateDXFPath(const QString& filename)
@@ -103,19 +122,25 @@ bool DXFInterface::GenerateDXFPath(const QString& filename)
     m_refusal = logoimport::readLogoFile(filename, &bytes);
     if (m_refusal != LogoImportStatus::Ok)
         return false;
-    return GenerateDXFPathFromBytes(bytes);
+    return readBytes(std::move(bytes));
 }
 
 QPainterPath DXFInterface::DXFImage(const LogoPlacement& placement, const QByteArray& bytes,
                                     LogoImportStatus* status)
 {
+    return imageFrom(placement, bytes, status);
+}
+
+QPainterPath DXFInterface::imageFrom(const LogoPlacement& placement, QByteArray bytes, LogoImportStatus* status)
+{
     DXFInterface sink;
-    const bool read = sink.GenerateDXFPathFromBytes(bytes);
+    const bool read = sink.readBytes(std::move(bytes));
     if (sink.refusal() != LogoImportStatus::Ok) {
         if (status)
             *status = sink.refusal();
         return QPainterPath();
     }
+    // Shared, not copied, unless there is a move to drop.
     QPainterPath path = logoimport::removeTrailingMove(sink.takePath());
     if (path.isEmpty()) {
         if (status)
@@ -145,12 +170,13 @@ QPainterPath DXFInterface::DXFFileImage(const LogoPlacement& placement, const QS
             *status = readStatus;
         return QPainterPath();
     }
-    return DXFImage(placement, bytes, status);
+    // Handed over, so the file's bytes are freed before the path is built.
+    return imageFrom(placement, std::move(bytes), status);
 }
 
 void DXFInterface::addShape(ShapeKind kind, std::initializer_list<double> values)
 {
-    m_shapes.push_back(Shape{kind, false, 0, m_values.size(), values.size()});
+    m_shapes.push_back(Shape{kind, false, 0, std::uint32_t(values.size())});
     m_values.insert(m_values.end(), values);
 }
 
@@ -284,8 +310,12 @@ void DXFInterface::finishPending()
     if (pending == Pending::None)
         return;
     const size_t count = m_values.size() - m_pendingFirst;
+    if (count > std::numeric_limits<std::uint32_t>::max()) {
+        m_values.resize(m_pendingFirst);
+        return;
+    }
     if (pending == Pending::Polyline) {
-        m_shapes.push_back(Shape{ShapeKind::Polyline, m_pendingClosed, 0, m_pendingFirst, count});
+        m_shapes.push_back(Shape{ShapeKind::Polyline, m_pendingClosed, 0, std::uint32_t(count)});
         return;
     }
     const size_t points = count / 2;
@@ -306,7 +336,8 @@ void DXFInterface::finishPending()
         }
     }
     if (valid)
-        m_shapes.push_back(Shape{ShapeKind::Spline, m_pendingClosed, static_cast<unsigned char>(m_splineDegree), m_pendingFirst, count});
+        m_shapes.push_back(Shape{ShapeKind::Spline, m_pendingClosed, static_cast<unsigned char>(m_splineDegree),
+                                 std::uint32_t(count)});
     else
         m_values.resize(m_pendingFirst);
 }
@@ -319,115 +350,120 @@ void DXFInterface::leaveOut(const QString& message)
 
 void DXFInterface::drawPoints(QPolygonF& points, bool closed)
 {
-    if (points.isEmpty())
+    // A single point draws nothing: its move would be replaced by the next
+    // shape's, or left at the end of the path.
+    if (points.size() < 2)
         return;
-    if (closed && points.size() > 1)
+    if (closed)
         points.append(points.constFirst());
     // One move and its lines appended at once (the points are all usable).
     m_path.addPolygon(points);
 }
 
+void DXFInterface::appendEllipse(double cx, double cy, double mx, double my, double ratio, double start, double sweep)
+{
+    const bool full = std::fabs(sweep - FullTurn) < 1e-10;
+    // Parameter t gives centre + cos t major + sin t minor, the minor axis
+    // being the major turned a quarter counter-clockwise and scaled by the
+    // ratio: the unit circle under an affine map, so the circle's Bezier
+    // pieces mapped the same way are the ellipse's.
+    const auto onEllipse = [=](double c, double s) {
+        return QPointF(cx + c * mx - s * ratio * my, cy + c * my + s * ratio * mx);
+    };
+    const int pieces = std::max(1, int(std::ceil(sweep / LargestEllipsePiece - 1e-9)));
+    const double piece = sweep / pieces;
+    const double handle = 4.0 / 3.0 * std::tan(piece / 4);
+    QPointF points[1 + 3 * 4];
+    double c0 = std::cos(start), s0 = std::sin(start);
+    points[0] = onEllipse(c0, s0);
+    for (int i = 0; i < pieces; ++i) {
+        const double end = start + (i + 1) * piece;
+        const double c1 = std::cos(end), s1 = std::sin(end);
+        points[1 + 3 * i] = onEllipse(c0 - handle * s0, s0 + handle * c0);
+        points[2 + 3 * i] = onEllipse(c1 + handle * s1, s1 - handle * c1);
+        points[3 + 3 * i] = onEllipse(c1, s1);
+        c0 = c1;
+        s0 = s1;
+    }
+    const int count = 1 + 3 * pieces;
+    if (full)
+        points[count - 1] = points[0];
+    for (int i = 0; i < count; ++i) {
+        if (!usable(points[i].x()) || !usable(points[i].y()))
+            return;
+        points[i] = mapPoint(points[i].x(), points[i].y());
+    }
+    m_path.moveTo(points[0]);
+    for (int i = 1; i < count; i += 3)
+        m_path.cubicTo(points[i], points[i + 1], points[i + 2]);
+}
+
 void DXFInterface::buildPath()
 {
-    // Elements each shape adds at most: an arc or a circle is a move, a line
-    // and up to four cubics of three elements each.
+    // Elements each shape adds at most: an arc, a circle or an ellipse is a
+    // move and up to four cubics of three elements each.
     size_t elements = 0;
     for (const Shape& shape : m_shapes) {
         switch (shape.kind) {
         case ShapeKind::Line: elements += 2; break;
         case ShapeKind::Arc:
-        case ShapeKind::Circle: elements += 15; break;
-        case ShapeKind::Ellipse: elements += EllipseSegments + 2; break;
+        case ShapeKind::Circle:
+        case ShapeKind::Ellipse: elements += 13; break;
         case ShapeKind::Polyline: elements += shape.count / 2 + 1; break;
         case ShapeKind::Spline:
-            elements += bsplinecurve::PointsPerControlPoint * (shape.count / 2 + (shape.closed ? shape.degree : 0));
+            elements += size_t(bsplinecurve::bezierElementCount(shape.count / 2, shape.degree, shape.closed));
             break;
         }
     }
-    // A few bytes of DXF can ask for a full ellipse of 128 segments: a file
-    // of nothing else would ask for gigabytes. No logo needs this many.
+    // A few bytes of DXF can ask for a full ellipse: a file of nothing else
+    // would ask for gigabytes. No logo needs this many.
     if (elements > MaximumPathElements) {
         qDebug() << "DXF drawing too large to draw:" << elements << "path elements";
         m_tooLarge = true;
-        m_shapes.clear();
-        m_values.clear();
+        m_shapes = std::vector<Shape>();
+        m_values = std::vector<double>();
         return;
     }
     m_path.reserve(m_path.elementCount() + int(elements));
 
     QPolygonF points;
+    std::vector<QPointF> controlPoints;
+    const double* v = m_values.data();
     for (const Shape& shape : m_shapes) {
-        const double* v = m_values.data() + shape.first;
         switch (shape.kind) {
         case ShapeKind::Line:
             m_path.moveTo(mapPoint(v[0], v[1]));
             m_path.lineTo(mapPoint(v[2], v[3]));
             break;
-        case ShapeKind::Arc: {
-            const QPointF centre = mapPoint(v[0], v[1]);
-            const double radius = v[2];
-            const QRectF square(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
-            m_path.arcMoveTo(square, v[3]);
-            m_path.arcTo(square, v[3], v[4]);
+        case ShapeKind::Arc:
+            // A circle's arc, in the same balanced pieces as an ellipse (Qt's
+            // arcTo cuts at every quarter of the circle and adds a line).
+            appendEllipse(v[0], v[1], v[2], 0.0, 1.0, v[3] * M_PI / 180.0, v[4] * M_PI / 180.0);
             break;
-        }
         case ShapeKind::Circle: {
             const QPointF centre = mapPoint(v[0], v[1]);
             m_path.addEllipse(QRectF(centre.x() - v[2], centre.y() - v[2], 2 * v[2], 2 * v[2]));
             break;
         }
-        case ShapeKind::Ellipse: {
-            const double cx = v[0], cy = v[1], mx = v[2], my = v[3], ratio = v[4], start = v[5], sweep = v[6];
-            const bool full = std::fabs(sweep - FullTurn) < 1e-10;
-            // Minor axis: the major axis turned a quarter counter-clockwise.
-            const auto pointFrom = [=](double c, double s) {
-                return QPointF(cx + c * mx - s * ratio * my, cy + c * my + s * ratio * mx);
-            };
-            const auto pointAt = [&](double parameter) { return pointFrom(std::cos(parameter), std::sin(parameter)); };
-            // Points at every 1/128 of a turn between the ends, plus the ends.
-            static const std::vector<QPointF> turnSteps = [] {
-                std::vector<QPointF> steps;
-                for (int k = 0; k < EllipseSegments; ++k)
-                    steps.emplace_back(std::cos(k * FullTurn / EllipseSegments), std::sin(k * FullTurn / EllipseSegments));
-                return steps;
-            }();
-            const double step = FullTurn / EllipseSegments;
-            points.clear();
-            points.append(pointAt(start));
-            const long long firstStep = static_cast<long long>(std::floor(start / step)) + 1;
-            for (long long k = firstStep; k * step < start + sweep - 1e-9 && k - firstStep <= EllipseSegments; ++k) {
-                const QPointF& turn = turnSteps[size_t(((k % EllipseSegments) + EllipseSegments) % EllipseSegments)];
-                points.append(pointFrom(turn.x(), turn.y()));
-            }
-            points.append(full ? points.constFirst() : pointAt(start + sweep));
-            bool drawable = true;
-            for (QPointF& point : points) {
-                drawable = drawable && usable(point.x()) && usable(point.y());
-                point = mapPoint(point.x(), point.y());
-            }
-            if (drawable)
-                drawPoints(points, false);
+        case ShapeKind::Ellipse:
+            appendEllipse(v[0], v[1], v[2], v[3], v[4], v[5], v[6]);
             break;
-        }
         case ShapeKind::Polyline:
             points.clear();
             for (size_t i = 0; i + 1 < shape.count; i += 2)
                 points.append(mapPoint(v[i], v[i + 1]));
             drawPoints(points, shape.closed);
             break;
-        case ShapeKind::Spline: {
-            std::vector<QPointF> controlPoints;
-            controlPoints.reserve(shape.count / 2);
+        case ShapeKind::Spline:
+            controlPoints.clear();
             for (size_t i = 0; i + 1 < shape.count; i += 2)
                 controlPoints.emplace_back(v[i], v[i + 1]);
-            bsplinecurve::evaluate(controlPoints, shape.degree, shape.closed, &points);
-            for (QPointF& point : points)
-                point = mapPoint(point.x(), point.y());
-            drawPoints(points, false);
+            bsplinecurve::appendBezier(controlPoints, shape.degree, shape.closed, &m_path,
+                                       [this](const QPointF& p) { return mapPoint(p.x(), p.y()); });
             break;
         }
-        }
+        v += shape.count;
     }
-    m_shapes.clear();
-    m_values.clear();
+    m_shapes = std::vector<Shape>();
+    m_values = std::vector<double>();
 }

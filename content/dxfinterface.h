@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <vector>
 
 // dxflib's headers trip warnings that are not ours to fix.
@@ -82,16 +83,22 @@ private:
     // into a path reserved at its final size once the drawing is complete:
     // a large drawing's path is then written once, never regrown.
     enum class ShapeKind : unsigned char { Line, Arc, Circle, Ellipse, Polyline, Spline };
+    // A shape's numbers follow the previous shape's in m_values.
     struct Shape {
         ShapeKind kind;
         bool closed;
         unsigned char degree;
-        size_t first;  // into m_values
-        size_t count;  // numbers in m_values (points take two)
+        std::uint32_t count;  // numbers in m_values (points take two)
     };
     enum class Pending { None, Polyline, Spline };
 
-    bool readStream(std::istream& stream);
+    // Reads bytes it holds the only reference to (when the caller handed
+    // them over), and frees them before the path is built.
+    bool readBytes(QByteArray bytes);
+    bool parseStream(std::istream& stream);
+    static QPainterPath imageFrom(const LogoPlacement& placement, QByteArray bytes, LogoImportStatus* status);
+    // Parameters in radians from the major axis (mx, my), counter-clockwise.
+    void appendEllipse(double cx, double cy, double mx, double my, double ratio, double start, double sweep);
     QPointF mapPoint(double x, double y) const { return QPointF(x + m_insertion.x(), m_insertion.y() - y); }
     void addShape(ShapeKind kind, std::initializer_list<double> values);
     // Polylines and splines arrive in pieces; they are kept once complete.

@@ -86,17 +86,21 @@ char* qr_encode(int* width, int* height, const unsigned char* data, int length, 
     std::vector<std::uint16_t> characters;
     if (!toCharacters(data, length, characters))
         return nullptr;
-    const std::vector<Segment> segments = chooseSegments(characters);
+    // The count fields widen at versions 10 and 27: each band of versions
+    // has its own cheapest split.
+    const auto band = [](int v) { return v <= 9 ? 0 : v <= 26 ? 1 : 2; };
+    const std::vector<Segment> segments[3] = {chooseSegments(characters, 1), chooseSegments(characters, 10),
+                                              chooseSegments(characters, 27)};
     int bits[41] = {};
     for (int v = MinVersion; v <= MaxVersion; ++v)
-        bits[v] = streamBits(segments, v);
+        bits[v] = streamBits(segments[band(v)], v);
     const int minimumLevel = eccLevel >= 1 && eccLevel <= 4 ? eccLevel - 1 : LevelL;
     int version = 0;
     Level level = LevelL;
     if (!chooseVersionAndLevel(bits, minimumLevel, requestedVersion, version, level))
         return nullptr;
     const std::vector<std::uint8_t> dataWords =
-        makeDataCodewords(segments, characters, version, dataCodewords(version, level));
+        makeDataCodewords(segments[band(version)], characters, version, dataCodewords(version, level));
     if (dataWords.empty())
         return nullptr;
     Grid grid = functionPatterns(version);

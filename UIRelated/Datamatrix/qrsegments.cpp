@@ -1,6 +1,8 @@
 #include "qrsegments.h"
 
 #include <algorithm>
+#include <array>
+#include <limits>
 
 #include "shiftjistable.h"
 
@@ -28,17 +30,6 @@ int alphanumericValue(std::uint16_t c)
     }
 }
 
-Mode modeOf(std::uint16_t c)
-{
-    if (c > 0xFF)
-        return Mode::Kanji;
-    if (c >= '0' && c <= '9')
-        return Mode::Numeric;
-    if (alphanumericValue(c) >= 0)
-        return Mode::Alphanumeric;
-    return Mode::Byte;
-}
-
 // Count field widths for versions 1-9, 10-26 and 27-40.
 int countBits(Mode mode, int version)
 {
@@ -62,18 +53,6 @@ int dataBits(Mode mode, int count)
     case Mode::Kanji: return 13 * count;
     }
     return 0;
-}
-
-void mergeRuns(std::vector<Segment>& runs)
-{
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < runs.size(); ++i) {
-        if (kept > 0 && runs[kept - 1].mode == runs[i].mode)
-            runs[kept - 1].count += runs[i].count;
-        else
-            runs[kept++] = runs[i];
-    }
-    runs.resize(kept);
 }
 
 class BitWriter
@@ -149,33 +128,89 @@ bool toCharacters(const unsigned char* data, int length, std::vector<std::uint16
     return true;
 }
 
-std::vector<Segment> chooseSegments(const std::vector<std::uint16_t>& characters)
+std::vector<Segment> chooseSegments(const std::vector<std::uint16_t>& characters, int version)
 {
-    std::vector<Segment> runs;
-    for (int i = 0; i < int(characters.size()); ++i) {
-        const Mode mode = modeOf(characters[std::size_t(i)]);
-        if (!runs.empty() && runs.back().mode == mode)
-            ++runs.back().count;
+    // The cheapest split for this version's count fields, by dynamic
+    // programming over the characters. best[m] is the fewest bits of a stream
+    // for the characters so far whose last character is in mode m, counted
+    // in sixths of a bit so that numeric's 10/3 and alphanumeric's 11/2 bits
+    // a character stay whole. Ending a segment rounds it up to whole bits,
+    // which is exactly what its tail costs (4 or 7 bits for one or two
+    // digits, 6 for a lone alphanumeric character).
+    constexpr int Modes = 4;
+    constexpr long long Unreachable = std::numeric_limits<long long>::max() / 4;
+    static const long long CharacterCost[Modes] = {20, 33, 48, 78};
+    const auto wholeBits = [](long long sixths) { return (sixths + 5) / 6 * 6; };
+    long long header[Modes];
+    for (int m = 0; m < Modes; ++m)
+        header[m] = (4 + countBits(Mode(m), version)) * 6;
+
+    const std::size_t n = characters.size();
+    // The mode of character i - 1 on the cheapest way to character i in mode m.
+    std::vector<std::array<signed char, Modes>> cameFrom(n);
+    std::array<long long, Modes> best;
+    best.fill(Unreachable);
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint16_t c = characters[i];
+        bool allowed[Modes] = {false, false, false, false};
+        if (c > 0xFF) {
+            allowed[int(Mode::Kanji)] = true;
+        } else {
+            allowed[int(Mode::Byte)] = true;
+            allowed[int(Mode::Alphanumeric)] = alphanumericValue(c) >= 0;
+            allowed[int(Mode::Numeric)] = c >= '0' && c <= '9';
+        }
+        std::array<long long, Modes> next;
+        next.fill(Unreachable);
+        for (int m = 0; m < Modes; ++m) {
+            cameFrom[i][std::size_t(m)] = -1;
+            if (!allowed[m])
+                continue;
+            long long start = i == 0 ? header[m] : Unreachable;
+            signed char from = -1;
+            if (i > 0 && best[std::size_t(m)] < Unreachable) {
+                start = best[std::size_t(m)];
+                from = static_cast<signed char>(m);
+            }
+            for (int other = 0; i > 0 && other < Modes; ++other) {
+                if (other == m || best[std::size_t(other)] >= Unreachable)
+                    continue;
+                const long long switched = wholeBits(best[std::size_t(other)]) + header[m];
+                if (switched < start) {
+                    start = switched;
+                    from = static_cast<signed char>(other);
+                }
+            }
+            if (start >= Unreachable)
+                continue;
+            next[std::size_t(m)] = start + CharacterCost[m];
+            cameFrom[i][std::size_t(m)] = from;
+        }
+        best = next;
+    }
+
+    std::vector<Segment> segments;
+    if (n == 0)
+        return segments;
+    int mode = -1;
+    for (int m = 0; m < Modes; ++m) {
+        if (best[std::size_t(m)] < Unreachable
+            && (mode < 0 || wholeBits(best[std::size_t(m)]) < wholeBits(best[std::size_t(mode)])))
+            mode = m;
+    }
+    // Back from the last character, one segment per run of one mode.
+    std::vector<signed char> modes(n);
+    for (std::size_t i = n; i-- > 0;) {
+        modes[i] = static_cast<signed char>(mode);
+        mode = cameFrom[i][std::size_t(mode)];
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!segments.empty() && int(segments.back().mode) == modes[i])
+            ++segments.back().count;
         else
-            runs.push_back({mode, i, 1});
+            segments.push_back({Mode(modes[i]), int(i), 1});
     }
-    for (Segment& run : runs) {
-        if (run.mode == Mode::Numeric && run.count < 6)
-            run.mode = Mode::Alphanumeric;
-    }
-    mergeRuns(runs);
-    std::vector<bool> toByte(runs.size(), false);
-    for (std::size_t i = 0; i < runs.size(); ++i) {
-        const bool byteNeighbour = (i > 0 && runs[i - 1].mode == Mode::Byte)
-            || (i + 1 < runs.size() && runs[i + 1].mode == Mode::Byte);
-        toByte[i] = runs[i].mode == Mode::Alphanumeric && runs[i].count < 6 && byteNeighbour;
-    }
-    for (std::size_t i = 0; i < runs.size(); ++i) {
-        if (toByte[i])
-            runs[i].mode = Mode::Byte;
-    }
-    mergeRuns(runs);
-    return runs;
+    return segments;
 }
 
 int streamBits(const std::vector<Segment>& segments, int version)

@@ -23,13 +23,11 @@ struct Segment
 // characters the Shift JIS table lacks.
 bool toCharacters(const unsigned char* data, int length, std::vector<std::uint16_t>& characters);
 
-// Splits characters into mode segments: Kanji for Shift JIS values, numeric
-// for digits, alphanumeric for the other characters of the 45-character
-// set, byte for the rest. A numeric run shorter than 6 becomes
-// alphanumeric; then an alphanumeric run shorter than 6 becomes byte when a
-// byte run borders it (joining it saves a mode switch; alone it keeps its
-// mode, so "12345" is alphanumeric).
-std::vector<Segment> chooseSegments(const std::vector<std::uint16_t>& characters);
+// Splits characters into mode segments so that the stream is as short as
+// it can be at the given version (the count fields widen at versions 10 and
+// 27): Kanji for Shift JIS values, and for the rest whichever of numeric,
+// alphanumeric and byte costs least, mode switches included.
+std::vector<Segment> chooseSegments(const std::vector<std::uint16_t>& characters, int version);
 
 // Bits of the stream for a version (mode indicators, counts and data), or -1
 // when a segment is too long for the version's count field.

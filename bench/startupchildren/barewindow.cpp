@@ -1,14 +1,15 @@
-// A bare Qt widgets program with one QMainWindow, shown and closed at once:
-// the peer of the start-up benchmark.
+// A bare Qt widgets program with one QMainWindow, run until the window's
+// first paint: the peer of the start-up benchmark.
 #include <QApplication>
 #include <QMainWindow>
-#include <QTimer>
+
+#include "firstpaint.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QMainWindow window;
+    FirstPaint firstPaint([&window](QWidget* painted) { return painted == &window; });
     window.show();
-    QTimer::singleShot(0, &window, [&window] { window.close(); });
     return app.exec();
 }

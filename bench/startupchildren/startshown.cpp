@@ -1,7 +1,6 @@
-// The program's own start-up, run until its main window is shown and then
-// closed at once: the "ours" side of the start-up benchmark.
-#include <QTimer>
-
+// The program's own start-up, run until its main window's first paint: the
+// "ours" side of the start-up benchmark.
+#include "firstpaint.h"
 #include "ruvarurovurorurud.h"
 #include "startup.h"
 #include "vantuapplication.h"
@@ -9,8 +8,8 @@
 int main(int argc, char** argv)
 {
     VantuApplication app(argc, argv);
+    FirstPaint firstPaint([](QWidget* painted) { return qobject_cast<RuvarUrovUrorurud*>(painted) != nullptr; });
     StartupOptions options;
     options.showSplash = false;
-    options.whileRunning = [](RuvarUrovUrorurud* window) { window->close(); };
     return runStartup(options);
 }

@@ -12,6 +12,7 @@
 
 #include <cmath>
 
+#include "bsplinecurve.h"
 #include "dxfinterface.h"
 #include "globals.h"
 #include "testsupport.h"
@@ -165,6 +166,10 @@ private slots:
     void lyingCountsReadAsTheActualOnes();
     void openSplineEndsOnItsControlPoints();
     void largeSplineIsEvaluatedLocally();
+    void splineBezierFollowsTheEvaluatedCurve_data();
+    void splineBezierFollowsTheEvaluatedCurve();
+    void ellipseBezierStaysOnTheEllipse_data();
+    void ellipseBezierStaysOnTheEllipse();
     void hugeAnglesStayWithinATurn();
     void trailingMoveKeepsCurves();
     void horizontalLineIsNotFitted();
@@ -286,10 +291,7 @@ void tst_dxflogo::mappingBeforePlacement()
     DXFInterface splineSink;
     splineSink.SetInsertionPoint(QPointF(3, 4));
     splineSink.GenerateDXFPathFromBytes(dxf(QStringLiteral("0 SPLINE 8 0 70 0 71 1 73 2 10 0 20 0 10 10 20 5")));
-    const QPainterPath spline = splineSink.getpath();
-    QCOMPARE(spline.elementCount(), 16);
-    QCOMPARE(QPointF(spline.elementAt(0)), QPointF(3, 4));
-    QCOMPARE(QPointF(spline.elementAt(15)), QPointF(13, -1));
+    QCOMPARE(describe(splineSink.getpath()), QStringLiteral("M3,4 L13,-1"));
 }
 
 void tst_dxflogo::entities_data()
@@ -393,10 +395,10 @@ void tst_dxflogo::lyingCountsReadAsTheActualOnes()
 
 void tst_dxflogo::openSplineEndsOnItsControlPoints()
 {
+    // Four control points of degree 3 are one cubic: the control points
+    // themselves.
     const QPainterPath path = rawPath(dxf(QStringLiteral("0 SPLINE 8 0 70 0 71 3 73 4 10 1 20 2 10 4 20 9 10 8 20 9 10 12 20 2")));
-    QCOMPARE(path.elementCount(), 32);
-    QCOMPARE(QPointF(path.elementAt(0)), QPointF(1, -2));
-    QCOMPARE(QPointF(path.elementAt(31)), QPointF(12, -2));
+    QCOMPARE(describe(path), QStringLiteral("M1,-2 C4,-9 C8,-9 C12,-2"));
 }
 
 void tst_dxflogo::largeSplineIsEvaluatedLocally()
@@ -407,17 +409,117 @@ void tst_dxflogo::largeSplineIsEvaluatedLocally()
     for (int i = 0; i < 20000; ++i)
         pairs += QStringLiteral(" 10 %1 20 %2").arg(i).arg(i % 2 ? 10 : 0);
     const QPainterPath path = rawPath(dxf(pairs));
-    QCOMPARE(path.elementCount(), 160000);
+    // A move and one cubic for each of the 19997 knot spans.
+    QCOMPARE(path.elementCount(), 1 + 3 * 19997);
     QCOMPARE(QPointF(path.elementAt(0)), QPointF(0, 0));
-    QCOMPARE(QPointF(path.elementAt(159999)), QPointF(19999, -10));
+    QCOMPARE(QPointF(path.elementAt(path.elementCount() - 1)), QPointF(19999, -10));
+}
+
+void tst_dxflogo::splineBezierFollowsTheEvaluatedCurve_data()
+{
+    QTest::addColumn<int>("degree");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<int>("count");
+    for (int degree = 1; degree <= 3; ++degree) {
+        for (bool closed : {false, true}) {
+            for (int count : {degree + 1, degree + 2, 9}) {
+                QTest::addRow("degree %d, %s, %d points", degree, closed ? "closed" : "open", count)
+                    << degree << closed << count;
+            }
+        }
+    }
+}
+
+void tst_dxflogo::splineBezierFollowsTheEvaluatedCurve()
+{
+    // The Bezier segments are the same curve as the B-spline evaluated
+    // point by point: each evaluated point is the segment of its knot span
+    // at the parameter's place in that span.
+    QFETCH(int, degree);
+    QFETCH(bool, closed);
+    QFETCH(int, count);
+    std::vector<QPointF> control;
+    for (int i = 0; i < count; ++i)
+        control.emplace_back(3.0 * i + (i % 3), (i % 2 ? 7.5 : -2.0) + 0.25 * i * i);
+    const std::vector<QPointF> evaluated = bsplinecurve::evaluate(control, degree, closed);
+    QPainterPath path;
+    bsplinecurve::appendBezier(control, degree, closed, &path, [](const QPointF& p) { return p; });
+    const int spans = count + (closed ? degree : 0) - degree;
+    QCOMPARE(path.elementCount(), int(bsplinecurve::bezierElementCount(count, degree, closed)));
+    QCOMPARE(path.elementCount(), 1 + spans * (degree == 1 ? 1 : 3));
+    const int perSpan = degree == 1 ? 1 : 3;
+    const double step = double(spans) / double(evaluated.size() - 1);
+    for (size_t j = 0; j < evaluated.size(); ++j) {
+        const double u = std::min(double(j) * step, double(spans));
+        const int span = std::min(int(std::floor(u)), spans - 1);
+        const double t = u - span;
+        const QPointF start = path.elementAt(span * perSpan);
+        QPointF onPath;
+        if (degree == 1) {
+            onPath = (1 - t) * start + t * QPointF(path.elementAt(span + 1));
+        } else {
+            const QPointF p1 = path.elementAt(span * 3 + 1), p2 = path.elementAt(span * 3 + 2),
+                          p3 = path.elementAt(span * 3 + 3);
+            const double s = 1 - t;
+            onPath = s * s * s * start + 3 * s * s * t * p1 + 3 * s * t * t * p2 + t * t * t * p3;
+        }
+        const QPointF gap = onPath - evaluated[j];
+        QVERIFY2(std::hypot(gap.x(), gap.y()) < 1e-9,
+                 qPrintable(QStringLiteral("point %1 is %2 off").arg(j).arg(std::hypot(gap.x(), gap.y()))));
+    }
+}
+
+void tst_dxflogo::ellipseBezierStaysOnTheEllipse_data()
+{
+    QTest::addColumn<double>("start");
+    QTest::addColumn<double>("end");
+    QTest::addColumn<int>("cubics");
+    QTest::newRow("full") << 0.0 << 2 * M_PI << 4;
+    QTest::newRow("full from a third") << 2.0 << 2.0 << 4;
+    QTest::newRow("a sixth") << 0.5 << 0.5 + M_PI / 3 << 1;
+    QTest::newRow("just over a quarter") << 1.0 << 1.0 + M_PI / 2 + 0.01 << 2;
+    QTest::newRow("across zero") << 5.5 << 1.0 << 2;
+}
+
+void tst_dxflogo::ellipseBezierStaysOnTheEllipse()
+{
+    // Cubics of at most a quarter turn: no further from the ellipse than
+    // 2.7e-4 of its major radius (128 chords a turn were 3.0e-4), ending on
+    // the ellipse's own end points.
+    QFETCH(double, start);
+    QFETCH(double, end);
+    QFETCH(int, cubics);
+    const double cx = 10, cy = 20, mx = 30, my = 40, ratio = 0.4; // major radius 50, turned
+    const QString pairs = QStringLiteral("0 ELLIPSE 8 0 10 %1 20 %2 11 %3 21 %4 40 %5 41 %6 42 %7")
+                              .arg(cx).arg(cy).arg(mx).arg(my).arg(ratio).arg(start, 0, 'g', 17).arg(end, 0, 'g', 17);
+    const QPainterPath path = rawPath(dxf(pairs));
+    QCOMPARE(path.elementCount(), 1 + 3 * cubics);
+    const double major = std::hypot(mx, my);
+    // In the ellipse's own frame (DXF y up) every point of the curve has
+    // (a / major)^2 + (b / minor)^2 = 1.
+    const auto radial = [&](const QPointF& p) {
+        const double x = p.x() - cx, y = -p.y() - cy;
+        const double a = (x * mx + y * my) / major, b = (-x * my + y * mx) / major;
+        return std::hypot(a / major, b / (ratio * major));
+    };
+    const Polylines sampled = flatten(path);
+    QCOMPARE(sampled.size(), 1);
+    for (const QPointF& p : sampled.first())
+        QVERIFY2(std::fabs(radial(p) - 1) < 2.8e-4, qPrintable(QString::number(radial(p) - 1)));
+    const auto at = [&](double t) {
+        return QPointF(cx + std::cos(t) * mx - std::sin(t) * ratio * my, -(cy + std::cos(t) * my + std::sin(t) * ratio * mx));
+    };
+    const QPointF first = path.elementAt(0), last = path.elementAt(path.elementCount() - 1);
+    QVERIFY(std::hypot(first.x() - at(start).x(), first.y() - at(start).y()) < 1e-9);
+    QVERIFY(std::hypot(last.x() - at(end).x(), last.y() - at(end).y()) < 1e-9);
 }
 
 void tst_dxflogo::hugeAnglesStayWithinATurn()
 {
     // Normalising 7e37 by subtraction left a sweep of many turns (a hang);
-    // every ellipse is at most 128 segments and every arc at most a circle.
+    // every ellipse is at most four cubics and every arc at most a circle.
     const QPainterPath ellipse = rawPath(dxf(QStringLiteral("0 ELLIPSE 8 0 10 0 20 0 11 5 21 0 40 0.5 41 7e37 42 1e-300")));
-    QVERIFY(ellipse.elementCount() > 1 && ellipse.elementCount() <= 130);
+    QVERIFY(ellipse.elementCount() > 1 && ellipse.elementCount() <= 13);
     const QPainterPath arc = rawPath(dxf(QStringLiteral("0 ARC 8 0 10 0 20 0 40 5 50 7e37 51 -3e38")));
     QVERIFY(arc.elementCount() > 1 && arc.elementCount() <= 15);
     QVERIFY(arc.boundingRect().width() <= 10 + 1e-9);
@@ -460,11 +562,12 @@ void tst_dxflogo::filesMissingUnreadableOrEmpty()
     write(QStringLiteral("text.dxf"), dxf(QStringLiteral("0 TEXT 8 0 10 1 20 1 40 2 1 Serial")));
     QVERIFY(DXFInterface::DXFFileImage(LogoPlacement(), QStringLiteral("text.dxf"), &status).isEmpty());
     QCOMPARE(status, LogoImportStatus::NothingDrawn);
-    // A megabyte of bare ELLIPSE records would ask for some 17 million path
-    // elements: refused, and said so.
+    // Eight megabytes of bare ARC records could ask for some 18 million
+    // path elements: refused, and said so.
     QByteArray ellipses("0\nSECTION\n2\nENTITIES\n");
-    for (int i = 0; i < 130000; ++i)
-        ellipses += "0\nELLIPSE\n";
+    ellipses.reserve(1400000 * 6 + 64);
+    for (int i = 0; i < 1400000; ++i)
+        ellipses += "0\nARC\n";
     write(QStringLiteral("ellipses.dxf"), ellipses + "0\nENDSEC\n0\nEOF\n");
     QVERIFY(DXFInterface::DXFFileImage(LogoPlacement(), QStringLiteral("ellipses.dxf"), &status).isEmpty());
     QCOMPARE(status, LogoImportStatus::TooLarge);

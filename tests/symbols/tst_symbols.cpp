@@ -15,6 +15,10 @@
 #include "reedsolomon.h"
 #include "symbolreaders.h"
 
+#ifdef BRIVOLTE_HAVE_LIBQRENCODE
+#include <qrencode.h>
+#endif
+
 namespace {
 
 struct Symbol
@@ -202,6 +206,8 @@ private slots:
     void qrEveryVersionAndLevel();
     void qrChosenLevelIsMinimum_data();
     void qrChosenLevelIsMinimum();
+    void qrSmallestVersion_data();
+    void qrSmallestVersion();
     void qrRequestedVersion_data();
     void qrRequestedVersion();
     void qrRandomTexts();
@@ -532,7 +538,7 @@ void tst_symbols::qrWorkedExamples()
     std::vector<std::uint16_t> characters;
     QVERIFY(qrcode::toCharacters(reinterpret_cast<const unsigned char*>("01234567"), 8, characters));
     const std::vector<std::uint8_t> data =
-        qrcode::makeDataCodewords(qrcode::chooseSegments(characters), characters, 1, 16);
+        qrcode::makeDataCodewords(qrcode::chooseSegments(characters, 1), characters, 1, 16);
     QCOMPARE(data, (std::vector<std::uint8_t>{16, 32, 12, 86, 97, 128, 236, 17, 236, 17, 236, 17, 236, 17, 236, 17}));
 }
 
@@ -540,7 +546,7 @@ void tst_symbols::qrSegments_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("modes"); // N numeric, A alphanumeric, B byte, K Kanji, one per segment
-    QTest::newRow("12345") << "12345" << "A";
+    QTest::newRow("12345") << "12345" << "N";
     QTest::newRow("123456") << "123456" << "N";
     QTest::newRow("HELLO WORLD") << "HELLO WORLD" << "A";
     QTest::newRow("short capitals in bytes") << "abc DEF ghi" << "B";
@@ -549,6 +555,9 @@ void tst_symbols::qrSegments_data()
     QTest::newRow("kanji and capitals") << QString::fromUtf8("漢字ABCDEFGH") << "KA";
     QTest::newRow("e acute is a byte") << QString::fromUtf8("é") << "B";
     QTest::newRow("U+3042 is Kanji") << QString::fromUtf8("あ") << "K";
+    QTest::newRow("digits and capitals between words")
+        << "Lot 20261212 PART-NO 778899 line 3, shift B; " << "BNAB";
+    QTest::newRow("one digit stays in bytes") << "a1b" << "B";
 }
 
 void tst_symbols::qrSegments()
@@ -558,7 +567,7 @@ void tst_symbols::qrSegments()
     std::vector<std::uint16_t> characters;
     QVERIFY(qrcode::toCharacters(reinterpret_cast<const unsigned char*>(utf8.constData()), utf8.size(), characters));
     QString modes;
-    for (const qrcode::Segment& segment : qrcode::chooseSegments(characters))
+    for (const qrcode::Segment& segment : qrcode::chooseSegments(characters, 1))
         modes += QChar("NABK"[int(segment.mode)]);
     QTEST(modes, "modes");
 }
@@ -657,6 +666,64 @@ void tst_symbols::qrChosenLevelIsMinimum()
     QCOMPARE(checkQr(s, text, &level), QString());
     QTEST(level, "level");
     qr_free(s.matrix);
+}
+
+// The version chosen for mixed texts is the smallest the text fits: never
+// larger than libqrencode's, and the mixed text of 150 characters takes
+// version 6 at level L (a split by runs alone took 7).
+void tst_symbols::qrSmallestVersion_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("level"); // 1 L .. 4 H
+    QTest::addColumn<int>("version"); // 0: only judged against libqrencode
+    std::string mixed;
+    while (mixed.size() < 150)
+        mixed += "Lot 20261212 PART-NO 778899 line 3, shift B; ";
+    mixed.resize(150);
+    QTest::newRow("mixed 150 at L") << QString::fromStdString(mixed) << 1 << 6;
+    QTest::newRow("mixed 150 at H") << QString::fromStdString(mixed) << 4 << 0;
+    QTest::newRow("mixed 150 at M") << QString::fromStdString(mixed) << 2 << 0;
+    QTest::newRow("digit runs in words") << "ab12cd345ef6789gh01234ij567890kl1234567mn" << 1 << 0;
+    QTest::newRow("capitals and digits")
+        << "PART-NO:778899/A LOT 20261212 SN 0000001234 QTY 12 REV C" << 1 << 0;
+    QTest::newRow("URL with a number") << "https://example.com/p?id=12345678901234567890&lot=AB-99" << 1 << 0;
+    QTest::newRow("Latin-1 and digits") << QString::fromUtf8("Größe 5 µm, Lot 20261212, Café 12345678") << 1 << 0;
+    QTest::newRow("Kanji and digits") << QString::fromUtf8("製造番号123456789012品質東京0987654321") << 1 << 0;
+    QString longMixed;
+    std::mt19937 random(randomSeed(6));
+    const QString pools[] = {"0123456789", "ABCDEFGHIJKLMNOPQRSTUVWXYZ $%*+-./:", "abcdefghijklmnopqrstuvwxyz!?#"};
+    while (longMixed.size() < 1200) {
+        const QString& pool = pools[random() % 3];
+        const int run = int(random() % 24) + 1;
+        for (int i = 0; i < run; ++i)
+            longMixed += pool[int(random() % unsigned(pool.size()))];
+    }
+    QTest::newRow("random runs, 300 at L") << longMixed.left(300) << 1 << 0;
+    QTest::newRow("random runs, 1200 at L, count fields of 10-26") << longMixed << 1 << 0;
+    QTest::newRow("random runs, 1200 at H") << longMixed << 4 << 0;
+}
+
+void tst_symbols::qrSmallestVersion()
+{
+    QFETCH(QString, text);
+    QFETCH(int, level);
+    QFETCH(int, version);
+    Symbol s = encodeQr(text.toUtf8(), level, 0);
+    QVERIFY(s.matrix);
+    const QByteArray content = qrContent(text);
+    QCOMPARE(checkQr(s, content), QString());
+    qr_free(s.matrix);
+    const int ours = (s.width - 17) / 4;
+    if (version)
+        QCOMPARE(ours, version);
+#ifdef BRIVOLTE_HAVE_LIBQRENCODE
+    const bool kanji = content.size() != text.size();
+    QRcode* code = QRcode_encodeString(content.constData(), 0, QRecLevel(level - 1), kanji ? QR_MODE_KANJI : QR_MODE_8, 1);
+    QVERIFY(code);
+    const int theirs = code->version;
+    QRcode_free(code);
+    QVERIFY2(ours <= theirs, qPrintable(QStringLiteral("version %1, libqrencode %2").arg(ours).arg(theirs)));
+#endif
 }
 
 void tst_symbols::qrRequestedVersion_data()
