@@ -222,7 +222,8 @@ bool replace(const QString& path, const QByteArray& bytes, QString* reason, QFil
     QString temporary;
     int descriptor = -1;
     for (int attempt = 0; attempt < 100 && descriptor < 0; ++attempt) {
-        temporary = folder + QStringLiteral("/.") + QFileInfo(target).fileName() + QStringLiteral(".new-")
+        // Short, whatever the name's length: the temporary name must fit too.
+        temporary = folder + QStringLiteral("/.") + QFileInfo(target).fileName().left(40) + QStringLiteral(".new-")
                     + QString::number(QRandomGenerator::global()->generate(), 36);
         descriptor = ::open(encoded(temporary).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
         if (descriptor < 0 && errno != EEXIST && errno != EINTR)

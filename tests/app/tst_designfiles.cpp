@@ -470,8 +470,9 @@ private slots:
     {
         QFETCH(QString, inner);
         QVERIFY(writeDesign("plain", 2));
-        const QByteArray odd = DesignFiles::withHeaderText(bytesOf(designPath("plain")), "DesignName", inner);
-        QVERIFY(!odd.isEmpty());
+        QByteArray odd = bytesOf(designPath("plain"));
+        QVERIFY(odd.contains("<DesignName>plain</DesignName>"));
+        odd.replace("<DesignName>plain</DesignName>", "<DesignName>" + inner.toUtf8() + "</DesignName>");
         QVERIFY(writeBytes(designPath("odd"), odd));
         QVERIFY(QFile::remove(designPath("plain")));
         auto window = shownWindow();
