@@ -161,7 +161,6 @@ const Dialog::Preview& Dialog::previewOf(const QString& path)
     // seconds on every click.
     if (info.size() > MaxPreviewBytes) {
         preview.tooLarge = true;
-        preview.failure = tr("The design is too large to preview.");
     } else {
         preview.design = readInMemory(path, this, &preview.failure);
     }
@@ -241,7 +240,7 @@ void Dialog::on_btn_ok_clicked()
         return;
     case 3:
         if (!designproblem.isEmpty())
-            say(tr("The design cannot be sent to the machine: %1\nPlease open the design in Offline mode and correct "
+            say(tr("The design cannot be sent to the machine.\n%1\nPlease open the design in Offline mode and correct "
                    "it.")
                     .arg(designproblem),
                 true);
@@ -281,7 +280,7 @@ void Dialog::on_btn_delete_clicked()
     for (QListWidgetItem* item : ui->listView->selectedItems()) {
         QFile file(rowPath(item->text()));
         if (file.exists() && !file.remove())
-            kept << tr("%1: %2").arg(item->text(), file.errorString());
+            kept << QStringLiteral("%1: %2").arg(item->text(), file.errorString());
     }
     populatelist();
     clearPreview();

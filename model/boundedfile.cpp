@@ -1,6 +1,5 @@
 #include "boundedfile.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,9 +17,11 @@
 
 namespace {
 
-QString tr(const char* text)
+// Causes, like the system's own error texts (strerror), are in English;
+// the messages that carry them are translated where they are shown.
+QString cause(const char* text)
 {
-    return QCoreApplication::translate("BoundedFile", text);
+    return QString::fromLatin1(text);
 }
 
 void say(QString* reason, const QString& text)
@@ -31,7 +32,7 @@ void say(QString* reason, const QString& text)
 
 QString limitText(qint64 maxBytes)
 {
-    return tr("it is larger than %1 bytes, more than such a file can be").arg(maxBytes);
+    return cause("it is larger than %1 bytes, more than such a file can be").arg(maxBytes);
 }
 
 #ifdef Q_OS_UNIX
@@ -44,23 +45,23 @@ QByteArray encoded(const QString& path)
 QString kindOfMode(mode_t mode)
 {
     if (S_ISREG(mode))
-        return tr("a file");
+        return cause("a file");
     if (S_ISDIR(mode))
-        return tr("a folder");
+        return cause("a folder");
     if (S_ISFIFO(mode))
-        return tr("a pipe");
+        return cause("a pipe");
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return tr("a device");
+        return cause("a device");
     if (S_ISSOCK(mode))
-        return tr("a socket");
+        return cause("a socket");
     if (S_ISLNK(mode))
-        return tr("a link");
-    return tr("not a plain file");
+        return cause("a link");
+    return cause("not a plain file");
 }
 
 QString notAFileText(mode_t mode)
 {
-    return tr("it is %1, not a plain file").arg(kindOfMode(mode));
+    return cause("it is %1, not a plain file").arg(kindOfMode(mode));
 }
 
 #endif
@@ -194,7 +195,7 @@ bool replace(const QString& path, const QByteArray& bytes, QString* reason, QFil
 {
     const QString target = followLinks(path);
     if (target.isEmpty()) {
-        say(reason, tr("its links lead nowhere: %1").arg(qt_error_string(ELOOP)));
+        say(reason, cause("its links lead nowhere: %1").arg(qt_error_string(ELOOP)));
         return false;
     }
     struct stat existing {};
@@ -204,17 +205,17 @@ bool replace(const QString& path, const QByteArray& bytes, QString* reason, QFil
         return false;
     }
     if (exists && !S_ISREG(existing.st_mode)) {
-        say(reason, tr("%1 is %2 and is not replaced").arg(QDir::toNativeSeparators(target), kindOfMode(existing.st_mode)));
+        say(reason, cause("%1 is %2 and is not replaced").arg(QDir::toNativeSeparators(target), kindOfMode(existing.st_mode)));
         return false;
     }
     const QString folder = QFileInfo(target).absolutePath();
     struct stat folderStatus {};
     if (::stat(encoded(folder).constData(), &folderStatus) != 0) {
-        say(reason, tr("the folder %1 cannot be used: %2").arg(QDir::toNativeSeparators(folder), qt_error_string(errno)));
+        say(reason, cause("the folder %1 cannot be used: %2").arg(QDir::toNativeSeparators(folder), qt_error_string(errno)));
         return false;
     }
     if (!S_ISDIR(folderStatus.st_mode)) {
-        say(reason, tr("%1 is %2, not a folder").arg(QDir::toNativeSeparators(folder), kindOfMode(folderStatus.st_mode)));
+        say(reason, cause("%1 is %2, not a folder").arg(QDir::toNativeSeparators(folder), kindOfMode(folderStatus.st_mode)));
         return false;
     }
 
@@ -230,7 +231,7 @@ bool replace(const QString& path, const QByteArray& bytes, QString* reason, QFil
             break;
     }
     if (descriptor < 0) {
-        say(reason, tr("no new file can be made in %1: %2").arg(QDir::toNativeSeparators(folder), qt_error_string(errno)));
+        say(reason, cause("no new file can be made in %1: %2").arg(QDir::toNativeSeparators(folder), qt_error_string(errno)));
         return false;
     }
     const auto fail = [&](const QString& what, int error) {
@@ -251,31 +252,31 @@ bool replace(const QString& path, const QByteArray& bytes, QString* reason, QFil
         mode = existing.st_mode & 07777;
     }
     if (mode != 0 && ::fchmod(descriptor, mode) != 0)
-        return fail(tr("it cannot be given its permissions: %1"), errno);
+        return fail(cause("it cannot be given its permissions: %1"), errno);
     qint64 written = 0;
     while (written < bytes.size()) {
         const ssize_t put = ::write(descriptor, bytes.constData() + written, size_t(bytes.size() - written));
         if (put < 0) {
             if (errno == EINTR)
                 continue;
-            return fail(tr("it cannot be written: %1"), errno);
+            return fail(cause("it cannot be written: %1"), errno);
         }
         if (put == 0)
-            return fail(tr("it cannot be written: %1"), ENOSPC);
+            return fail(cause("it cannot be written: %1"), ENOSPC);
         written += put;
     }
     if (::fsync(descriptor) != 0)
-        return fail(tr("it cannot be written: %1"), errno);
+        return fail(cause("it cannot be written: %1"), errno);
     if (::close(descriptor) != 0) {
         const int error = errno;
         ::unlink(encoded(temporary).constData());
-        say(reason, tr("it cannot be written: %1").arg(qt_error_string(error)));
+        say(reason, cause("it cannot be written: %1").arg(qt_error_string(error)));
         return false;
     }
     if (::rename(encoded(temporary).constData(), encoded(target).constData()) != 0) {
         const int error = errno;
         ::unlink(encoded(temporary).constData());
-        say(reason, tr("it cannot be saved: %1").arg(qt_error_string(error)));
+        say(reason, cause("it cannot be saved: %1").arg(qt_error_string(error)));
         return false;
     }
     return true;
@@ -295,7 +296,7 @@ QString keepAside(const QString& path, QString* reason)
         }
         return aside;
     }
-    say(reason, tr("too many damaged copies are kept already"));
+    say(reason, cause("too many damaged copies are kept already"));
     return QString();
 }
 
@@ -306,7 +307,7 @@ ReadStatus read(const QString& path, qint64 maxBytes, QByteArray* bytes, QString
     bytes->clear();
     const QFileInfo info(path);
     if (!path.startsWith(QLatin1Char(':')) && info.exists() && !info.isFile()) {
-        say(reason, tr("it is not a plain file"));
+        say(reason, cause("it is not a plain file"));
         return ReadStatus::NotAFile;
     }
     return readResource(path, maxBytes, bytes, reason);
@@ -323,7 +324,7 @@ QString kindAt(const QString& path)
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink())
         return QString();
-    return info.isSymLink() ? tr("a link") : info.isDir() ? tr("a folder") : tr("a file");
+    return info.isSymLink() ? cause("a link") : info.isDir() ? cause("a folder") : cause("a file");
 }
 
 bool replace(const QString& path, const QByteArray& bytes, QString* reason, QFileDevice::Permissions permissions)
@@ -331,7 +332,7 @@ bool replace(const QString& path, const QByteArray& bytes, QString* reason, QFil
     const QString target = followLinks(path);
     const QFileInfo info(target);
     if (info.exists() && !info.isFile()) {
-        say(reason, tr("%1 is not a plain file and is not replaced").arg(QDir::toNativeSeparators(target)));
+        say(reason, cause("%1 is not a plain file and is not replaced").arg(QDir::toNativeSeparators(target)));
         return false;
     }
     QSaveFile file(target);
@@ -361,12 +362,12 @@ QString keepAside(const QString& path, QString* reason)
         if (QFileInfo::exists(aside))
             continue;
         if (!QFile::rename(path, aside)) {
-            say(reason, tr("it cannot be renamed"));
+            say(reason, cause("it cannot be renamed"));
             return QString();
         }
         return aside;
     }
-    say(reason, tr("too many damaged copies are kept already"));
+    say(reason, cause("too many damaged copies are kept already"));
     return QString();
 }
 
@@ -374,7 +375,7 @@ QString keepAside(const QString& path, QString* reason)
 
 QString readFailureText(const QString& path, const QString& reason)
 {
-    return tr("%1 cannot be read: %2").arg(QDir::toNativeSeparators(path), reason);
+    return cause("%1 cannot be read: %2").arg(QDir::toNativeSeparators(path), reason);
 }
 
 }

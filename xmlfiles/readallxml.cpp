@@ -137,7 +137,7 @@ QDomElement readallxml::parse(const QByteArray& bytes, bool* loaded, int maxByte
     failure.clear();
     if (bytes.size() > maxBytes) {
         qDebug() << "Refusing XML of" << bytes.size() << "bytes";
-        failure = tr("The file is larger than %1 bytes.").arg(maxBytes);
+        failure = QStringLiteral("The file is larger than %1 bytes.").arg(maxBytes);
         return QDomElement();
     }
     int blockCount = 0;
@@ -181,12 +181,12 @@ QDomElement readallxml::parse(const QByteArray& bytes, bool* loaded, int maxByte
             flushText();
             if (++depth > MaxNestingDepth) {
                 qDebug() << "Refusing XML nested deeper than" << MaxNestingDepth << "levels";
-                failure = tr("The file is nested deeper than %1 levels.").arg(MaxNestingDepth);
+                failure = QStringLiteral("The file is nested deeper than %1 levels.").arg(MaxNestingDepth);
                 return QDomElement();
             }
             if (++nodes > maxNodes) {
                 qDebug() << "Refusing XML of more than" << maxNodes << "nodes";
-                failure = tr("The file holds more than %1 elements.").arg(maxNodes);
+                failure = QStringLiteral("The file holds more than %1 elements.").arg(maxNodes);
                 return QDomElement();
             }
             // Counted before any block is built: a file of many empty blocks
@@ -194,7 +194,7 @@ QDomElement readallxml::parse(const QByteArray& bytes, bool* loaded, int maxByte
             if (maxBlocks > 0 && depth == 3 && reader.qualifiedName() == QLatin1String("Block")
                 && current.nodeName() == QLatin1String("Blocks") && ++blockCount > maxBlocks) {
                 qDebug() << "Refusing a design of more than" << maxBlocks << "blocks";
-                failure = tr("The design holds more than %1 blocks; a design for the machine holds at most %2.")
+                failure = QStringLiteral("The design holds more than %1 blocks; a design for the machine holds at most %2.")
                               .arg(maxBlocks)
                               .arg(MachineBlockLimit);
                 return QDomElement();
@@ -220,7 +220,7 @@ QDomElement readallxml::parse(const QByteArray& bytes, bool* loaded, int maxByte
                 hasPendingText = true;
                 if (pendingText.size() > maxBytes) {
                     qDebug() << "Refusing XML whose entities expand beyond" << maxBytes << "characters";
-                    failure = tr("The file's text is longer than %1 characters.").arg(maxBytes);
+                    failure = QStringLiteral("The file's text is longer than %1 characters.").arg(maxBytes);
                     return QDomElement();
                 }
             }
@@ -233,7 +233,7 @@ QDomElement readallxml::parse(const QByteArray& bytes, bool* loaded, int maxByte
     if (reader.hasError()) {
         qDebug().nospace().noquote() << "Error: Parse error at line " << reader.lineNumber() << ", column "
                                      << reader.columnNumber() << ": " << withoutQuotedText(reader.errorString());
-        failure = tr("The file is not well-formed XML (line %1, column %2).")
+        failure = QStringLiteral("The file is not well-formed XML (line %1, column %2).")
                       .arg(reader.lineNumber())
                       .arg(reader.columnNumber());
         return QDomElement();

@@ -53,9 +53,11 @@ public:
     static constexpr int MachineBlockLimit = 127;
     static constexpr int MaxDesignBlocks = 10000;
 
-    // Why the last file or bytes read failed, for the user: the file and the
-    // cause ("No such file or directory", "it is a pipe, not a plain file",
-    // "The design holds more than ..."); empty after a read that worked.
+    // Why the last file or bytes read failed, to be shown inside a message:
+    // the file and the cause ("No such file or directory", "it is a pipe,
+    // not a plain file", "The design holds more than ..."). Like the
+    // system's error texts the cause is in English. Empty after a read that
+    // worked.
     QString lastFailure() const { return failure; }
     // How the last file read went (Ok also when only the bytes were read).
     BoundedFile::ReadStatus lastReadStatus() const { return lastStatus; }

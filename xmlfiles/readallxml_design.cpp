@@ -79,7 +79,7 @@ bool readallxml::readdesignbytes(const QByteArray& bytes, designobj* mydesign, d
         }
     } catch (const std::exception& error) {
         qDebug() << "Design not read:" << error.what();
-        failure = tr("The design could not be read: %1").arg(QString::fromLocal8Bit(error.what()));
+        failure = QStringLiteral("The design could not be read: %1").arg(QString::fromLocal8Bit(error.what()));
         qDeleteAll(blocks);
         return false;
     }

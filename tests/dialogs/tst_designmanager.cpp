@@ -534,7 +534,7 @@ private slots:
                                  << "Some Blocks are going out of marking window. Please open the design in "
                                     "Offline mode and correct the design.";
         QTest::newRow("too many blocks to send") << 130 << 10.0 << 3
-                                                 << "The design cannot be sent to the machine: The design has 130 "
+                                                 << "The design cannot be sent to the machine.\nThe design has 130 "
                                                     "blocks; the machine takes at most 127.\nPlease open the design "
                                                     "in Offline mode and correct it.";
     }
