@@ -1,5 +1,6 @@
 #include "datafolders.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDebug>
 #include <QDir>
@@ -7,14 +8,18 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
-#include <QSaveFile>
 
+#include <cerrno>
 #include <memory>
+#include <sys/stat.h>
 
+#include "boundedfile.h"
 #include "createmachinexml.h"
 #include "dataroot.h"
 #include "globals.h"
 #include "machinetype.h"
+#include "readallxml.h"
+#include "safefilename.h"
 #include "softwaredefaults.h"
 #include "standardblock.h"
 #include "standarddesign.h"
@@ -27,10 +32,27 @@ const char* const ShippedLanguages = ":/Calbruneth/Languages/";
 // built-in font of its own.
 const char* const ShippedFonts[] = {":/Calbruneth/Fonts/Krillic Sans.shm"};
 
+QStringList& startupNotices()
+{
+    static QStringList notices;
+    return notices;
+}
+
+void notice(const QString& text)
+{
+    qWarning().noquote() << text;
+    startupNotices() << text;
+}
+
 void fail(QString* failure, const QString& text)
 {
     if (failure)
         *failure = text;
+}
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("DataFolders", text);
 }
 
 QByteArray checksum(const QByteArray& bytes)
@@ -38,27 +60,88 @@ QByteArray checksum(const QByteArray& bytes)
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
 }
 
-bool readWhole(const QString& path, QByteArray* bytes)
+bool readWhole(const QString& path, QByteArray* bytes, qint64 limit = BoundedFile::ResourceLimit)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    *bytes = file.readAll();
-    return true;
+    return BoundedFile::read(path, limit, bytes) == BoundedFile::ReadStatus::Ok;
 }
 
 // Writes bytes to path, replacing it whole; the copy is the user's to edit
 // (resources are read-only, so a plain copy would be too).
 bool writeCopy(const QString& path, const QByteArray& bytes, QString* failure)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        fail(failure, QStringLiteral("%1 could not be written: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+    QString reason;
+    if (!BoundedFile::replace(path, bytes, &reason,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                  | QFileDevice::ReadOther)) {
+        fail(failure, tr("%1 could not be written: %2").arg(QDir::toNativeSeparators(path), reason));
         return false;
     }
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                                    QFileDevice::ReadOther);
     return true;
+}
+
+// A file that is there but cannot serve (not a plain file, too large, not
+// readable, not what it should hold) is renamed beside itself, so the new
+// one the start writes loses nothing of it; the user is told. False, with
+// the reason, when it cannot be moved.
+bool keepDamaged(const QString& path, const QString& why, QString* failure)
+{
+    QString reason;
+    const QString aside = BoundedFile::keepAside(path, &reason);
+    if (aside.isEmpty()) {
+        fail(failure, tr("%1 is damaged (%2) and cannot be set aside: %3")
+                          .arg(QDir::toNativeSeparators(path), why, reason));
+        return false;
+    }
+    notice(tr("%1 was damaged (%2). It was kept as %3 and a new one with the default values was written.")
+               .arg(QDir::toNativeSeparators(path), why, QDir::toNativeSeparators(aside)));
+    return true;
+}
+
+// Whether something stands at path (a dangling link included).
+bool entryExists(const QString& path)
+{
+    return !BoundedFile::kindAt(path).isEmpty();
+}
+
+// Creates the folder and any missing folder above it, each readable by the
+// user alone (some files in them hold passwords); folders that are there are
+// left as they are.
+bool makeFolderPrivate(const QString& path, QString* why)
+{
+    const QString clean = QDir::cleanPath(QDir(path).absolutePath());
+    if (QFileInfo(clean).isDir())
+        return true;
+    const QString parent = QFileInfo(clean).absolutePath();
+    if (parent != clean && !makeFolderPrivate(parent, why))
+        return false;
+    if (::mkdir(QFile::encodeName(clean).constData(), 0700) == 0)
+        return true;
+    const int error = errno;
+    if (error == EEXIST && QFileInfo(clean).isDir())
+        return true;
+    const QString kind = BoundedFile::kindAt(clean);
+    *why = error == EEXIST && !kind.isEmpty()
+               ? tr("%1 is %2, not a folder").arg(QDir::toNativeSeparators(clean), kind)
+               : qt_error_string(error);
+    return false;
+}
+
+// Why the XML file at path cannot serve, or empty when it can (or is
+// missing: *missing tells).
+QString xmlFileDamage(const QString& path, qint64 limit, bool* missing)
+{
+    QByteArray bytes;
+    QString reason;
+    const BoundedFile::ReadStatus status = BoundedFile::read(path, limit, &bytes, &reason);
+    *missing = status == BoundedFile::ReadStatus::Missing && !entryExists(path);
+    if (*missing)
+        return QString();
+    if (status != BoundedFile::ReadStatus::Ok)
+        return reason;
+    readallxml reader;
+    bool loaded = false;
+    reader.readxmlbytes(bytes, &loaded);
+    return loaded ? QString() : reader.lastFailure();
 }
 
 // "name checksum" per line.
@@ -66,7 +149,7 @@ QMap<QString, QByteArray> readStamp(const QString& path)
 {
     QMap<QString, QByteArray> stamp;
     QByteArray bytes;
-    if (!readWhole(path, &bytes))
+    if (!readWhole(path, &bytes, BoundedFile::StampLimit))
         return stamp;
     for (const QByteArray& line : bytes.split('\n')) {
         const int space = line.lastIndexOf(' ');
@@ -100,14 +183,28 @@ bool copyTranslations(QString* failure)
         const QString target = gLanguagesFolder + name;
         const bool translation = name.endsWith(QLatin1String(".qm"), Qt::CaseInsensitive);
         const QByteArray shippedSum = checksum(shipped);
-        if (QFileInfo::exists(target)) {
+        if (entryExists(target)) {
+            // Anything but a plain file of sensible size in the place of a
+            // shipped file is set aside and the shipped one copied again.
+            QByteArray present;
+            QString reason;
+            const BoundedFile::ReadStatus status = BoundedFile::read(
+                target, translation ? BoundedFile::ResourceLimit : BoundedFile::LanguageListLimit, &present, &reason);
+            if (status != BoundedFile::ReadStatus::Ok) {
+                if (!keepDamaged(target, reason, failure))
+                    return false;
+                if (!writeCopy(target, shipped, failure))
+                    return false;
+                if (translation)
+                    stamp.insert(name, shippedSum);
+                continue;
+            }
             // Only a translation this program put there and nobody changed
             // since is brought up to date; the language list and anything
             // else are the user's.
             if (!translation || !stamp.contains(name) || stamp.value(name) == shippedSum)
                 continue;
-            QByteArray present;
-            if (!readWhole(target, &present) || checksum(present) != stamp.value(name))
+            if (checksum(present) != stamp.value(name))
                 continue;
             qInfo().noquote() << "Updating the translation" << target;
         }
@@ -128,7 +225,7 @@ bool copyFonts(QString* failure)
         if (!readWhole(QLatin1String(resource), &bytes))
             continue;
         const QString target = gFontsFolder + QFileInfo(QLatin1String(resource)).fileName();
-        if (!QFileInfo::exists(target) && !writeCopy(target, bytes, failure))
+        if (!entryExists(target) && !writeCopy(target, bytes, failure))
             return false;
     }
     return true;
@@ -141,8 +238,16 @@ QString shippedTranslationsStampName()
     return QStringLiteral("ShippedTranslations.txt");
 }
 
+QStringList takeStartupNotices()
+{
+    QStringList notices = startupNotices();
+    startupNotices().clear();
+    return notices;
+}
+
 bool CreateDataFolders(const QString& root, QString* failure)
 {
+    startupNotices().clear();
     setDataFolders(root);
     QString* const folders[] = {&gFontsFolder,   &gCSVFolder,      &gPLTFolder,    &gDXFFolder,
                                 &gMachineFolder, &gDesignsFolder,  &gSettingsFolder, &gVideosFolder,
@@ -151,9 +256,8 @@ bool CreateDataFolders(const QString& root, QString* failure)
     // refused start leaves the data folder as it was.
     QString reason;
     for (const QString* folder : folders) {
-        if (QFileInfo::exists(*folder) && !isFolderWritable(*folder, &reason)) {
-            fail(failure, QStringLiteral("The folder %1 cannot be written to: %2")
-                              .arg(QDir::toNativeSeparators(*folder), reason));
+        if (entryExists(*folder) && !isFolderWritable(*folder, &reason)) {
+            fail(failure, tr("The folder %1 cannot be written to: %2").arg(QDir::toNativeSeparators(*folder), reason));
             return false;
         }
     }
@@ -161,11 +265,9 @@ bool CreateDataFolders(const QString& root, QString* failure)
     for (const QString* folder : folders) {
         if (QFileInfo(*folder).isDir())
             continue;
-        if (!QDir().mkpath(*folder) || !isFolderWritable(*folder, &reason)) {
-            if (reason.isEmpty())
-                reason = QStringLiteral("it could not be created");
-            fail(failure, QStringLiteral("The folder %1 cannot be created: %2")
-                              .arg(QDir::toNativeSeparators(*folder), reason));
+        reason.clear();
+        if (!makeFolderPrivate(*folder, &reason) || !isFolderWritable(*folder, &reason)) {
+            fail(failure, tr("The folder %1 cannot be created: %2").arg(QDir::toNativeSeparators(*folder), reason));
             return false;
         }
         qInfo().noquote() << "Created the folder" << *folder;
@@ -180,13 +282,18 @@ bool CreateDefaultPrefFiles(QString* failure)
     createmachinexml writer;
     const auto writeMissing = [&](const QString& objectName, auto write) {
         const QString path = createmachinexml::preferenceFilePath(objectName);
-        if (QFileInfo::exists(path))
+        bool missing = false;
+        const QString damage = xmlFileDamage(path, BoundedFile::PreferenceLimit, &missing);
+        if (!missing && damage.isEmpty())
             return true;
+        if (!missing && !keepDamaged(path, damage, failure))
+            return false;
         if (write()) {
             qInfo().noquote() << "Wrote the default preferences" << path;
             return true;
         }
-        fail(failure, QStringLiteral("The preference file %1 could not be written.").arg(QDir::toNativeSeparators(path)));
+        fail(failure, tr("The preference file %1 could not be written: %2")
+                          .arg(QDir::toNativeSeparators(path), createmachinexml::lastFailure()));
         return false;
     };
     softwaredefaults soft;
@@ -204,20 +311,40 @@ bool CreateDefaultPrefFiles(QString* failure)
 
 bool CreateDefaultMachineFile(QString* failure)
 {
-    if (!QDir(gMachineFolder).entryList({QStringLiteral("*.sem")}, QDir::Files).isEmpty())
-        return true;
-    const QString fileName = gMachPref ? gMachPref->defaultmachine : QStringLiteral("Quendaric_Machine.sem");
+    const QString defaultName = standardmach().defaultmachine;
+    if (gMachPref && !isSafeFileName(gMachPref->defaultmachine)) {
+        // The name becomes a path: a name from a file never leads out of
+        // the Machine folder.
+        notice(tr("%1 names the machine file \"%2\", which is not a file name in the Machine folder; %3 is "
+                  "used instead.")
+                   .arg(QDir::toNativeSeparators(createmachinexml::preferenceFilePath(gMachPref->name)),
+                        gMachPref->defaultmachine, defaultName));
+        gMachPref->defaultmachine = defaultName;
+        if (!createmachinexml().CreateMachPrefXML(gMachPref))
+            qWarning().noquote() << "The machine preferences could not be rewritten with the machine file" << defaultName;
+    }
+    const QString fileName = gMachPref ? gMachPref->defaultmachine : defaultName;
     QString machineName = fileName;
     machineName.replace(QLatin1Char('_'), QLatin1Char(' ')).remove(QStringLiteral(".sem"));
     machinetype machine;
     machine.SetMachineName(machineName);
-    if (QFileInfo::exists(gMachineFolder + fileName))
+    const QString path = gMachineFolder + fileName;
+    bool missing = false;
+    const QString damage = xmlFileDamage(path, BoundedFile::MachineLimit, &missing);
+    if (!missing && damage.isEmpty())
         return true;
+    if (!missing) {
+        if (!keepDamaged(path, damage, failure))
+            return false;
+    } else if (!QDir(gMachineFolder).entryList({QStringLiteral("*.sem")}, QDir::Files).isEmpty()) {
+        return true;
+    }
     if (createmachinexml().CreateMXML(&machine)) {
         qInfo().noquote() << "Wrote the default machine file" << createmachinexml::machineFilePath(machineName);
         return true;
     }
-    fail(failure, QStringLiteral("The machine file %1 could not be written.")
-                      .arg(QDir::toNativeSeparators(createmachinexml::machineFilePath(machineName))));
+    fail(failure, tr("The machine file %1 could not be written: %2")
+                      .arg(QDir::toNativeSeparators(createmachinexml::machineFilePath(machineName)),
+                           createmachinexml::lastFailure()));
     return false;
 }

@@ -2,6 +2,7 @@
 #define DATAFOLDERS_H
 
 #include <QString>
+#include <QStringList>
 
 // The three steps that make a fresh or damaged data folder usable. Each
 // returns false with a reason (naming the folder or file) when something it
@@ -16,12 +17,21 @@
 // "ShippedTranslations.txt" in Languages records what was copied).
 bool CreateDataFolders(const QString& root, QString* failure = nullptr);
 
-// Writes each missing preference file (".sep") with its defaults.
+// Writes each missing preference file (".sep") with its defaults. One that
+// is there but cannot serve (not a plain file, too large, not well-formed)
+// is kept beside as name + ".damaged" and written anew.
 bool CreateDefaultPrefFiles(QString* failure = nullptr);
 
-// Writes the default machine file when the Machine folder has no ".sem".
-// Needs gMachPref.
+// Writes the default machine file when the Machine folder has no ".sem",
+// or when the machine file the preferences name is damaged (kept beside as
+// name + ".damaged"). A name in the preferences that is no plain file name
+// is replaced by the default one. Needs gMachPref.
 bool CreateDefaultMachineFile(QString* failure = nullptr);
+
+// What the start has to tell the user beyond the log: damaged files set
+// aside, names from files that were not used. Emptied by the call (and at
+// the start of CreateDataFolders).
+QStringList takeStartupNotices();
 
 // Name of the stamp file in the Languages folder.
 QString shippedTranslationsStampName();

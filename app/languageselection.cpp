@@ -3,12 +3,13 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
-#include <QFile>
 #include <QTranslator>
 
+#include "boundedfile.h"
 #include "createmachinexml.h"
 #include "globals.h"
 #include "machinetype.h"
+#include "safefilename.h"
 #include "softwaredefaults.h"
 #include "standardblock.h"
 
@@ -70,9 +71,14 @@ bool selectLanguage(QTranslator* translator, const QLocale& systemLocale)
 
     gLanguage.clear();
     bool found = false;
-    QFile list(gLanguagesFolder + QStringLiteral("LanguageList.csv"));
-    if (list.open(QIODevice::ReadOnly)) {
-        for (const LanguageRow& row : parseLanguageList(list.readAll())) {
+    const QString listPath = gLanguagesFolder + QStringLiteral("LanguageList.csv");
+    QByteArray listBytes;
+    QString listFailure;
+    if (BoundedFile::read(listPath, BoundedFile::LanguageListLimit, &listBytes, &listFailure)
+        != BoundedFile::ReadStatus::Ok)
+        qWarning().noquote() << BoundedFile::readFailureText(listPath, listFailure);
+    else {
+        for (const LanguageRow& row : parseLanguageList(listBytes)) {
             qDebug() << "Language FIle details " << row.languageNumber << row.translationFile
                      << (followSystem ? "true" : "false") << row.region;
             bool matches = false;
@@ -87,7 +93,11 @@ bool selectLanguage(QTranslator* translator, const QLocale& systemLocale)
             if (!matches)
                 continue;
             gLanguage = row.name;
-            if (!translator->load(row.translationFile, gLanguagesFolder))
+            // The file name comes from the list: it never leads out of the
+            // Languages folder.
+            if (!isSafeFileName(row.translationFile))
+                qWarning().noquote() << "The language list names no usable translation file in row" << row.row;
+            else if (!translator->load(row.translationFile, gLanguagesFolder))
                 qInfo().noquote() << "No translation" << row.translationFile << "in" << gLanguagesFolder;
             QLocale::setDefault(QLocale(QLocale::Language(row.languageNumber), QLocale::AnyCountry));
             found = true;

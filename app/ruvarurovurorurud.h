@@ -214,6 +214,9 @@ protected:
 
 private:
     bool writeCurrentDesign();
+    // Gives a design read from path the name of its file; what the user is
+    // to be told when the name stored inside differed (empty otherwise).
+    QString nameDesignAfterFile(designobj* design, const QString& path);
     // The guard, then (forgetOnMachine) the named design's file is told the
     // machine no longer holds it. False: the current design stays.
     bool setAsideCurrentDesign(bool forgetOnMachine);

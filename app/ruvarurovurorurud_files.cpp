@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QScroller>
 #include <QSignalBlocker>
@@ -30,6 +31,7 @@
 #include "rapidinputdialog.h"
 #include "rapidscroll.h"
 #include "readallxml.h"
+#include "safefilename.h"
 #include "softwaredefaults.h"
 #include "typeddesignname.h"
 #include "ui_ruvarurovurorurud.h"
@@ -242,6 +244,33 @@ void RuvarUrovUrorurud::cleanchanged(bool clean)
 
 // --- opening ------------------------------------------------------------------
 
+QString RuvarUrovUrorurud::nameDesignAfterFile(designobj* design, const QString& path)
+{
+    // A design is its file: saved again, it goes back to the file it came
+    // from, never to the file of the name written inside it.
+    QString fileName = QFileInfo(path).fileName();
+    if (fileName.endsWith(QLatin1String(".sim")))
+        fileName.chop(4);
+    const QString inner = design->DesignName();
+    if (inner == fileName)
+        return QString();
+    if (!isSafeFileName(fileName)) {
+        // No name can be saved under: Save asks for one.
+        design->SetDesignName(UntitledName);
+        return tr("The file name %1 cannot be used as a design name. The design is shown as \"%2\"; give it a name "
+                  "when you save it.")
+            .arg(QFileInfo(path).fileName(), UntitledName);
+    }
+    design->SetDesignName(fileName);
+    if (!isSafeFileName(inner))
+        return tr("The name stored inside the design file is not a usable design name. The design is shown and "
+                  "saved as \"%1\", the name of its file.")
+            .arg(fileName);
+    return tr("The name stored inside the design file, \"%1\", differs from the file's name. The design is shown "
+              "and saved as \"%2\", the name of its file.")
+        .arg(inner, fileName);
+}
+
 void RuvarUrovUrorurud::on_actionOpen_Design_triggered() { opendesigns(QString()); }
 
 void RuvarUrovUrorurud::opendesigns(QString path)
@@ -288,12 +317,15 @@ void RuvarUrovUrorurud::opendesigns(QString path)
     }
     if (!read) {
         delete opened;
-        tell(tr("Some Problem in opening the Design %1. \nThe current design stays open.")
-                 .arg(QDir::toNativeSeparators(path)),
-             true);
+        QString text = tr("Some Problem in opening the Design %1. \nThe current design stays open.")
+                           .arg(QDir::toNativeSeparators(path));
+        if (!reader.lastFailure().isEmpty())
+            text += QLatin1Char('\n') + reader.lastFailure();
+        tell(text, true);
         return;
     }
     const QStringList warnings = reader.designWarnings();
+    const QString nameNote = nameDesignAfterFile(opened, path);
     if (!setAsideCurrentDesign(sending)) {
         qDeleteAll(opened->blocks());
         delete opened;
@@ -302,6 +334,8 @@ void RuvarUrovUrorurud::opendesigns(QString path)
 
     saveallowed = false;
     showDesign(opened);
+    if (!nameNote.isEmpty())
+        tell(nameNote, false);
     if (!warnings.isEmpty())
         tell(tr("The design was opened, but:\n%1").arg(warnings.join(QLatin1Char('\n'))), false);
 

@@ -129,6 +129,17 @@ int runStartup(const StartupOptions& options)
     gMachineFilePath = gMachineFolder + gMachPref->defaultmachine;
     replaceGlobal(gMachine, reader->readmachinexml(gMachineFilePath));
     reader.reset();
+    // Set aside or replaced: said before the window, so the user knows
+    // where the old file is before anything else is saved.
+    const QStringList notices = takeStartupNotices();
+    if (!notices.isEmpty()) {
+        if (splash)
+            splash->close();
+        QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(),
+                        notices.join(QStringLiteral("\n\n")), QMessageBox::Ok);
+        box.setWindowFlags(box.windowFlags() | Qt::WindowStaysOnTopHint);
+        box.exec();
+    }
 
     QGuiApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
 

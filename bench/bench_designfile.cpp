@@ -131,6 +131,26 @@ void BM_DesignFileRead(benchmark::State& state)
     state.counters["per_block"] = benchmark::Counter(double(count), benchmark::Counter::kIsIterationInvariantRate
                                                                         | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_DesignFileRead)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->MinTime(2)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_DesignFileRead)->Arg(100)->Arg(1000)->Arg(10000)->MinTime(2)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+// A file of empty blocks far beyond what a design holds: refused before any
+// block is built.
+void BM_DesignFileManyEmptyBlocksRefused(benchmark::State& state)
+{
+    const int count = int(state.range(0));
+    const QByteArray body = "<?xml version='1.0' encoding='UTF-8'?>\n<GlemoraDesign>\n <DesignName>many</DesignName>\n"
+                            " <Blocks>\n"
+        + QByteArray("  <Block/>\n").repeated(count) + " </Blocks>\n</GlemoraDesign>\n";
+    for (auto _ : state) {
+        designobj design;
+        const bool read = readallxml().readdesignbytes(body, &design, nullptr, false);
+        if (read) {
+            qDeleteAll(design.blocks());
+            state.SkipWithError("a design of too many blocks was read");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_DesignFileManyEmptyBlocksRefused)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 }

@@ -26,12 +26,14 @@ namespace {
 const QLatin1String DesignExtension(".sim");
 
 // A design read in memory, its blocks owned by it so they go together.
-designobj* readInMemory(const QString& path, QObject* parent)
+designobj* readInMemory(const QString& path, QObject* parent, QString* failure = nullptr)
 {
     auto* design = new designobj(parent);
     design->SetDesignDefaults();
     readallxml reader;
     if (!reader.readdesignxml(path, design, nullptr, false)) {
+        if (failure)
+            *failure = reader.lastFailure();
         delete design;
         return nullptr;
     }
@@ -39,6 +41,9 @@ designobj* readInMemory(const QString& path, QObject* parent)
         block->setParent(design);
     return design;
 }
+
+// Previews kept at once; the one on show is never dropped.
+constexpr int PreviewCacheSize = 16;
 
 }
 
@@ -62,6 +67,7 @@ Dialog::Dialog(QWidget* parent)
 
 Dialog::~Dialog()
 {
+    ui->view_preview->previewScene()->setdesign(nullptr);
     delete ui;
 }
 
@@ -110,17 +116,56 @@ void Dialog::populatelist()
         ui->listView->addItem(entry.left(entry.lastIndexOf(QLatin1Char('.'))));
 }
 
-void Dialog::showPreview(designobj* design)
+void Dialog::showPreview(designobj* design, const QString& note)
 {
     ui->view_preview->previewScene()->setdesign(design);
     ui->view_preview->previewScene()->update();
-    // The preview before this one is no longer shown.
-    if (previewdesign && previewdesign != design)
-        delete previewdesign.data();
+    ui->titlelabel_3->setText(note.isEmpty() ? tr("Preview") : note);
     previewdesign = design;
 }
 
-void Dialog::clearPreview() { showPreview(nullptr); }
+void Dialog::clearPreview()
+{
+    showPreview(nullptr);
+    // Files may have changed: read again when next shown.
+    for (const Preview& preview : qAsConst(previews))
+        delete preview.design;
+    previews.clear();
+}
+
+const Dialog::Preview& Dialog::previewOf(const QString& path)
+{
+    const QFileInfo info(path);
+    const auto found = previews.constFind(path);
+    if (found != previews.constEnd() && found->modified == info.lastModified() && found->size == info.size())
+        return *found;
+    if (found != previews.constEnd()) {
+        if (found->design != previewdesign)
+            delete found->design;
+        previews.remove(path);
+    }
+    if (previews.size() >= PreviewCacheSize) {
+        for (auto it = previews.begin(); it != previews.end();) {
+            if (it->design != previewdesign) {
+                delete it->design;
+                it = previews.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    Preview preview;
+    preview.modified = info.lastModified();
+    preview.size = info.size();
+    // Looked at before reading: a large file would hold the dialog for
+    // seconds on every click.
+    if (info.size() > MaxPreviewBytes) {
+        preview.tooLarge = true;
+    } else {
+        preview.design = readInMemory(path, this, &preview.failure);
+    }
+    return *previews.insert(path, preview);
+}
 
 void Dialog::on_listView_clicked(const QModelIndex&)
 {
@@ -139,8 +184,10 @@ void Dialog::on_listView_clicked(const QModelIndex&)
     designstate = 0;
     for (QPushButton* button : { ui->btn_delete, ui->btn_rename, ui->btn_saveas, ui->btn_ok })
         button->setEnabled(true);
-    designobj* design = readInMemory(rowPath(selectedRowText()), this);
-    showPreview(design);
+    const Preview& preview = previewOf(rowPath(selectedRowText()));
+    designobj* design = preview.design;
+    showPreview(design, preview.tooLarge ? tr("too large to preview") : QString());
+    designproblem = preview.tooLarge ? QString() : preview.failure;
     if (!design)
         return;
 
@@ -164,8 +211,10 @@ void Dialog::on_listView_clicked(const QModelIndex&)
         designstate = 2;
         return;
     }
-    if (encoder.MaketheBytestoSend(design).isEmpty())
+    if (encoder.MaketheBytestoSend(design).isEmpty()) {
         designstate = 3;
+        designproblem = encoder.StreamError();
+    }
 }
 
 void Dialog::on_listView_doubleClicked(const QModelIndex&) { on_btn_ok_clicked(); }
@@ -190,9 +239,15 @@ void Dialog::on_btn_ok_clicked()
             true);
         return;
     case 3:
-        say(tr("There is some unknown problem in the design. Please open the design in Offline mode and check for "
-               "errors."),
-            true);
+        if (!designproblem.isEmpty())
+            say(tr("The design cannot be sent to the machine.\n%1\nPlease open the design in Offline mode and correct "
+                   "it.")
+                    .arg(designproblem),
+                true);
+        else
+            say(tr("There is some unknown problem in the design. Please open the design in Offline mode and check "
+                   "for errors."),
+                true);
         return;
     default:
         break;
@@ -223,9 +278,9 @@ void Dialog::on_btn_delete_clicked()
         return;
     QStringList kept;
     for (QListWidgetItem* item : ui->listView->selectedItems()) {
-        const QString path = rowPath(item->text());
-        if (QFile::exists(path) && !QFile::remove(path))
-            kept << item->text();
+        QFile file(rowPath(item->text()));
+        if (file.exists() && !file.remove())
+            kept << QStringLiteral("%1: %2").arg(item->text(), file.errorString());
     }
     populatelist();
     clearPreview();
@@ -265,11 +320,14 @@ void Dialog::on_btn_saveas_clicked()
     if (!mayOverwrite(target))
         return;
     // Read before the target is replaced: a copy onto itself loses nothing.
-    designobj* copy = readInMemory(rowPath(source), nullptr);
+    QString readFailure;
+    designobj* copy = readInMemory(rowPath(source), nullptr, &readFailure);
     QString reason;
     bool written = false;
     if (!copy) {
         reason = tr("The design %1 could not be read.").arg(source);
+        if (!readFailure.isEmpty())
+            reason += QLatin1Char('\n') + readFailure;
     } else {
         copy->SetDesignName(name);
         copy->SetLoadedDesign(false);

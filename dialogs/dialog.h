@@ -1,7 +1,9 @@
 #ifndef DIALOG_H
 #define DIALOG_H
 
+#include <QDateTime>
 #include <QDialog>
+#include <QHash>
 #include <QModelIndex>
 #include <QPointer>
 #include <QString>
@@ -40,6 +42,12 @@ public:
     // window, 3 it cannot be encoded for the machine.
     int designState() const { return designstate; }
     designobj* previewDesign() const { return previewdesign; }
+    // Why the selected design cannot be opened or sent (the reader's or the
+    // encoder's reason); empty when it can, or when no reason is known.
+    QString designProblem() const { return designproblem; }
+
+    // Design files larger than this are not read for the preview.
+    static constexpr qint64 MaxPreviewBytes = 4 * 1024 * 1024;
 
 private slots:
     void on_listView_doubleClicked(const QModelIndex& index);
@@ -62,7 +70,17 @@ private:
     QString rowPath(const QString& rowText) const;
     QString selectedRowText() const;
     void moveCursorTo(int row);
-    void showPreview(designobj* design);
+    // A design file read once for the preview, kept while it is unchanged.
+    struct Preview
+    {
+        QDateTime modified;
+        qint64 size = 0;
+        designobj* design = nullptr; // owned by the dialog
+        bool tooLarge = false;
+        QString failure;
+    };
+    const Preview& previewOf(const QString& path);
+    void showPreview(designobj* design, const QString& note = QString());
     void clearPreview();
     // Asks for a name; empty when the user cancelled or the name was
     // refused (the user was told why).
@@ -76,6 +94,8 @@ private:
     int designstate = 0;
     int currentrow = 0;
     QPointer<designobj> previewdesign;
+    QString designproblem;
+    QHash<QString, Preview> previews;
 };
 
 #endif

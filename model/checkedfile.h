@@ -13,7 +13,8 @@
 class CheckedFile
 {
 public:
-    // Replaces the file at path by bytes in one step (QSaveFile): on any
+    // Replaces the file at path by bytes in one step (BoundedFile::replace:
+    // a regular or missing file only, never a device or a pipe): on any
     // failure the old file is left whole, the new bytes are dropped and false
     // is returned with the reason in *reason. extraMode adds open flags
     // (QIODevice::Text for native line ends). Non-empty permissions are

@@ -6,6 +6,10 @@ bool isSafeFileName(const QString& name)
 {
     if (name.isEmpty() || name.startsWith(QLatin1Char('.')))
         return false;
+    // Room is left for an extension and a ".damaged" copy within the 255
+    // bytes a file name may have.
+    if (name.toUtf8().size() > MaxSafeFileNameBytes)
+        return false;
     for (const QChar c : name) {
         if (c.unicode() < 0x20 || c.unicode() == 0x7f)
             return false;

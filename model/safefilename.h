@@ -9,6 +9,8 @@
 // separators, not "." or "..", no leading ".", no control characters, none
 // of < > : " | ? * and not a reserved device name (CON, PRN, AUX, NUL,
 // COM1-9, LPT1-9, with or without an extension).
+// A longer name (over MaxSafeFileNameBytes as UTF-8) is not safe either.
+constexpr int MaxSafeFileNameBytes = 200;
 bool isSafeFileName(const QString& name);
 
 #endif

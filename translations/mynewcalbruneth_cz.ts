@@ -210,6 +210,10 @@ návrh</translation>
         <source>Single</source>
         <translation>Jeden</translation>
     </message>
+    <message>
+        <source>too large to preview</source>
+        <translation>příliš velký pro náhled</translation>
+    </message>
 </context>
 <context>
     <name>LogoImport</name>

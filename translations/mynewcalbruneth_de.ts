@@ -212,6 +212,18 @@ Design</translation>
         <source>Single</source>
         <translation>Einzeln</translation>
     </message>
+    <message>
+        <source>too large to preview</source>
+        <translation>zu groß für die Vorschau</translation>
+    </message>
+    <message>
+        <source>The design cannot be sent to the machine.
+%1
+Please open the design in Offline mode and correct it.</source>
+        <translation>Das Design kann nicht an die Maschine gesendet werden.
+%1
+Bitte öffnen Sie das Design im Offline-Modus und korrigieren Sie es.</translation>
+    </message>
 </context>
 <context>
     <name>LogoImport</name>
@@ -806,6 +818,18 @@ Stattdessen wurde ein neues Design geöffnet.</translation>
 %1</source>
         <translation>Diese Blöcke liegen außerhalb des Markierfensters:
 %1</translation>
+    </message>
+    <message>
+        <source>The file name %1 cannot be used as a design name. The design is shown as &quot;%2&quot;; give it a name when you save it.</source>
+        <translation>Der Dateiname %1 kann nicht als Designname verwendet werden. Das Design wird als „%2“ angezeigt; geben Sie ihm beim Speichern einen Namen.</translation>
+    </message>
+    <message>
+        <source>The name stored inside the design file is not a usable design name. The design is shown and saved as &quot;%1&quot;, the name of its file.</source>
+        <translation>Der in der Designdatei gespeicherte Name ist kein verwendbarer Designname. Das Design wird als „%1“ angezeigt und gespeichert, dem Namen seiner Datei.</translation>
+    </message>
+    <message>
+        <source>The name stored inside the design file, &quot;%1&quot;, differs from the file&apos;s name. The design is shown and saved as &quot;%2&quot;, the name of its file.</source>
+        <translation>Der in der Designdatei gespeicherte Name „%1“ weicht vom Dateinamen ab. Das Design wird als „%2“ angezeigt und gespeichert, dem Namen seiner Datei.</translation>
     </message>
 </context>
 <context>

@@ -212,6 +212,18 @@ diseño</translation>
         <source>Single</source>
         <translation>Individual</translation>
     </message>
+    <message>
+        <source>too large to preview</source>
+        <translation>demasiado grande para la vista previa</translation>
+    </message>
+    <message>
+        <source>The design cannot be sent to the machine.
+%1
+Please open the design in Offline mode and correct it.</source>
+        <translation>El diseño no se puede enviar a la máquina.
+%1
+Abra el diseño en modo sin conexión y corrija el diseño.</translation>
+    </message>
 </context>
 <context>
     <name>LogoImport</name>
@@ -806,6 +818,18 @@ Se abrió un diseño nuevo en su lugar.</translation>
 %1</source>
         <translation>Estos bloques quedan fuera de la ventana de marcado:
 %1</translation>
+    </message>
+    <message>
+        <source>The file name %1 cannot be used as a design name. The design is shown as &quot;%2&quot;; give it a name when you save it.</source>
+        <translation>El nombre de archivo %1 no se puede usar como nombre de diseño. El diseño se muestra como «%2»; dele un nombre al guardarlo.</translation>
+    </message>
+    <message>
+        <source>The name stored inside the design file is not a usable design name. The design is shown and saved as &quot;%1&quot;, the name of its file.</source>
+        <translation>El nombre guardado en el archivo de diseño no es un nombre de diseño válido. El diseño se muestra y se guarda como «%1», el nombre de su archivo.</translation>
+    </message>
+    <message>
+        <source>The name stored inside the design file, &quot;%1&quot;, differs from the file&apos;s name. The design is shown and saved as &quot;%2&quot;, the name of its file.</source>
+        <translation>El nombre guardado en el archivo de diseño, «%1», no coincide con el nombre del archivo. El diseño se muestra y se guarda como «%2», el nombre de su archivo.</translation>
     </message>
 </context>
 <context>

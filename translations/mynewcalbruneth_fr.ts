@@ -212,6 +212,18 @@ dessin</translation>
         <source>Single</source>
         <translation>Un seul</translation>
     </message>
+    <message>
+        <source>too large to preview</source>
+        <translation>trop grand pour l’aperçu</translation>
+    </message>
+    <message>
+        <source>The design cannot be sent to the machine.
+%1
+Please open the design in Offline mode and correct it.</source>
+        <translation>Le dessin ne peut pas être envoyé à la machine.
+%1
+Ouvrez le dessin en mode hors ligne et corrigez-le.</translation>
+    </message>
 </context>
 <context>
     <name>LogoImport</name>
@@ -806,6 +818,18 @@ Un nouveau dessin a été ouvert à la place.</translation>
 %1</source>
         <translation>Ces blocs sont hors de la fenêtre de marquage :
 %1</translation>
+    </message>
+    <message>
+        <source>The file name %1 cannot be used as a design name. The design is shown as &quot;%2&quot;; give it a name when you save it.</source>
+        <translation>Le nom de fichier %1 ne peut pas servir de nom de dessin. Le dessin est affiché sous le nom « %2 » ; donnez-lui un nom lors de l’enregistrement.</translation>
+    </message>
+    <message>
+        <source>The name stored inside the design file is not a usable design name. The design is shown and saved as &quot;%1&quot;, the name of its file.</source>
+        <translation>Le nom enregistré dans le fichier de dessin n’est pas un nom de dessin utilisable. Le dessin est affiché et enregistré sous le nom « %1 », le nom de son fichier.</translation>
+    </message>
+    <message>
+        <source>The name stored inside the design file, &quot;%1&quot;, differs from the file&apos;s name. The design is shown and saved as &quot;%2&quot;, the name of its file.</source>
+        <translation>Le nom enregistré dans le fichier de dessin, « %1 », diffère du nom du fichier. Le dessin est affiché et enregistré sous le nom « %2 », le nom de son fichier.</translation>
     </message>
 </context>
 <context>

@@ -210,6 +210,10 @@ Design</source>
         <source>Single</source>
         <translation>एकल</translation>
     </message>
+    <message>
+        <source>too large to preview</source>
+        <translation>पूर्वावलोकन के लिए बहुत बड़ा</translation>
+    </message>
 </context>
 <context>
     <name>LogoImport</name>

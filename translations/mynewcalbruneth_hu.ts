@@ -210,6 +210,10 @@ terv</translation>
         <source>Single</source>
         <translation>Egy</translation>
     </message>
+    <message>
+        <source>too large to preview</source>
+        <translation>túl nagy az előnézethez</translation>
+    </message>
 </context>
 <context>
     <name>LogoImport</name>

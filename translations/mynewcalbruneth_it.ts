@@ -212,6 +212,18 @@ disegno</translation>
         <source>Single</source>
         <translation>Singola</translation>
     </message>
+    <message>
+        <source>too large to preview</source>
+        <translation>troppo grande per l’anteprima</translation>
+    </message>
+    <message>
+        <source>The design cannot be sent to the machine.
+%1
+Please open the design in Offline mode and correct it.</source>
+        <translation>Il disegno non può essere inviato alla macchina.
+%1
+Aprire il disegno in modalità non in linea e correggerlo.</translation>
+    </message>
 </context>
 <context>
     <name>LogoImport</name>
@@ -806,6 +818,18 @@ Opened a New Design Instead.</source>
 %1</source>
         <translation>Questi blocchi sono fuori dalla finestra di marcatura:
 %1</translation>
+    </message>
+    <message>
+        <source>The file name %1 cannot be used as a design name. The design is shown as &quot;%2&quot;; give it a name when you save it.</source>
+        <translation>Il nome del file %1 non può essere usato come nome del disegno. Il disegno viene mostrato come «%2»; assegnargli un nome al salvataggio.</translation>
+    </message>
+    <message>
+        <source>The name stored inside the design file is not a usable design name. The design is shown and saved as &quot;%1&quot;, the name of its file.</source>
+        <translation>Il nome salvato nel file del disegno non è un nome valido. Il disegno viene mostrato e salvato come «%1», il nome del suo file.</translation>
+    </message>
+    <message>
+        <source>The name stored inside the design file, &quot;%1&quot;, differs from the file&apos;s name. The design is shown and saved as &quot;%2&quot;, the name of its file.</source>
+        <translation>Il nome salvato nel file del disegno, «%1», è diverso dal nome del file. Il disegno viene mostrato e salvato come «%2», il nome del suo file.</translation>
     </message>
 </context>
 <context>

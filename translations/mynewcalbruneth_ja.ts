@@ -212,6 +212,18 @@ Design</source>
         <source>Single</source>
         <translation>単一</translation>
     </message>
+    <message>
+        <source>too large to preview</source>
+        <translation>大きすぎてプレビューできません</translation>
+    </message>
+    <message>
+        <source>The design cannot be sent to the machine.
+%1
+Please open the design in Offline mode and correct it.</source>
+        <translation>デザインを機械に送信できません。
+%1
+オフラインモードでデザインを開いて修正してください。</translation>
+    </message>
 </context>
 <context>
     <name>LogoImport</name>
@@ -806,6 +818,18 @@ Opened a New Design Instead.</source>
 %1</source>
         <translation>次のブロックは刻印ウィンドウの外にあります:
 %1</translation>
+    </message>
+    <message>
+        <source>The file name %1 cannot be used as a design name. The design is shown as &quot;%2&quot;; give it a name when you save it.</source>
+        <translation>ファイル名 %1 はデザイン名として使用できません。デザインは「%2」として表示されます。保存するときに名前を付けてください。</translation>
+    </message>
+    <message>
+        <source>The name stored inside the design file is not a usable design name. The design is shown and saved as &quot;%1&quot;, the name of its file.</source>
+        <translation>デザインファイルに保存されている名前は使用できるデザイン名ではありません。デザインはファイル名の「%1」として表示・保存されます。</translation>
+    </message>
+    <message>
+        <source>The name stored inside the design file, &quot;%1&quot;, differs from the file&apos;s name. The design is shown and saved as &quot;%2&quot;, the name of its file.</source>
+        <translation>デザインファイルに保存されている名前「%1」はファイル名と異なります。デザインはファイル名の「%2」として表示・保存されます。</translation>
     </message>
 </context>
 <context>

@@ -210,6 +210,10 @@ Design</source>
         <source>Single</source>
         <translation>단일</translation>
     </message>
+    <message>
+        <source>too large to preview</source>
+        <translation>미리 보기에는 너무 큼</translation>
+    </message>
 </context>
 <context>
     <name>LogoImport</name>

@@ -210,6 +210,10 @@ ontwerp</translation>
         <source>Single</source>
         <translation>Enkel</translation>
     </message>
+    <message>
+        <source>too large to preview</source>
+        <translation>te groot voor een voorbeeld</translation>
+    </message>
 </context>
 <context>
     <name>LogoImport</name>

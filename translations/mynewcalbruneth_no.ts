@@ -210,6 +210,10 @@ design</translation>
         <source>Single</source>
         <translation>Ett</translation>
     </message>
+    <message>
+        <source>too large to preview</source>
+        <translation>for stor til forhåndsvisning</translation>
+    </message>
 </context>
 <context>
     <name>LogoImport</name>

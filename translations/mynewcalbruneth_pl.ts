@@ -210,6 +210,10 @@ projekt</translation>
         <source>Single</source>
         <translation>Pojedynczy</translation>
     </message>
+    <message>
+        <source>too large to preview</source>
+        <translation>zbyt duży do podglądu</translation>
+    </message>
 </context>
 <context>
     <name>LogoImport</name>

@@ -212,6 +212,18 @@ desenho</translation>
         <source>Single</source>
         <translation>Único</translation>
     </message>
+    <message>
+        <source>too large to preview</source>
+        <translation>grande demais para a pré-visualização</translation>
+    </message>
+    <message>
+        <source>The design cannot be sent to the machine.
+%1
+Please open the design in Offline mode and correct it.</source>
+        <translation>O desenho não pode ser enviado para a máquina.
+%1
+Abra o desenho no modo offline e corrija o desenho.</translation>
+    </message>
 </context>
 <context>
     <name>LogoImport</name>
@@ -806,6 +818,18 @@ Um novo desenho foi aberto no lugar.</translation>
 %1</source>
         <translation>Estes blocos ficam fora da janela de marcação:
 %1</translation>
+    </message>
+    <message>
+        <source>The file name %1 cannot be used as a design name. The design is shown as &quot;%2&quot;; give it a name when you save it.</source>
+        <translation>O nome de arquivo %1 não pode ser usado como nome de desenho. O desenho é exibido como &quot;%2&quot;; dê um nome a ele ao salvar.</translation>
+    </message>
+    <message>
+        <source>The name stored inside the design file is not a usable design name. The design is shown and saved as &quot;%1&quot;, the name of its file.</source>
+        <translation>O nome salvo no arquivo do desenho não é um nome de desenho válido. O desenho é exibido e salvo como &quot;%1&quot;, o nome do seu arquivo.</translation>
+    </message>
+    <message>
+        <source>The name stored inside the design file, &quot;%1&quot;, differs from the file&apos;s name. The design is shown and saved as &quot;%2&quot;, the name of its file.</source>
+        <translation>O nome salvo no arquivo do desenho, &quot;%1&quot;, é diferente do nome do arquivo. O desenho é exibido e salvo como &quot;%2&quot;, o nome do seu arquivo.</translation>
     </message>
 </context>
 <context>

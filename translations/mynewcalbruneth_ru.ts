@@ -212,6 +212,18 @@ Design</source>
         <source>Single</source>
         <translation>Один</translation>
     </message>
+    <message>
+        <source>too large to preview</source>
+        <translation>слишком большой для просмотра</translation>
+    </message>
+    <message>
+        <source>The design cannot be sent to the machine.
+%1
+Please open the design in Offline mode and correct it.</source>
+        <translation>Дизайн нельзя отправить на машину.
+%1
+Откройте дизайн в автономном режиме и исправьте его.</translation>
+    </message>
 </context>
 <context>
     <name>LogoImport</name>
@@ -806,6 +818,18 @@ Opened a New Design Instead.</source>
 %1</source>
         <translation>Эти блоки лежат за пределами окна маркировки:
 %1</translation>
+    </message>
+    <message>
+        <source>The file name %1 cannot be used as a design name. The design is shown as &quot;%2&quot;; give it a name when you save it.</source>
+        <translation>Имя файла %1 нельзя использовать как имя дизайна. Дизайн показан как «%2»; дайте ему имя при сохранении.</translation>
+    </message>
+    <message>
+        <source>The name stored inside the design file is not a usable design name. The design is shown and saved as &quot;%1&quot;, the name of its file.</source>
+        <translation>Имя, записанное в файле дизайна, нельзя использовать как имя дизайна. Дизайн показан и будет сохранён как «%1» — по имени его файла.</translation>
+    </message>
+    <message>
+        <source>The name stored inside the design file, &quot;%1&quot;, differs from the file&apos;s name. The design is shown and saved as &quot;%2&quot;, the name of its file.</source>
+        <translation>Имя, записанное в файле дизайна, «%1», отличается от имени файла. Дизайн показан и будет сохранён как «%2» — по имени его файла.</translation>
     </message>
 </context>
 <context>

@@ -210,6 +210,10 @@ načrt</translation>
         <source>Single</source>
         <translation>Posamezno</translation>
     </message>
+    <message>
+        <source>too large to preview</source>
+        <translation>prevelik za predogled</translation>
+    </message>
 </context>
 <context>
     <name>LogoImport</name>

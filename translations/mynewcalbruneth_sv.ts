@@ -210,6 +210,10 @@ design</translation>
         <source>Single</source>
         <translation>Enkel</translation>
     </message>
+    <message>
+        <source>too large to preview</source>
+        <translation>för stor för förhandsgranskning</translation>
+    </message>
 </context>
 <context>
     <name>LogoImport</name>

@@ -210,6 +210,10 @@ Tasarım</translation>
         <source>Single</source>
         <translation>Tekli</translation>
     </message>
+    <message>
+        <source>too large to preview</source>
+        <translation>görüntüleme için çok büyük</translation>
+    </message>
 </context>
 <context>
     <name>LogoImport</name>

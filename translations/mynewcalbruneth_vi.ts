@@ -210,6 +210,10 @@ mới</translation>
         <source>Single</source>
         <translation>Một</translation>
     </message>
+    <message>
+        <source>too large to preview</source>
+        <translation>quá lớn để xem trước</translation>
+    </message>
 </context>
 <context>
     <name>LogoImport</name>

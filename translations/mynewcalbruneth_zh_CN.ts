@@ -212,6 +212,18 @@ Design</source>
         <source>Single</source>
         <translation>单个</translation>
     </message>
+    <message>
+        <source>too large to preview</source>
+        <translation>文件过大，无法预览</translation>
+    </message>
+    <message>
+        <source>The design cannot be sent to the machine.
+%1
+Please open the design in Offline mode and correct it.</source>
+        <translation>无法将设计发送到机器。
+%1
+请在离线模式下打开设计并进行修正。</translation>
+    </message>
 </context>
 <context>
     <name>LogoImport</name>
@@ -806,6 +818,18 @@ Opened a New Design Instead.</source>
 %1</source>
         <translation>以下块位于打标窗口之外：
 %1</translation>
+    </message>
+    <message>
+        <source>The file name %1 cannot be used as a design name. The design is shown as &quot;%2&quot;; give it a name when you save it.</source>
+        <translation>文件名 %1 不能用作设计名称。设计显示为“%2”；保存时请为其命名。</translation>
+    </message>
+    <message>
+        <source>The name stored inside the design file is not a usable design name. The design is shown and saved as &quot;%1&quot;, the name of its file.</source>
+        <translation>设计文件中存储的名称不是可用的设计名称。设计以其文件名“%1”显示和保存。</translation>
+    </message>
+    <message>
+        <source>The name stored inside the design file, &quot;%1&quot;, differs from the file&apos;s name. The design is shown and saved as &quot;%2&quot;, the name of its file.</source>
+        <translation>设计文件中存储的名称“%1”与文件名不同。设计以其文件名“%2”显示和保存。</translation>
     </message>
 </context>
 <context>

@@ -210,6 +210,10 @@ Design</source>
         <source>Single</source>
         <translation>單一</translation>
     </message>
+    <message>
+        <source>too large to preview</source>
+        <translation>檔案過大，無法預覽</translation>
+    </message>
 </context>
 <context>
     <name>LogoImport</name>

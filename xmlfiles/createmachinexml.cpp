@@ -150,6 +150,19 @@ QString createmachinexml::preferenceFilePath(const QString& objectName)
     return gSettingsFolder + withoutSpaces(objectName) + QLatin1String(".sep");
 }
 
+namespace {
+QString& lastSaveFailure()
+{
+    static QString failure;
+    return failure;
+}
+}
+
+QString createmachinexml::lastFailure()
+{
+    return lastSaveFailure();
+}
+
 bool createmachinexml::saveFile(const QString& path, const QByteArray& bytes, bool privateFile)
 {
     QString reason;
@@ -157,8 +170,10 @@ bool createmachinexml::saveFile(const QString& path, const QByteArray& bytes, bo
         privateFile ? QFileDevice::ReadOwner | QFileDevice::WriteOwner : QFileDevice::Permissions();
     if (!CheckedFile::replace(path, bytes, &reason, QIODevice::Text, permissions)) {
         qDebug().noquote() << path << reason;
+        lastSaveFailure() = reason;
         return false;
     }
+    lastSaveFailure().clear();
     return true;
 }
 

@@ -60,6 +60,9 @@ public:
     // be opened, written or committed (the old file is then left unchanged).
     // A private file (it holds passwords) is readable by its owner only.
     static bool saveFile(const QString& path, const QByteArray& bytes, bool privateFile = false);
+    // Why the last file write failed ("No space left on device", "... is a
+    // pipe and is not replaced"); empty after one that worked.
+    static QString lastFailure();
 
     // Where the writers put their files (the readers look in the same
     // places): the Machine folder + machine name with spaces as "_" + ".sem";

@@ -62,5 +62,6 @@ bool createmachinexml::CreateDesignXML(designobj* mydesign)
                  << readallxml::MaxDesignFileBytes << ")";
         return false;
     }
-    return saveFile(designFilePath(mydesign->DesignName()), bytes);
+    // Design files hold the open and modify passwords.
+    return saveFile(designFilePath(mydesign->DesignName()), bytes, true);
 }

@@ -99,12 +99,12 @@ bool createmachinexml::CreateSoftPrefXML(softwaredefaults* mysoft)
 
 bool createmachinexml::CreateBlockPrefXML(standardblock* myblock)
 {
-    return saveFile(preferenceFilePath(myblock->name), BlockPrefXML(myblock));
+    return saveFile(preferenceFilePath(myblock->name), BlockPrefXML(myblock), true);
 }
 
 bool createmachinexml::CreateDesignPrefXML(standarddesign* mydesign)
 {
-    return saveFile(preferenceFilePath(mydesign->name), DesignPrefXML(mydesign));
+    return saveFile(preferenceFilePath(mydesign->name), DesignPrefXML(mydesign), true);
 }
 
 bool createmachinexml::CreateMachPrefXML(standardmach* mymach)

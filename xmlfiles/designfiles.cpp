@@ -9,6 +9,7 @@
 #include <QTextStream>
 
 #include "baseblockentity.h"
+#include "boundedfile.h"
 #include "checkedfile.h"
 #include "createmachinexml.h"
 #include "designobj.h"
@@ -16,6 +17,9 @@
 #include "safefilename.h"
 
 namespace {
+
+// Design files hold the open and modify passwords: the user's alone.
+const QFileDevice::Permissions DesignFilePermissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
 QString tr(const char* text)
 {
@@ -53,21 +57,7 @@ bool readableDesign(const QByteArray& bytes)
 
 bool readWhole(const QString& path, QByteArray* bytes, QString* reason)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *reason = file.errorString();
-        return false;
-    }
-    if (file.size() > readallxml::MaxDesignFileBytes) {
-        *reason = tr("The file is too large to be a design.");
-        return false;
-    }
-    *bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        *reason = file.errorString();
-        return false;
-    }
-    return true;
+    return BoundedFile::read(path, readallxml::MaxDesignFileBytes, bytes, reason) == BoundedFile::ReadStatus::Ok;
 }
 
 }
@@ -89,7 +79,7 @@ bool writeDesign(designobj* design, QString* reason)
             why = tr("The design is too large to be opened again.");
         else
             written = CheckedFile::replace(createmachinexml::designFilePath(design->DesignName()), bytes, &why,
-                                           QIODevice::Text);
+                                           QIODevice::Text, DesignFilePermissions);
     }
     if (reason)
         *reason = why;
@@ -139,7 +129,7 @@ bool renameDesign(const QString& source, const QString& target, const QString& n
         const QByteArray renamed = withHeaderText(bytes, QStringLiteral("DesignName"), newName);
         if (renamed.isEmpty() || !readableDesign(renamed))
             why = tr("The file is no design file the program can read.");
-        else if (CheckedFile::replace(target, renamed, &why)) {
+        else if (CheckedFile::replace(target, renamed, &why, QIODevice::NotOpen, DesignFilePermissions)) {
             done = true;
             const bool sameFile = QFileInfo(source).absoluteFilePath() == QFileInfo(target).absoluteFilePath();
             if (!sameFile && !QFile::remove(source))
@@ -170,7 +160,7 @@ bool clearLoadedFlag(const QString& path, QString* reason)
             *reason = tr("The file is no design file the program can read.");
         return false;
     }
-    const bool written = CheckedFile::replace(path, cleared, &why);
+    const bool written = CheckedFile::replace(path, cleared, &why, QIODevice::NotOpen, DesignFilePermissions);
     if (reason)
         *reason = why;
     return written;

@@ -1,13 +1,13 @@
 #include "readallxml.h"
 
 #include <QDebug>
-#include <QFile>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
 #include <algorithm>
 #include <cmath>
 
+#include "boundedfile.h"
 #include "machineaxis.h"
 #include "machinetype.h"
 
@@ -95,17 +95,13 @@ QTime readallxml::clockTime()
     return clock ? clock() : QTime::currentTime();
 }
 
-bool readallxml::loadFileBytes(const QString& path, QByteArray* bytes, int maxBytes)
+bool readallxml::loadFileBytes(const QString& path, QByteArray* bytes, qint64 maxBytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qDebug() << "Cannot read" << path << ":" << file.errorString();
-        return false;
-    }
-    *bytes = file.read(qint64(maxBytes) + 1);
-    if (bytes->size() > maxBytes) {
-        qDebug() << "Refusing" << path << ": larger than" << maxBytes << "bytes";
-        bytes->clear();
+    QString reason;
+    lastStatus = BoundedFile::read(path, maxBytes, bytes, &reason);
+    if (lastStatus != BoundedFile::ReadStatus::Ok) {
+        qDebug().noquote() << "Cannot read" << path << ":" << reason;
+        failure = BoundedFile::readFailureText(path, reason);
         return false;
     }
     return true;
@@ -133,15 +129,18 @@ QDomElement readallxml::readxmlbytes(const QByteArray& bytes, bool* loaded)
     return parse(bytes, loaded, MaxFileBytes, MaxNodes);
 }
 
-QDomElement readallxml::parse(const QByteArray& bytes, bool* loaded, int maxBytes, int maxNodes)
+QDomElement readallxml::parse(const QByteArray& bytes, bool* loaded, int maxBytes, int maxNodes, int maxBlocks)
 {
     if (loaded)
         *loaded = false;
     document = QDomDocument();
+    failure.clear();
     if (bytes.size() > maxBytes) {
         qDebug() << "Refusing XML of" << bytes.size() << "bytes";
+        failure = QStringLiteral("The file is larger than %1 bytes.").arg(maxBytes);
         return QDomElement();
     }
+    int blockCount = 0;
 
     // Built from Qt's stream reader rather than QDomDocument::setContent:
     // the DOM parser drops whitespace-only text (a scanner prefix of one
@@ -182,10 +181,22 @@ QDomElement readallxml::parse(const QByteArray& bytes, bool* loaded, int maxByte
             flushText();
             if (++depth > MaxNestingDepth) {
                 qDebug() << "Refusing XML nested deeper than" << MaxNestingDepth << "levels";
+                failure = QStringLiteral("The file is nested deeper than %1 levels.").arg(MaxNestingDepth);
                 return QDomElement();
             }
             if (++nodes > maxNodes) {
                 qDebug() << "Refusing XML of more than" << maxNodes << "nodes";
+                failure = QStringLiteral("The file holds more than %1 elements.").arg(maxNodes);
+                return QDomElement();
+            }
+            // Counted before any block is built: a file of many empty blocks
+            // is small on disk and huge once read.
+            if (maxBlocks > 0 && depth == 3 && reader.qualifiedName() == QLatin1String("Block")
+                && current.nodeName() == QLatin1String("Blocks") && ++blockCount > maxBlocks) {
+                qDebug() << "Refusing a design of more than" << maxBlocks << "blocks";
+                failure = QStringLiteral("The design holds more than %1 blocks; a design for the machine holds at most %2.")
+                              .arg(maxBlocks)
+                              .arg(MachineBlockLimit);
                 return QDomElement();
             }
             QDomElement element = doc.createElement(reader.qualifiedName().toString());
@@ -209,6 +220,7 @@ QDomElement readallxml::parse(const QByteArray& bytes, bool* loaded, int maxByte
                 hasPendingText = true;
                 if (pendingText.size() > maxBytes) {
                     qDebug() << "Refusing XML whose entities expand beyond" << maxBytes << "characters";
+                    failure = QStringLiteral("The file's text is longer than %1 characters.").arg(maxBytes);
                     return QDomElement();
                 }
             }
@@ -221,6 +233,9 @@ QDomElement readallxml::parse(const QByteArray& bytes, bool* loaded, int maxByte
     if (reader.hasError()) {
         qDebug().nospace().noquote() << "Error: Parse error at line " << reader.lineNumber() << ", column "
                                      << reader.columnNumber() << ": " << withoutQuotedText(reader.errorString());
+        failure = QStringLiteral("The file is not well-formed XML (line %1, column %2).")
+                      .arg(reader.lineNumber())
+                      .arg(reader.columnNumber());
         return QDomElement();
     }
     document = doc;
@@ -265,7 +280,7 @@ QTime readallxml::readtagtime(QDomElement parent, QString tag)
 machinetype* readallxml::readmachinexml(QString filename)
 {
     QByteArray bytes;
-    if (!loadFileBytes(filename, &bytes)) {
+    if (!loadFileBytes(filename, &bytes, BoundedFile::MachineLimit)) {
         logDefaults("machine", filename);
         return new machinetype;
     }

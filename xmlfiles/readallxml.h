@@ -11,6 +11,8 @@
 
 #include <functional>
 
+#include "boundedfile.h"
+
 class baseblockentity;
 class designblockfactory;
 class designobj;
@@ -46,6 +48,19 @@ public:
     // design beyond the size limit, so whatever it saves opens again.
     static constexpr int MaxDesignFileBytes = 64 * 1024 * 1024;
     static constexpr int MaxDesignNodes = 10000000;
+    // The machine holds at most this many blocks of a design; a file with
+    // far more (MaxDesignBlocks) is refused before any block is built.
+    static constexpr int MachineBlockLimit = 127;
+    static constexpr int MaxDesignBlocks = 10000;
+
+    // Why the last file or bytes read failed, to be shown inside a message:
+    // the file and the cause ("No such file or directory", "it is a pipe,
+    // not a plain file", "The design holds more than ..."). Like the
+    // system's error texts the cause is in English. Empty after a read that
+    // worked.
+    QString lastFailure() const { return failure; }
+    // How the last file read went (Ok also when only the bytes were read).
+    BoundedFile::ReadStatus lastReadStatus() const { return lastStatus; }
 
     // Loads and parses a file (readxmlroot) or bytes (readxmlbytes) and
     // returns the root element, or a null element when that fails; *loaded
@@ -122,12 +137,14 @@ public slots:
 private:
     // Reads at most MaxFileBytes; false (and a log line) when the file is
     // missing, unreadable or larger.
-    static bool loadFileBytes(const QString& path, QByteArray* bytes, int maxBytes = MaxFileBytes);
-    QDomElement parse(const QByteArray& bytes, bool* loaded, int maxBytes, int maxNodes);
+    bool loadFileBytes(const QString& path, QByteArray* bytes, qint64 maxBytes = MaxFileBytes);
+    QDomElement parse(const QByteArray& bytes, bool* loaded, int maxBytes, int maxNodes, int maxBlocks = 0);
     static void logDefaults(const char* what, const QString& where);
 
     QDomDocument document; // owns the tree behind the returned root element
     QStringList warnings;
+    QString failure;
+    BoundedFile::ReadStatus lastStatus = BoundedFile::ReadStatus::Ok;
 };
 
 #endif

@@ -45,8 +45,9 @@ bool readallxml::readdesignxml(QString filenamewithpath, designobj* mydesign, de
 {
     warnings.clear();
     QByteArray bytes;
-    if (!loadFileBytes(filenamewithpath, &bytes, MaxDesignFileBytes))
+    if (!loadFileBytes(filenamewithpath, &bytes, BoundedFile::DesignLimit))
         return false;
+    lastStatus = BoundedFile::ReadStatus::Ok;
     return readdesignbytes(bytes, mydesign, myGraphView, isloaddesign);
 }
 
@@ -57,7 +58,7 @@ bool readallxml::readdesignbytes(const QByteArray& bytes, designobj* mydesign, d
     if (!mydesign)
         return false;
     bool loaded = false;
-    const QDomElement root = parse(bytes, &loaded, MaxDesignFileBytes, MaxDesignNodes);
+    const QDomElement root = parse(bytes, &loaded, MaxDesignFileBytes, MaxDesignNodes, MaxDesignBlocks);
     if (!loaded)
         return false;
     designblockfactory* factory = isloaddesign ? myGraphView : nullptr;
@@ -78,6 +79,7 @@ bool readallxml::readdesignbytes(const QByteArray& bytes, designobj* mydesign, d
         }
     } catch (const std::exception& error) {
         qDebug() << "Design not read:" << error.what();
+        failure = QStringLiteral("The design could not be read: %1").arg(QString::fromLocal8Bit(error.what()));
         qDeleteAll(blocks);
         return false;
     }

@@ -104,7 +104,7 @@ softwaredefaults* readallxml::readsoftwarexml()
 {
     const QString path = createmachinexml::preferenceFilePath(softwaredefaults().name);
     QByteArray bytes;
-    if (!loadFileBytes(path, &bytes)) {
+    if (!loadFileBytes(path, &bytes, BoundedFile::PreferenceLimit)) {
         logDefaults("software preferences", path);
         return new softwaredefaults;
     }
@@ -115,7 +115,7 @@ standardblock* readallxml::readblockprefxml()
 {
     const QString path = createmachinexml::preferenceFilePath(standardblock().name);
     QByteArray bytes;
-    if (!loadFileBytes(path, &bytes)) {
+    if (!loadFileBytes(path, &bytes, BoundedFile::PreferenceLimit)) {
         logDefaults("block preferences", path);
         return new standardblock;
     }
@@ -126,7 +126,7 @@ standarddesign* readallxml::readdsgprefxml()
 {
     const QString path = createmachinexml::preferenceFilePath(standarddesign().name);
     QByteArray bytes;
-    if (!loadFileBytes(path, &bytes)) {
+    if (!loadFileBytes(path, &bytes, BoundedFile::PreferenceLimit)) {
         logDefaults("design preferences", path);
         return new standarddesign;
     }
@@ -137,7 +137,7 @@ standardmach* readallxml::readmachprefxml()
 {
     const QString path = createmachinexml::preferenceFilePath(standardmach().name);
     QByteArray bytes;
-    if (!loadFileBytes(path, &bytes)) {
+    if (!loadFileBytes(path, &bytes, BoundedFile::PreferenceLimit)) {
         logDefaults("machine preferences", path);
         return new standardmach;
     }

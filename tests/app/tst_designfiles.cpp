@@ -411,6 +411,92 @@ private slots:
         QCOMPARE(gSoftDefaults->CurrentDesign, QStringLiteral("logo"));
     }
 
+    // A copy of a design file keeps the name of the original inside: opened,
+    // it is the copy, saved to the copy, and the manager hides the copy.
+    void aDesignIsItsFile()
+    {
+        QVERIFY(writeDesign("Victim", 2));
+        const QByteArray victim = bytesOf(designPath("Victim"));
+        QVERIFY(writeBytes(designPath("Victim - copy"), victim));
+        auto window = shownWindow();
+        QVERIFY(window);
+        modalreplies::Replies replies;
+        open(window.get(), replies, { chooseRow("Victim - copy"), press("OK") });
+        QCOMPARE(replies.count(), 2);
+        QVERIFY2(replies.texts().at(1).contains("\"Victim - copy\""), qPrintable(replies.texts().at(1)));
+        QCOMPARE(currentName(), QStringLiteral("Victim - copy"));
+        QCOMPARE(shownName(window.get()), QStringLiteral("Victim - copy"));
+        QCOMPARE(gSoftDefaults->CurrentDesign, QStringLiteral("Victim - copy"));
+
+        QVERIFY(placePoint(window.get(), 0.7, 0.7));
+        modalreplies::Replies saved;
+        save(window.get(), saved, { press("OK") });
+        QCOMPARE(saved.count(), 1);
+        QVERIFY2(saved.texts().first().contains("successfully"), qPrintable(saved.texts().first()));
+        QCOMPARE(bytesOf(designPath("Victim")), victim);
+        const ReadBack copy = readBack(designPath("Victim - copy"));
+        QCOMPARE(copy.name, QStringLiteral("Victim - copy"));
+        QCOMPARE(copy.blocks, 3);
+
+        // The manager lists the namesake and hides the open file.
+        QStringList rows;
+        modalreplies::Replies listed;
+        open(window.get(), listed, { [&rows](QWidget* shown) {
+                 auto* manager = qobject_cast<Dialog*>(shown);
+                 if (!manager)
+                     return;
+                 for (int i = 0; i < manager->form()->listView->count(); ++i)
+                     rows << manager->form()->listView->item(i)->text();
+                 QTest::mouseClick(manager->form()->btn_cancel, Qt::LeftButton);
+             } });
+        QCOMPARE(listed.count(), 1);
+        QCOMPARE(rows, QStringList { "Victim" });
+        QCOMPARE(currentName(), QStringLiteral("Victim - copy"));
+    }
+
+    // A name inside the file that the saver would refuse: the design opens
+    // under its file's name, says so, and its edits can be saved.
+    void unusableInnerNameGivesWayToTheFileName_data()
+    {
+        QTest::addColumn<QString>("inner");
+        QTest::newRow("path") << "../../../../tmp/x";
+        QTest::newRow("tab") << "\t";
+        QTest::newRow("empty") << "";
+        QTest::newRow("newline") << "a\nb";
+        QTest::newRow("300 characters") << QString(300, QLatin1Char('n'));
+    }
+
+    void unusableInnerNameGivesWayToTheFileName()
+    {
+        QFETCH(QString, inner);
+        QVERIFY(writeDesign("plain", 2));
+        QByteArray odd = bytesOf(designPath("plain"));
+        QVERIFY(odd.contains("<DesignName>plain</DesignName>"));
+        odd.replace("<DesignName>plain</DesignName>", "<DesignName>" + inner.toUtf8() + "</DesignName>");
+        QVERIFY(writeBytes(designPath("odd"), odd));
+        QVERIFY(QFile::remove(designPath("plain")));
+        auto window = shownWindow();
+        QVERIFY(window);
+        modalreplies::Replies replies;
+        open(window.get(), replies, { chooseRow("odd"), press("OK") });
+        QCOMPARE(replies.count(), 2);
+        QVERIFY2(replies.texts().at(1).contains("not a usable design name"), qPrintable(replies.texts().at(1)));
+        QCOMPARE(currentName(), QStringLiteral("odd"));
+        QCOMPARE(shownName(window.get()), QStringLiteral("odd"));
+        QCOMPARE(blocksOf(window.get()).size(), 2);
+
+        QVERIFY(placePoint(window.get(), 0.7, 0.7));
+        modalreplies::Replies saved;
+        save(window.get(), saved, { press("OK") });
+        QCOMPARE(saved.count(), 1);
+        QVERIFY2(saved.texts().first().contains("successfully"), qPrintable(saved.texts().first()));
+        const ReadBack back = readBack(designPath("odd"));
+        QCOMPARE(back.name, QStringLiteral("odd"));
+        QCOMPARE(back.blocks, 3);
+        QCOMPARE(QDir(gDesignsFolder).entryList({ "*.sim" }, QDir::Files), QStringList { "odd.sim" });
+        QVERIFY(!QFileInfo::exists(gDesignsFolder + "../../../../tmp/x.sim"));
+    }
+
     void guardBeforeAnotherDesign_data()
     {
         QTest::addColumn<QString>("answer");  // "" closes the box

@@ -142,6 +142,8 @@ private slots:
     void failedReadLeavesDesignUntouched_data();
     void failedReadLeavesDesignUntouched();
     void headerOnlyFile();
+    void tooManyBlocksAreRefusedBeforeBuilding_data();
+    void tooManyBlocksAreRefusedBeforeBuilding();
     void unknownBlockTypesAreSkipped();
     void headerIsNotTakenFromBlocks();
     void valueKinds();
@@ -476,6 +478,43 @@ void tst_designfile::failedReadLeavesDesignUntouched()
     QCOMPARE(before.design.blocks(), QList<baseblockentity*>({ kept }));
     QVERIFY(factory.made.isEmpty());
     QVERIFY(factory.announced.isEmpty());
+}
+
+void tst_designfile::tooManyBlocksAreRefusedBeforeBuilding_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("read");
+    // Refusals first: the peak memory they add is measured.
+    QTest::newRow("100000") << 100000 << false;
+    QTest::newRow("one over") << readallxml::MaxDesignBlocks + 1 << false;
+    QTest::newRow("at the limit") << readallxml::MaxDesignBlocks << true;
+}
+
+void tst_designfile::tooManyBlocksAreRefusedBeforeBuilding()
+{
+    QFETCH(int, count);
+    QFETCH(bool, read);
+    const QString path = gDesignsFolder + QStringLiteral("many.sim");
+    QVERIFY(writeBytes(path, designFile("<DesignName>many</DesignName>", QByteArray("<Block/>").repeated(count))));
+    rusage before {};
+    ::getrusage(RUSAGE_SELF, &before);
+    designsamples::SampleDesign design;
+    RecordingFactory factory;
+    readallxml reader;
+    QCOMPARE(reader.readdesignxml(path, &design.design, &factory, true), read);
+    rusage after {};
+    ::getrusage(RUSAGE_SELF, &after);
+    if (read) {
+        QCOMPARE(design.design.blocks().size(), count);
+        qDeleteAll(design.design.blocks());
+        return;
+    }
+    // The peak the refusal adds (kilobytes): the parse stops at the limit.
+    QVERIFY2(after.ru_maxrss - before.ru_maxrss < 100 * 1024, qPrintable(QString::number(after.ru_maxrss)));
+    QVERIFY(factory.made.isEmpty());
+    QVERIFY(design.design.blocks().isEmpty());
+    QVERIFY2(reader.lastFailure().contains(QStringLiteral("more than %1 blocks").arg(readallxml::MaxDesignBlocks)),
+             qPrintable(reader.lastFailure()));
 }
 
 void tst_designfile::headerOnlyFile()

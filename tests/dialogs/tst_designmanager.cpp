@@ -480,6 +480,48 @@ private slots:
         QCOMPARE(everythingBelow(root()), before);
     }
 
+    // Each row's file is read once while it stays as it is; a changed file
+    // is read again.
+    void previewIsReadOncePerRow()
+    {
+        QVERIFY(writeDesign("a", 2));
+        QVERIFY(writeDesign("b", 3));
+        Manager manager;
+        manager.clickRow("a");
+        designobj* first = manager.dialog->previewDesign();
+        QVERIFY(first);
+        manager.clickRow("b");
+        QCOMPARE(manager.dialog->previewDesign()->blocks().size(), 3);
+        manager.click(manager.ui()->btn_up1);
+        QCOMPARE(manager.dialog->previewDesign(), first);
+        manager.clickRow("b");
+        QVERIFY(writeDesign("a", 4));
+        // The file's time may not move within its resolution: its size does.
+        manager.clickRow("a");
+        QVERIFY(manager.dialog->previewDesign());
+        QCOMPARE(manager.dialog->previewDesign()->blocks().size(), 4);
+    }
+
+    // A file too large to preview is not read at all; the dialog says so
+    // and it can still be opened.
+    void largeDesignIsNotPreviewed()
+    {
+        QVERIFY(writeDesign("small", 1));
+        QByteArray large = bytesOf(designPath("small"));
+        large += QByteArray(int(Dialog::MaxPreviewBytes), ' ');
+        QVERIFY(writeBytes(designPath("large"), large));
+        Manager manager;
+        manager.clickRow("small");
+        QCOMPARE(manager.ui()->titlelabel_3->text(), QStringLiteral("Preview"));
+        manager.clickRow("large");
+        QVERIFY(!manager.dialog->previewDesign());
+        QCOMPARE(manager.ui()->titlelabel_3->text(), QStringLiteral("too large to preview"));
+        QCOMPARE(manager.ui()->view_preview->previewScene()->shownDesign(), nullptr);
+        QVERIFY(manager.ui()->btn_ok->isEnabled());
+        manager.click(manager.ui()->btn_ok);
+        QCOMPARE(manager.dialog->selecteddesignpath, designPath("large"));
+    }
+
     void connectedRows_data()
     {
         QTest::addColumn<int>("lines");
@@ -492,8 +534,9 @@ private slots:
                                  << "Some Blocks are going out of marking window. Please open the design in "
                                     "Offline mode and correct the design.";
         QTest::newRow("too many blocks to send") << 130 << 10.0 << 3
-                                                 << "There is some unknown problem in the design. Please open the "
-                                                    "design in Offline mode and check for errors.";
+                                                 << "The design cannot be sent to the machine.\nThe design has 130 "
+                                                    "blocks; the machine takes at most 127.\nPlease open the design "
+                                                    "in Offline mode and correct it.";
     }
 
     void connectedRows()

@@ -702,6 +702,9 @@ void tst_model::safeFileNames_data()
     QTest::newRow("device") << "con" << false;
     QTest::newRow("device with extension") << "LPT1.txt" << false;
     QTest::newRow("device-like longer") << "CONSOLE" << true;
+    QTest::newRow("longest") << QString(MaxSafeFileNameBytes, QLatin1Char('n')) << true;
+    QTest::newRow("too long") << QString(MaxSafeFileNameBytes + 1, QLatin1Char('n')) << false;
+    QTest::newRow("too long as UTF-8") << QString(MaxSafeFileNameBytes / 2 + 1, QChar(0xE9)) << false;
 }
 
 void tst_model::safeFileNames()

@@ -212,20 +212,21 @@ private slots:
             QCOMPARE(seen.locale.language(), QLocale::Spanish);
     }
 
-    void unreadableListFallsBackToChineseOnChineseSystems()
+    // Something that is no list in the list's place is set aside, the user
+    // is told, and the shipped list chooses the language.
+    void listInTheWayIsSetAsideAndTheShippedOneUsed()
     {
-        prepare(true, 0);
+        prepare(false, 0);
         QVERIFY(QFile::remove(languages() + "LanguageList.csv"));
         QVERIFY(QDir().mkpath(languages() + "LanguageList.csv"));
+        MessageBoxAnswerer answerer;
         const Seen seen = startAndLook();
-        QCOMPARE(seen.language, QString());
-        if (QLocale::system().language() == QLocale::Chinese) {
-            QCOMPARE(seen.ok, QString::fromUtf8("确定"));
-            QCOMPARE(seen.locale.language(), QLocale::Chinese);
-        } else {
-            QCOMPARE(seen.ok, Untranslated);
-            QCOMPARE(seen.locale, defaultBefore);
-        }
+        QCOMPARE(answerer.texts.size(), 1);
+        QVERIFY2(answerer.texts.first().contains("LanguageList.csv.damaged"), qPrintable(answerer.texts.first()));
+        QVERIFY(QFileInfo(languages() + "LanguageList.csv.damaged").isDir());
+        QCOMPARE(readFile(languages() + "LanguageList.csv"),
+                 readFile(":/Calbruneth/Languages/LanguageList.csv"));
+        QCOMPARE(seen.language, QStringLiteral("English"));
     }
 
     void russianGetsTheShippedCyrillicFont()

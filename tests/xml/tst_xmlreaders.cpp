@@ -258,8 +258,9 @@ void tst_xmlreaders::loading_data()
     QTest::newRow("nesting at the limit") << nested(readallxml::MaxNestingDepth) << true << "";
     QTest::newRow("nesting too deep") << nested(readallxml::MaxNestingDepth + 1) << false << "Refusing";
     QTest::newRow("hostile nesting") << nested(200000) << false << "Refusing";
+    // Refused by the file reader before any byte is parsed.
     QTest::newRow("too large") << QByteArray("<a>") + QByteArray(readallxml::MaxFileBytes, ' ') + "</a>" << false
-                               << "Refusing";
+                               << "Cannot read";
     QByteArray laughs = "<!DOCTYPE r [<!ENTITY a0 'aaaaaaaaaaaaaaaa'>";
     for (int i = 1; i < 12; ++i)
         laughs += QStringLiteral("<!ENTITY a%1 '&a%2;&a%2;&a%2;&a%2;&a%2;&a%2;&a%2;&a%2;'>").arg(i).arg(i - 1).toLatin1();
