@@ -65,15 +65,8 @@ inline QString windowText(QWidget* window)
 class Replies
 {
 public:
-    Replies() = default;
-    Replies(const Replies&) = delete;
-    Replies& operator=(const Replies&) = delete;
-    // Steps no window asked for end with the replies: a step armed for a box
-    // that never showed must not answer the next test's window.
-    ~Replies() { *active = false; }
-
     // Arms the steps, each for the next modal window after the one before.
-    void arm(QList<Step> steps) { chain(seen, active, std::move(steps), nullptr); }
+    void arm(QList<Step> steps) { chain(seen, std::move(steps), nullptr); }
     QStringList texts() const { return *seen; }
     int count() const { return seen->size(); }
     bool anyContains(const QString& part) const
@@ -87,25 +80,21 @@ public:
     void clear() { seen->clear(); }
 
 private:
-    static void chain(std::shared_ptr<QStringList> record, std::shared_ptr<bool> live, QList<Step> steps,
-                      QWidget* skip)
+    static void chain(std::shared_ptr<QStringList> record, QList<Step> steps, QWidget* skip)
     {
         if (steps.isEmpty())
             return;
         const Step first = steps.takeFirst();
         modaldriver::whenShown(
-            [record, live, steps, first](QWidget* window) {
-                if (!*live)
-                    return;
+            [record, steps, first](QWidget* window) {
                 record->append(windowText(window));
-                chain(record, live, steps, window);
+                chain(record, steps, window);
                 first(window);
             },
             skip);
     }
 
     std::shared_ptr<QStringList> seen = std::make_shared<QStringList>();
-    std::shared_ptr<bool> active = std::make_shared<bool>(true);
 };
 
 }
