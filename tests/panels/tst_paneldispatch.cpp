@@ -396,8 +396,13 @@ void tst_paneldispatch::jogClickOnEmptyCanvasSendsHeadHome()
     QTRY_COMPARE(window->selectedBlock(), blocksOf(window.get()).at(2));
     QVERIFY(!textPanel(window.get()));
     QVERIFY(window->isJogActive());
+    // The jog panel sends the head to the block (45 x 15 mm, inside the
+    // machine's 100 x 70 mm window); the click on the empty canvas sends it
+    // home.
+    QVERIFY(!emulator.take(QStringLiteral("CMD 8bc2019600232323")).isEmpty());
+    QTRY_VERIFY(!gPort->commandpending);
     canvasfixtures::click(window->canvasView(), emptySpot());
-    QCOMPARE(emulator.take(QStringLiteral("CMD 8b")), QStringLiteral("CMD 8b00000000232323"));
+    QVERIFY(!emulator.take(QStringLiteral("CMD 8b00000000232323")).isEmpty());
     QVERIFY(!window->isJogActive());
     QTRY_VERIFY(!window->sideArea());
     // Not jogging: an empty click sends nothing.
