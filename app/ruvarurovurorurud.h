@@ -244,6 +244,9 @@ public:
     // stops or the link goes: tool bars, menu bar, side area and canvas
     // are locked meanwhile.
     bool isLockedForMarking() const { return markinglocked; }
+    // True while the design on show has counters the machine stepped but
+    // that were not read back.
+    bool areCountersUnknown() const;
 
 private slots:
     void markingEmergencyStopped();
@@ -260,14 +263,27 @@ private:
     void PrintBarcode();
     void informUser(const QString& text, bool critical = false);
 
+    // Counters after marking: asked for and not yet answered; asked for
+    // before a sync of the design whose counters were not known.
+    void readCountersAfterMarking();
+    void readCountersBeforeSync();
+    void countersReadFailed();
+    bool countersUnknownFor(designobj* design) const;
+    // A counter answer that a sync waits for: the design takes the
+    // machine's values, asking first when they would step back.
+    void takeCountersBeforeSync(const QByteArray& counterBytes);
+
+    bool awaitingcounters = false;
+    bool countersbeforesync = false;
+    // The design whose counters the machine stepped but that could not be
+    // read back: its next transfer waits for the machine's counters.
+    QString countersunknownfor;
     bool markaftersync = false;
     bool simulateaftersync = false;
     bool syncowed = false;
     bool markinglocked = false;
-    // The design whose transfer runs, and its undo position when it left.
+    // The design whose Sync runs.
     QPointer<QObject> designbeingsent;
-    QPointer<QObject> stackbeingsent;
-    int sentstackindex = -1;
     // --- end of machine cycle ---
     // --- Connection, machine status and reading back from the machine ---
     // (ruvarurovurorurud_connect.cpp, ruvarurovurorurud_readback.cpp)

@@ -170,6 +170,13 @@ void RuvarUrovUrorurud::LinkFailure(QString reason)
     }
     clearPendingMachineActions();
     showlinkmessage(reason, true);
+    // Settings the machine sent but that could not be taken (an erased
+    // marking window among them): the dialog opens with this computer's
+    // values, from which a usable setup can be sent.
+    if (openpropertiesaftersetup && gPort && gPort->initialised) {
+        openpropertiesaftersetup = false;
+        QTimer::singleShot(10, this, SLOT(invokeproperties()));
+    }
 }
 
 void RuvarUrovUrorurud::MachineStatusChanged()
@@ -228,10 +235,11 @@ void RuvarUrovUrorurud::MachineStatusChanged()
         stopmachineretries();
         if (linkwasup) {
             linkwasup = false;
+            countersReadFailed();
             clearPendingMachineActions();
-            // A clean design makes way for a new one; unsaved changes stay
-            // on show, to be saved offline.
-            if (undogroup->isClean())
+            // A clean design makes way for a new one; unsaved changes, and
+            // a design whose counters are not known, stay on show.
+            if (undogroup->isClean() && !areCountersUnknown())
                 createnewdesign();
             else
                 qInfo() << "Link lost; the design on show has unsaved changes and is kept";

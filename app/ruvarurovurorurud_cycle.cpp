@@ -2,10 +2,11 @@
 // window does while the machine marks and when it stops, axis faults and
 // the progress form of transfers.
 //
-// A design counts as synced only once the machine confirmed all of it
-// (DesignSentSuccessful): only then is the synced mark written and the undo
-// history cleared. A Mark or Simulate press that waits for that
-// confirmation is forgotten whenever the design does not get there.
+// A design counts as synced only while its stream equals the stream the
+// machine confirmed (the port's machineDesign()): Mark and Simulate send
+// first whenever the two differ, and the file's synced mark is written from
+// that comparison. A Mark or Simulate press that waits for a confirmation
+// is forgotten whenever the design does not get there.
 #include "ruvarurovurorurud.h"
 
 #include <QBoxLayout>
@@ -71,6 +72,15 @@ void RuvarUrovUrorurud::connectMachineCycle()
     connect(gPort, &PortMasterAllPorts::EmergencyStopped, this, &RuvarUrovUrorurud::markingEmergencyStopped);
     connect(gPort, &PortMasterAllPorts::LinkFailure, this, &RuvarUrovUrorurud::linkFailedForCycle);
     connect(gPort, &PortMasterAllPorts::MachineStatusChanged, this, &RuvarUrovUrorurud::linkStateForCycle);
+    connect(gPort, &PortMasterAllPorts::CommandUnanswered, this, [this] {
+        if (awaitingcounters)
+            countersReadFailed();
+    });
+    connect(gPort, &PortMasterAllPorts::MarkingUnanswered, this, [this](int silenceMs) {
+        markingStopped(tr("Marking stopped: the machine sent no word for %1 seconds while marking. No counter was "
+                          "stepped. Check the machine before marking again.")
+                           .arg(qRound(silenceMs / 1000.0)));
+    });
 }
 
 void RuvarUrovUrorurud::informUser(const QString& text, bool critical)
@@ -117,6 +127,12 @@ void RuvarUrovUrorurud::on_actionSync_triggered()
         informUser(tr("The design was not sent: the machine is not connected."));
         return;
     }
+    if (countersUnknownFor(design) && !gPort->lockedtoother) {
+        // The machine stepped counters that never came back: they are
+        // read before the design goes, so no serial is marked twice.
+        readCountersBeforeSync();
+        return;
+    }
 
     commonviewfunc stream;
     if (stream.TestOutofWindow(design)) {
@@ -126,12 +142,10 @@ void RuvarUrovUrorurud::on_actionSync_triggered()
         return;
     }
 
-    // What is about to go is not on the machine yet: the file written now
-    // says so, and says otherwise only once the machine confirms it.
-    const bool wasSynced = design->IsDesignLoaded();
-    design->SetLoadedDesign(false);
+    // What goes now replaces what the machine holds: from here on the file
+    // claims nothing until the machine confirms the new bytes.
+    gPort->machineDesign().transferStarted();
     if (!saveBeforeSync()) {
-        design->SetLoadedDesign(wasSynced);
         clearPendingMachineActions();
         if (design->DesignName() == QLatin1String(UntitledName)) {
             // Only an explicit "Yes" gives the new design up for the
@@ -162,13 +176,9 @@ void RuvarUrovUrorurud::on_actionSync_triggered()
     }
     const bool barcodeCounter = gSoftDefaults && gSoftDefaults->barcodecounter;
 
-    QUndoStack* stack = undogroup->activeStack();
     designbeingsent = design;
-    stackbeingsent = stack;
-    sentstackindex = stack ? stack->index() : -1;
     if (!gPort->senddesigntomachine(bytes)) {
         designbeingsent = nullptr;
-        stackbeingsent = nullptr;
         clearPendingMachineActions();
         informUser(gPort->markinginprogress
                        ? tr("The design was not sent: the machine is marking.")
@@ -185,8 +195,7 @@ void RuvarUrovUrorurud::on_actionMark_Design_triggered()
 {
     if (!gPort || !view->currentdesign)
         return;
-    const bool synced = undogroup->isClean() && view->currentdesign->IsDesignLoaded();
-    if (synced || gPort->lockedtoother) {
+    if (gPort->lockedtoother || gPort->machineDesign().holds(view->currentdesign)) {
         gPort->startmarkingaction();
         return;
     }
@@ -198,8 +207,7 @@ void RuvarUrovUrorurud::on_actionSimulate_Design_triggered()
 {
     if (!gPort || !view->currentdesign)
         return;
-    const bool synced = undogroup->isClean() && view->currentdesign->IsDesignLoaded();
-    if (synced || gPort->lockedtoother) {
+    if (gPort->lockedtoother || gPort->machineDesign().holds(view->currentdesign)) {
         gPort->startsimulation();
         return;
     }
@@ -210,29 +218,39 @@ void RuvarUrovUrorurud::on_actionSimulate_Design_triggered()
 void RuvarUrovUrorurud::DesignSentSuccessful()
 {
     designobj* design = view->currentdesign;
-    auto* stack = qobject_cast<QUndoStack*>(stackbeingsent.data());
-    const bool sameDesign = design && designbeingsent.data() == static_cast<QObject*>(design);
+    const bool syncedHere = design && designbeingsent.data() == static_cast<QObject*>(design);
     designbeingsent = nullptr;
-    stackbeingsent = nullptr;
-    if (sameDesign) {
-        // The machine holds what the file now says; edits made while the
-        // design travelled are kept as unsaved changes.
-        const bool unchanged = stack && stack == undogroup->activeStack() && stack->index() == sentstackindex;
-        if (unchanged) {
-            design->SetLoadedDesign(true);
-            if (savecurrentdesign())
-                stack->clear();
-            else
-                design->SetLoadedDesign(false);
-        }
-    } else {
-        // Another design is on show: what it asked of the machine no
-        // longer holds.
+    if (!design || !gPort) {
         clearPendingMachineActions();
         return;
     }
-    if (!gPort)
+    // The bytes that went are compared with the bytes on show now: an edit
+    // made while the design travelled keeps it unsynced, however the undo
+    // history took it.
+    const bool onShowHeld = gPort->machineDesign().holds(design);
+    design->SetLoadedDesign(onShowHeld);
+    if (!onShowHeld) {
+        if (syncedHere && (markaftersync || simulateaftersync)) {
+            // The machine holds an older version: it gets the one on show
+            // before it starts.
+            on_actionSync_triggered();
+            return;
+        }
+        clearPendingMachineActions();
         return;
+    }
+    if (syncedHere) {
+        // What the machine holds is what the file now says.
+        if (savecurrentdesign() && undogroup->activeStack())
+            undogroup->activeStack()->clear();
+    } else {
+        // A design opened and sent: when its file holds it unchanged, the
+        // file learns that the machine holds it too.
+        clearPendingMachineActions();
+        if (design->DesignName() != QLatin1String(UntitledName) && undogroup->isClean())
+            savecurrentdesign();
+        return;
+    }
     if (markaftersync)
         gPort->startmarkingaction();
     if (simulateaftersync)
@@ -306,9 +324,96 @@ void RuvarUrovUrorurud::MarkingStatus(bool value)
         }
     }
     if (machineCounter)
-        gPort->getcountervaluesfrommachine();
+        readCountersAfterMarking();
     else if (syncowed)
         on_actionSync_triggered();
+}
+
+bool RuvarUrovUrorurud::countersUnknownFor(designobj* design) const
+{
+    return design && !countersunknownfor.isEmpty() && design->DesignName() == countersunknownfor;
+}
+
+bool RuvarUrovUrorurud::areCountersUnknown() const { return countersUnknownFor(view->currentdesign); }
+
+void RuvarUrovUrorurud::readCountersAfterMarking()
+{
+    designobj* design = view->currentdesign;
+    if (!gPort || !design)
+        return;
+    // Set first: a reply that never comes may end the link inside the call.
+    awaitingcounters = true;
+    countersbeforesync = false;
+    countersunknownfor = design->DesignName();
+    gPort->getcountervaluesfrommachine();
+}
+
+void RuvarUrovUrorurud::readCountersBeforeSync()
+{
+    if (gPort->commandpending) {
+        clearPendingMachineActions();
+        informUser(tr("The design was not sent: the machine is busy with another command. Please sync again."));
+        return;
+    }
+    awaitingcounters = true;
+    countersbeforesync = true;
+    gPort->getcountervaluesfrommachine();
+}
+
+void RuvarUrovUrorurud::countersReadFailed()
+{
+    if (!awaitingcounters)
+        return;
+    awaitingcounters = false;
+    countersbeforesync = false;
+    clearPendingMachineActions();
+    informUser(tr("The machine's counters could not be read: it did not answer, or the link was lost. The design %1 "
+                  "stays on show, and its counters are read from the machine before it is sent again, so that no "
+                  "serial number is marked twice.")
+                   .arg(countersunknownfor),
+               true);
+}
+
+void RuvarUrovUrorurud::takeCountersBeforeSync(const QByteArray& counterBytes)
+{
+    designobj* design = view->currentdesign;
+    if (!design || !countersUnknownFor(design)) {
+        clearPendingMachineActions();
+        return;
+    }
+    // The machine's values where they are ahead; a value that would step
+    // back means the machine holds another design (or was reset): the user
+    // decides.
+    // The first counter the machine's value would step back.
+    QPair<textpathitem*, int> behind(nullptr, 0);
+    for (const auto& counter : commonviewfunc::CounterValuesFor(design, counterBytes)) {
+        if (counter.second < counter.first->CurrentValue()) {
+            behind = counter;
+            break;
+        }
+    }
+    bool takeMachine = true;
+    if (behind.first) {
+        const int answer = custombox::showcustombox(
+            tr("The machine's counter of %1 stands at %2, behind this design's %3: the machine may hold another "
+               "design. Press Yes to keep this design's counters, or No to take the machine's.")
+                .arg(behind.first->NameinList())
+                .arg(behind.second)
+                .arg(behind.first->CurrentValue()),
+            QString(), tr("Yes"), tr("No"), 1000, this);
+        if (answer != 2 && answer != 3) {
+            clearPendingMachineActions();
+            return;
+        }
+        takeMachine = answer == 3;
+    }
+    if (takeMachine) {
+        commonviewfunc counters;
+        counters.AssignCounterValues(design, counterBytes);
+        refreshalltextblocks();
+    }
+    countersunknownfor.clear();
+    on_actionSync_triggered();
 }
 
 void RuvarUrovUrorurud::markingStopped(const QString& why)
@@ -331,7 +436,6 @@ void RuvarUrovUrorurud::linkFailedForCycle(QString)
     // waited on the design is forgotten.
     clearPendingMachineActions();
     designbeingsent = nullptr;
-    stackbeingsent = nullptr;
 }
 
 void RuvarUrovUrorurud::linkStateForCycle()
@@ -339,7 +443,6 @@ void RuvarUrovUrorurud::linkStateForCycle()
     if (!gPort || gPort->initialised)
         return;
     designbeingsent = nullptr;
-    stackbeingsent = nullptr;
     markingStopped(tr("Marking stopped: the link to the machine was lost. No counter was stepped."));
 }
 

@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QScroller>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QUndoGroup>
 #include <QUndoStack>
 
@@ -146,7 +147,13 @@ bool RuvarUrovUrorurud::setAsideCurrentDesign(bool forgetOnMachine)
 {
     if (!maySetAsideDesign())
         return false;
-    if (!forgetOnMachine || !gDesign || gDesign->DesignName() == UntitledName)
+    if (!forgetOnMachine)
+        return true;
+    // Another design goes to the machine next: the one on show stops
+    // counting as held from now on.
+    if (gPort)
+        gPort->machineDesign().forget();
+    if (!gDesign || gDesign->DesignName() == UntitledName)
         return true;
     gDesign->SetLoadedDesign(false);
     // Clean (or saved just now): the file holds this design, so writing it
@@ -166,6 +173,9 @@ bool RuvarUrovUrorurud::writeCurrentDesign()
 {
     if (!gDesign)
         return false;
+    // The file says the machine holds this design exactly when the machine
+    // confirmed the bytes it encodes to now.
+    gDesign->SetLoadedDesign(gPort && gPort->machineDesign().holds(gDesign));
     QString reason;
     if (DesignFiles::writeDesign(gDesign, &reason))
         return true;
@@ -339,7 +349,11 @@ void RuvarUrovUrorurud::opendesigns(QString path)
     if (!warnings.isEmpty())
         tell(tr("The design was opened, but:\n%1").arg(warnings.join(QLatin1Char('\n'))), false);
 
-    if (sending) {
+    if (sending && areCountersUnknown()) {
+        // Its counters stepped on the machine were never read back: the
+        // sync reads them first, once the open is done.
+        QTimer::singleShot(0, this, &RuvarUrovUrorurud::on_actionSync_triggered);
+    } else if (sending) {
         commonviewfunc encoder;
         const QByteArray bytes = encoder.MaketheBytestoSend(gDesign);
         if (bytes.isEmpty()) {
@@ -347,7 +361,6 @@ void RuvarUrovUrorurud::opendesigns(QString path)
                     "for errors."),
                  true);
         } else {
-            gDesign->SetLoadedDesign(true);
             designResender()->start([bytes] { return gPort && gPort->senddesigntomachine(bytes); });
         }
         if (gSoftDefaults && gSoftDefaults->maintoolbar && gSoftDefaults->barcodecounter)

@@ -13,8 +13,11 @@
 #include <QMetaMethod>
 #include <QScroller>
 #include <QTimer>
+#include <QUndoGroup>
+#include <QUndoStack>
 
 #include "barcodeprinterdialog.h"
+#include "blocklabelpanel.h"
 #include "basegraphicentity.h"
 #include "commonfunctions.h"
 #include "custombox.h"
@@ -60,8 +63,16 @@ QWidget* RuvarUrovUrorurud::makeOtherPanel(OtherPanel kind, baseblockentity* blo
             return new logoprop(path, design, nullptr);
         return nullptr;
     case OtherPanel::BarcodePrinter:
-        if (auto* printer = qobject_cast<nongraphicentity*>(block))
-            return new barcodeprinterDialog(printer, design, nullptr);
+        if (auto* printer = qobject_cast<nongraphicentity*>(block)) {
+            auto* panel = new barcodeprinterDialog(printer, design, nullptr);
+            // The panel's edits are changes to the design like any other:
+            // Save, Sync and the quit question see them.
+            connect(panel, &barcodeprinterDialog::blockEdited, this, [this] {
+                if (undogroup->activeStack())
+                    undogroup->activeStack()->resetClean();
+            });
+            return panel;
+        }
         return nullptr;
     case OtherPanel::Jog:
         if (auto* graphic = qobject_cast<basegraphicentity*>(block)) {
@@ -133,9 +144,11 @@ void RuvarUrovUrorurud::on_multipleitemselected()
         showSideArea();
         dropPanel();
         // Only a barcode-printer block has a panel of its own; a timer or a
-        // start switch shows none.
+        // start switch shows its label, with Prev./Next to walk on.
         if (selectednongraphblock && selectednongraphblock->TypeofBlock() == CommonFunctions::BarPrinter)
             showPanel(makeOtherPanel(OtherPanel::BarcodePrinter, selectednongraphblock.data()));
+        else if (selectednongraphblock)
+            showPanel(new BlockLabelPanel(selectednongraphblock.data(), view->currentdesign.data()));
     }
     blockselected = false;
 
@@ -171,6 +184,8 @@ void RuvarUrovUrorurud::on_multipleitemselected()
         showPanel(makeOtherPanel(OtherPanel::Point, block));
     } else if (block->isVector()) {
         showPanel(makeOtherPanel(OtherPanel::Logo, block));
+    } else {
+        showPanel(new BlockLabelPanel(block, view->currentdesign.data()));
     }
 }
 

@@ -109,6 +109,9 @@ void RuvarUrovUrorurud::DesignBytesRecieved(QByteArray recdbytes)
     view->mainscene->update();
 
     if (!skipped) {
+        // The design on show is the machine's own, as it holds it.
+        if (gPort)
+            gPort->machineDesign().confirmDesign(gDesign);
         if (QFileInfo::exists(designFilePath(name))) {
             // The local file may hold more than the stream carries: it stays,
             // and the machine's copy is on show as unsaved changes.
@@ -191,9 +194,23 @@ void RuvarUrovUrorurud::CounterBytesReceived(QByteArray recdbytes)
 {
     if (gPort)
         gPort->commandpending = false;
+    awaitingcounters = false;
+    if (countersbeforesync) {
+        countersbeforesync = false;
+        takeCountersBeforeSync(recdbytes);
+        return;
+    }
+    // The machine's own values: whatever was not known is known now.
+    if (!recdbytes.isEmpty() && countersUnknownFor(gDesign))
+        countersunknownfor.clear();
+    // The machine steps its own counters: a design it held before holds
+    // the machine's values after, and nothing else changed.
+    const bool held = gPort && gPort->machineDesign().holds(gDesign);
     if (!recdbytes.isEmpty()) {
         commonviewfunc counters;
         counters.AssignCounterValues(gDesign, recdbytes);
+        if (held)
+            gPort->machineDesign().confirmDesign(gDesign);
     }
     // The texts are laid out with their new values before the file is
     // written, so it holds the marking strings and outlines of those values.

@@ -191,7 +191,10 @@ void Dialog::on_listView_clicked(const QModelIndex&)
     if (!design)
         return;
 
-    if (lockedToOther() || design->IsDesignLoaded()) {
+    // While connected the machine's own confirmation says which design it
+    // holds; offline only the file's word is left.
+    const bool held = connected() ? port->machineDesign().holds(design) : design->IsDesignLoaded();
+    if (lockedToOther() || held) {
         ui->btn_ok->hide();
         return;
     }

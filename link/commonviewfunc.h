@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QPair>
 #include <QObject>
 #include <QPainterPath>
 #include <QPointF>
@@ -209,6 +210,13 @@ public slots:
     // Only digits, "-" and "."; an empty text counts as numeric.
     bool IsNumeric(const char* text);
     // ---- end of design byte stream slots -----------------------------------
+
+public:
+    // The machine's counter answer read against the design: each text block
+    // with a counter and the value the answer gives it (blocks the answer
+    // is too short for are left out). Values above int's range stay at the
+    // top.
+    static QList<QPair<textpathitem*, int>> CounterValuesFor(designobj* design, const QByteArray& bytes);
 
 private:
     // ---- Design byte stream state ------------------------------------------

@@ -32,10 +32,11 @@ bool commonviewfunc::TestOutofWindow(designobj* design)
     return false;
 }
 
-bool commonviewfunc::AssignCounterValues(designobj* design, QByteArray bytes)
+QList<QPair<textpathitem*, int>> commonviewfunc::CounterValuesFor(designobj* design, const QByteArray& bytes)
 {
+    QList<QPair<textpathitem*, int>> values;
     if (!design)
-        return true;
+        return values;
     int position = 0;
     for (baseblockentity* block : design->blocks()) {
         if (block->isBarPrinter())
@@ -46,10 +47,17 @@ bool commonviewfunc::AssignCounterValues(designobj* design, QByteArray bytes)
             for (int i = 3; i >= 0; --i)
                 value = (value << 8) | quint8(bytes.at(position + i));
             // Counters are signed here; a value above their range stays at the top.
-            text->SetCurrentValue(int(qMin<quint32>(value, quint32(std::numeric_limits<int>::max()))));
+            values.append({ text, int(qMin<quint32>(value, quint32(std::numeric_limits<int>::max()))) });
         }
         position += 4;
     }
+    return values;
+}
+
+bool commonviewfunc::AssignCounterValues(designobj* design, QByteArray bytes)
+{
+    for (const auto& counter : CounterValuesFor(design, bytes))
+        counter.first->SetCurrentValue(counter.second);
     return true;
 }
 

@@ -20,6 +20,11 @@ struct LinkTimings
     // transfer without progress for this long, is given up: longer than the
     // longest bounded wait so that no live exchange is cut short.
     int commandWatchdogMs = 15000;
+    // A marking run with no word from the machine for this long (or for
+    // twice the longest run seen on this link, when that is longer) is
+    // taken as ended: the machine stopped, or the progress report was a
+    // stray one.
+    int markingSilenceMs = 120000;
     // How often the machine may answer a design request with "REPEATDESIGN"
     // before the download is given up.
     int maxDesignRepeats = 3;

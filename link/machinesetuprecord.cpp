@@ -85,6 +85,28 @@ QByteArray MachineSetupRecord::build(machinetype* machine, const QDateTime& now)
     return record;
 }
 
+int MachineSetupRecord::numberAt(const QByteArray& record, int offset)
+{
+    if (record.size() < Size)
+        return 0;
+    return int(quint8(record.at(offset))) + 256 * int(quint8(record.at(offset + 1)));
+}
+
+double MachineSetupRecord::markingWidth(const QByteArray& record)
+{
+    return numberAt(record, MarkingWidthOffset) / 10.0;
+}
+
+double MachineSetupRecord::markingHeight(const QByteArray& record)
+{
+    return numberAt(record, MarkingHeightOffset) / 10.0;
+}
+
+bool MachineSetupRecord::markingWindowUsable(const QByteArray& record)
+{
+    return numberAt(record, MarkingWidthOffset) > 0 && numberAt(record, MarkingHeightOffset) > 0;
+}
+
 QString MachineSetupRecord::deviceIdentifier(const QByteArray& record)
 {
     const QByteArray field = record.mid(DeviceFieldOffset, DeviceFieldSize);
@@ -97,6 +119,11 @@ bool MachineSetupRecord::apply(const QByteArray& record, machinetype* machine)
     qDebug() << "Machine Setup Bytes REcd = " << record.size();
     if (record.size() < Size) {
         qDebug() << "Machine setup record refused: " << record.size() << " bytes instead of " << Size;
+        return false;
+    }
+    if (!markingWindowUsable(record)) {
+        qDebug() << "Machine setup record refused: marking window" << markingWidth(record) << "x"
+                 << markingHeight(record) << "mm";
         return false;
     }
     ByteCursor cursor(record.constData(), Size);
@@ -125,8 +152,8 @@ bool MachineSetupRecord::apply(const QByteArray& record, machinetype* machine)
     machine->Setday(b[19]);
     machine->SetMonth(b[20]);
     machine->SetYear(b[21] + 2000);
-    machine->SetXMax(number(25) / 10.0);
-    machine->SetYMax(number(27) / 10.0);
+    machine->SetXMax(number(MarkingWidthOffset) / 10.0);
+    machine->SetYMax(number(MarkingHeightOffset) / 10.0);
     machine->SetStepsPerRev(machinetype::XOrientation, number(29));
     machine->SetStepsPerRev(machinetype::YOrientation, number(31));
     machine->SetRedRatio(machinetype::XOrientation, number(33) / 10.0);

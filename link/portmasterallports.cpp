@@ -48,6 +48,9 @@ PortMasterAllPorts::PortMasterAllPorts(machinetype* currentMachine, QObject* par
     connectiontimer = new QTimer(this);
     commandwatchdog = new QTimer(this);
     replytimer = new QTimer(this);
+    markingwatch = new QTimer(this);
+    markingwatch->setSingleShot(true);
+    connect(markingwatch, &QTimer::timeout, this, &PortMasterAllPorts::markingwatchtimeout);
     // Each of these durations is part of the exchange with the machine: a
     // coarse timer could fire up to 5 % early.
     for (QTimer* timer : { initchecktimer, commandtimer, connectiontimer, commandwatchdog, replytimer }) {
@@ -192,6 +195,8 @@ void PortMasterAllPorts::clearLinkState()
     pendingBytes.clear();
     commandwatchdog->stop();
     replytimer->stop();
+    markingwatch->stop();
+    longestrunms = 0;
     ++linkGeneration;
 }
 
@@ -517,6 +522,24 @@ void PortMasterAllPorts::cmdtimeout()
     }
 }
 
+int PortMasterAllPorts::markingSilenceBound() const
+{
+    return int(qMax<qint64>(linkTimings.markingSilenceMs, qMin<qint64>(2 * longestrunms, 24 * 3600 * 1000)));
+}
+
+void PortMasterAllPorts::markingwatchtimeout()
+{
+    if (!markinginprogress)
+        return;
+    const int bound = markingSilenceBound();
+    qWarning().noquote() << "No word from the machine for" << bound << "ms while marking; the run is taken as ended";
+    markinginprogress = false;
+    commandpending = false;
+    emit MarkingUnanswered(bound);
+    if (initialised && linkUp())
+        batterytimer->start(linkTimings.batteryMs);
+}
+
 void PortMasterAllPorts::commandwatchdogtimeout()
 {
     if (uploading || parser.downloading()) {
@@ -524,6 +547,7 @@ void PortMasterAllPorts::commandwatchdogtimeout()
     } else if (commandpending) {
         qCDebug(lcLink) << "No reply to the last command; the link takes commands again";
         commandpending = false;
+        emit CommandUnanswered();
     }
     if (initialised && linkUp() && !markinginprogress)
         batterytimer->start(linkTimings.batteryMs);

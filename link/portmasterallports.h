@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QSerialPort>
 #include <QString>
@@ -11,6 +12,7 @@
 #include <functional>
 
 #include "linktimings.h"
+#include "machinedesignsync.h"
 #include "replyparser.h"
 
 class QIODevice;
@@ -66,6 +68,11 @@ public:
     // design or the transfer fails.
     bool isSendingDesign() const { return uploading; }
     bool isReceivingDesign() const { return parser.downloading(); }
+    // What the machine holds: the design stream it last confirmed on this
+    // link. A new link and every transfer begun make it unknown; the
+    // window tells it when a design read back from the machine is shown.
+    MachineDesignSync& machineDesign() { return heldDesign; }
+    const MachineDesignSync& machineDesign() const { return heldDesign; }
 
 signals:
     void MachineStatusChanged();
@@ -88,6 +95,12 @@ signals:
     void LinkFailure(QString reason);
     // The machine reported its emergency stop (the flag above is set first).
     void EmergencyStopped();
+    // A marking run got no word from the machine within the bound: the
+    // marking flag is cleared and the status poll resumes. The argument is
+    // the bound in milliseconds.
+    void MarkingUnanswered(int silenceMs);
+    // The last command got no reply before the command watchdog gave it up.
+    void CommandUnanswered();
 
 public slots:
     void SetPortNumber(int mport);
@@ -122,6 +135,7 @@ private slots:
     void sockbyteswrite(qint64 wrbytes);
     void cmdtimeout();
     void commandwatchdogtimeout();
+    void markingwatchtimeout();
     void replytimeout();
     void serialerror(QSerialPort::SerialPortError error);
     void AssignMachineSetup(QByteArray recdbytes);
@@ -158,6 +172,10 @@ private:
     QTimer* connectiontimer = nullptr;
     QTimer* commandwatchdog = nullptr;
     QTimer* replytimer = nullptr;  // the first reply to a design piece
+    QTimer* markingwatch = nullptr;  // a marking run's silence
+    QElapsedTimer markingclock;      // since the run's first progress report
+    qint64 longestrunms = 0;
+    int markingSilenceBound() const;
     int attemptno = 0;
     int linktype = 0;
 
@@ -169,6 +187,7 @@ private:
     quint64 writeMark = 0;       // bytesReadCount as the last write began
     quint64 linkGeneration = 0;  // a new or lost link makes older replies void
     bool uploading = false;
+    MachineDesignSync heldDesign;
     int designRepeats = 0;
     LinkTimings linkTimings;
     std::function<QDateTime()> clock;

@@ -133,6 +133,8 @@ bool PortMasterAllPorts::senddesigntomachine(QByteArray design)
     if (markinginprogress || commandpending || uploading)
         return false;
     commandpending = true;
+    // Whatever happens to this transfer, the machine's old design is gone.
+    heldDesign.transferStarted();
     dumpDesign(design);
     designbytes = design;
     qCDebug(lcLink) << "1+ Total Bytes being sent + 3 : " << designbytes.size();
@@ -184,6 +186,18 @@ void PortMasterAllPorts::continuesendingdesign()
 
 void PortMasterAllPorts::AssignMachineSetup(QByteArray recdbytes)
 {
+    if (machine && recdbytes.size() >= MachineSetupRecord::Size
+        && !MachineSetupRecord::markingWindowUsable(recdbytes)) {
+        emit LinkFailure(tr("The machine reports a marking window of %1 x %2 mm, in which nothing can be marked "
+                            "(its settings may have been erased). Its settings were not taken: this computer keeps "
+                            "the marking window of %3 x %4 mm. Open Machine Properties to send a marking window to "
+                            "the machine.")
+                             .arg(MachineSetupRecord::markingWidth(recdbytes))
+                             .arg(MachineSetupRecord::markingHeight(recdbytes))
+                             .arg(machine->XMax())
+                             .arg(machine->YMax()));
+        return;
+    }
     if (!machine || !MachineSetupRecord::apply(recdbytes, machine)) {
         emit LinkFailure(tr("The machine's settings arrived incomplete (%1 bytes) and were not applied.")
                              .arg(recdbytes.size()));
@@ -268,6 +282,8 @@ void PortMasterAllPorts::handle(const ReplyParser::Event& event)
         initialised = true;
         commandpending = false;
         firstuse = event.flag;
+        // A machine on a new link may hold anything.
+        heldDesign.forget();
         emit MachineStatusChanged();
         qCDebug(lcLink) << "Battery Read timer Started when firmware version is received.";
         batterytimer->start(linkTimings.batteryMs);
@@ -284,6 +300,10 @@ void PortMasterAllPorts::handle(const ReplyParser::Event& event)
         commandpending = false;
         break;
     case Kind::MarkingProgress:
+        if (!markinginprogress)
+            markingclock.start();
+        // Every report of the run gives the machine the whole bound again.
+        markingwatch->start(markingSilenceBound());
         markinginprogress = true;
         emergencystopped = false;
         commandpending = false;
@@ -294,6 +314,7 @@ void PortMasterAllPorts::handle(const ReplyParser::Event& event)
             emit MarkingStatus(true);
         break;
     case Kind::EmergencyStop:
+        markingwatch->stop();
         markinginprogress = false;
         commandpending = false;
         emergencystopped = true;
@@ -326,6 +347,7 @@ void PortMasterAllPorts::handle(const ReplyParser::Event& event)
             failTransfer(tr("The machine confirmed the design before its last piece was sent."));
         } else {
             uploading = false;
+            heldDesign.confirm(designbytes);
             emit DisplayProgress(0, false, tr("Sending Design to Machine"));
             if (!firstuse)
                 emit DesignSentSuccessful();
@@ -333,6 +355,9 @@ void PortMasterAllPorts::handle(const ReplyParser::Event& event)
         }
         break;
     case Kind::MarkingComplete:
+        if (markingwatch->isActive() && markingclock.isValid())
+            longestrunms = qMax(longestrunms, markingclock.elapsed());
+        markingwatch->stop();
         markingcount = event.number;
         markinginprogress = false;
         pause(linkTimings.markingCompletePauseMs);

@@ -122,14 +122,19 @@ void barcodeprinterDialog::on_btn_selectprn_clicked()
     if (chosen.isEmpty() || !printerblock)
         return;
     ui->txt_prnfile->setText(chosen);
+    const bool changed = printerblock->PRNFileName() != chosen;
     printerblock->SetPRNFileName(chosen);
     readtemplate(chosen);
+    if (changed)
+        emit blockEdited();
 }
 
 void barcodeprinterDialog::on_txt_prnlocation_textChanged(QString text)
 {
-    if (ready && printerblock)
-        printerblock->SetPrinterLocation(text);
+    if (!ready || !printerblock || printerblock->PrinterLocation() == text)
+        return;
+    printerblock->SetPrinterLocation(text);
+    emit blockEdited();
 }
 
 void barcodeprinterDialog::on_txt_prncontents_selectionChanged()
@@ -215,7 +220,10 @@ void barcodeprinterDialog::on_btn_buttonbox_clicked()
             combination += combo->currentText().section(QLatin1Char(':'), 0, 0);
         combination += QLatin1Char(';');
     }
+    if (printerblock->BarCombination() == combination)
+        return;
     printerblock->SetBarCombination(combination);
+    emit blockEdited();
 }
 
 void barcodeprinterDialog::on_btn_prev_clicked()

@@ -18,7 +18,8 @@ class barcodeprinterDialog;
 // that maps pieces of that text to text blocks of the design. The table is
 // stored on the block as its bar combination, "text:position;" per row
 // (position = the text block's marking position, counted from 1), at every
-// change; the block's fields change in place, without undo.
+// change; the block's fields change in place, and each change the user
+// makes is announced with blockEdited() so the design counts as modified.
 //
 // A piece of text the print job could never find again is refused with a
 // message: one holding ":" or ";" (they separate the entries), one spanning
@@ -37,6 +38,9 @@ public:
 
 signals:
     void ShowBlockProperties(int index);
+    // The user changed the block: its template, printer location or text
+    // mapping.
+    void blockEdited();
 
 private slots:
     void on_btn_selectprn_clicked();

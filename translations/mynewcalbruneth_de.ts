@@ -397,6 +397,10 @@ Bitte öffnen Sie das Design im Offline-Modus und korrigieren Sie es.</translati
         <source>The machine did not answer a piece of the design in time.</source>
         <translation>Die Maschine hat ein Teilstück des Designs nicht rechtzeitig beantwortet.</translation>
     </message>
+    <message>
+        <source>The machine reports a marking window of %1 x %2 mm, in which nothing can be marked (its settings may have been erased). Its settings were not taken: this computer keeps the marking window of %3 x %4 mm. Open Machine Properties to send a marking window to the machine.</source>
+        <translation>Die Maschine meldet ein Markierfenster von %1 x %2 mm, in dem nichts markiert werden kann (ihre Einstellungen wurden möglicherweise gelöscht). Ihre Einstellungen wurden nicht übernommen: Dieser Computer behält das Markierfenster von %3 x %4 mm. Öffnen Sie die Maschineneigenschaften, um der Maschine ein Markierfenster zu senden.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -830,6 +834,18 @@ Stattdessen wurde ein neues Design geöffnet.</translation>
     <message>
         <source>The name stored inside the design file, &quot;%1&quot;, differs from the file&apos;s name. The design is shown and saved as &quot;%2&quot;, the name of its file.</source>
         <translation>Der in der Designdatei gespeicherte Name „%1“ weicht vom Dateinamen ab. Das Design wird als „%2“ angezeigt und gespeichert, dem Namen seiner Datei.</translation>
+    </message>
+    <message>
+        <source>Marking stopped: the machine sent no word for %1 seconds while marking. No counter was stepped. Check the machine before marking again.</source>
+        <translation>Markieren beendet: Die Maschine hat während des Markierens %1 Sekunden lang nicht geantwortet. Kein Zähler wurde weitergezählt. Prüfen Sie die Maschine, bevor Sie erneut markieren.</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s counters could not be read: it did not answer, or the link was lost. The design %1 stays on show, and its counters are read from the machine before it is sent again, so that no serial number is marked twice.</source>
+        <translation>Die Zähler der Maschine konnten nicht gelesen werden: Sie hat nicht geantwortet, oder die Verbindung ging verloren. Das Design %1 bleibt angezeigt, und seine Zähler werden von der Maschine gelesen, bevor es erneut gesendet wird, damit keine Seriennummer zweimal markiert wird.</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s counter of %1 stands at %2, behind this design&apos;s %3: the machine may hold another design. Press Yes to keep this design&apos;s counters, or No to take the machine&apos;s.</source>
+        <translation>Der Zähler von %1 steht in der Maschine auf %2, hinter dem Wert %3 dieses Designs: Die Maschine enthält möglicherweise ein anderes Design. Drücken Sie Ja, um die Zähler dieses Designs zu behalten, oder Nein, um die der Maschine zu übernehmen.</translation>
     </message>
 </context>
 <context>

@@ -397,6 +397,10 @@ Abra el diseño en modo sin conexión y corrija el diseño.</translation>
         <source>The machine did not answer a piece of the design in time.</source>
         <translation>La máquina no respondió a tiempo a una parte del diseño.</translation>
     </message>
+    <message>
+        <source>The machine reports a marking window of %1 x %2 mm, in which nothing can be marked (its settings may have been erased). Its settings were not taken: this computer keeps the marking window of %3 x %4 mm. Open Machine Properties to send a marking window to the machine.</source>
+        <translation>La máquina indica una ventana de marcado de %1 x %2 mm, en la que no se puede marcar nada (puede que sus ajustes se hayan borrado). Sus ajustes no se han aceptado: este equipo conserva la ventana de marcado de %3 x %4 mm. Abra Propiedades de la máquina para enviar una ventana de marcado a la máquina.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -830,6 +834,18 @@ Se abrió un diseño nuevo en su lugar.</translation>
     <message>
         <source>The name stored inside the design file, &quot;%1&quot;, differs from the file&apos;s name. The design is shown and saved as &quot;%2&quot;, the name of its file.</source>
         <translation>El nombre guardado en el archivo de diseño, «%1», no coincide con el nombre del archivo. El diseño se muestra y se guarda como «%2», el nombre de su archivo.</translation>
+    </message>
+    <message>
+        <source>Marking stopped: the machine sent no word for %1 seconds while marking. No counter was stepped. Check the machine before marking again.</source>
+        <translation>Marcado detenido: la máquina no respondió durante %1 segundos mientras marcaba. No se ha incrementado ningún contador. Revise la máquina antes de volver a marcar.</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s counters could not be read: it did not answer, or the link was lost. The design %1 stays on show, and its counters are read from the machine before it is sent again, so that no serial number is marked twice.</source>
+        <translation>No se pudieron leer los contadores de la máquina: no respondió o se perdió la conexión. El diseño %1 sigue en pantalla, y sus contadores se leen de la máquina antes de volver a enviarlo, para que ningún número de serie se marque dos veces.</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s counter of %1 stands at %2, behind this design&apos;s %3: the machine may hold another design. Press Yes to keep this design&apos;s counters, or No to take the machine&apos;s.</source>
+        <translation>El contador de %1 en la máquina está en %2, por detrás del valor %3 de este diseño: puede que la máquina contenga otro diseño. Pulse Sí para conservar los contadores de este diseño, o No para tomar los de la máquina.</translation>
     </message>
 </context>
 <context>

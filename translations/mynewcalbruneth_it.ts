@@ -397,6 +397,10 @@ Aprire il disegno in modalità non in linea e correggerlo.</translation>
         <source>The machine did not answer a piece of the design in time.</source>
         <translation>La macchina non ha risposto in tempo a una parte del disegno.</translation>
     </message>
+    <message>
+        <source>The machine reports a marking window of %1 x %2 mm, in which nothing can be marked (its settings may have been erased). Its settings were not taken: this computer keeps the marking window of %3 x %4 mm. Open Machine Properties to send a marking window to the machine.</source>
+        <translation>La macchina indica una finestra di marcatura di %1 x %2 mm, in cui non si può marcare nulla (le sue impostazioni potrebbero essere state cancellate). Le sue impostazioni non sono state accettate: questo computer mantiene la finestra di marcatura di %3 x %4 mm. Aprire Proprietà macchina per inviare una finestra di marcatura alla macchina.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -830,6 +834,18 @@ Opened a New Design Instead.</source>
     <message>
         <source>The name stored inside the design file, &quot;%1&quot;, differs from the file&apos;s name. The design is shown and saved as &quot;%2&quot;, the name of its file.</source>
         <translation>Il nome salvato nel file del disegno, «%1», è diverso dal nome del file. Il disegno viene mostrato e salvato come «%2», il nome del suo file.</translation>
+    </message>
+    <message>
+        <source>Marking stopped: the machine sent no word for %1 seconds while marking. No counter was stepped. Check the machine before marking again.</source>
+        <translation>Marcatura interrotta: la macchina non ha risposto per %1 secondi durante la marcatura. Nessun contatore è stato incrementato. Controllare la macchina prima di marcare di nuovo.</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s counters could not be read: it did not answer, or the link was lost. The design %1 stays on show, and its counters are read from the machine before it is sent again, so that no serial number is marked twice.</source>
+        <translation>Non è stato possibile leggere i contatori della macchina: non ha risposto, oppure il collegamento si è interrotto. Il design %1 resta visualizzato, e i suoi contatori vengono letti dalla macchina prima di inviarlo di nuovo, così che nessun numero di serie venga marcato due volte.</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s counter of %1 stands at %2, behind this design&apos;s %3: the machine may hold another design. Press Yes to keep this design&apos;s counters, or No to take the machine&apos;s.</source>
+        <translation>Il contatore di %1 nella macchina è a %2, indietro rispetto al valore %3 di questo design: la macchina potrebbe contenere un altro design. Premere Sì per mantenere i contatori di questo design, o No per prendere quelli della macchina.</translation>
     </message>
 </context>
 <context>

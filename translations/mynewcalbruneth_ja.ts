@@ -397,6 +397,10 @@ Please open the design in Offline mode and correct it.</source>
         <source>The machine did not answer a piece of the design in time.</source>
         <translation>機械がデザインの一部に時間内に応答しませんでした。</translation>
     </message>
+    <message>
+        <source>The machine reports a marking window of %1 x %2 mm, in which nothing can be marked (its settings may have been erased). Its settings were not taken: this computer keeps the marking window of %3 x %4 mm. Open Machine Properties to send a marking window to the machine.</source>
+        <translation>マシンのマーキング範囲は %1 x %2 mm と報告されており、この範囲には何もマーキングできません（設定が消去された可能性があります）。その設定は取り込まれませんでした。このコンピューターは %3 x %4 mm のマーキング範囲を保持します。マシンのプロパティを開いて、マーキング範囲をマシンに送信してください。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -830,6 +834,18 @@ Opened a New Design Instead.</source>
     <message>
         <source>The name stored inside the design file, &quot;%1&quot;, differs from the file&apos;s name. The design is shown and saved as &quot;%2&quot;, the name of its file.</source>
         <translation>デザインファイルに保存されている名前「%1」はファイル名と異なります。デザインはファイル名の「%2」として表示・保存されます。</translation>
+    </message>
+    <message>
+        <source>Marking stopped: the machine sent no word for %1 seconds while marking. No counter was stepped. Check the machine before marking again.</source>
+        <translation>マーキングを停止しました：マーキング中にマシンから %1 秒間応答がありませんでした。カウンターは進めていません。再度マーキングする前にマシンを確認してください。</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s counters could not be read: it did not answer, or the link was lost. The design %1 stays on show, and its counters are read from the machine before it is sent again, so that no serial number is marked twice.</source>
+        <translation>マシンのカウンターを読み取れませんでした：応答がないか、接続が切れました。デザイン %1 は表示されたままで、再送信の前にそのカウンターをマシンから読み取ります。同じシリアル番号が二度マーキングされることはありません。</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s counter of %1 stands at %2, behind this design&apos;s %3: the machine may hold another design. Press Yes to keep this design&apos;s counters, or No to take the machine&apos;s.</source>
+        <translation>マシン内の %1 のカウンターは %2 で、このデザインの %3 より遅れています。マシンには別のデザインがある可能性があります。このデザインのカウンターを保持するには「はい」を、マシンのカウンターを使うには「いいえ」を押してください。</translation>
     </message>
 </context>
 <context>

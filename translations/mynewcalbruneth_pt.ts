@@ -397,6 +397,10 @@ Abra o desenho no modo offline e corrija o desenho.</translation>
         <source>The machine did not answer a piece of the design in time.</source>
         <translation>A máquina não respondeu a tempo a uma parte do desenho.</translation>
     </message>
+    <message>
+        <source>The machine reports a marking window of %1 x %2 mm, in which nothing can be marked (its settings may have been erased). Its settings were not taken: this computer keeps the marking window of %3 x %4 mm. Open Machine Properties to send a marking window to the machine.</source>
+        <translation>A máquina indica uma janela de marcação de %1 x %2 mm, na qual nada pode ser marcado (as suas definições podem ter sido apagadas). As suas definições não foram aceites: este computador mantém a janela de marcação de %3 x %4 mm. Abra Propriedades da máquina para enviar uma janela de marcação à máquina.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -830,6 +834,18 @@ Um novo desenho foi aberto no lugar.</translation>
     <message>
         <source>The name stored inside the design file, &quot;%1&quot;, differs from the file&apos;s name. The design is shown and saved as &quot;%2&quot;, the name of its file.</source>
         <translation>O nome salvo no arquivo do desenho, &quot;%1&quot;, é diferente do nome do arquivo. O desenho é exibido e salvo como &quot;%2&quot;, o nome do seu arquivo.</translation>
+    </message>
+    <message>
+        <source>Marking stopped: the machine sent no word for %1 seconds while marking. No counter was stepped. Check the machine before marking again.</source>
+        <translation>Marcação parada: a máquina não respondeu durante %1 segundos enquanto marcava. Nenhum contador foi incrementado. Verifique a máquina antes de marcar novamente.</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s counters could not be read: it did not answer, or the link was lost. The design %1 stays on show, and its counters are read from the machine before it is sent again, so that no serial number is marked twice.</source>
+        <translation>Não foi possível ler os contadores da máquina: não respondeu, ou a ligação perdeu-se. O design %1 continua à vista, e os seus contadores são lidos da máquina antes de ser enviado novamente, para que nenhum número de série seja marcado duas vezes.</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s counter of %1 stands at %2, behind this design&apos;s %3: the machine may hold another design. Press Yes to keep this design&apos;s counters, or No to take the machine&apos;s.</source>
+        <translation>O contador de %1 na máquina está em %2, atrás do valor %3 deste design: a máquina pode conter outro design. Prima Sim para manter os contadores deste design, ou Não para usar os da máquina.</translation>
     </message>
 </context>
 <context>

@@ -397,6 +397,10 @@ Please open the design in Offline mode and correct it.</source>
         <source>The machine did not answer a piece of the design in time.</source>
         <translation>Станок не ответил вовремя на часть дизайна.</translation>
     </message>
+    <message>
+        <source>The machine reports a marking window of %1 x %2 mm, in which nothing can be marked (its settings may have been erased). Its settings were not taken: this computer keeps the marking window of %3 x %4 mm. Open Machine Properties to send a marking window to the machine.</source>
+        <translation>Машина сообщает поле маркировки %1 x %2 мм, в котором ничего нельзя маркировать (возможно, её настройки стёрты). Её настройки не приняты: этот компьютер сохраняет поле маркировки %3 x %4 мм. Откройте свойства машины, чтобы отправить машине поле маркировки.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -830,6 +834,18 @@ Opened a New Design Instead.</source>
     <message>
         <source>The name stored inside the design file, &quot;%1&quot;, differs from the file&apos;s name. The design is shown and saved as &quot;%2&quot;, the name of its file.</source>
         <translation>Имя, записанное в файле дизайна, «%1», отличается от имени файла. Дизайн показан и будет сохранён как «%2» — по имени его файла.</translation>
+    </message>
+    <message>
+        <source>Marking stopped: the machine sent no word for %1 seconds while marking. No counter was stepped. Check the machine before marking again.</source>
+        <translation>Маркировка остановлена: машина не отвечала %1 секунд во время маркировки. Ни один счётчик не изменён. Проверьте машину, прежде чем маркировать снова.</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s counters could not be read: it did not answer, or the link was lost. The design %1 stays on show, and its counters are read from the machine before it is sent again, so that no serial number is marked twice.</source>
+        <translation>Не удалось прочитать счётчики машины: она не ответила, или связь потеряна. Дизайн %1 остаётся на экране, и его счётчики будут прочитаны из машины перед повторной отправкой, чтобы ни один серийный номер не был маркирован дважды.</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s counter of %1 stands at %2, behind this design&apos;s %3: the machine may hold another design. Press Yes to keep this design&apos;s counters, or No to take the machine&apos;s.</source>
+        <translation>Счётчик %1 в машине равен %2 и отстаёт от значения %3 этого дизайна: возможно, в машине другой дизайн. Нажмите «Да», чтобы сохранить счётчики этого дизайна, или «Нет», чтобы взять счётчики машины.</translation>
     </message>
 </context>
 <context>

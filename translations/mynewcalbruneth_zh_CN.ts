@@ -397,6 +397,10 @@ Please open the design in Offline mode and correct it.</source>
         <source>The machine did not answer a piece of the design in time.</source>
         <translation>机器未及时应答设计的一个分段。</translation>
     </message>
+    <message>
+        <source>The machine reports a marking window of %1 x %2 mm, in which nothing can be marked (its settings may have been erased). Its settings were not taken: this computer keeps the marking window of %3 x %4 mm. Open Machine Properties to send a marking window to the machine.</source>
+        <translation>机器报告的打标区域为 %1 x %2 毫米，无法在其中打标（其设置可能已被清除）。未采用其设置：本计算机保留 %3 x %4 毫米的打标区域。请打开机器属性，向机器发送打标区域。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -830,6 +834,18 @@ Opened a New Design Instead.</source>
     <message>
         <source>The name stored inside the design file, &quot;%1&quot;, differs from the file&apos;s name. The design is shown and saved as &quot;%2&quot;, the name of its file.</source>
         <translation>设计文件中存储的名称“%1”与文件名不同。设计以其文件名“%2”显示和保存。</translation>
+    </message>
+    <message>
+        <source>Marking stopped: the machine sent no word for %1 seconds while marking. No counter was stepped. Check the machine before marking again.</source>
+        <translation>打标已停止：打标期间机器 %1 秒没有任何应答。没有计数器被递增。再次打标前请检查机器。</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s counters could not be read: it did not answer, or the link was lost. The design %1 stays on show, and its counters are read from the machine before it is sent again, so that no serial number is marked twice.</source>
+        <translation>无法读取机器的计数器：机器没有应答，或连接已断开。设计 %1 保持显示，再次发送前会先从机器读取其计数器，以免同一序列号被打标两次。</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s counter of %1 stands at %2, behind this design&apos;s %3: the machine may hold another design. Press Yes to keep this design&apos;s counters, or No to take the machine&apos;s.</source>
+        <translation>机器中 %1 的计数器为 %2，落后于本设计的 %3：机器中可能是另一个设计。按“是”保留本设计的计数器，按“否”采用机器的计数器。</translation>
     </message>
 </context>
 <context>

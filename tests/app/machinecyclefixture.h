@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QUndoGroup>
 #include <QUndoStack>
 
@@ -272,13 +273,14 @@ protected:
         }
         if (pixel.isNull())
             return false;
-        QUndoStack* stack = view->undostack;
-        const int before = stack->index();
+        // Pushed is told by the stack's signal: on a full history the
+        // index stays where it was.
+        QSignalSpy pushed(view->undostack, &QUndoStack::indexChanged);
         QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, pixel);
         const bool moved = QTest::qWaitFor(
             [&] {
                 canvasfixtures::moveHolding(view, pixel += QPoint(1, 1));
-                return stack->index() > before;
+                return !pushed.isEmpty();
             },
             3000);
         QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, pixel);
@@ -309,7 +311,9 @@ protected:
 
     // The emulator (rendering each marking), the port with short timers,
     // the box answers; the window comes with the design.
-    bool startMachine(const QStringList& emulatorOptions = {})
+    // setupRecord: the settings the machine answers with, when not this
+    // computer's own.
+    bool startMachine(const QStringList& emulatorOptions = {}, const QByteArray& setupRecord = {})
     {
         qputenv("BRIVOLTE_LOOPBACK_ONLY", "1");
         const QString root = testsupport::resetToDefaults();
@@ -324,7 +328,10 @@ protected:
         {
             QSettings stored(state + QStringLiteral("/machine-state.ini"), QSettings::IniFormat);
             stored.setValue(QStringLiteral("setup"),
-                            MachineSetupRecord::build(gMachine, QDateTime(QDate(2026, 5, 6), QTime(7, 8, 9))).toHex());
+                            (setupRecord.isEmpty()
+                                 ? MachineSetupRecord::build(gMachine, QDateTime(QDate(2026, 5, 6), QTime(7, 8, 9)))
+                                 : setupRecord)
+                                .toHex());
             stored.setValue(QStringLiteral("firstuse"), false);
         }
         emulator = new EmulatorProcess;

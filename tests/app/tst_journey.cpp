@@ -313,7 +313,12 @@ private slots:
         QTRY_VERIFY(gPort->initialised && !gPort->commandpending);
         QCOMPARE(commandsOf(gDesign), QStringList({ Command, pointName }));
         QCOMPARE(window->canvasView()->mainscene->designname, DesignName);
-        QCOMPARE(fileBytes(designPath()), local);
+        // Synced before; the machine naming its design on a new link does not
+        // show it holds these bytes, so the file keeps all but that claim.
+        QVERIFY(local.contains("<FalseOrigin>1</FalseOrigin>"));
+        const QByteArray unclaimed =
+            QByteArray(local).replace("<FalseOrigin>1</FalseOrigin>", "<FalseOrigin>0</FalseOrigin>");
+        QCOMPARE(fileBytes(designPath()), unclaimed);
 
         // The machine's design pushed unasked shows on the canvas, unsaved;
         // the local file of its name stays as it was.
@@ -333,7 +338,7 @@ private slots:
         QVERIFY(point);
         QCOMPARE(point->scene(), static_cast<QGraphicsScene*>(window->canvasView()->mainscene));
         QVERIFY(!window->undoGroup()->isClean());
-        QCOMPARE(fileBytes(designPath()), local);
+        QCOMPARE(fileBytes(designPath()), unclaimed);
 
         // (7) Quit, the unsaved copy given up: the machine is switched off.
         QTRY_VERIFY(!gPort->commandpending);
@@ -343,7 +348,7 @@ private slots:
         MODAL_TRY_ACTED(quit);
         QVERIFY(!machine->take(QStringLiteral("CMD 87"), 5000).isEmpty());
         QTRY_VERIFY(!window->isVisible());
-        QCOMPARE(fileBytes(designPath()), local);
+        QCOMPARE(fileBytes(designPath()), unclaimed);
         QCOMPARE(messages.count(), seen + 1);
     }
 };

@@ -248,9 +248,18 @@ void tst_linkunits::setupRecordRefusedOrPartial_data()
     QTest::addColumn<QByteArray>("record");
     QTest::addColumn<bool>("applied");
     QTest::addColumn<QString>("device");
+    // A 100 x 70 mm marking window and nothing else.
     QByteArray plain(111, '\0');
+    plain.replace(25, 4, QByteArray("\xe8\x03\xbc\x02", 4));
     QTest::newRow("110 bytes refused") << QByteArray(110, '\x05') << false << QString();
-    QTest::newRow("no @@: no device") << plain.replace(41, 6, "ABC123") << true << QString();
+    QTest::newRow("no @@: no device") << QByteArray(plain).replace(41, 6, "ABC123") << true << QString();
+    // An erased machine's window marks nothing: the record is not taken.
+    QTest::newRow("0 x 0 mm window refused")
+        << QByteArray(plain).replace(25, 4, QByteArray(4, '\0')).replace(41, 4, "ID@@") << false << QString();
+    QTest::newRow("0 mm wide refused") << QByteArray(plain).replace(25, 2, QByteArray(2, '\0')).replace(41, 4, "ID@@")
+                                       << false << QString();
+    QTest::newRow("0 mm high refused") << QByteArray(plain).replace(27, 2, QByteArray(2, '\0')).replace(41, 4, "ID@@")
+                                       << false << QString();
     QByteArray zero(111, ' ');
     zero.replace(41, 8, QByteArray("AB\0CD@@x", 8));
     QTest::newRow("text ends at zero") << zero << true << QStringLiteral("AB");
@@ -269,6 +278,8 @@ void tst_linkunits::setupRecordRefusedOrPartial()
     QCOMPARE(gMachine->DeviceUUID(), applied ? device : QStringLiteral("before"));
     if (!applied)
         QCOMPARE(gMachine->MarkSpeed(), 77);
+    else
+        QVERIFY(gMachine->XMax() > 0 && gMachine->YMax() > 0);
 }
 
 void tst_linkunits::frames_data()

@@ -279,6 +279,9 @@ private slots:
 
         if (sender == QLatin1String("getmachinesetup")) {
             QVERIFY(waitFor(settings, 3000));
+            // A machine never set up answers with a new machine's window.
+            QCOMPARE(gMachine->XMax(), 100.0);
+            QCOMPARE(gMachine->YMax(), 70.0);
         } else if (sender == QLatin1String("startmarkingaction") || sender == QLatin1String("startsimulation")) {
             QVERIFY(QTest::qWaitFor([&] { return marking.count() == 2; }, 3000));
             QCOMPARE(marking.at(0).at(0).toBool(), true);

@@ -110,11 +110,12 @@ private slots:
 
     void releaseOpensPanelWithoutSideArea();
     void selectionAloneOpensNothingWithoutSideArea();
-    void blockWithoutPanelLeavesSideAreaEmpty();
+    void blockWithoutPanelShowsItsLabel();
     void emptyCanvasClickClosesPanel();
     void listStaysOnDeselect();
     void panelFollowsCanvasDrag();
-    void navigationToStartSwitchOpensNoPanel();
+    void navigationToStartSwitchShowsItsLabel();
+    void nextAndPrevWalkEveryBlock();
     void placesOutsideListDoNothing();
     void eraseAnswers_data();
     void eraseAnswers();
@@ -159,7 +160,7 @@ void tst_paneldispatch::selectionAloneOpensNothingWithoutSideArea()
     QVERIFY(window->form()->actionErase_Block->isEnabled());
 }
 
-void tst_paneldispatch::blockWithoutPanelLeavesSideAreaEmpty()
+void tst_paneldispatch::blockWithoutPanelShowsItsLabel()
 {
     SampleDesign sample;
     auto window = mixedWindow(sample);
@@ -168,7 +169,8 @@ void tst_paneldispatch::blockWithoutPanelLeavesSideAreaEmpty()
     clickBlock(window.get(), blockAt<linecurvepathitem>(window.get(), 3));
     QTRY_VERIFY(!textPanel(window.get()));
     QVERIFY(window->sideArea());
-    QVERIFY(!window->currentPanel());
+    QVERIFY(window->currentPanel());
+    QCOMPARE(window->currentPanel()->objectName(), QStringLiteral("blocklabelpanel"));
     QCOMPARE(window->selectedBlock(), blocksOf(window.get()).at(3));
 }
 
@@ -245,7 +247,7 @@ void tst_paneldispatch::panelFollowsCanvasDrag()
     QCOMPARE(block->CommandString(), QStringLiteral("FIRST"));
 }
 
-void tst_paneldispatch::navigationToStartSwitchOpensNoPanel()
+void tst_paneldispatch::navigationToStartSwitchShowsItsLabel()
 {
     SampleDesign sample;
     auto window = mixedWindow(sample);
@@ -254,10 +256,44 @@ void tst_paneldispatch::navigationToStartSwitchOpensNoPanel()
     QVERIFY(panel);
     clickButton(panel->form()->btn_next);
     QTRY_VERIFY(!textPanel(window.get()));
-    QVERIFY(!window->currentPanel());
+    QVERIFY(window->currentPanel());
+    QCOMPARE(window->currentPanel()->objectName(), QStringLiteral("blocklabelpanel"));
     QCOMPARE(window->selectedBlock(), blocksOf(window.get()).at(1));
     QVERIFY(!blockAt<textpathitem>(window.get(), 0)->isSelected());
     QVERIFY(window->form()->actionErase_Block->isEnabled());
+}
+
+// Next from the first block to the last and Prev. back: every block gets
+// its panel or its label, and the walk never stops.
+void tst_paneldispatch::nextAndPrevWalkEveryBlock()
+{
+    SampleDesign sample;
+    auto window = mixedWindow(sample);
+    QVERIFY(window);
+    QVERIFY(openTextPanel(window.get(), 0));
+    const QList<baseblockentity*> blocks = blocksOf(window.get());
+    QCOMPARE(blocks.size(), 5);
+    const QStringList shown = { QStringLiteral("textprop"), QStringLiteral("blocklabelpanel"),
+                                QStringLiteral("textprop"), QStringLiteral("blocklabelpanel"),
+                                QStringLiteral("blocklabelpanel") };
+    const auto step = [&](const char* button, int to) {
+        QWidget* panel = window->currentPanel();
+        auto* press = panel ? panel->findChild<QAbstractButton*>(QLatin1String(button)) : nullptr;
+        if (!press || !press->isEnabled())
+            return false;
+        clickButton(press);
+        return QTest::qWaitFor(
+            [&] {
+                QWidget* now = window->currentPanel();
+                return now && now != panel && now->objectName() == shown.at(to) && window->selectedBlock() == blocks.at(to);
+            },
+            3000);
+    };
+    for (int to = 1; to < blocks.size(); ++to)
+        QVERIFY2(step("btn_next", to), qPrintable(QString::number(to)));
+    QVERIFY(!window->currentPanel()->findChild<QAbstractButton*>(QStringLiteral("btn_next"))->isEnabled());
+    for (int to = blocks.size() - 2; to >= 0; --to)
+        QVERIFY2(step("btn_prev", to), qPrintable(QString::number(to)));
 }
 
 void tst_paneldispatch::placesOutsideListDoNothing()
@@ -361,8 +397,13 @@ void tst_paneldispatch::jogClickOnEmptyCanvasSendsHeadHome()
     QTRY_COMPARE(window->selectedBlock(), blocksOf(window.get()).at(2));
     QVERIFY(!textPanel(window.get()));
     QVERIFY(window->isJogActive());
+    // The jog panel sends the head to the block (45 x 15 mm, inside the
+    // machine's 100 x 70 mm window); the click on the empty canvas sends it
+    // home.
+    QVERIFY(!emulator.take(QStringLiteral("CMD 8bc2019600232323")).isEmpty());
+    QTRY_VERIFY(!gPort->commandpending);
     canvasfixtures::click(window->canvasView(), emptySpot());
-    QCOMPARE(emulator.take(QStringLiteral("CMD 8b")), QStringLiteral("CMD 8b00000000232323"));
+    QVERIFY(!emulator.take(QStringLiteral("CMD 8b00000000232323")).isEmpty());
     QVERIFY(!window->isJogActive());
     QTRY_VERIFY(!window->sideArea());
     // Not jogging: an empty click sends nothing.

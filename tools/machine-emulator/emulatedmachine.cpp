@@ -286,6 +286,9 @@ QByteArray EmulatedMachine::storedOrDefaultSetup() const
     if (!setup.isEmpty())
         return setup;
     QByteArray record(SetupSize, '\0');
+    // A new machine's 100 x 70 mm marking window, in tenths of a mm, low
+    // byte first: a machine started by hand takes designs.
+    record.replace(25, 4, QByteArray("\xe8\x03\xbc\x02", 4));
     record.replace(DeviceFieldOffset, DeviceFieldSize, QByteArray("@@").leftJustified(DeviceFieldSize, ' '));
     record.replace(91, 20, QByteArray(20, ' '));
     return record;
@@ -481,7 +484,14 @@ QString EmulatedMachine::control(const QString& line)
         downloadFramesSent = 0;
     } else if (name == QLatin1String("counters"))
         counters = QByteArray::fromHex(argument.toLatin1());
-    else if (name == QLatin1String("drop")) {
+    else if (name == QLatin1String("idle")) {
+        // The machine gives up what it was half way through receiving (a
+        // design whose transfer broke off) and waits for a command.
+        state = State::Idle;
+        payload.clear();
+        piece.clear();
+        incomingDesign.clear();
+    } else if (name == QLatin1String("drop")) {
         if (link)
             link->dropLink();
     } else if (name == QLatin1String("push")) {

@@ -15,6 +15,7 @@
 // attempts made to it ("BLACKHOLE <port>", then ATTEMPT lines: see
 // ConnectionWatch). "lockto ID" makes the setup record name the computer
 // ID as the one the machine is locked to ("lockto" alone unlocks it).
+// "idle" drops a half-received design or payload and waits for a command.
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <QStringList>

@@ -1,0 +1,42 @@
+#ifndef MACHINEDESIGNSYNC_H
+#define MACHINEDESIGNSYNC_H
+
+#include <QByteArray>
+
+class designobj;
+
+// What the machine holds, as far as this computer knows it: a strong hash of
+// the design stream the machine last confirmed, or nothing when that is not
+// known. "Synced" is never stored: a design is synced exactly when its
+// stream now encodes to the bytes the machine confirmed, so no save, undo
+// history or file flag can make an unsent design count as sent.
+class MachineDesignSync
+{
+public:
+    // A transfer began: until it is confirmed the machine's design is not
+    // known (a broken transfer may leave anything behind).
+    void transferStarted() { confirmedHash.clear(); }
+    // The machine confirmed these stream bytes.
+    void confirm(const QByteArray& streamBytes);
+    // The machine holds this design as it is now (read back from it, or its
+    // own counters taken over). An unencodable design confirms nothing.
+    void confirmDesign(designobj* design);
+    // What the machine holds is no longer known.
+    void forget() { confirmedHash.clear(); }
+
+    bool knowsMachineDesign() const { return !confirmedHash.isEmpty(); }
+    bool holdsBytes(const QByteArray& streamBytes) const;
+    // True when the design encodes to the bytes the machine confirmed.
+    bool holds(designobj* design) const;
+
+    // The design's stream as it would be sent now; empty when it cannot be
+    // encoded.
+    static QByteArray streamOf(designobj* design);
+
+private:
+    static QByteArray hashOf(const QByteArray& streamBytes);
+
+    QByteArray confirmedHash;
+};
+
+#endif

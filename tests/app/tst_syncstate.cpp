@@ -1,0 +1,476 @@
+// What the machine marks is what it confirmed: from the real window against
+// the machine emulator, Mark starts the machine only on the bytes on show,
+// whatever saved the design, broke its transfer or edited it meanwhile, and
+// the design file's synced mark says the same.
+#include <QtTest>
+
+#include <QSignalSpy>
+
+#include "barcodeprinterdialog.h"
+#include "machinecyclefixture.h"
+#include "mylistofblocks.h"
+
+using namespace machinecycle;
+
+namespace {
+
+// A text block and a barcode printer printing to LPT1.
+void labelledDesign(designobj& d)
+{
+    addText(d, 1, QStringLiteral(":STANDARD.mod"), QStringLiteral("LABEL"), QPointF(50, 300), 5);
+    auto* printer = new nongraphicentity;
+    printer->SetTypeofBlock(CommonFunctions::BarPrinter);
+    printer->SetPrinterLocation(QStringLiteral("LPT1"));
+    d.AddBlocktoList(printer);
+}
+
+}
+
+class tst_syncstate : public QObject, public MachineCycleFixture
+{
+    Q_OBJECT
+
+private slots:
+    void init() { QVERIFY(startMachine()); }
+    void cleanup() { stopMachine(); }
+
+    void markSendsExactlyWhenTheBytesDiffer_data();
+    void markSendsExactlyWhenTheBytesDiffer();
+    void editSavedOfflineIsSentBeforeMarking_data();
+    void editSavedOfflineIsSentBeforeMarking();
+    void openedDesignWhoseTransferBrokeIsSentBeforeMarking();
+    void editDuringTransferOnAFullHistoryIsSentBeforeMarking();
+    void erasedMarkingWindowIsRefused();
+    void barcodePrinterEditsAreUnsavedChanges();
+    void silentMarkingEndsTheRun_data();
+    void silentMarkingEndsTheRun();
+    void unreadCountersAreReadBeforeTheNextSend_data();
+    void unreadCountersAreReadBeforeTheNextSend();
+
+private:
+    // The commands the machine got up to the start of the last Mark.
+    QStringList commandsBeforeMark;
+
+    // The machine's design is the stream of the design on show.
+    QByteArray streamOnShow() { return commonviewfunc().MaketheBytestoSend(window->canvasView()->currentdesign); }
+
+    // Mark pressed; once the machine is started, what it holds is checked.
+    bool markAndCheckWhatIsMarked()
+    {
+        emulator->forget();
+        if (!clickTool(window.get(), ui()->actionMark_Design))
+            return false;
+        if (emulator->take(QStringLiteral("CMD 88"), 10000).isEmpty())
+            return false;
+        commandsBeforeMark = emulator->linesStartingWith(QStringLiteral("CMD "));
+        const QByteArray expected = streamOnShow();
+        const QByteArray held = machineDesign();
+        if (held != expected)
+            qWarning() << "the machine marks" << held.size() << "bytes, the design on show is" << expected.size();
+        return !expected.isEmpty() && held == expected;
+    }
+
+    // The barcode-printer block's panel, reached as a user does: its row in
+    // the block list, then the Properties tool.
+    QWidget* openPrinterPanel(int row)
+    {
+        if (!window->blockList() && !clickTool(window.get(), ui()->actionListview))
+            return nullptr;
+        mylistofblocks* list = window->blockList();
+        if (!list || !QTest::qWaitFor([&] { return list->count() > row; }, 3000))
+            return nullptr;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          list->visualItemRect(list->item(row)).center());
+        if (!clickTool(window.get(), ui()->actionProperties))
+            return nullptr;
+        if (!QTest::qWaitFor([&] { return qobject_cast<barcodeprinterDialog*>(window->currentPanel()) != nullptr; },
+                             3000))
+            return nullptr;
+        return window->currentPanel();
+    }
+
+    // The printer location typed on at its end.
+    bool typePrinterLocation(const QString& more)
+    {
+        QWidget* panel = openPrinterPanel(1);
+        auto* location = panel ? panel->findChild<QLineEdit*>(QStringLiteral("txt_prnlocation")) : nullptr;
+        if (!location)
+            return false;
+        location->setFocus();
+        QTest::keyClick(location, Qt::Key_End);
+        QTest::keyClicks(location, more);
+        return true;
+    }
+
+    bool disconnectAnsweringNo()
+    {
+        boxes->answers << QStringLiteral("No");
+        if (!clickTool(window.get(), ui()->actionConnect_Device))
+            return false;
+        return QTest::qWaitFor([] { return !gPort->initialised; }, 8000);
+    }
+
+    // One block, synced with the machine from the window's Sync tool.
+    bool syncedDesign(const QString& name, const std::function<void(designobj&)>& fill = {})
+    {
+        if (!writeDesign(name, fill ? fill : [](designobj& d) {
+                addText(d, 1, QStringLiteral(":STANDARD.mod"), QStringLiteral("HELD"), QPointF(50, 300), 5);
+            }))
+            return false;
+        if (!showDesign(name) || !connectMachine() || !nudgeBlock(0))
+            return false;
+        emulator->forget();
+        if (!clickTool(window.get(), ui()->actionSync) || emulator->take(QStringLiteral("DESIGN "), 8000).isEmpty())
+            return false;
+        return QTest::qWaitFor([&] { return storedSyncMark(name) == QLatin1String("1"); }, 5000)
+            && machineDesign() == streamOnShow();
+    }
+};
+
+void tst_syncstate::markSendsExactlyWhenTheBytesDiffer_data()
+{
+    QTest::addColumn<QStringList>("actions");
+    QTest::newRow("nothing") << QStringList();
+    QTest::newRow("move") << QStringList{ "move" };
+    QTest::newRow("move, undo") << QStringList{ "move", "undo" };
+    QTest::newRow("move, undo, redo") << QStringList{ "move", "undo", "redo" };
+    QTest::newRow("Machine Properties closed") << QStringList{ "properties" };
+    QTest::newRow("move, Machine Properties closed") << QStringList{ "move", "properties" };
+    QTest::newRow("move, Yes to saving before opening again") << QStringList{ "move", "reopen" };
+    QTest::newRow("printer location typed") << QStringList{ "printer" };
+    QTest::newRow("printer location typed, move, undo") << QStringList{ "printer", "move", "undo" };
+}
+
+// After any of these, Mark sends the design first exactly when the bytes on
+// show differ from the bytes the machine confirmed, and then the machine
+// holds the bytes on show.
+void tst_syncstate::markSendsExactlyWhenTheBytesDiffer()
+{
+    QFETCH(QStringList, actions);
+    const QString name = QStringLiteral("Table");
+    QVERIFY(syncedDesign(name, labelledDesign));
+    for (const QString& action : actions) {
+        if (action == QLatin1String("move")) {
+            QVERIFY(nudgeBlock(0));
+        } else if (action == QLatin1String("undo")) {
+            QVERIFY(clickTool(window.get(), ui()->actionUndo));
+        } else if (action == QLatin1String("redo")) {
+            QVERIFY(clickTool(window.get(), ui()->actionRedo));
+        } else if (action == QLatin1String("properties")) {
+            // Connected, the dialog opens once the machine's settings are
+            // read; the box hand closes it.
+            const int seen = boxes->seen.size();
+            QVERIFY(clickTool(window.get(), ui()->actionMachine_Properties));
+            QTRY_VERIFY_WITH_TIMEOUT(boxes->seen.size() > seen, 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(!window->propertiesDialog() && !gPort->commandpending, 5000);
+        } else if (action == QLatin1String("reopen")) {
+            boxes->answers << QStringLiteral("Yes");
+            emulator->forget();
+            QVERIFY(showDesign(name));
+            // Opened while connected, it goes to the machine at once.
+            QVERIFY(!emulator->take(QStringLiteral("DESIGN "), 8000).isEmpty());
+            QTRY_VERIFY_WITH_TIMEOUT(!gPort->commandpending, 5000);
+        } else if (action == QLatin1String("printer")) {
+            QVERIFY(typePrinterLocation(QStringLiteral("2")));
+            QVERIFY(!window->undoGroup()->isClean());
+        }
+    }
+    const QByteArray held = machineDesign();
+    const bool differs = streamOnShow() != held;
+    emulator->forget();
+    QVERIFY(clickTool(window.get(), ui()->actionMark_Design));
+    QVERIFY(!emulator->take(QStringLiteral("CMD 88"), 10000).isEmpty());
+    QCOMPARE(!emulator->linesStartingWith(QStringLiteral("DESIGN ")).isEmpty(), differs);
+    QCOMPARE(machineDesign(), streamOnShow());
+}
+
+void tst_syncstate::editSavedOfflineIsSentBeforeMarking_data()
+{
+    QTest::addColumn<QString>("saving");
+    QTest::newRow("Save tool") << "save";
+    QTest::newRow("Machine Properties closed") << "properties";
+    QTest::newRow("Yes to saving before the design is opened again") << "reopen";
+}
+
+// Synced, then moved while connected, disconnected without syncing, saved
+// offline, connected again: the saved edit is not on the machine.
+void tst_syncstate::editSavedOfflineIsSentBeforeMarking()
+{
+    QFETCH(QString, saving);
+    const QString name = QStringLiteral("Offline");
+    QVERIFY(syncedDesign(name));
+    QVERIFY(nudgeBlock(0));
+    QVERIFY(disconnectAnsweringNo());
+    QVERIFY(!window->undoGroup()->isClean());
+
+    if (saving == QLatin1String("save")) {
+        // The tool bar shows Save again once the link is down.
+        QTRY_VERIFY(buttonOf(window.get(), ui()->actionSave_Design)->isVisible());
+        QVERIFY(clickTool(window.get(), ui()->actionSave_Design));
+        QTRY_VERIFY(boxes->sawContaining(QStringLiteral("Design successfully saved")));
+    } else if (saving == QLatin1String("properties")) {
+        QVERIFY(clickTool(window.get(), ui()->actionMachine_Properties));
+        QTRY_VERIFY(!window->propertiesDialog());
+    } else {
+        boxes->answers << QStringLiteral("Yes");
+        QVERIFY(showDesign(name));
+        QVERIFY(window->undoGroup()->isClean());
+    }
+    // The file holds the edit and does not claim the machine has it.
+    QCOMPARE(storedSyncMark(name), QStringLiteral("0"));
+
+    QVERIFY(connectMachine());
+    QVERIFY(markAndCheckWhatIsMarked());
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isLockedForMarking(), 5000);
+    QCOMPARE(storedSyncMark(name), QStringLiteral("1"));
+}
+
+// A design opened while connected goes to the machine; the machine confirms
+// before its last piece, the link stays up: it does not hold the design.
+void tst_syncstate::openedDesignWhoseTransferBrokeIsSentBeforeMarking()
+{
+    QVERIFY(writeDesign(QStringLiteral("First"), [](designobj& d) {
+        addText(d, 1, QStringLiteral(":STANDARD.mod"), QStringLiteral("FIRST"), QPointF(50, 300), 5);
+    }));
+    QVERIFY(writeDesign(QStringLiteral("Long"), [](designobj& d) {
+        addText(d, 6, QStringLiteral(":English Sans.shm"), QStringLiteral("ABCDEFGHIJ"), QPointF(50, 150), 6);
+        addText(d, 6, QStringLiteral(":English Sans.shm"), QStringLiteral("KLMNOPQRST"), QPointF(50, 300), 6);
+    }));
+    QVERIFY(showDesign(QStringLiteral("First")));
+    QVERIFY(connectMachine());
+    QVERIFY(emulator->control(QStringLiteral("delay 400")));
+    emulator->forget();
+    QVERIFY(showDesign(QStringLiteral("Long")));
+    QVERIFY(!emulator->take(QStringLiteral("PIECE"), 5000).isEmpty());
+    QVERIFY(gPort->isSendingDesign());
+    QVERIFY(emulator->control(QStringLiteral("push recdcomplete")));
+    QTRY_VERIFY_WITH_TIMEOUT(!gPort->isSendingDesign(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(boxes->sawContaining(QStringLiteral("before its last piece")), 5000);
+    QVERIFY(gPort->initialised);
+    // Every answer the machine still owed has arrived (its replies keep
+    // their order), and it drops the half design it got.
+    QVERIFY(emulator->control(QStringLiteral("delay 0")));
+    QSignalSpy battery(gPort, &PortMasterAllPorts::SendBatreading);
+    QVERIFY(emulator->control(QStringLiteral("push battery")));
+    QVERIFY(battery.wait(5000) || !battery.isEmpty());
+    QVERIFY(emulator->control(QStringLiteral("idle")));
+    QTRY_VERIFY_WITH_TIMEOUT(!gPort->commandpending, 5000);
+    QCOMPARE(storedSyncMark(QStringLiteral("Long")), QStringLiteral("0"));
+    QVERIFY(markAndCheckWhatIsMarked());
+}
+
+// Fifteen moves fill the undo history, so one more leaves its index where
+// it was; made while the design travels, it is still sent before marking.
+void tst_syncstate::editDuringTransferOnAFullHistoryIsSentBeforeMarking()
+{
+    const QString name = QStringLiteral("Full");
+    QVERIFY(writeDesign(name, [](designobj& d) {
+        addText(d, 6, QStringLiteral(":English Sans.shm"), QStringLiteral("ABCDEFGHIJ"), QPointF(50, 150), 6);
+        addText(d, 6, QStringLiteral(":English Sans.shm"), QStringLiteral("KLMNOPQRST"), QPointF(50, 300), 6);
+    }));
+    QVERIFY(showDesign(name));
+    QVERIFY(connectMachine());
+    QUndoStack* stack = window->canvasView()->undostack;
+    for (int i = 0; i < 16; ++i)
+        QVERIFY(nudgeBlock(0));
+    QCOMPARE(stack->count(), stack->undoLimit());
+    const int fullIndex = stack->index();
+
+    QVERIFY(emulator->control(QStringLiteral("delay 300")));
+    emulator->forget();
+    QVERIFY(clickTool(window.get(), ui()->actionSync));
+    QVERIFY(gPort->isSendingDesign());
+    QVERIFY(nudgeBlock(0));
+    QCOMPARE(stack->index(), fullIndex);
+    QVERIFY(gPort->isSendingDesign());
+    QVERIFY(!emulator->take(QStringLiteral("DESIGN "), 8000).isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!gPort->isSendingDesign(), 5000);
+    // The move made meanwhile is neither on the machine nor claimed by the
+    // file.
+    QVERIFY(machineDesign() != streamOnShow());
+    QCOMPARE(storedSyncMark(name), QStringLiteral("0"));
+    QVERIFY(!window->undoGroup()->isClean());
+    QVERIFY(emulator->control(QStringLiteral("delay 0")));
+    QVERIFY(markAndCheckWhatIsMarked());
+}
+
+// An erased machine answers its settings with a 0 x 0 mm marking window:
+// they are refused with a message about that window, the machine file keeps
+// its window, and a design inside it still goes to the machine.
+void tst_syncstate::erasedMarkingWindowIsRefused()
+{
+    stopMachine();
+    QByteArray erased = MachineSetupRecord::build(gMachine, QDateTime(QDate(2026, 5, 6), QTime(7, 8, 9)));
+    erased.replace(25, 4, QByteArray(4, '\0'));
+    QVERIFY(startMachine({}, erased));
+    const QString name = QStringLiteral("Inside");
+    QVERIFY(writeDesign(name, [](designobj& d) {
+        addText(d, 1, QStringLiteral(":STANDARD.mod"), QStringLiteral("IN"), QPointF(50, 300), 5);
+    }));
+    QVERIFY(showDesign(name));
+    const double width = gMachine->XMax();
+    const double height = gMachine->YMax();
+    QVERIFY(width > 0 && height > 0);
+    gMachine->SetMachineName(QStringLiteral("Bench Machine"));
+    const QString machineFile = createmachinexml::machineFilePath(gMachine->MachineName());
+    QVERIFY(createmachinexml().CreateMXML(gMachine));
+    QVERIFY(connectMachine());
+    QTRY_VERIFY_WITH_TIMEOUT(boxes->sawContaining(QStringLiteral("marking window of 0 x 0 mm")), 5000);
+    QCOMPARE(gMachine->XMax(), width);
+    QCOMPARE(gMachine->YMax(), height);
+    {
+        readallxml reader;
+        std::unique_ptr<machinetype> stored(reader.readmachinexml(machineFile));
+        QVERIFY(stored);
+        QCOMPARE(stored->XMax(), width);
+        QCOMPARE(stored->YMax(), height);
+    }
+    QVERIFY(gPort->initialised);
+    QTRY_VERIFY_WITH_TIMEOUT(!gPort->commandpending, 5000);
+    QVERIFY(markAndCheckWhatIsMarked());
+    QVERIFY(!boxes->sawContaining(QStringLiteral("going out of marking window")));
+}
+
+// The printer location typed into the barcode-printer panel is a change
+// to the design: Save is offered, quitting asks about it, and Save keeps it.
+void tst_syncstate::barcodePrinterEditsAreUnsavedChanges()
+{
+    const QString name = QStringLiteral("Labelled");
+    QVERIFY(writeDesign(name, labelledDesign));
+    QVERIFY(showDesign(name));
+    QVERIFY(window->undoGroup()->isClean());
+    QVERIFY(!ui()->actionSave_Design->isEnabled());
+
+    QVERIFY(typePrinterLocation(QStringLiteral("2")));
+    auto* location = window->currentPanel()->findChild<QLineEdit*>(QStringLiteral("txt_prnlocation"));
+    QVERIFY(location);
+    QCOMPARE(location->text(), QStringLiteral("LPT12"));
+    QVERIFY(!window->undoGroup()->isClean());
+    QVERIFY(ui()->actionSave_Design->isEnabled());
+
+    boxes->answers << QStringLiteral("No");
+    QVERIFY(clickTool(window.get(), ui()->actionQuit));
+    QTRY_VERIFY(boxes->sawContaining(QStringLiteral("needs to be Saved")));
+    QVERIFY(window->isVisible());
+
+    QVERIFY(clickTool(window.get(), ui()->actionSave_Design));
+    QTRY_VERIFY(boxes->sawContaining(QStringLiteral("Design successfully saved")));
+    designobj stored;
+    stored.SetDesignDefaults();
+    readallxml reader;
+    QVERIFY(reader.readdesignxml(gDesignsFolder + name + QStringLiteral(".sim"), &stored, nullptr, true));
+    const QList<baseblockentity*> blocks = stored.blocks();
+    auto* printer = qobject_cast<nongraphicentity*>(blocks.value(1));
+    const QString saved = printer ? printer->PrinterLocation() : QString();
+    qDeleteAll(blocks);
+    QCOMPARE(saved, QStringLiteral("LPT12"));
+}
+
+void tst_syncstate::silentMarkingEndsTheRun_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("machine stops answering while it marks") << "mark";
+    QTest::newRow("one stray marking report") << "stray";
+}
+
+// A run the machine never reports ended unlocks the window once the
+// machine has been silent past the bound: the user is told, no counter
+// steps, and closing is refused only while the machine is known to mark.
+void tst_syncstate::silentMarkingEndsTheRun()
+{
+    QFETCH(QString, how);
+    LinkTimings timings = gPort->timings();
+    timings.markingSilenceMs = 1500;
+    gPort->setTimings(timings);
+    const QString name = QStringLiteral("Quiet");
+    QVERIFY(writeDesign(name, [](designobj& d) {
+        addText(d, 1, QStringLiteral(":STANDARD.mod"), QStringLiteral("N@C@"), QPointF(50, 300), 5);
+    }));
+    QVERIFY(showDesign(name));
+    QVERIFY(connectMachine());
+    if (how == QLatin1String("mark")) {
+        QVERIFY(emulator->control(QStringLiteral("markhold 1")));
+        QVERIFY(clickTool(window.get(), ui()->actionMark_Design));
+    } else {
+        QVERIFY(emulator->control(QStringLiteral("push progress")));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(window->isLockedForMarking(), 8000);
+    emulator->forget();
+
+    QVERIFY(!window->close());
+    QVERIFY(boxes->sawContaining(QStringLiteral("Marking in Progress")));
+    QVERIFY(window->isVisible());
+
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isLockedForMarking(), 15000);
+    QTRY_VERIFY(boxes->sawContaining(QStringLiteral("Marking stopped: the machine sent no word")));
+    QVERIFY(ui()->toolBar->isEnabled());
+    QVERIFY(ui()->drawtoobar->isEnabled());
+    QVERIFY(ui()->menuBar->isEnabled());
+    QVERIFY(!gPort->markinginprogress);
+    QCOMPARE(textAt(0)->CurrentValue(), 7);
+    QVERIFY(!sawCommand(QStringLiteral("90")));
+
+    boxes->answers << QStringLiteral("No");
+    QVERIFY(!window->close());
+    QVERIFY(boxes->sawContaining(QStringLiteral("Confirm Application Close"))
+            || boxes->sawContaining(QStringLiteral("needs to be")));
+}
+
+void tst_syncstate::unreadCountersAreReadBeforeTheNextSend_data()
+{
+    QTest::addColumn<QString>("machineCounter");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("sent");
+    QTest::newRow("machine ahead: its value goes") << "08000000" << "" << 8;
+    QTest::newRow("machine behind: the user keeps the design's") << "05000000" << "Yes" << 7;
+    QTest::newRow("machine behind: the user takes the machine's") << "05000000" << "No" << 5;
+}
+
+// The machine marked and stepped its counter, and the read-back failed:
+// the design stays on show, the failure is said, and before the design is
+// sent again the machine's counter is read.
+void tst_syncstate::unreadCountersAreReadBeforeTheNextSend()
+{
+    QFETCH(QString, machineCounter);
+    QFETCH(QString, answer);
+    QFETCH(int, sent);
+    const QString name = QStringLiteral("Serial");
+    QVERIFY(writeDesign(name, [](designobj& d) {
+        addText(d, 1, QStringLiteral(":STANDARD.mod"), QStringLiteral("SN@C@"), QPointF(50, 300), 5);
+    }));
+    QVERIFY(showDesign(name));
+    QVERIFY(connectMachine());
+    QVERIFY(emulator->control(QStringLiteral("markhold 1")));
+    QVERIFY(clickTool(window.get(), ui()->actionMark_Design));
+    QTRY_VERIFY_WITH_TIMEOUT(window->isLockedForMarking(), 8000);
+    // The run ends; the counter answer never comes and the link goes.
+    QVERIFY(emulator->control(QStringLiteral("silent 1")));
+    QVERIFY(emulator->control(QStringLiteral("push complete")));
+    QTRY_VERIFY_WITH_TIMEOUT(boxes->sawContaining(QStringLiteral("counters could not be read")), 10000);
+    QVERIFY(window->areCountersUnknown());
+    QCOMPARE(window->canvasView()->currentdesign->DesignName(), name);
+    QCOMPARE(textAt(0)->CurrentValue(), 7);
+
+    QVERIFY(emulator->control(QStringLiteral("silent 0")));
+    QVERIFY(emulator->control(QStringLiteral("markhold 0")));
+    QVERIFY(emulator->control(QStringLiteral("counters ") + machineCounter));
+    QTRY_VERIFY_WITH_TIMEOUT(!gPort->initialised, 5000);
+    QVERIFY(connectMachine());
+    if (!answer.isEmpty())
+        boxes->answers << answer;
+    QVERIFY(markAndCheckWhatIsMarked());
+    QVERIFY(commandsBeforeMark.contains(QStringLiteral("CMD 90")));
+    if (!answer.isEmpty())
+        QVERIFY(boxes->sawContaining(QStringLiteral("behind this design")));
+    // What went to the machine carries the value chosen.
+    designobj held;
+    held.SetDesignDefaults();
+    QVERIFY(!commonviewfunc().MaketheDesignfromBytes(&held, machineDesign()));
+    auto* text = qobject_cast<textpathitem*>(held.blocks().value(0));
+    const int value = text ? text->CurrentValue() : -1;
+    qDeleteAll(held.blocks());
+    QCOMPARE(value, sent);
+}
+
+QTEST_MAIN(tst_syncstate)
+#include "tst_syncstate.moc"
