@@ -49,6 +49,9 @@ struct Answer
 struct BoxLog
 {
     QStringList texts;
+    // The icon of each message box answered (QMessageBox::NoIcon for other
+    // boxes).
+    QList<int> icons;
     int answered = 0;
     bool done() const { return answered == expected; }
     int expected = 0;
@@ -95,6 +98,8 @@ inline std::shared_ptr<BoxLog> answerBoxes(QWidget* over, const QList<Answer>& a
         handled->append(box);
         const Answer answer = answers.at(log->answered);
         log->texts << boxText(box);
+        auto* message = qobject_cast<QMessageBox*>(box);
+        log->icons << (message ? int(message->icon()) : int(QMessageBox::NoIcon));
         ++log->answered;
         switch (answer.kind) {
         case Answer::Type:

@@ -260,6 +260,8 @@ private slots:
             flip(dialog, phone);
             QVERIFY(allAnswered(log));
             QCOMPARE(log->texts, QStringList { QStringLiteral("Please Restart the application for changes to happen.") });
+            // A notice, not a question.
+            QCOMPARE(log->icons, QList<int>({ int(QMessageBox::Information) }));
             QVERIFY(list->isEnabled());
             QCOMPARE(storedMachine()->IsSystemLanguage(), false);
 
