@@ -83,8 +83,18 @@ inline Reply whenShownChecked(const QString& wanted, std::function<bool(QWidget*
     auto clock = std::make_shared<QElapsedTimer>();
     clock->start();
     QPointer<QWidget> skipped(skip);
+    // A reply belongs to the test row that armed it: one left unused (the
+    // row took another path) must never answer the next row's windows.
+    const QByteArray armedIn = QByteArray(QTest::currentTestFunction()) + '/' + QTest::currentDataTag();
     timer->setInterval(PollInterval);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, clock, skipped, action, reply, waitLimitMs]() {
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, clock, skipped, action, reply, waitLimitMs, armedIn]() {
+        if (QByteArray(QTest::currentTestFunction()) + '/' + QTest::currentDataTag() != armedIn) {
+            timer->stop();
+            timer->deleteLater();
+            reply->failure = QStringLiteral("the test row that armed it ended before a modal window showed to %1")
+                                 .arg(reply->wanted);
+            return;
+        }
         QWidget* modal = QApplication::activeModalWidget();
         if (modal && modal->isVisible() && modal != skipped.data()) {
             timer->stop();
