@@ -28,6 +28,7 @@
 #include "pltfilelist.h"
 #include "rapidscroll.h"
 #include "softwaredefaults.h"
+#include "startup.h"
 #include "testsupport.h"
 #include "textpathitem.h"
 
@@ -303,6 +304,8 @@ void tst_mainwindow::refusalsAreShown_data()
 void tst_mainwindow::refusalsAreShown()
 {
     QFETCH(QString, language);
+    // The translations built into the program, as start-up loads them.
+    initStartupResources();
     QTranslator translator;
     if (!language.isEmpty()) {
         QVERIFY(translator.load(QStringLiteral(":/Calbruneth/Languages/mynewcalbruneth_%1.qm").arg(language)));
