@@ -20,11 +20,33 @@
 #include <functional>
 #include <memory>
 
+#include "createmachinexml.h"
+#include "globals.h"
+#include "machinetype.h"
 #include "machprop.h"
 #include "mainwindowfixture.h"
+#include "portmasterallports.h"
 #include "showmachprop.h"
+#include "softwaredefaults.h"
+#include "standardblock.h"
 
 namespace settingsfixture {
+
+// The machine and preference files written and the port made as start-up
+// makes them, for a machine that is not connected, and the main window
+// shown; null when a file could not be written or the window not shown.
+inline std::unique_ptr<RuvarUrovUrorurud> offlineWindow(const QString& machineName)
+{
+    gMachine->SetMachineName(machineName);
+    gSoftDefaults->ShowRapidScreen = 3;
+    createmachinexml writer;
+    if (!writer.CreateMXML(gMachine) || !writer.CreateSoftPrefXML(gSoftDefaults)
+        || !writer.CreateBlockPrefXML(gBlockPref))
+        return nullptr;
+    gPort = new PortMasterAllPorts(gMachine);
+    gPort->SetPortNumber(0);
+    return mainwindowfixture::shownWindow();
+}
 
 // One answer to a box: click the button with that text, or type text into
 // the input box first, or press Escape, or close the window as its title

@@ -128,15 +128,7 @@ private slots:
     void init()
     {
         testsupport::resetToDefaults();
-        gMachine->SetMachineName(QStringLiteral("Quendaric Machine"));
-        gSoftDefaults->ShowRapidScreen = 3;
-        createmachinexml writer;
-        QVERIFY(writer.CreateMXML(gMachine));
-        QVERIFY(writer.CreateSoftPrefXML(gSoftDefaults));
-        QVERIFY(writer.CreateBlockPrefXML(gBlockPref));
-        gPort = new PortMasterAllPorts(gMachine);
-        gPort->SetPortNumber(0);
-        window = mainwindowfixture::shownWindow();
+        window = settingsfixture::offlineWindow(QStringLiteral("Quendaric Machine"));
         QVERIFY(window);
     }
 

@@ -101,15 +101,7 @@ private slots:
     void init()
     {
         testsupport::resetToDefaults();
-        gMachine->SetMachineName(MachineName);
-        gSoftDefaults->ShowRapidScreen = 3;
-        createmachinexml writer;
-        QVERIFY(writer.CreateMXML(gMachine));
-        QVERIFY(writer.CreateSoftPrefXML(gSoftDefaults));
-        QVERIFY(writer.CreateBlockPrefXML(gBlockPref));
-        gPort = new PortMasterAllPorts(gMachine);
-        gPort->SetPortNumber(0);
-        window = mainwindowfixture::shownWindow();
+        window = offlineWindow(MachineName);
         QVERIFY(window);
     }
 
