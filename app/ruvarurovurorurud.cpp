@@ -14,6 +14,7 @@
 #include <QUndoStack>
 
 #include "accessiblenames.h"
+#include "accessiblenaming.h"
 #include "createmachinexml.h"
 #include "designobj.h"
 #include "devicesize.h"
@@ -40,7 +41,7 @@ RuvarUrovUrorurud::RuvarUrovUrorurud(QWidget* parent)
     , ui(new Ui::RuvarUrovUrorurud)
 {
     ui->setupUi(this);
-    setWindowTitle(QStringLiteral("Brivolte V%1").arg(QCoreApplication::applicationVersion()));
+    setWindowTitle(QStringLiteral("Brivolte V%1").arg(QCoreApplication::applicationVersion()));  // not translated: the program's name
     // Quit also answers Ctrl+Q wherever the focus is.
     ui->actionQuit->setShortcut(QKeySequence(Qt::CTRL + Qt::Key_Q));
     ui->actionQuit->setShortcutContext(Qt::ApplicationShortcut);
@@ -54,6 +55,8 @@ RuvarUrovUrorurud::RuvarUrovUrorurud(QWidget* parent)
     ui->actionAdd_Barcode->setVisible(false);
     ui->actionAdd_QRBarcode->setVisible(false);
     nameToolButtons(this);
+    // Every form and panel opened from here names its fields by their labels.
+    accessiblenaming::installOn(QCoreApplication::instance());
 
     connectPort();
     connectMachineCycle();
@@ -166,6 +169,7 @@ mymainview* RuvarUrovUrorurud::createCanvasView()
     connect(canvas, &mymainview::objinsertscene, this, &RuvarUrovUrorurud::objinsertscene);
     // A deleted block that an undo brings back, with its marking position.
     connect(canvas, &mymainview::objinsertsceneat, this, &RuvarUrovUrorurud::objinsertsceneat);
+    connect(canvas, &mymainview::showstatusmessage, this, &RuvarUrovUrorurud::showstatusmessage);
 
     canvas->setDragMode(QGraphicsView::ScrollHandDrag);
     canvas->setContextMenuPolicy(Qt::ActionsContextMenu);

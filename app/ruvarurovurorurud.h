@@ -70,6 +70,8 @@ public slots:
     void on_noitemselected();
     void on_singleitemselected();
     void on_multipleitemselected();
+    // A change the canvas or a panel refused, said on the status bar.
+    void showstatusmessage(const QString& message);
     void graphitemdrawn(baseblockentity* block);
     void graphitemcreated(baseblockentity* block);
     void rulertimerevent();
@@ -322,7 +324,6 @@ private:
     QString serialtrying;
     class QTimer* setupretrytimer = nullptr;
     int setuptries = 0;
-    class DesignResender* designresender = nullptr;
     // --- Machine settings (ruvarurovurorurud_settings.cpp) ---
 public:
     // The machine properties dialog while it is open.

@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QScroller>
 #include <QSignalBlocker>
+#include <QStatusBar>
 #include <QTimer>
 #include <QUndoGroup>
 
@@ -127,6 +128,20 @@ void RuvarUrovUrorurud::on_actionInsert_Barcode_Printer_Block_triggered()
     view->toolmode = 15;
     view->toolstate = 0;
     view->addnongraphicobject();
+}
+
+// The bar shows only while it has something to say, so the canvas keeps
+// its room the rest of the time.
+void RuvarUrovUrorurud::showstatusmessage(const QString& message)
+{
+    constexpr int ShownMs = 15000;
+    QStatusBar* bar = statusBar();
+    if (bar->objectName().isEmpty()) {
+        bar->setObjectName(QStringLiteral("statusbar"));
+        connect(bar, &QStatusBar::messageChanged, bar, [bar](const QString& now) { bar->setVisible(!now.isEmpty()); });
+    }
+    bar->showMessage(message, ShownMs);
+    bar->setVisible(!message.isEmpty());
 }
 
 void RuvarUrovUrorurud::graphitemdrawn(baseblockentity* block)

@@ -286,18 +286,14 @@ void RuvarUrovUrorurud::stopmachineretries()
     if (setupretrytimer)
         setupretrytimer->stop();
     setuptries = 0;
-    if (designresender)
-        designresender->stop();
+    designResender()->stop();
 }
 
 void RuvarUrovUrorurud::startdesignresend(const QByteArray& bytes)
 {
-    if (!designresender) {
-        designresender = new DesignResender(this);
-        connect(designresender, &DesignResender::gaveUp, this,
-                [this] { showlinkmessage(DesignResender::gaveUpMessage()); });
-    }
-    designresender->start([bytes] { return gPort && gPort->initialised && gPort->senddesigntomachine(bytes); });
+    // The one resender of the window: a design on show that changes stops
+    // it, whichever send started it.
+    designResender()->start([bytes] { return gPort && gPort->initialised && gPort->senddesigntomachine(bytes); });
 }
 
 void RuvarUrovUrorurud::SendBatreading(QString reading, QString machinetime)

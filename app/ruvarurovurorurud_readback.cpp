@@ -18,6 +18,7 @@
 #include "commonfunctions.h"
 #include "commonviewfunc.h"
 #include "createmachinexml.h"
+#include "designresender.h"
 #include "designobj.h"
 #include "globals.h"
 #include "linecurvepathitem.h"
@@ -49,6 +50,7 @@ bool isSymbolFont(textpathitem* text)
 // A design read back becomes the one on show, with a fresh undo history.
 void RuvarUrovUrorurud::showreadbackdesign()
 {
+    designResender()->stop();
     view->adddesignblkstoscene(gDesign);
     view->mainscene->designname = gDesign->DesignName();
     view->initialiseundostack();

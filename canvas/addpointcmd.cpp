@@ -51,5 +51,5 @@ void addpointcmd::redo()
     shown = true;
     scene->update();
     if (undone)
-        block->NodesVisibility(true);
+        block->NodesVisibility(block->isSelected());
 }

@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "circlegeometry.h"
 #include "commonfunctions.h"
 #include "commonviewfunc.h"
 #include "globals.h"
@@ -27,53 +28,16 @@ QPen blackPen()
     return pen;
 }
 
-// The circle a new circular text follows, built around the clicked point:
-// its centre 5 x diameter (the radius in scene units) away from the point
-// in the direction of the text's angle + 180 degrees.
+// The circle a new circular text follows, built around the clicked point.
 void buildbasecircle(textpathitem* block, QPointF point)
 {
-    const QPointF start = block->CircleCenter();
-    QLineF line(point, start);
-    // QPointF's comparison is fuzzy.
-    if (point != start) {
-        const QPointF direction = line.unitVector().p2() - line.unitVector().p1();
-        line.setP2(point + direction * (5.0 * block->CircleDiameter()));
-    }
-    line.setAngle(block->Angle() + 180.0);
-    const QPointF centre = line.p2();
-    block->SetCircleCenter(centre);
-    const double r = line.length();
-    QPainterPath circle;
-    circle.addEllipse(QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r));
-    block->SetBaseCurve(circle);
-    block->SetCurvePercentage(addtextcmd::percentageforangle(block->Angle()));
+    const circlegeometry::circle circle =
+        circlegeometry::circlefortext(point, block->CircleCenter(), block->CircleDiameter(), block->Angle(), false);
+    block->SetCircleCenter(circle.centre);
+    block->SetBaseCurve(circlegeometry::basecircle(circle.centre, circle.radius));
+    block->SetCurvePercentage(circlegeometry::circlepercentage(block->Angle()));
 }
 
-}
-
-double addtextcmd::percentageforangle(double angle)
-{
-    const double percentage = 1.0 - angle / 360.0;
-    if (!std::isfinite(percentage))
-        return 1.0;
-    if (percentage >= 0.0 && percentage <= 1.0)
-        return percentage;
-    return percentage - std::floor(percentage);
-}
-
-double addtextcmd::autoalignpercentage(double first, double last, double alignangle, bool flipped)
-{
-    double percentage;
-    if (!flipped) {
-        const double span = first <= last ? last - first : (1.0 - first) + last;
-        percentage = alignangle - span / 2.0;
-    } else {
-        const double span = last <= first ? first - last : (1.0 - last) + first;
-        percentage = (1.0 - alignangle) + span / 2.0;
-    }
-    if (percentage < 0.0)
-        percentage += 1.0;
-    return percentage;
 }
 
 addtextcmd::addtextcmd(QPointF point, mymainview* view, QUndoCommand* parent)
@@ -95,8 +59,8 @@ addtextcmd::addtextcmd(QPointF point, mymainview* view, QUndoCommand* parent)
     if (block->TypeOfFont() == StrokeFont && block->isCircularText() && block->isAutoAlignCircular()) {
         const QList<qreal> percents = functions->GetGlyphPercents();
         if (!percents.isEmpty()) {
-            const double percentage = autoalignpercentage(percents.first(), percents.last(),
-                                                          block->AutoALignmentAngle(), block->isFlipTextCurve());
+            const double percentage = circlegeometry::autoalignpercentage(
+                percents.first(), percents.last(), block->AutoALignmentAngle(), block->isFlipTextCurve());
             block->SetCurvePercentage(percentage);
             block->SetAngle(360.0 - 360.0 * percentage);
             path = functions->AddFontText(block, point, 0);
@@ -170,5 +134,5 @@ void addtextcmd::redo()
     shown = true;
     scene->update();
     if (undone)
-        block->NodesVisibility(true);
+        block->NodesVisibility(block->isSelected());
 }

@@ -34,15 +34,6 @@ public:
     textpathitem* entity() const { return block; }
     bool isempty() const { return empty; }
 
-    // Where on the base circle (a fraction of it) a text whose glyphs run
-    // from first to last starts so that it is centred on the auto-align
-    // fraction; wraps across the circle's start.
-    static double autoalignpercentage(double first, double last, double alignangle, bool flipped);
-    // The start of a new circular text at this angle (degrees) as a
-    // fraction of the circle: 1 - angle / 360 brought into [0, 1] by whole
-    // turns, 1 staying 1.
-    static double percentageforangle(double angle);
-
 private:
     void finish(textpathitem* target);
 

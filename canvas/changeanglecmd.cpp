@@ -9,6 +9,7 @@
 
 changeanglecmd::changeanglecmd(linecurvepathitem* block, double newAngle, mymainview* view, QUndoCommand* parent)
     : QUndoCommand(parent)
+    , gesturechain(view)
     , scene(view ? view->mainscene : nullptr)
     , block(block)
     , oldpath(block->path())
@@ -36,7 +37,7 @@ void changeanglecmd::apply(const QPainterPath& path, double angle, const QByteAr
         block->SetCurveMarkBytes(bytes);
     editcmdsupport::notify(view, block);
     editcmdsupport::repaint(scene, before, block);
-    block->NodesVisibility(true);
+    block->NodesVisibility(block->isSelected());
 }
 
 void changeanglecmd::redo() { apply(newpath, newangle, newcurvebytes); }
@@ -46,7 +47,7 @@ void changeanglecmd::undo() { apply(oldpath, oldangle, oldcurvebytes); }
 bool changeanglecmd::mergeWith(const QUndoCommand* other)
 {
     auto* next = dynamic_cast<const changeanglecmd*>(other);
-    if (!next || next->block != block)
+    if (!next || next->block != block || !continuedby(*next))
         return false;
     newpath = next->newpath;
     newangle = next->newangle;

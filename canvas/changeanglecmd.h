@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QUndoCommand>
 
+#include "editcmdsupport.h"
 #include "editcommandids.h"
 
 class QGraphicsScene;
@@ -13,7 +14,7 @@ class mymainview;
 
 // A line or curve block turned about its insertion point to a new angle.
 // Consecutive turns of one block are one undo step.
-class changeanglecmd : public QUndoCommand
+class changeanglecmd : public QUndoCommand, public editcmdsupport::gesturechain
 {
 public:
     enum { Id = editcommandids::PathRotation };

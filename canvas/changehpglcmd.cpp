@@ -43,7 +43,7 @@ void changehpglcmd::apply(const QPainterPath& path, const QString& file)
     block->SetPLTFile(file);
     editcmdsupport::notify(view, block);
     editcmdsupport::repaint(view ? view->mainscene : nullptr, before, block);
-    block->NodesVisibility(true);
+    block->NodesVisibility(block->isSelected());
 }
 
 void changehpglcmd::redo() { apply(newpath, newfile); }

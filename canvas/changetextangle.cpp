@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 
+#include "circlegeometry.h"
 #include "commonfunctions.h"
 #include "mymainscene.h"
 #include "mymainview.h"
@@ -14,25 +15,22 @@
 bool changetextangle::mergeWith(const QUndoCommand* other)
 {
     auto* next = dynamic_cast<const changetextangle*>(other);
-    return takeEndOf(next);
+    return next && continuedby(*next) && takeEndOf(next);
 }
 
 changetextangle::changetextangle(textpathitem* block, double newAngle, mymainview* view, QUndoCommand* parent)
     : textstatecmd(block, view, parent)
+    , gesturechain(view)
 {
     if (block->isCircularText()) {
         if (newAngle > 360.0)
             newAngle -= 360.0;
-        after.percentage = textcmdsupport::circlepercentage(newAngle);
+        after.percentage = circlegeometry::circlepercentage(newAngle);
         if (!block->isFixedCenter()) {
-            QLineF line(before.insertpoint, before.circlecentre);
-            if (line.p1() != line.p2())
-                line.setLength(5.0 * block->CircleDiameter());
-            line.setAngle(180.0 + newAngle);
-            after.circlecentre = line.p2();
-            const double r = line.length();
-            after.basecurve = QPainterPath();
-            after.basecurve.addEllipse(QRectF(after.circlecentre.x() - r, after.circlecentre.y() - r, 2 * r, 2 * r));
+            const circlegeometry::circle circle = circlegeometry::circlefortext(
+                before.insertpoint, before.circlecentre, block->CircleDiameter(), newAngle, false);
+            after.circlecentre = circle.centre;
+            after.basecurve = circlegeometry::basecircle(circle.centre, circle.radius);
         }
         block->SetBaseCurve(after.basecurve);
         block->SetCurvePercentage(after.percentage);

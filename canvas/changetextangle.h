@@ -6,6 +6,7 @@
 #include <QTransform>
 
 #include "editcommandids.h"
+#include "editcmdsupport.h"
 #include "textstatecmd.h"
 
 class mymainview;
@@ -13,7 +14,7 @@ class textpathitem;
 
 // A text block turned to a new angle; circular text moves round its circle
 // (or its circle round the text). Consecutive turns of one block merge.
-class changetextangle : public textstatecmd
+class changetextangle : public textstatecmd, public editcmdsupport::gesturechain
 {
 public:
     enum { Id = editcommandids::TextRotation };

@@ -14,17 +14,31 @@
 // Helpers shared by the canvas's edit commands.
 namespace editcmdsupport {
 
-// Commands of a handle drag merge while the handle is held; the view closes
-// the chain when the block reports the release, so the next drag of the
-// same handle is an undo step of its own.
+// A command remembers the gesture it was made in. Steps of one press on one
+// handle merge; a new press, another handle or a value typed in between
+// starts a step of its own. Steps made outside any press (typed values)
+// merge as their kind allows until a block reports a release, which closes
+// the chain.
 class gesturechain
 {
 public:
+    explicit gesturechain(const mymainview* view)
+        : gesture(view ? view->gesture() : mymainview::editgesture())
+    {
+    }
     virtual ~gesturechain() = default;
     void closechain() { chainclosed = true; }
     bool ischainclosed() const { return chainclosed; }
+    // Whether the next step may join this one.
+    bool continuedby(const gesturechain& next) const
+    {
+        if (chainclosed || next.gesture.number != gesture.number)
+            return false;
+        return gesture.number == 0 || next.gesture.handle == gesture.handle;
+    }
 
 protected:
+    mymainview::editgesture gesture;
     bool chainclosed = false;
 };
 

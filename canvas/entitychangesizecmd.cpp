@@ -34,6 +34,7 @@ QPointF entitychangesizecmd::scalefactors(const QRectF& controlRect, const QRect
 entitychangesizecmd::entitychangesizecmd(basegraphicentity* block, double newWidth, double newHeight,
                                          mymainview* view, QUndoCommand* parent)
     : QUndoCommand(parent)
+    , gesturechain(view)
     , scene(view ? view->mainscene : nullptr)
     , block(block)
     , view(view)
@@ -86,7 +87,7 @@ void entitychangesizecmd::apply(const QPainterPath& path, double width, double h
     }
     editcmdsupport::repaint(scene, before, block);
     editcmdsupport::notify(view, block);
-    block->NodesVisibility(true);
+    block->NodesVisibility(block->isSelected());
 }
 
 void entitychangesizecmd::redo()
@@ -102,7 +103,7 @@ void entitychangesizecmd::undo()
 bool entitychangesizecmd::mergeWith(const QUndoCommand* other)
 {
     auto* next = dynamic_cast<const entitychangesizecmd*>(other);
-    if (!next || next->block != block)
+    if (!next || next->block != block || !continuedby(*next))
         return false;
     newpath = block->path();
     newinsertpoint = block->InsertionPoint();

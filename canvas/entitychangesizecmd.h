@@ -7,6 +7,7 @@
 #include <QTransform>
 #include <QUndoCommand>
 
+#include "editcmdsupport.h"
 #include "editcommandids.h"
 
 class QGraphicsScene;
@@ -17,7 +18,7 @@ class mymainview;
 // of its path. A side of zero length (a line, a point) keeps its size; under
 // the aspect lock both sides take the factor of the side that can scale.
 // Consecutive resizes of one block are one undo step.
-class entitychangesizecmd : public QUndoCommand
+class entitychangesizecmd : public QUndoCommand, public editcmdsupport::gesturechain
 {
 public:
     enum { Id = editcommandids::Resize };

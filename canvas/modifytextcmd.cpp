@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "circlegeometry.h"
 #include "commonviewfunc.h"
 #include "editcmdsupport.h"
 #include "mymainscene.h"
@@ -12,24 +13,6 @@
 #include "textpathitem.h"
 
 namespace {
-
-// The place on the circle that centres the glyphs on the auto-align angle.
-double autoalignedpercentage(const QList<qreal>& glyphs, bool flipped, double alignAngle)
-{
-    const double first = glyphs.first();
-    const double last = glyphs.last();
-    double percentage;
-    if (!flipped) {
-        const double span = first <= last ? last - first : (1.0 - first) + last;
-        percentage = alignAngle - span / 2.0;
-    } else {
-        const double span = last <= first ? first - last : (1.0 - last) + first;
-        percentage = (1.0 - alignAngle) + span / 2.0;
-    }
-    if (percentage < 0.0 || percentage > 1.0)
-        percentage -= std::floor(percentage);
-    return percentage;
-}
 
 }
 
@@ -48,17 +31,13 @@ modifytextcmd::modifytextcmd(textpathitem* block, mtp oldValues, mymainview* vie
             angle -= 360.0;
         const QPointF insertion = block->InsertionPoint();
         const QPointF centre = block->CircleCenter();
-        QLineF line = newrecord.fixedcenter ? QLineF(centre, insertion) : QLineF(insertion, centre);
-        if (line.p1() != line.p2())
-            line.setLength(5.0 * newrecord.circlediameter);
-        line.setAngle(180.0 + angle);
-        const QPointF newcentre = newrecord.fixedcenter ? line.p1() : line.p2();
-        const double r = line.length();
-        QPainterPath circle;
-        circle.addEllipse(QRectF(newcentre.x() - r, newcentre.y() - r, 2 * r, 2 * r));
+        const circlegeometry::circle placed =
+            circlegeometry::circlefortext(insertion, centre, newrecord.circlediameter, angle, newrecord.fixedcenter);
+        const QPointF newcentre = placed.centre;
+        const QPainterPath circle = circlegeometry::basecircle(newcentre, placed.radius);
         newrecord.angle = angle;
         newrecord.centerpoint = newcentre;
-        newrecord.percentage = textcmdsupport::circlepercentage(angle);
+        newrecord.percentage = circlegeometry::circlepercentage(angle);
         newrecord.basepath = circle;
         block->SetBaseCurve(circle);
         block->SetCurvePercentage(newrecord.percentage);
@@ -69,8 +48,8 @@ modifytextcmd::modifytextcmd(textpathitem* block, mtp oldValues, mymainview* vie
         QPainterPath path = func->AddFontText(block, block->InsertionPoint(), 0);
         const QList<qreal> glyphs = func->GetGlyphPercents();
         if (block->isAutoAlignCircular() && !glyphs.isEmpty()) {
-            newrecord.percentage =
-                autoalignedpercentage(glyphs, block->isFlipTextCurve(), block->AutoALignmentAngle());
+            newrecord.percentage = circlegeometry::autoalignpercentage(
+                glyphs.first(), glyphs.last(), block->AutoALignmentAngle(), block->isFlipTextCurve());
             newrecord.angle = 360.0 - 360.0 * newrecord.percentage;
             block->SetCurvePercentage(newrecord.percentage);
             block->SetAngle(newrecord.angle);

@@ -6,6 +6,7 @@
 
 movenodecmd::movenodecmd(linecurvepathitem* block, QPainterPath newPath, mymainview* view, QUndoCommand* parent)
     : QUndoCommand(parent)
+    , gesturechain(view)
     , scene(view ? view->mainscene : nullptr)
     , block(block)
     , oldpath(block->path())
@@ -14,27 +15,34 @@ movenodecmd::movenodecmd(linecurvepathitem* block, QPainterPath newPath, mymainv
 {
 }
 
-void movenodecmd::redo()
+// A drag step moves its own handle, which must stay under the pointer. A
+// node put in or taken out, and every redo or undo after the first step,
+// makes the handles again, so each one numbers the node it is drawn on;
+// they show only on a selected block.
+void movenodecmd::apply(const QPainterPath& path, bool rebuild)
 {
     const QRectF before = editcmdsupport::blockrect(block);
-    block->setmyPath(newpath);
+    if (rebuild)
+        block->NodesVisibility(false);
+    block->setmyPath(path);
+    if (rebuild)
+        block->NodesVisibility(block->isSelected());
     editcmdsupport::notify(view, block);
     editcmdsupport::repaint(scene, before, block);
 }
 
-void movenodecmd::undo()
+void movenodecmd::redo()
 {
-    const QRectF before = editcmdsupport::blockrect(block);
-    block->NodesVisibility(false);
-    block->setmyPath(oldpath);
-    editcmdsupport::notify(view, block);
-    editcmdsupport::repaint(scene, before, block);
+    apply(newpath, pushed || newpath.elementCount() != block->path().elementCount());
+    pushed = true;
 }
+
+void movenodecmd::undo() { apply(oldpath, true); }
 
 bool movenodecmd::mergeWith(const QUndoCommand* other)
 {
     auto* next = dynamic_cast<const movenodecmd*>(other);
-    if (!next || next->block != block || chainclosed)
+    if (!next || next->block != block || !continuedby(*next))
         return false;
     newpath = block->path();
     return true;

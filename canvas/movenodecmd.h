@@ -26,6 +26,9 @@ public:
     bool mergeWith(const QUndoCommand* other) override;
 
 private:
+    void apply(const QPainterPath& path, bool rebuild);
+
+    bool pushed = false;
     QGraphicsScene* scene = nullptr;
     linecurvepathitem* block = nullptr;
     QPainterPath oldpath;

@@ -9,6 +9,7 @@
 movetextblockcmd::movetextblockcmd(basegraphicentity* block, double dx, double dy, mymainview* view,
                                    bool finalMove, QUndoCommand* parent)
     : QUndoCommand(parent)
+    , gesturechain(view)
     , scene(view ? view->mainscene : nullptr)
     , movedblock(block)
     , view(view)
@@ -84,7 +85,7 @@ void movetextblockcmd::undo()
 bool movetextblockcmd::mergeWith(const QUndoCommand* other)
 {
     auto* next = dynamic_cast<const movetextblockcmd*>(other);
-    if (!next || next->movedblock != movedblock || finalmove)
+    if (!next || next->movedblock != movedblock || finalmove || !continuedby(*next))
         return false;
     newpath = next->newpath;
     newinsertpoint = next->newinsertpoint;

@@ -7,6 +7,7 @@
 #include <QTransform>
 #include <QUndoCommand>
 
+#include "editcmdsupport.h"
 #include "editcommandids.h"
 
 class QGraphicsScene;
@@ -18,7 +19,7 @@ class textpathitem;
 // position typed into a panel. The steps of one drag merge into one command;
 // the release step (or a typed move) ends the chain, so two drags, or a drag
 // and a typed move, are two undo steps.
-class movetextblockcmd : public QUndoCommand
+class movetextblockcmd : public QUndoCommand, public editcmdsupport::gesturechain
 {
 public:
     enum { Id = editcommandids::BlockMove };

@@ -14,11 +14,12 @@
 bool movetextnodecmd::mergeWith(const QUndoCommand* other)
 {
     auto* next = dynamic_cast<const movetextnodecmd*>(other);
-    return !chainclosed && takeEndOf(next);
+    return next && continuedby(*next) && takeEndOf(next);
 }
 
 movetextnodecmd::movetextnodecmd(textpathitem* block, QTransform transform, mymainview* view, QUndoCommand* parent)
     : textstatecmd(block, view, parent)
+    , gesturechain(view)
 {
     after.path = transform.map(before.path);
     after.basecurve = transform.map(before.basecurve);

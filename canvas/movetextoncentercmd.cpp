@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 
+#include "circlegeometry.h"
 #include "commonfunctions.h"
 #include "mymainscene.h"
 #include "mymainview.h"
@@ -14,16 +15,16 @@
 bool movetextoncentercmd::mergeWith(const QUndoCommand* other)
 {
     auto* next = dynamic_cast<const movetextoncentercmd*>(other);
-    return !chainclosed && takeEndOf(next);
+    return next && continuedby(*next) && takeEndOf(next);
 }
 
 movetextoncentercmd::movetextoncentercmd(textpathitem* block, QPointF newCentre, mymainview* view, QUndoCommand* parent)
     : textstatecmd(block, view, parent)
+    , gesturechain(view)
 {
     after.circlecentre = newCentre;
-    const double r = 5.0 * block->CircleDiameter();
-    after.basecurve = QPainterPath();
-    after.basecurve.addEllipse(QRectF(newCentre.x() - r, newCentre.y() - r, 2 * r, 2 * r));
+    after.basecurve =
+        circlegeometry::basecircle(newCentre, circlegeometry::RadiusPerDiameter * block->CircleDiameter());
     std::unique_ptr<CommonFunctions> functions(new CommonFunctions);
     qreal fraction = before.percentage;
     functions->distancepointcurve(block->InsertionPoint(), after.basecurve, &fraction);

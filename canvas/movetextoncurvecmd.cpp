@@ -14,11 +14,12 @@
 bool movetextoncurvecmd::mergeWith(const QUndoCommand* other)
 {
     auto* next = dynamic_cast<const movetextoncurvecmd*>(other);
-    return !chainclosed && takeEndOf(next);
+    return next && continuedby(*next) && takeEndOf(next);
 }
 
 movetextoncurvecmd::movetextoncurvecmd(textpathitem* block, double newPercentage, mymainview* view, QUndoCommand* parent)
     : textstatecmd(block, view, parent)
+    , gesturechain(view)
 {
     block->SetCurvePercentage(newPercentage);
     after.path = textcmdsupport::layout(block, block->InsertionPoint());

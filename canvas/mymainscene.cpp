@@ -30,7 +30,7 @@ int mymainscene::gridstep() { return gSoftDefaults && gSoftDefaults->Unit ? 127 
 QString mymainscene::shownname(const QString& name)
 {
     if (name.contains(QLatin1String("Untitled")))
-        return QStringLiteral("New Design");
+        return tr("New Design");
     return name;
 }
 

@@ -130,13 +130,39 @@ void mymainview::showEvent(QShowEvent* event)
 
 // --- mouse -----------------------------------------------------------------
 
+// Every left press is a gesture of its own; what the press takes hold of
+// (a handle, a block) is the one thing its steps may change together.
+void mymainview::begingesture()
+{
+    ++currentGesture.number;
+    currentGesture.handle = nullptr;
+    gestureOpen = true;
+}
+
 void mymainview::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && toolstate == 0) {
-        setDragMode(QGraphicsView::NoDrag);
-        viewport()->setCursor(Qt::CrossCursor);
+    if (event->button() == Qt::LeftButton) {
+        begingesture();
+        if (toolstate == 0) {
+            setDragMode(QGraphicsView::NoDrag);
+            viewport()->setCursor(Qt::CrossCursor);
+        }
     }
     QGraphicsView::mousePressEvent(event);
+    if (gestureOpen && !currentGesture.handle)
+        currentGesture.handle = mainscene->mouseGrabberItem();
+}
+
+// A double click (a node put in or taken out) is a gesture complete in
+// itself: nothing after it joins its step.
+void mymainview::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    const bool left = event->button() == Qt::LeftButton;
+    if (left)
+        begingesture();
+    QGraphicsView::mouseDoubleClickEvent(event);
+    if (left)
+        gestureOpen = false;
 }
 
 void mymainview::mouseMoveEvent(QMouseEvent* event)
@@ -160,6 +186,10 @@ void mymainview::mouseReleaseEvent(QMouseEvent* event)
         }
     }
     QGraphicsView::mouseReleaseEvent(event);
+    // The steps the release itself reports belong to the gesture; after
+    // it, nothing does.
+    if (event->buttons() == Qt::NoButton)
+        gestureOpen = false;
     if (mainscene->selectedItems().isEmpty())
         emit noitemselected();
     setDragMode(QGraphicsView::ScrollHandDrag);

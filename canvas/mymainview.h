@@ -39,6 +39,17 @@ class mymainview : public QGraphicsView, public designblockfactory
 {
     Q_OBJECT
 public:
+    // The gesture an edit belongs to: a left press on the canvas starts one
+    // and the release ends it. Its number is new at every press (0 means
+    // no gesture: a value typed into a panel); the handle is the item the
+    // press took hold of. Undo steps merge only within one gesture on one
+    // block and one handle.
+    struct editgesture
+    {
+        int number = 0;
+        const void* handle = nullptr;
+    };
+
     explicit mymainview(QWidget* parent = nullptr);
     ~mymainview() override;
 
@@ -71,6 +82,8 @@ public:
     QObject* blockpool() const { return pool; }
     // The last point a block reported through setlastpoint.
     QPointF lastpoint() const { return lastReportedPoint; }
+    // The gesture under way, or gesture 0 when no button is held.
+    editgesture gesture() const { return gestureOpen ? currentGesture : editgesture(); }
 
     // Asks the user for a file of a kind (0 logos, 1 barcode-printer
     // templates) and gives its name as the file chooser does (":" and the
@@ -175,6 +188,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -190,6 +204,10 @@ private:
     void placelogo(QPointF point);
     void backtorest();
     void refuse(const QString& message);
+    void begingesture();
+
+    editgesture currentGesture;
+    bool gestureOpen = false;
 
     QObject* pool = nullptr;
     QPointF lastReportedPoint;

@@ -23,16 +23,6 @@ inline QPainterPath layout(textpathitem* block, QPointF at)
     return path;
 }
 
-// The place on a circle of the text at this angle: 1 - angle / 360, brought
-// into [0, 1] by whole turns, so any angle gives a place on the circle.
-inline double circlepercentage(double angle)
-{
-    double p = 1.0 - angle / 360.0;
-    if (p < 0.0 || p > 1.0)
-        p -= std::floor(p);
-    return p;
-}
-
 }
 
 #endif

@@ -66,7 +66,7 @@ void textstatecmd::redo()
         block->NodesVisibility(false);
     apply(after);
     if (undone)
-        block->NodesVisibility(true);
+        block->NodesVisibility(block->isSelected());
     editcmdsupport::notify(view, block);
 }
 

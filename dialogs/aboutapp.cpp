@@ -21,7 +21,7 @@ AboutApp::AboutApp(QWidget* parent, PortMasterAllPorts* port) : QDialog(parent),
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::CustomizeWindowHint);
     setAttribute(Qt::WA_DeleteOnClose);
 
-    ui->lbl_appname->setText(QStringLiteral("Brivolte"));
+    ui->lbl_appname->setText(QStringLiteral("Brivolte"));  // not translated: the program's name
     ui->lbl_appversion->hide();
 
     if (!port)

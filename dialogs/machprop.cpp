@@ -133,7 +133,7 @@ void machprop::setUnitFormats()
             box->setRange(std::ceil(minimum / 25.4 * 10000.0) / 10000.0, maximum);
             box->setSingleStep(0.04);
         } else {
-            box->setSuffix(QStringLiteral(" mm"));
+            box->setSuffix(QStringLiteral(" mm"));  // not translated: the unit's symbol
             box->setDecimals(2);
             box->setRange(minimum, maximum);
             box->setSingleStep(0.1);
@@ -259,5 +259,5 @@ bool machprop::confirmed(const QString& text)
 
 void machprop::restartNotice()
 {
-    question(tr("Please Restart the application for changes to happen."));
+    notice(tr("Please Restart the application for changes to happen."));
 }

@@ -118,7 +118,7 @@ void machprop::on_btn_lockmobile_clicked()
         machine->SetMachineDeviceLocked(true);
         savemachinefile();
         question(tr("This Device and the Machine are now locked to each other."));
-        ui->btn_lockmobile->setText(QStringLiteral("Unlock"));
+        ui->btn_lockmobile->setText(tr("Unlock"));
         return;
     }
 
@@ -136,5 +136,5 @@ void machprop::on_btn_lockmobile_clicked()
     critical(tr("Machine lock removed. Now the machine is not locked with any mobile or tablet or any other "
                 "device. This is a DANGEROUS STATE. You are advised to lock your current device with the "
                 "machine."));
-    ui->btn_lockmobile->setText(QStringLiteral("Lock"));
+    ui->btn_lockmobile->setText(tr("Lock"));
 }

@@ -2,7 +2,6 @@
 #include "ui_showmachprop.h"
 
 #include <QComboBox>
-#include <QEventLoop>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLayout>
@@ -12,6 +11,7 @@
 #include <QScroller>
 #include <QTimer>
 
+#include "accessiblenaming.h"
 #include "growtocontents.h"
 #include "imageresources.h"
 #include "machprop.h"
@@ -35,6 +35,7 @@ void showmachprop::loadproperties(PortMasterAllPorts* linkPort, designobj* desig
     ui->scr_prop->setWidget(page);
     QScroller::grabGesture(ui->scr_prop, QScroller::LeftMouseButtonGesture);
     page->installEventFilter(this);
+    accessiblenaming::nameByLabels(page);
     fitPage();
 }
 
@@ -134,58 +135,60 @@ void showmachprop::reject()
     closeWithSetup(QDialog::Rejected);
 }
 
+void showmachprop::informUser(const QString& text)
+{
+    QMessageBox box(this);
+    box.setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint);
+    box.setIcon(QMessageBox::Information);
+    box.setText(text);
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+}
+
 void showmachprop::closeWithSetup(int result)
 {
     // A second request while the record is being sent waits for the first.
     if (closing)
         return;
-    closing = true;
-    if (port && port->initialised && !port->lockedtoother) {
-        if (port->markinginprogress) {
-            QMessageBox box(this);
-            box.setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint);
-            box.setIcon(QMessageBox::Information);
-            box.setText(tr("Marking in Progress. Please wait."));
-            box.setStandardButtons(QMessageBox::Ok);
-            box.exec();
-            closing = false;
-            return;
-        }
-        if (!sendSetupWithRetries()) {
-            QMessageBox box(this);
-            box.setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint);
-            box.setIcon(QMessageBox::Information);
-            box.setText(tr("Problem in sending the machine setup."));
-            box.setStandardButtons(QMessageBox::Ok);
-            box.exec();
-        }
+    if (!port || !port->initialised || port->lockedtoother) {
+        QDialog::done(result);
+        return;
     }
-    closing = false;
-    QDialog::done(result);
-}
-
-bool showmachprop::sendSetupWithRetries()
-{
+    if (port->markinginprogress) {
+        informUser(tr("Marking in Progress. Please wait."));
+        return;
+    }
+    closing = true;
+    closeresult = result;
+    setuptries = 0;
     // The page takes no edits while the record waits for the link: what the
     // machine gets is what the files hold.
     ui->scr_prop->setEnabled(false);
     ui->btn_close->setEnabled(false);
-    bool sent = false;
-    for (int attempt = 0; attempt < SendTries && port && !sent; ++attempt) {
-        sent = port->sendmachinesetup();
-        if (!sent)
-            pause(RetryPauseMs);
+    trySetup();
+}
+
+// One try now; a refused one is tried again on the retry timer, so the
+// dialog's own loop reads the reply that frees a busy link meanwhile.
+void showmachprop::trySetup()
+{
+    const bool sent = port && port->sendmachinesetup();
+    ++setuptries;
+    if (!sent && port && setuptries < SendTries) {
+        if (!retrytimer) {
+            retrytimer = new QTimer(this);
+            retrytimer->setObjectName(QStringLiteral("setupretrytimer"));
+            retrytimer->setSingleShot(true);
+            retrytimer->setInterval(RetryPauseMs);
+            connect(retrytimer, &QTimer::timeout, this, &showmachprop::trySetup);
+        }
+        retrytimer->start();
+        return;
     }
     ui->scr_prop->setEnabled(true);
     ui->btn_close->setEnabled(true);
-    return sent;
-}
-
-void showmachprop::pause(int milliseconds)
-{
-    // The event loop keeps running, so the reply that frees a busy link is
-    // read meanwhile; the dialog stays modal.
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-    loop.exec();
+    if (!sent)
+        informUser(tr("Problem in sending the machine setup."));
+    closing = false;
+    QDialog::done(closeresult);
 }

@@ -8,6 +8,7 @@ class PortMasterAllPorts;
 class QEvent;
 class QKeyEvent;
 class QShowEvent;
+class QTimer;
 class designobj;
 class machprop;
 
@@ -19,7 +20,7 @@ class showmachprop;
 // touch-scrollable area and a Close button. However it is closed (Close,
 // Escape, the window's own close button) it first sends the machine setup
 // record to a connected machine, so that the controller holds what the page
-// saved; while the link is busy it tries again with the event loop running.
+// saved; while the link is busy it tries again on a timer.
 class showmachprop : public QDialog
 {
     Q_OBJECT
@@ -51,8 +52,8 @@ private slots:
 private:
     // The closing sequence; the dialog ends with result when it may close.
     void closeWithSetup(int result);
-    bool sendSetupWithRetries();
-    void pause(int milliseconds);
+    void trySetup();
+    void informUser(const QString& text);
     void fitPage();
     void keepOnScreen();
 
@@ -60,6 +61,9 @@ private:
     QPointer<PortMasterAllPorts> port;
     QPointer<machprop> page;
     bool closing = false;
+    int closeresult = QDialog::Rejected;
+    int setuptries = 0;
+    QTimer* retrytimer = nullptr;
 };
 
 #endif

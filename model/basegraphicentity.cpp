@@ -45,7 +45,7 @@ void basegraphicentity::ChangeWidth(double value)
     width = value;
     emit changesize(this, value, 0.0);
     NodesVisibility(false);
-    NodesVisibility(true);
+    NodesVisibility(isSelected());
 }
 
 double basegraphicentity::Height() { return height; }
@@ -56,7 +56,7 @@ void basegraphicentity::ChangeHeight(double value)
     height = value;
     emit changesize(this, 0.0, value);
     NodesVisibility(false);
-    NodesVisibility(true);
+    NodesVisibility(isSelected());
 }
 
 QPointF basegraphicentity::TopLeft()

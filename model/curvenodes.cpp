@@ -127,16 +127,21 @@ void curvenodes::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
     setCursor(Qt::ArrowCursor);
 }
 
+// Every handle reports its release: it ends the gesture the press began.
+// A corner handle's release is also its last step; the others report only
+// where the pointer was let go.
 void curvenodes::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
     lastScenePos = event->lastScenePos();
+    const QPointF scenePosition = event->scenePos();
     if (nodeType == PlaceHolderNode) {
         setCursor(Qt::DragMoveCursor);
-        const QPointF scenePosition = event->scenePos();
         const QPointF step = scenePosition - event->lastScenePos();
         moveBy(step.x(), step.y());
         emit mousereleased(scenePosition.x(), scenePosition.y(), pathPointNumber, true, onlyControlHeld(event));
         setCursor(Qt::ArrowCursor);
+    } else if (event->button() == Qt::LeftButton) {
+        emit mousereleased(scenePosition.x(), scenePosition.y(), pathPointNumber, false, false);
     }
     event->accept();
 }

@@ -344,8 +344,12 @@ void linecurvepathitem::resizeByCorner(double x, double y, int elementnumber, bo
 
 void linecurvepathitem::placereleaseevent(double x, double y, int elementnumber, bool placeholder, bool mymodifier)
 {
-    if (isLocked() || isPoint() || !placeholder)
+    if (!placeholder || isLocked() || isPoint()) {
+        // A node's steps are all reported while it moves; its release only
+        // ends the drag.
+        emit entityreleased();
         return;
+    }
     nodemoveevent(x, y, elementnumber, true, mymodifier);
     isPlaceHolderDragging = false;
     resetTransform();
@@ -357,13 +361,13 @@ void linecurvepathitem::onnodedoubleclick(int elementnumber)
 {
     if (isLocked())
         return;
-    NodesVisibility(false);
     const QPainterPath current = path();
     if (elementnumber < 0 || elementnumber >= current.elementCount())
         return;
     CommonFunctions geometry;
     const QPainterPath result = geometry.removepathelement(current, elementnumber);
-    if (!result.isEmpty())
+    // The command makes the handles again for the nodes that are left.
+    if (!result.isEmpty() && result.elementCount() < current.elementCount())
         emit entitytransform(this, result);
 }
 

@@ -13,6 +13,7 @@
 
 #include <cmath>
 
+#include "circlegeometry.h"
 #include "commonfunctions.h"
 #include "globals.h"
 #include "machinetype.h"
@@ -256,13 +257,12 @@ void textpathitem::slideInsertionHandle(double x, double y)
 // is the text circle's (diameter in millimetres, 10 canvas units each).
 void textpathitem::dragCentreHandle(double x, double y)
 {
-    const double radius = 5 * circleDiameter;
+    const double radius = circlegeometry::RadiusPerDiameter * circleDiameter;
     if (!(radius > 0) || !std::isfinite(radius))
         return;
     removeplaceholders(scene());
     isMoved = true;
-    QPainterPath guide;
-    guide.addEllipse(InsertionPoint(), radius, radius);
+    const QPainterPath guide = circlegeometry::basecircle(InsertionPoint(), radius);
     CommonFunctions geometry;
     qreal percent = 0;
     geometry.distancepointcurve(mapFromScene(QPointF(x, y)), guide, &percent);
@@ -276,9 +276,11 @@ void textpathitem::dragCentreHandle(double x, double y)
 void textpathitem::placereleaseevent(double dx, double dy, int elementnumber, bool placeholder, bool mymodifier)
 {
     qDebug() << "Place Release event";
-    if (!gSoftDefaults || !gSoftDefaults->textstretch || isLocked())
-        return;
-    nodemoveevent(dx, dy, elementnumber, placeholder, mymodifier);
+    // A corner's release is its last step; a slide or a centre drag has
+    // reported every step while it moved. Either way the handles the drag
+    // took off come back, and the release ends the gesture.
+    if (placeholder && gSoftDefaults && gSoftDefaults->textstretch && !isLocked())
+        nodemoveevent(dx, dy, elementnumber, placeholder, mymodifier);
     isPlaceHolderDragging = false;
     NodesVisibility(false);
     NodesVisibility(isSelected());

@@ -6,12 +6,12 @@
 
 #include <QDebug>
 
+#include "circlegeometry.h"
 #include "createmachinexml.h"
 #include "globals.h"
 #include "modfonthandler.h"
 #include "shmfonthandler.h"
 #include "softwaredefaults.h"
-#include "textcmdsupport.h"
 #include "textpathitem.h"
 #include "ui_textprop.h"
 
@@ -219,7 +219,7 @@ void textprop::on_txt_angle_valueChanged(double value)
         // around a circle, 1 - angle / 360.
         if (!block->isLocked()) {
             block->resetTransform();
-            emit block->entitymoveoncurve(block, textcmdsupport::circlepercentage(angle));
+            emit block->entitymoveoncurve(block, circlegeometry::circlepercentage(angle));
         }
     } else {
         block->ChangeAngle(angle);

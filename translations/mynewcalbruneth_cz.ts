@@ -214,6 +214,10 @@ návrh</translation>
         <source>too large to preview</source>
         <translation>příliš velký pro náhled</translation>
     </message>
+    <message>
+        <source>Designs</source>
+        <translation>Návrhy</translation>
+    </message>
 </context>
 <context>
     <name>LogoImport</name>
@@ -315,6 +319,10 @@ návrh</translation>
     <message>
         <source>&quot;%1&quot; could not be copied into %2: %3</source>
         <translation>„%1“ nelze zkopírovat do %2: %3</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Soubory</translation>
     </message>
 </context>
 <context>
@@ -933,6 +941,18 @@ Opened a New Design Instead.</source>
     <message>
         <source>The text cannot be an entry: that part of the PRN file is not UTF-8 text, so the text would never be found in it when printing.</source>
         <translation>Text nemůže být položkou: tato část souboru PRN není text v UTF-8, takže by se v ní text při tisku nikdy nenašel.</translation>
+    </message>
+    <message>
+        <source>PRN File</source>
+        <translation>Soubor PRN</translation>
+    </message>
+    <message>
+        <source>Template Texts and Blocks</source>
+        <translation>Texty šablony a bloky</translation>
+    </message>
+    <message>
+        <source>Selected Template Text</source>
+        <translation>Vybraný text šablony</translation>
     </message>
 </context>
 <context>
@@ -1589,6 +1609,10 @@ Opened a New Design Instead.</source>
         <source>NO COMMUNICATION</source>
         <translation>ŽÁDNÁ KOMUNIKACE</translation>
     </message>
+    <message>
+        <source>New Design</source>
+        <translation>Nový návrh</translation>
+    </message>
 </context>
 <context>
     <name>mymainview</name>
@@ -1675,6 +1699,10 @@ Opened a New Design Instead.</source>
     <message>
         <source>Close</source>
         <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Videa</translation>
     </message>
 </context>
 <context>
@@ -2191,6 +2219,22 @@ Opened a New Design Instead.</source>
     <message>
         <source>The font %1 cannot draw these characters: %2</source>
         <translation>Písmo %1 neumí vykreslit tyto znaky: %2</translation>
+    </message>
+    <message>
+        <source>X Position</source>
+        <translation>Poloha X</translation>
+    </message>
+    <message>
+        <source>Y Position</source>
+        <translation>Poloha Y</translation>
+    </message>
+    <message>
+        <source>Code to Add</source>
+        <translation>Kód k přidání</translation>
+    </message>
+    <message>
+        <source>Special Character Code</source>
+        <translation>Kód zvláštního znaku</translation>
     </message>
 </context>
 </TS>

@@ -224,6 +224,10 @@ Please open the design in Offline mode and correct it.</source>
 %1
 Bitte öffnen Sie das Design im Offline-Modus und korrigieren Sie es.</translation>
     </message>
+    <message>
+        <source>Designs</source>
+        <translation>Designs</translation>
+    </message>
 </context>
 <context>
     <name>LogoImport</name>
@@ -325,6 +329,10 @@ Bitte öffnen Sie das Design im Offline-Modus und korrigieren Sie es.</translati
     <message>
         <source>&quot;%1&quot; could not be copied into %2: %3</source>
         <translation>„%1“ konnte nicht nach %2 kopiert werden: %3</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Dateien</translation>
     </message>
 </context>
 <context>
@@ -959,6 +967,18 @@ Stattdessen wurde ein neues Design geöffnet.</translation>
     <message>
         <source>The text cannot be an entry: that part of the PRN file is not UTF-8 text, so the text would never be found in it when printing.</source>
         <translation>Der Text kann kein Eintrag sein: Dieser Teil der PRN-Datei ist kein UTF-8-Text, daher würde der Text beim Drucken nie darin gefunden.</translation>
+    </message>
+    <message>
+        <source>PRN File</source>
+        <translation>PRN-Datei</translation>
+    </message>
+    <message>
+        <source>Template Texts and Blocks</source>
+        <translation>Vorlagentexte und Blöcke</translation>
+    </message>
+    <message>
+        <source>Selected Template Text</source>
+        <translation>Ausgewählter Vorlagentext</translation>
     </message>
 </context>
 <context>
@@ -1615,6 +1635,10 @@ Stattdessen wurde ein neues Design geöffnet.</translation>
         <source>NO COMMUNICATION</source>
         <translation>KEINE KOMMUNIKATION</translation>
     </message>
+    <message>
+        <source>New Design</source>
+        <translation>Neues Design</translation>
+    </message>
 </context>
 <context>
     <name>mymainview</name>
@@ -1701,6 +1725,10 @@ Stattdessen wurde ein neues Design geöffnet.</translation>
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Videos</translation>
     </message>
 </context>
 <context>
@@ -2217,6 +2245,22 @@ Stattdessen wurde ein neues Design geöffnet.</translation>
     <message>
         <source>The font %1 cannot draw these characters: %2</source>
         <translation>Die Schrift %1 kann diese Zeichen nicht darstellen: %2</translation>
+    </message>
+    <message>
+        <source>X Position</source>
+        <translation>X-Position</translation>
+    </message>
+    <message>
+        <source>Y Position</source>
+        <translation>Y-Position</translation>
+    </message>
+    <message>
+        <source>Code to Add</source>
+        <translation>Hinzuzufügender Code</translation>
+    </message>
+    <message>
+        <source>Special Character Code</source>
+        <translation>Code des Sonderzeichens</translation>
     </message>
 </context>
 </TS>

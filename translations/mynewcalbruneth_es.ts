@@ -224,6 +224,10 @@ Please open the design in Offline mode and correct it.</source>
 %1
 Abra el diseño en modo sin conexión y corrija el diseño.</translation>
     </message>
+    <message>
+        <source>Designs</source>
+        <translation>Diseños</translation>
+    </message>
 </context>
 <context>
     <name>LogoImport</name>
@@ -325,6 +329,10 @@ Abra el diseño en modo sin conexión y corrija el diseño.</translation>
     <message>
         <source>&quot;%1&quot; could not be copied into %2: %3</source>
         <translation>No se pudo copiar «%1» en %2: %3</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Archivos</translation>
     </message>
 </context>
 <context>
@@ -959,6 +967,18 @@ Se abrió un diseño nuevo en su lugar.</translation>
     <message>
         <source>The text cannot be an entry: that part of the PRN file is not UTF-8 text, so the text would never be found in it when printing.</source>
         <translation>El texto no puede ser una entrada: esa parte del archivo PRN no es texto UTF-8, así que el texto nunca se encontraría en él al imprimir.</translation>
+    </message>
+    <message>
+        <source>PRN File</source>
+        <translation>Archivo PRN</translation>
+    </message>
+    <message>
+        <source>Template Texts and Blocks</source>
+        <translation>Textos de plantilla y bloques</translation>
+    </message>
+    <message>
+        <source>Selected Template Text</source>
+        <translation>Texto de plantilla seleccionado</translation>
     </message>
 </context>
 <context>
@@ -1615,6 +1635,10 @@ Se abrió un diseño nuevo en su lugar.</translation>
         <source>NO COMMUNICATION</source>
         <translation>SIN COMUNICACIÓN</translation>
     </message>
+    <message>
+        <source>New Design</source>
+        <translation>Nuevo diseño</translation>
+    </message>
 </context>
 <context>
     <name>mymainview</name>
@@ -1701,6 +1725,10 @@ Se abrió un diseño nuevo en su lugar.</translation>
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Vídeos</translation>
     </message>
 </context>
 <context>
@@ -2217,6 +2245,22 @@ Se abrió un diseño nuevo en su lugar.</translation>
     <message>
         <source>The font %1 cannot draw these characters: %2</source>
         <translation>La fuente %1 no puede dibujar estos caracteres: %2</translation>
+    </message>
+    <message>
+        <source>X Position</source>
+        <translation>Posición X</translation>
+    </message>
+    <message>
+        <source>Y Position</source>
+        <translation>Posición Y</translation>
+    </message>
+    <message>
+        <source>Code to Add</source>
+        <translation>Código para añadir</translation>
+    </message>
+    <message>
+        <source>Special Character Code</source>
+        <translation>Código de carácter especial</translation>
     </message>
 </context>
 </TS>

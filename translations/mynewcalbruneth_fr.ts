@@ -224,6 +224,10 @@ Please open the design in Offline mode and correct it.</source>
 %1
 Ouvrez le dessin en mode hors ligne et corrigez-le.</translation>
     </message>
+    <message>
+        <source>Designs</source>
+        <translation>Dessins</translation>
+    </message>
 </context>
 <context>
     <name>LogoImport</name>
@@ -325,6 +329,10 @@ Ouvrez le dessin en mode hors ligne et corrigez-le.</translation>
     <message>
         <source>&quot;%1&quot; could not be copied into %2: %3</source>
         <translation>« %1 » n&apos;a pas pu être copié dans %2 : %3</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Fichiers</translation>
     </message>
 </context>
 <context>
@@ -959,6 +967,18 @@ Un nouveau dessin a été ouvert à la place.</translation>
     <message>
         <source>The text cannot be an entry: that part of the PRN file is not UTF-8 text, so the text would never be found in it when printing.</source>
         <translation>Le texte ne peut pas être une entrée : cette partie du fichier PRN n&apos;est pas du texte UTF-8, le texte n&apos;y serait donc jamais trouvé à l&apos;impression.</translation>
+    </message>
+    <message>
+        <source>PRN File</source>
+        <translation>Fichier PRN</translation>
+    </message>
+    <message>
+        <source>Template Texts and Blocks</source>
+        <translation>Textes du modèle et blocs</translation>
+    </message>
+    <message>
+        <source>Selected Template Text</source>
+        <translation>Texte du modèle sélectionné</translation>
     </message>
 </context>
 <context>
@@ -1615,6 +1635,10 @@ Un nouveau dessin a été ouvert à la place.</translation>
         <source>NO COMMUNICATION</source>
         <translation>AUCUNE COMMUNICATION</translation>
     </message>
+    <message>
+        <source>New Design</source>
+        <translation>Nouveau dessin</translation>
+    </message>
 </context>
 <context>
     <name>mymainview</name>
@@ -1701,6 +1725,10 @@ Un nouveau dessin a été ouvert à la place.</translation>
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Vidéos</translation>
     </message>
 </context>
 <context>
@@ -2217,6 +2245,22 @@ Un nouveau dessin a été ouvert à la place.</translation>
     <message>
         <source>The font %1 cannot draw these characters: %2</source>
         <translation>La police %1 ne peut pas dessiner ces caractères : %2</translation>
+    </message>
+    <message>
+        <source>X Position</source>
+        <translation>Position X</translation>
+    </message>
+    <message>
+        <source>Y Position</source>
+        <translation>Position Y</translation>
+    </message>
+    <message>
+        <source>Code to Add</source>
+        <translation>Code à ajouter</translation>
+    </message>
+    <message>
+        <source>Special Character Code</source>
+        <translation>Code du caractère spécial</translation>
     </message>
 </context>
 </TS>

@@ -214,6 +214,10 @@ Design</source>
         <source>too large to preview</source>
         <translation>पूर्वावलोकन के लिए बहुत बड़ा</translation>
     </message>
+    <message>
+        <source>Designs</source>
+        <translation>डिज़ाइन</translation>
+    </message>
 </context>
 <context>
     <name>LogoImport</name>
@@ -315,6 +319,10 @@ Design</source>
     <message>
         <source>&quot;%1&quot; could not be copied into %2: %3</source>
         <translation>&quot;%1&quot; को %2 में कॉपी नहीं किया जा सका: %3</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>फ़ाइलें</translation>
     </message>
 </context>
 <context>
@@ -933,6 +941,18 @@ Opened a New Design Instead.</source>
     <message>
         <source>The text cannot be an entry: that part of the PRN file is not UTF-8 text, so the text would never be found in it when printing.</source>
         <translation>यह पाठ प्रविष्टि नहीं बन सकता: PRN फ़ाइल का वह भाग UTF-8 पाठ नहीं है, इसलिए प्रिंट करते समय पाठ उसमें कभी नहीं मिलेगा।</translation>
+    </message>
+    <message>
+        <source>PRN File</source>
+        <translation>PRN फ़ाइल</translation>
+    </message>
+    <message>
+        <source>Template Texts and Blocks</source>
+        <translation>टेम्पलेट पाठ और ब्लॉक</translation>
+    </message>
+    <message>
+        <source>Selected Template Text</source>
+        <translation>चयनित टेम्पलेट पाठ</translation>
     </message>
 </context>
 <context>
@@ -1589,6 +1609,10 @@ Opened a New Design Instead.</source>
         <source>NO COMMUNICATION</source>
         <translation>कोई संचार नहीं</translation>
     </message>
+    <message>
+        <source>New Design</source>
+        <translation>नया डिज़ाइन</translation>
+    </message>
 </context>
 <context>
     <name>mymainview</name>
@@ -1675,6 +1699,10 @@ Opened a New Design Instead.</source>
     <message>
         <source>Close</source>
         <translation>बंद करें</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>वीडियो</translation>
     </message>
 </context>
 <context>
@@ -2191,6 +2219,22 @@ Opened a New Design Instead.</source>
     <message>
         <source>The font %1 cannot draw these characters: %2</source>
         <translation>फ़ॉन्ट %1 ये वर्ण नहीं बना सकता: %2</translation>
+    </message>
+    <message>
+        <source>X Position</source>
+        <translation>X स्थिति</translation>
+    </message>
+    <message>
+        <source>Y Position</source>
+        <translation>Y स्थिति</translation>
+    </message>
+    <message>
+        <source>Code to Add</source>
+        <translation>जोड़ने के लिए कोड</translation>
+    </message>
+    <message>
+        <source>Special Character Code</source>
+        <translation>विशेष वर्ण कोड</translation>
     </message>
 </context>
 </TS>

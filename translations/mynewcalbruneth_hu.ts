@@ -214,6 +214,10 @@ terv</translation>
         <source>too large to preview</source>
         <translation>túl nagy az előnézethez</translation>
     </message>
+    <message>
+        <source>Designs</source>
+        <translation>Tervek</translation>
+    </message>
 </context>
 <context>
     <name>LogoImport</name>
@@ -315,6 +319,10 @@ terv</translation>
     <message>
         <source>&quot;%1&quot; could not be copied into %2: %3</source>
         <translation>A(z) „%1” nem másolható ide: %2: %3</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Fájlok</translation>
     </message>
 </context>
 <context>
@@ -933,6 +941,18 @@ Opened a New Design Instead.</source>
     <message>
         <source>The text cannot be an entry: that part of the PRN file is not UTF-8 text, so the text would never be found in it when printing.</source>
         <translation>A szöveg nem lehet bejegyzés: a PRN-fájl ezen része nem UTF-8 szöveg, így nyomtatáskor a szöveg sosem lenne megtalálható benne.</translation>
+    </message>
+    <message>
+        <source>PRN File</source>
+        <translation>PRN fájl</translation>
+    </message>
+    <message>
+        <source>Template Texts and Blocks</source>
+        <translation>Sablonszövegek és blokkok</translation>
+    </message>
+    <message>
+        <source>Selected Template Text</source>
+        <translation>Kijelölt sablonszöveg</translation>
     </message>
 </context>
 <context>
@@ -1589,6 +1609,10 @@ Opened a New Design Instead.</source>
         <source>NO COMMUNICATION</source>
         <translation>NINCS KOMMUNIKÁCIÓ</translation>
     </message>
+    <message>
+        <source>New Design</source>
+        <translation>Új terv</translation>
+    </message>
 </context>
 <context>
     <name>mymainview</name>
@@ -1675,6 +1699,10 @@ Opened a New Design Instead.</source>
     <message>
         <source>Close</source>
         <translation>Bezárás</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Videók</translation>
     </message>
 </context>
 <context>
@@ -2191,6 +2219,22 @@ Opened a New Design Instead.</source>
     <message>
         <source>The font %1 cannot draw these characters: %2</source>
         <translation>A(z) %1 betűtípus nem tudja megrajzolni ezeket a karaktereket: %2</translation>
+    </message>
+    <message>
+        <source>X Position</source>
+        <translation>X pozíció</translation>
+    </message>
+    <message>
+        <source>Y Position</source>
+        <translation>Y pozíció</translation>
+    </message>
+    <message>
+        <source>Code to Add</source>
+        <translation>Hozzáadandó kód</translation>
+    </message>
+    <message>
+        <source>Special Character Code</source>
+        <translation>Különleges karakter kódja</translation>
     </message>
 </context>
 </TS>

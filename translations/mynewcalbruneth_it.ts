@@ -224,6 +224,10 @@ Please open the design in Offline mode and correct it.</source>
 %1
 Aprire il disegno in modalità non in linea e correggerlo.</translation>
     </message>
+    <message>
+        <source>Designs</source>
+        <translation>Disegni</translation>
+    </message>
 </context>
 <context>
     <name>LogoImport</name>
@@ -325,6 +329,10 @@ Aprire il disegno in modalità non in linea e correggerlo.</translation>
     <message>
         <source>&quot;%1&quot; could not be copied into %2: %3</source>
         <translation>Non è stato possibile copiare &quot;%1&quot; in %2: %3</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>File</translation>
     </message>
 </context>
 <context>
@@ -959,6 +967,18 @@ Opened a New Design Instead.</source>
     <message>
         <source>The text cannot be an entry: that part of the PRN file is not UTF-8 text, so the text would never be found in it when printing.</source>
         <translation>Il testo non può essere una voce: quella parte del file PRN non è testo UTF-8, quindi il testo non vi verrebbe mai trovato durante la stampa.</translation>
+    </message>
+    <message>
+        <source>PRN File</source>
+        <translation>File PRN</translation>
+    </message>
+    <message>
+        <source>Template Texts and Blocks</source>
+        <translation>Testi del modello e blocchi</translation>
+    </message>
+    <message>
+        <source>Selected Template Text</source>
+        <translation>Testo del modello selezionato</translation>
     </message>
 </context>
 <context>
@@ -1615,6 +1635,10 @@ Opened a New Design Instead.</source>
         <source>NO COMMUNICATION</source>
         <translation>NESSUNA COMUNICAZIONE</translation>
     </message>
+    <message>
+        <source>New Design</source>
+        <translation>Nuovo disegno</translation>
+    </message>
 </context>
 <context>
     <name>mymainview</name>
@@ -1701,6 +1725,10 @@ Opened a New Design Instead.</source>
     <message>
         <source>Close</source>
         <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Video</translation>
     </message>
 </context>
 <context>
@@ -2217,6 +2245,22 @@ Opened a New Design Instead.</source>
     <message>
         <source>The font %1 cannot draw these characters: %2</source>
         <translation>Il carattere %1 non può disegnare questi caratteri: %2</translation>
+    </message>
+    <message>
+        <source>X Position</source>
+        <translation>Posizione X</translation>
+    </message>
+    <message>
+        <source>Y Position</source>
+        <translation>Posizione Y</translation>
+    </message>
+    <message>
+        <source>Code to Add</source>
+        <translation>Codice da aggiungere</translation>
+    </message>
+    <message>
+        <source>Special Character Code</source>
+        <translation>Codice del carattere speciale</translation>
     </message>
 </context>
 </TS>

@@ -224,6 +224,10 @@ Please open the design in Offline mode and correct it.</source>
 %1
 オフラインモードでデザインを開いて修正してください。</translation>
     </message>
+    <message>
+        <source>Designs</source>
+        <translation>デザイン</translation>
+    </message>
 </context>
 <context>
     <name>LogoImport</name>
@@ -325,6 +329,10 @@ Please open the design in Offline mode and correct it.</source>
     <message>
         <source>&quot;%1&quot; could not be copied into %2: %3</source>
         <translation>「%1」を %2 にコピーできませんでした: %3</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>ファイル</translation>
     </message>
 </context>
 <context>
@@ -959,6 +967,18 @@ Opened a New Design Instead.</source>
     <message>
         <source>The text cannot be an entry: that part of the PRN file is not UTF-8 text, so the text would never be found in it when printing.</source>
         <translation>このテキストは項目にできません: PRN ファイルのその部分は UTF-8 テキストではないため、印刷時にテキストが見つかることはありません。</translation>
+    </message>
+    <message>
+        <source>PRN File</source>
+        <translation>PRN ファイル</translation>
+    </message>
+    <message>
+        <source>Template Texts and Blocks</source>
+        <translation>テンプレートのテキストとブロック</translation>
+    </message>
+    <message>
+        <source>Selected Template Text</source>
+        <translation>選択したテンプレートのテキスト</translation>
     </message>
 </context>
 <context>
@@ -1615,6 +1635,10 @@ Opened a New Design Instead.</source>
         <source>NO COMMUNICATION</source>
         <translation>通信なし</translation>
     </message>
+    <message>
+        <source>New Design</source>
+        <translation>新しいデザイン</translation>
+    </message>
 </context>
 <context>
     <name>mymainview</name>
@@ -1701,6 +1725,10 @@ Opened a New Design Instead.</source>
     <message>
         <source>Close</source>
         <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>ビデオ</translation>
     </message>
 </context>
 <context>
@@ -2217,6 +2245,22 @@ Opened a New Design Instead.</source>
     <message>
         <source>The font %1 cannot draw these characters: %2</source>
         <translation>フォント %1 ではこれらの文字を描画できません: %2</translation>
+    </message>
+    <message>
+        <source>X Position</source>
+        <translation>X 位置</translation>
+    </message>
+    <message>
+        <source>Y Position</source>
+        <translation>Y 位置</translation>
+    </message>
+    <message>
+        <source>Code to Add</source>
+        <translation>追加するコード</translation>
+    </message>
+    <message>
+        <source>Special Character Code</source>
+        <translation>特殊文字コード</translation>
     </message>
 </context>
 </TS>

@@ -205,6 +205,10 @@ Anyar</translation>
         <source>Single</source>
         <translation>Siji</translation>
     </message>
+    <message>
+        <source>Designs</source>
+        <translation>Rancangan</translation>
+    </message>
 </context>
 <context>
     <name>LogoImport</name>
@@ -306,6 +310,10 @@ Anyar</translation>
     <message>
         <source>&quot;%1&quot; could not be copied into %2: %3</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Berkas</translation>
     </message>
 </context>
 <context>
@@ -923,6 +931,18 @@ Opened a New Design Instead.</source>
     <message>
         <source>The text cannot be an entry: that part of the PRN file is not UTF-8 text, so the text would never be found in it when printing.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PRN File</source>
+        <translation>Berkas PRN</translation>
+    </message>
+    <message>
+        <source>Template Texts and Blocks</source>
+        <translation>Teks cithakan lan blok</translation>
+    </message>
+    <message>
+        <source>Selected Template Text</source>
+        <translation>Teks cithakan sing dipilih</translation>
     </message>
 </context>
 <context>
@@ -1579,6 +1599,10 @@ Opened a New Design Instead.</source>
         <source>NO COMMUNICATION</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>New Design</source>
+        <translation>Rancangan anyar</translation>
+    </message>
 </context>
 <context>
     <name>mymainview</name>
@@ -1665,6 +1689,10 @@ Opened a New Design Instead.</source>
     <message>
         <source>Close</source>
         <translation>Tutup</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Video</translation>
     </message>
 </context>
 <context>
@@ -2181,6 +2209,22 @@ Opened a New Design Instead.</source>
     <message>
         <source>The font %1 cannot draw these characters: %2</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X Position</source>
+        <translation>Posisi X</translation>
+    </message>
+    <message>
+        <source>Y Position</source>
+        <translation>Posisi Y</translation>
+    </message>
+    <message>
+        <source>Code to Add</source>
+        <translation>Kode sing arep ditambahake</translation>
+    </message>
+    <message>
+        <source>Special Character Code</source>
+        <translation>Kode karakter khusus</translation>
     </message>
 </context>
 </TS>

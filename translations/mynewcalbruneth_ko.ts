@@ -214,6 +214,10 @@ Design</source>
         <source>too large to preview</source>
         <translation>미리 보기에는 너무 큼</translation>
     </message>
+    <message>
+        <source>Designs</source>
+        <translation>디자인</translation>
+    </message>
 </context>
 <context>
     <name>LogoImport</name>
@@ -315,6 +319,10 @@ Design</source>
     <message>
         <source>&quot;%1&quot; could not be copied into %2: %3</source>
         <translation>&quot;%1&quot; 파일을 %2에 복사할 수 없습니다: %3</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>파일</translation>
     </message>
 </context>
 <context>
@@ -933,6 +941,18 @@ Opened a New Design Instead.</source>
     <message>
         <source>The text cannot be an entry: that part of the PRN file is not UTF-8 text, so the text would never be found in it when printing.</source>
         <translation>이 텍스트는 항목이 될 수 없습니다: PRN 파일의 해당 부분이 UTF-8 텍스트가 아니므로 인쇄할 때 텍스트를 찾을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>PRN File</source>
+        <translation>PRN 파일</translation>
+    </message>
+    <message>
+        <source>Template Texts and Blocks</source>
+        <translation>템플릿 텍스트와 블록</translation>
+    </message>
+    <message>
+        <source>Selected Template Text</source>
+        <translation>선택한 템플릿 텍스트</translation>
     </message>
 </context>
 <context>
@@ -1589,6 +1609,10 @@ Opened a New Design Instead.</source>
         <source>NO COMMUNICATION</source>
         <translation>통신 없음</translation>
     </message>
+    <message>
+        <source>New Design</source>
+        <translation>새 디자인</translation>
+    </message>
 </context>
 <context>
     <name>mymainview</name>
@@ -1675,6 +1699,10 @@ Opened a New Design Instead.</source>
     <message>
         <source>Close</source>
         <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>동영상</translation>
     </message>
 </context>
 <context>
@@ -2191,6 +2219,22 @@ Opened a New Design Instead.</source>
     <message>
         <source>The font %1 cannot draw these characters: %2</source>
         <translation>글꼴 %1은(는) 다음 문자를 그릴 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>X Position</source>
+        <translation>X 위치</translation>
+    </message>
+    <message>
+        <source>Y Position</source>
+        <translation>Y 위치</translation>
+    </message>
+    <message>
+        <source>Code to Add</source>
+        <translation>추가할 코드</translation>
+    </message>
+    <message>
+        <source>Special Character Code</source>
+        <translation>특수 문자 코드</translation>
     </message>
 </context>
 </TS>

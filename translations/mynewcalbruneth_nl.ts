@@ -214,6 +214,10 @@ ontwerp</translation>
         <source>too large to preview</source>
         <translation>te groot voor een voorbeeld</translation>
     </message>
+    <message>
+        <source>Designs</source>
+        <translation>Ontwerpen</translation>
+    </message>
 </context>
 <context>
     <name>LogoImport</name>
@@ -315,6 +319,10 @@ ontwerp</translation>
     <message>
         <source>&quot;%1&quot; could not be copied into %2: %3</source>
         <translation>&quot;%1&quot; kon niet naar %2 worden gekopieerd: %3</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Bestanden</translation>
     </message>
 </context>
 <context>
@@ -933,6 +941,18 @@ Opened a New Design Instead.</source>
     <message>
         <source>The text cannot be an entry: that part of the PRN file is not UTF-8 text, so the text would never be found in it when printing.</source>
         <translation>De tekst kan geen item zijn: dat deel van het PRN-bestand is geen UTF-8-tekst, dus de tekst zou er bij het afdrukken nooit in worden gevonden.</translation>
+    </message>
+    <message>
+        <source>PRN File</source>
+        <translation>PRN-bestand</translation>
+    </message>
+    <message>
+        <source>Template Texts and Blocks</source>
+        <translation>Sjabloonteksten en blokken</translation>
+    </message>
+    <message>
+        <source>Selected Template Text</source>
+        <translation>Geselecteerde sjabloontekst</translation>
     </message>
 </context>
 <context>
@@ -1589,6 +1609,10 @@ Opened a New Design Instead.</source>
         <source>NO COMMUNICATION</source>
         <translation>GEEN COMMUNICATIE</translation>
     </message>
+    <message>
+        <source>New Design</source>
+        <translation>Nieuw ontwerp</translation>
+    </message>
 </context>
 <context>
     <name>mymainview</name>
@@ -1675,6 +1699,10 @@ Opened a New Design Instead.</source>
     <message>
         <source>Close</source>
         <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Video's</translation>
     </message>
 </context>
 <context>
@@ -2191,6 +2219,22 @@ Opened a New Design Instead.</source>
     <message>
         <source>The font %1 cannot draw these characters: %2</source>
         <translation>Het lettertype %1 kan deze tekens niet tekenen: %2</translation>
+    </message>
+    <message>
+        <source>X Position</source>
+        <translation>X-positie</translation>
+    </message>
+    <message>
+        <source>Y Position</source>
+        <translation>Y-positie</translation>
+    </message>
+    <message>
+        <source>Code to Add</source>
+        <translation>Toe te voegen code</translation>
+    </message>
+    <message>
+        <source>Special Character Code</source>
+        <translation>Code van speciaal teken</translation>
     </message>
 </context>
 </TS>

@@ -214,6 +214,10 @@ design</translation>
         <source>too large to preview</source>
         <translation>for stor til forhåndsvisning</translation>
     </message>
+    <message>
+        <source>Designs</source>
+        <translation>Design</translation>
+    </message>
 </context>
 <context>
     <name>LogoImport</name>
@@ -315,6 +319,10 @@ design</translation>
     <message>
         <source>&quot;%1&quot; could not be copied into %2: %3</source>
         <translation>«%1» kunne ikke kopieres til %2: %3</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Filer</translation>
     </message>
 </context>
 <context>
@@ -933,6 +941,18 @@ Opened a New Design Instead.</source>
     <message>
         <source>The text cannot be an entry: that part of the PRN file is not UTF-8 text, so the text would never be found in it when printing.</source>
         <translation>Teksten kan ikke bli en oppføring: den delen av PRN-filen er ikke UTF-8-tekst, så teksten ville aldri bli funnet der ved utskrift.</translation>
+    </message>
+    <message>
+        <source>PRN File</source>
+        <translation>PRN-fil</translation>
+    </message>
+    <message>
+        <source>Template Texts and Blocks</source>
+        <translation>Tekster fra malen og blokker</translation>
+    </message>
+    <message>
+        <source>Selected Template Text</source>
+        <translation>Valgt tekst fra malen</translation>
     </message>
 </context>
 <context>
@@ -1589,6 +1609,10 @@ Opened a New Design Instead.</source>
         <source>NO COMMUNICATION</source>
         <translation>INGEN KOMMUNIKASJON</translation>
     </message>
+    <message>
+        <source>New Design</source>
+        <translation>Nytt design</translation>
+    </message>
 </context>
 <context>
     <name>mymainview</name>
@@ -1675,6 +1699,10 @@ Opened a New Design Instead.</source>
     <message>
         <source>Close</source>
         <translation>Lukk</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Filmer</translation>
     </message>
 </context>
 <context>
@@ -2191,6 +2219,22 @@ Opened a New Design Instead.</source>
     <message>
         <source>The font %1 cannot draw these characters: %2</source>
         <translation>Skriften %1 kan ikke tegne disse tegnene: %2</translation>
+    </message>
+    <message>
+        <source>X Position</source>
+        <translation>X-posisjon</translation>
+    </message>
+    <message>
+        <source>Y Position</source>
+        <translation>Y-posisjon</translation>
+    </message>
+    <message>
+        <source>Code to Add</source>
+        <translation>Kode som skal legges til</translation>
+    </message>
+    <message>
+        <source>Special Character Code</source>
+        <translation>Kode for spesialtegn</translation>
     </message>
 </context>
 </TS>

@@ -214,6 +214,10 @@ projekt</translation>
         <source>too large to preview</source>
         <translation>zbyt duży do podglądu</translation>
     </message>
+    <message>
+        <source>Designs</source>
+        <translation>Projekty</translation>
+    </message>
 </context>
 <context>
     <name>LogoImport</name>
@@ -315,6 +319,10 @@ projekt</translation>
     <message>
         <source>&quot;%1&quot; could not be copied into %2: %3</source>
         <translation>Nie udało się skopiować &quot;%1&quot; do %2: %3</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Pliki</translation>
     </message>
 </context>
 <context>
@@ -933,6 +941,18 @@ Opened a New Design Instead.</source>
     <message>
         <source>The text cannot be an entry: that part of the PRN file is not UTF-8 text, so the text would never be found in it when printing.</source>
         <translation>Tekst nie może być wpisem: ta część pliku PRN nie jest tekstem UTF-8, więc podczas drukowania tekst nigdy nie zostałby w niej znaleziony.</translation>
+    </message>
+    <message>
+        <source>PRN File</source>
+        <translation>Plik PRN</translation>
+    </message>
+    <message>
+        <source>Template Texts and Blocks</source>
+        <translation>Teksty szablonu i bloki</translation>
+    </message>
+    <message>
+        <source>Selected Template Text</source>
+        <translation>Wybrany tekst szablonu</translation>
     </message>
 </context>
 <context>
@@ -1589,6 +1609,10 @@ Opened a New Design Instead.</source>
         <source>NO COMMUNICATION</source>
         <translation>BRAK KOMUNIKACJI</translation>
     </message>
+    <message>
+        <source>New Design</source>
+        <translation>Nowy projekt</translation>
+    </message>
 </context>
 <context>
     <name>mymainview</name>
@@ -1675,6 +1699,10 @@ Opened a New Design Instead.</source>
     <message>
         <source>Close</source>
         <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Filmy</translation>
     </message>
 </context>
 <context>
@@ -2191,6 +2219,22 @@ Opened a New Design Instead.</source>
     <message>
         <source>The font %1 cannot draw these characters: %2</source>
         <translation>Czcionka %1 nie może narysować tych znaków: %2</translation>
+    </message>
+    <message>
+        <source>X Position</source>
+        <translation>Położenie X</translation>
+    </message>
+    <message>
+        <source>Y Position</source>
+        <translation>Położenie Y</translation>
+    </message>
+    <message>
+        <source>Code to Add</source>
+        <translation>Kod do dodania</translation>
+    </message>
+    <message>
+        <source>Special Character Code</source>
+        <translation>Kod znaku specjalnego</translation>
     </message>
 </context>
 </TS>

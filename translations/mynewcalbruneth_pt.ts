@@ -224,6 +224,10 @@ Please open the design in Offline mode and correct it.</source>
 %1
 Abra o desenho no modo offline e corrija o desenho.</translation>
     </message>
+    <message>
+        <source>Designs</source>
+        <translation>Desenhos</translation>
+    </message>
 </context>
 <context>
     <name>LogoImport</name>
@@ -325,6 +329,10 @@ Abra o desenho no modo offline e corrija o desenho.</translation>
     <message>
         <source>&quot;%1&quot; could not be copied into %2: %3</source>
         <translation>Não foi possível copiar &quot;%1&quot; para %2: %3</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Ficheiros</translation>
     </message>
 </context>
 <context>
@@ -959,6 +967,18 @@ Um novo desenho foi aberto no lugar.</translation>
     <message>
         <source>The text cannot be an entry: that part of the PRN file is not UTF-8 text, so the text would never be found in it when printing.</source>
         <translation>O texto não pode ser uma entrada: essa parte do arquivo PRN não é texto UTF-8, então o texto nunca seria encontrado nele ao imprimir.</translation>
+    </message>
+    <message>
+        <source>PRN File</source>
+        <translation>Ficheiro PRN</translation>
+    </message>
+    <message>
+        <source>Template Texts and Blocks</source>
+        <translation>Textos do modelo e blocos</translation>
+    </message>
+    <message>
+        <source>Selected Template Text</source>
+        <translation>Texto do modelo selecionado</translation>
     </message>
 </context>
 <context>
@@ -1615,6 +1635,10 @@ Um novo desenho foi aberto no lugar.</translation>
         <source>NO COMMUNICATION</source>
         <translation>SEM COMUNICAÇÃO</translation>
     </message>
+    <message>
+        <source>New Design</source>
+        <translation>Novo desenho</translation>
+    </message>
 </context>
 <context>
     <name>mymainview</name>
@@ -1701,6 +1725,10 @@ Um novo desenho foi aberto no lugar.</translation>
     <message>
         <source>Close</source>
         <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Vídeos</translation>
     </message>
 </context>
 <context>
@@ -2217,6 +2245,22 @@ Um novo desenho foi aberto no lugar.</translation>
     <message>
         <source>The font %1 cannot draw these characters: %2</source>
         <translation>A fonte %1 não consegue desenhar estes caracteres: %2</translation>
+    </message>
+    <message>
+        <source>X Position</source>
+        <translation>Posição X</translation>
+    </message>
+    <message>
+        <source>Y Position</source>
+        <translation>Posição Y</translation>
+    </message>
+    <message>
+        <source>Code to Add</source>
+        <translation>Código a adicionar</translation>
+    </message>
+    <message>
+        <source>Special Character Code</source>
+        <translation>Código do carácter especial</translation>
     </message>
 </context>
 </TS>

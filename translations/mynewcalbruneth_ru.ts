@@ -224,6 +224,10 @@ Please open the design in Offline mode and correct it.</source>
 %1
 Откройте дизайн в автономном режиме и исправьте его.</translation>
     </message>
+    <message>
+        <source>Designs</source>
+        <translation>Дизайны</translation>
+    </message>
 </context>
 <context>
     <name>LogoImport</name>
@@ -325,6 +329,10 @@ Please open the design in Offline mode and correct it.</source>
     <message>
         <source>&quot;%1&quot; could not be copied into %2: %3</source>
         <translation>Не удалось скопировать «%1» в %2: %3</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Файлы</translation>
     </message>
 </context>
 <context>
@@ -959,6 +967,18 @@ Opened a New Design Instead.</source>
     <message>
         <source>The text cannot be an entry: that part of the PRN file is not UTF-8 text, so the text would never be found in it when printing.</source>
         <translation>Этот текст не может быть записью: эта часть файла PRN не является текстом UTF-8, поэтому при печати текст в ней никогда не будет найден.</translation>
+    </message>
+    <message>
+        <source>PRN File</source>
+        <translation>Файл PRN</translation>
+    </message>
+    <message>
+        <source>Template Texts and Blocks</source>
+        <translation>Тексты шаблона и блоки</translation>
+    </message>
+    <message>
+        <source>Selected Template Text</source>
+        <translation>Выбранный текст шаблона</translation>
     </message>
 </context>
 <context>
@@ -1615,6 +1635,10 @@ Opened a New Design Instead.</source>
         <source>NO COMMUNICATION</source>
         <translation>НЕТ СВЯЗИ</translation>
     </message>
+    <message>
+        <source>New Design</source>
+        <translation>Новый дизайн</translation>
+    </message>
 </context>
 <context>
     <name>mymainview</name>
@@ -1701,6 +1725,10 @@ Opened a New Design Instead.</source>
     <message>
         <source>Close</source>
         <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Видео</translation>
     </message>
 </context>
 <context>
@@ -2217,6 +2245,22 @@ Opened a New Design Instead.</source>
     <message>
         <source>The font %1 cannot draw these characters: %2</source>
         <translation>Шрифт %1 не может отобразить эти символы: %2</translation>
+    </message>
+    <message>
+        <source>X Position</source>
+        <translation>Положение по X</translation>
+    </message>
+    <message>
+        <source>Y Position</source>
+        <translation>Положение по Y</translation>
+    </message>
+    <message>
+        <source>Code to Add</source>
+        <translation>Добавляемый код</translation>
+    </message>
+    <message>
+        <source>Special Character Code</source>
+        <translation>Код специального символа</translation>
     </message>
 </context>
 </TS>

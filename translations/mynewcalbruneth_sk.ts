@@ -214,6 +214,10 @@ načrt</translation>
         <source>too large to preview</source>
         <translation>prevelik za predogled</translation>
     </message>
+    <message>
+        <source>Designs</source>
+        <translation>Načrti</translation>
+    </message>
 </context>
 <context>
     <name>LogoImport</name>
@@ -315,6 +319,10 @@ načrt</translation>
     <message>
         <source>&quot;%1&quot; could not be copied into %2: %3</source>
         <translation>»%1« ni bilo mogoče kopirati v %2: %3</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Datoteke</translation>
     </message>
 </context>
 <context>
@@ -933,6 +941,18 @@ Opened a New Design Instead.</source>
     <message>
         <source>The text cannot be an entry: that part of the PRN file is not UTF-8 text, so the text would never be found in it when printing.</source>
         <translation>Besedilo ne more biti vnos: ta del datoteke PRN ni besedilo UTF-8, zato ga pri tiskanju v njej ne bi nikoli našli.</translation>
+    </message>
+    <message>
+        <source>PRN File</source>
+        <translation>Datoteka PRN</translation>
+    </message>
+    <message>
+        <source>Template Texts and Blocks</source>
+        <translation>Besedila predloge in bloki</translation>
+    </message>
+    <message>
+        <source>Selected Template Text</source>
+        <translation>Izbrano besedilo predloge</translation>
     </message>
 </context>
 <context>
@@ -1589,6 +1609,10 @@ Opened a New Design Instead.</source>
         <source>NO COMMUNICATION</source>
         <translation>NI KOMUNIKACIJE</translation>
     </message>
+    <message>
+        <source>New Design</source>
+        <translation>Nov načrt</translation>
+    </message>
 </context>
 <context>
     <name>mymainview</name>
@@ -1675,6 +1699,10 @@ Opened a New Design Instead.</source>
     <message>
         <source>Close</source>
         <translation>Zapri</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Videoposnetki</translation>
     </message>
 </context>
 <context>
@@ -2191,6 +2219,22 @@ Opened a New Design Instead.</source>
     <message>
         <source>The font %1 cannot draw these characters: %2</source>
         <translation>Pisava %1 ne more narisati teh znakov: %2</translation>
+    </message>
+    <message>
+        <source>X Position</source>
+        <translation>Položaj X</translation>
+    </message>
+    <message>
+        <source>Y Position</source>
+        <translation>Položaj Y</translation>
+    </message>
+    <message>
+        <source>Code to Add</source>
+        <translation>Koda za dodajanje</translation>
+    </message>
+    <message>
+        <source>Special Character Code</source>
+        <translation>Koda posebnega znaka</translation>
     </message>
 </context>
 </TS>

@@ -214,6 +214,10 @@ design</translation>
         <source>too large to preview</source>
         <translation>för stor för förhandsgranskning</translation>
     </message>
+    <message>
+        <source>Designs</source>
+        <translation>Designer</translation>
+    </message>
 </context>
 <context>
     <name>LogoImport</name>
@@ -315,6 +319,10 @@ design</translation>
     <message>
         <source>&quot;%1&quot; could not be copied into %2: %3</source>
         <translation>&quot;%1&quot; kunde inte kopieras till %2: %3</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Filer</translation>
     </message>
 </context>
 <context>
@@ -933,6 +941,18 @@ Opened a New Design Instead.</source>
     <message>
         <source>The text cannot be an entry: that part of the PRN file is not UTF-8 text, so the text would never be found in it when printing.</source>
         <translation>Texten kan inte bli en post: den delen av PRN-filen är inte UTF-8-text, så texten skulle aldrig hittas i den vid utskrift.</translation>
+    </message>
+    <message>
+        <source>PRN File</source>
+        <translation>PRN-fil</translation>
+    </message>
+    <message>
+        <source>Template Texts and Blocks</source>
+        <translation>Malltexter och block</translation>
+    </message>
+    <message>
+        <source>Selected Template Text</source>
+        <translation>Vald malltext</translation>
     </message>
 </context>
 <context>
@@ -1589,6 +1609,10 @@ Opened a New Design Instead.</source>
         <source>NO COMMUNICATION</source>
         <translation>INGEN KOMMUNIKATION</translation>
     </message>
+    <message>
+        <source>New Design</source>
+        <translation>Ny design</translation>
+    </message>
 </context>
 <context>
     <name>mymainview</name>
@@ -1675,6 +1699,10 @@ Opened a New Design Instead.</source>
     <message>
         <source>Close</source>
         <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Videor</translation>
     </message>
 </context>
 <context>
@@ -2191,6 +2219,22 @@ Opened a New Design Instead.</source>
     <message>
         <source>The font %1 cannot draw these characters: %2</source>
         <translation>Teckensnittet %1 kan inte rita dessa tecken: %2</translation>
+    </message>
+    <message>
+        <source>X Position</source>
+        <translation>X-position</translation>
+    </message>
+    <message>
+        <source>Y Position</source>
+        <translation>Y-position</translation>
+    </message>
+    <message>
+        <source>Code to Add</source>
+        <translation>Kod att lägga till</translation>
+    </message>
+    <message>
+        <source>Special Character Code</source>
+        <translation>Kod för specialtecken</translation>
     </message>
 </context>
 </TS>

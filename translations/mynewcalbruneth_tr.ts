@@ -214,6 +214,10 @@ Tasarım</translation>
         <source>too large to preview</source>
         <translation>görüntüleme için çok büyük</translation>
     </message>
+    <message>
+        <source>Designs</source>
+        <translation>Tasarımlar</translation>
+    </message>
 </context>
 <context>
     <name>LogoImport</name>
@@ -315,6 +319,10 @@ Tasarım</translation>
     <message>
         <source>&quot;%1&quot; could not be copied into %2: %3</source>
         <translation>&quot;%1&quot; şuraya kopyalanamadı: %2: %3</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Dosyalar</translation>
     </message>
 </context>
 <context>
@@ -933,6 +941,18 @@ Opened a New Design Instead.</source>
     <message>
         <source>The text cannot be an entry: that part of the PRN file is not UTF-8 text, so the text would never be found in it when printing.</source>
         <translation>Metin bir girdi olamaz: PRN dosyasının o kısmı UTF-8 metin değil, bu yüzden metin yazdırılırken orada asla bulunamaz.</translation>
+    </message>
+    <message>
+        <source>PRN File</source>
+        <translation>PRN dosyası</translation>
+    </message>
+    <message>
+        <source>Template Texts and Blocks</source>
+        <translation>Şablon metinleri ve bloklar</translation>
+    </message>
+    <message>
+        <source>Selected Template Text</source>
+        <translation>Seçilen şablon metni</translation>
     </message>
 </context>
 <context>
@@ -1589,6 +1609,10 @@ Opened a New Design Instead.</source>
         <source>NO COMMUNICATION</source>
         <translation>İLETİŞİM YOK</translation>
     </message>
+    <message>
+        <source>New Design</source>
+        <translation>Yeni tasarım</translation>
+    </message>
 </context>
 <context>
     <name>mymainview</name>
@@ -1675,6 +1699,10 @@ Opened a New Design Instead.</source>
     <message>
         <source>Close</source>
         <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Videolar</translation>
     </message>
 </context>
 <context>
@@ -2191,6 +2219,22 @@ Opened a New Design Instead.</source>
     <message>
         <source>The font %1 cannot draw these characters: %2</source>
         <translation>%1 yazı tipi şu karakterleri çizemiyor: %2</translation>
+    </message>
+    <message>
+        <source>X Position</source>
+        <translation>X konumu</translation>
+    </message>
+    <message>
+        <source>Y Position</source>
+        <translation>Y konumu</translation>
+    </message>
+    <message>
+        <source>Code to Add</source>
+        <translation>Eklenecek kod</translation>
+    </message>
+    <message>
+        <source>Special Character Code</source>
+        <translation>Özel karakter kodu</translation>
     </message>
 </context>
 </TS>

@@ -214,6 +214,10 @@ mới</translation>
         <source>too large to preview</source>
         <translation>quá lớn để xem trước</translation>
     </message>
+    <message>
+        <source>Designs</source>
+        <translation>Thiết kế</translation>
+    </message>
 </context>
 <context>
     <name>LogoImport</name>
@@ -315,6 +319,10 @@ mới</translation>
     <message>
         <source>&quot;%1&quot; could not be copied into %2: %3</source>
         <translation>Không thể sao chép &quot;%1&quot; vào %2: %3</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Tệp</translation>
     </message>
 </context>
 <context>
@@ -933,6 +941,18 @@ Opened a New Design Instead.</source>
     <message>
         <source>The text cannot be an entry: that part of the PRN file is not UTF-8 text, so the text would never be found in it when printing.</source>
         <translation>Văn bản này không thể làm một mục: phần đó của tệp PRN không phải văn bản UTF-8, nên khi in sẽ không bao giờ tìm thấy văn bản trong đó.</translation>
+    </message>
+    <message>
+        <source>PRN File</source>
+        <translation>Tệp PRN</translation>
+    </message>
+    <message>
+        <source>Template Texts and Blocks</source>
+        <translation>Văn bản mẫu và khối</translation>
+    </message>
+    <message>
+        <source>Selected Template Text</source>
+        <translation>Văn bản mẫu đã chọn</translation>
     </message>
 </context>
 <context>
@@ -1589,6 +1609,10 @@ Opened a New Design Instead.</source>
         <source>NO COMMUNICATION</source>
         <translation>KHÔNG LIÊN LẠC</translation>
     </message>
+    <message>
+        <source>New Design</source>
+        <translation>Thiết kế mới</translation>
+    </message>
 </context>
 <context>
     <name>mymainview</name>
@@ -1675,6 +1699,10 @@ Opened a New Design Instead.</source>
     <message>
         <source>Close</source>
         <translation>Đóng</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Phim</translation>
     </message>
 </context>
 <context>
@@ -2191,6 +2219,22 @@ Opened a New Design Instead.</source>
     <message>
         <source>The font %1 cannot draw these characters: %2</source>
         <translation>Phông chữ %1 không vẽ được các ký tự sau: %2</translation>
+    </message>
+    <message>
+        <source>X Position</source>
+        <translation>Vị trí X</translation>
+    </message>
+    <message>
+        <source>Y Position</source>
+        <translation>Vị trí Y</translation>
+    </message>
+    <message>
+        <source>Code to Add</source>
+        <translation>Mã cần thêm</translation>
+    </message>
+    <message>
+        <source>Special Character Code</source>
+        <translation>Mã ký tự đặc biệt</translation>
     </message>
 </context>
 </TS>

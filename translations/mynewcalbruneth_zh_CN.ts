@@ -224,6 +224,10 @@ Please open the design in Offline mode and correct it.</source>
 %1
 请在离线模式下打开设计并进行修正。</translation>
     </message>
+    <message>
+        <source>Designs</source>
+        <translation>设计</translation>
+    </message>
 </context>
 <context>
     <name>LogoImport</name>
@@ -325,6 +329,10 @@ Please open the design in Offline mode and correct it.</source>
     <message>
         <source>&quot;%1&quot; could not be copied into %2: %3</source>
         <translation>无法将“%1”复制到 %2：%3</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>文件</translation>
     </message>
 </context>
 <context>
@@ -959,6 +967,18 @@ Opened a New Design Instead.</source>
     <message>
         <source>The text cannot be an entry: that part of the PRN file is not UTF-8 text, so the text would never be found in it when printing.</source>
         <translation>该文本不能作为条目：PRN 文件的这一部分不是 UTF-8 文本，因此打印时永远无法在其中找到该文本。</translation>
+    </message>
+    <message>
+        <source>PRN File</source>
+        <translation>PRN 文件</translation>
+    </message>
+    <message>
+        <source>Template Texts and Blocks</source>
+        <translation>模板文本和块</translation>
+    </message>
+    <message>
+        <source>Selected Template Text</source>
+        <translation>所选模板文本</translation>
     </message>
 </context>
 <context>
@@ -1615,6 +1635,10 @@ Opened a New Design Instead.</source>
         <source>NO COMMUNICATION</source>
         <translation>无通信</translation>
     </message>
+    <message>
+        <source>New Design</source>
+        <translation>新设计</translation>
+    </message>
 </context>
 <context>
     <name>mymainview</name>
@@ -1701,6 +1725,10 @@ Opened a New Design Instead.</source>
     <message>
         <source>Close</source>
         <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>视频</translation>
     </message>
 </context>
 <context>
@@ -2217,6 +2245,22 @@ Opened a New Design Instead.</source>
     <message>
         <source>The font %1 cannot draw these characters: %2</source>
         <translation>字体 %1 无法绘制这些字符：%2</translation>
+    </message>
+    <message>
+        <source>X Position</source>
+        <translation>X 位置</translation>
+    </message>
+    <message>
+        <source>Y Position</source>
+        <translation>Y 位置</translation>
+    </message>
+    <message>
+        <source>Code to Add</source>
+        <translation>要添加的代码</translation>
+    </message>
+    <message>
+        <source>Special Character Code</source>
+        <translation>特殊字符代码</translation>
     </message>
 </context>
 </TS>

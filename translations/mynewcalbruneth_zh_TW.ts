@@ -214,6 +214,10 @@ Design</source>
         <source>too large to preview</source>
         <translation>檔案過大，無法預覽</translation>
     </message>
+    <message>
+        <source>Designs</source>
+        <translation>設計</translation>
+    </message>
 </context>
 <context>
     <name>LogoImport</name>
@@ -315,6 +319,10 @@ Design</source>
     <message>
         <source>&quot;%1&quot; could not be copied into %2: %3</source>
         <translation>無法將「%1」複製到 %2：%3</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>檔案</translation>
     </message>
 </context>
 <context>
@@ -933,6 +941,18 @@ Opened a New Design Instead.</source>
     <message>
         <source>The text cannot be an entry: that part of the PRN file is not UTF-8 text, so the text would never be found in it when printing.</source>
         <translation>此文字不能作為項目：PRN 檔案的該部分不是 UTF-8 文字，列印時永遠無法在其中找到此文字。</translation>
+    </message>
+    <message>
+        <source>PRN File</source>
+        <translation>PRN 檔案</translation>
+    </message>
+    <message>
+        <source>Template Texts and Blocks</source>
+        <translation>範本文字和區塊</translation>
+    </message>
+    <message>
+        <source>Selected Template Text</source>
+        <translation>所選範本文字</translation>
     </message>
 </context>
 <context>
@@ -1589,6 +1609,10 @@ Opened a New Design Instead.</source>
         <source>NO COMMUNICATION</source>
         <translation>無通訊</translation>
     </message>
+    <message>
+        <source>New Design</source>
+        <translation>新設計</translation>
+    </message>
 </context>
 <context>
     <name>mymainview</name>
@@ -1675,6 +1699,10 @@ Opened a New Design Instead.</source>
     <message>
         <source>Close</source>
         <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>影片</translation>
     </message>
 </context>
 <context>
@@ -2191,6 +2219,22 @@ Opened a New Design Instead.</source>
     <message>
         <source>The font %1 cannot draw these characters: %2</source>
         <translation>字型 %1 無法繪製下列字元：%2</translation>
+    </message>
+    <message>
+        <source>X Position</source>
+        <translation>X 位置</translation>
+    </message>
+    <message>
+        <source>Y Position</source>
+        <translation>Y 位置</translation>
+    </message>
+    <message>
+        <source>Code to Add</source>
+        <translation>要新增的代碼</translation>
+    </message>
+    <message>
+        <source>Special Character Code</source>
+        <translation>特殊字元代碼</translation>
     </message>
 </context>
 </TS>

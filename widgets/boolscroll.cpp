@@ -1,14 +1,61 @@
 #include "boolscroll.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTransform>
 
 #include "devicesize.h"
 
+namespace {
+
+// A screen reader meets the switch as a check box that is on or off, named
+// by its label, not as a nameless scroll bar.
+class SwitchAccessible : public QAccessibleWidget
+{
+public:
+    explicit SwitchAccessible(QWidget* widget)
+        : QAccessibleWidget(widget, QAccessible::CheckBox)
+    {
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = isOn();
+        return s;
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Value)
+            return isOn() ? QScrollBar::tr("ON") : QScrollBar::tr("OFF");
+        return QAccessibleWidget::text(kind);
+    }
+
+private:
+    bool isOn() const { return static_cast<const BoolScroll*>(widget())->value() != 0; }
+};
+
+QAccessibleInterface* switchFactory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("BoolScroll") && object && object->isWidgetType())
+        return new SwitchAccessible(static_cast<QWidget*>(object));
+    return nullptr;
+}
+
+}
+
 BoolScroll::BoolScroll(QWidget* parent)
     : QScrollBar(parent)
 {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(switchFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled)
     setOrientation(Qt::Horizontal);
     restyle();
 }
@@ -72,8 +119,13 @@ void BoolScroll::sliderChange(SliderChange change)
 {
     // Setting the sheet repaints; range and page-step changes leave the
     // switch as it is.
-    if (change == SliderValueChange)
+    if (change == SliderValueChange) {
         restyle();
+        QAccessible::State changed;
+        changed.checked = true;
+        QAccessibleStateChangeEvent event(this, changed);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void BoolScroll::paintEvent(QPaintEvent* event)

@@ -6,7 +6,10 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QStatusBar>
+#include <QTranslator>
 #include <QUndoGroup>
 #include <QUndoStack>
 #include <QtTest>
@@ -16,6 +19,7 @@
 #include "commonfunctions.h"
 #include "devicesize.h"
 #include "linecurvepathitem.h"
+#include "logoprop.h"
 #include "mainwindowfixture.h"
 #include "modaldriver.h"
 #include "mylistofblocks.h"
@@ -24,6 +28,7 @@
 #include "pltfilelist.h"
 #include "rapidscroll.h"
 #include "softwaredefaults.h"
+#include "startup.h"
 #include "testsupport.h"
 #include "textpathitem.h"
 
@@ -147,6 +152,8 @@ private slots:
     void toolPlacesItsBlock();
     void logoFromBuiltInShape();
     void barcodePrinterOnlyOnce();
+    void refusalsAreShown_data();
+    void refusalsAreShown();
     void plainSelectedTextIsTheTemplate();
     void secondToolUnchecksTheFirst();
     void listRowsInMarkingOrder();
@@ -281,6 +288,110 @@ void tst_mainwindow::barcodePrinterOnlyOnce()
     QCOMPARE(blocksOf(window.get()).size(), 1);
     QCOMPARE(window->canvasView()->toolmode, 7);
     QCOMPARE(window->canvasView()->undostack->count(), 1);
+}
+
+void tst_mainwindow::refusalsAreShown_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QString();
+    QTest::newRow("German") << QStringLiteral("de");
+}
+
+// What the canvas or a panel refuses is said in the window, in the user's
+// language: a second barcode printer, a logo file that draws nothing (placed
+// with the tool, or chosen in the logo panel), a held text that cannot be
+// copied.
+void tst_mainwindow::refusalsAreShown()
+{
+    QFETCH(QString, language);
+    // The translations built into the program, as start-up loads them.
+    initStartupResources();
+    QTranslator translator;
+    if (!language.isEmpty()) {
+        QVERIFY(translator.load(QStringLiteral(":/Calbruneth/Languages/mynewcalbruneth_%1.qm").arg(language)));
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+    }
+    const auto removeTranslator = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    auto translated = [&language](const char* context, const char* english) {
+        const QString text = QCoreApplication::translate(context, english);
+        // The German session must really read German.
+        return language.isEmpty() || text != QLatin1String(english) ? text : QString();
+    };
+    QFile empty(gDXFFolder + QStringLiteral("empty.dxf"));
+    QVERIFY(empty.open(QIODevice::WriteOnly));
+    QVERIFY(empty.write("0\nEOF\n") > 0);
+    empty.close();
+
+    auto window = shownWindow();
+    QVERIFY(window);
+    mymainview* view = window->canvasView();
+    Ui::RuvarUrovUrorurud* ui = window->form();
+    auto shown = [&window]() -> QString {
+        auto* bar = window->findChild<QStatusBar*>();
+        return bar && bar->isVisible() ? bar->currentMessage() : QString();
+    };
+    QVERIFY(shown().isEmpty());
+
+    // A second barcode printer.
+    QVERIFY(clickTool(window.get(), ui->actionInsert_Barcode_Printer_Block));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(".")));
+    QVERIFY(clickTool(window.get(), ui->actionInsert_Barcode_Printer_Block));
+    QString expected = translated("mymainview", "A design holds one barcode printer only: this design has one already.");
+    QVERIFY(!expected.isEmpty());
+    QTRY_COMPARE(shown(), expected);
+
+    // A logo file that draws nothing, placed with the logo tool.
+    bool found = false;
+    modaldriver::Reply chosen = chooseInChooser(QStringLiteral("empty.dxf"), &found);
+    QVERIFY(clickTool(window.get(), ui->actionAdd_Logo_FIle));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(".")));
+    dragOnCanvas(view, onCanvas(view, 0.6, 0.6), onCanvas(view, 0.5, 0.5));
+    MODAL_TRY_ACTED(chosen);
+    QVERIFY(found);
+    expected = translated("addhpglcmd", "The logo %1 was not added. %2");
+    QVERIFY(!expected.isEmpty());
+    expected = expected.arg(QStringLiteral("empty.dxf"), QString()).trimmed();
+    QTRY_VERIFY2(shown().startsWith(expected), qPrintable(shown()));
+    QCOMPARE(blocksOf(window.get()).size(), 1);
+
+    // The same file chosen in the panel of a logo on the canvas.
+    chosen = chooseInChooser(QStringLiteral(":Square1.plt"), &found);
+    QVERIFY(clickTool(window.get(), ui->actionAdd_Logo_FIle));
+    dragOnCanvas(view, onCanvas(view, 0.6, 0.6), onCanvas(view, 0.4, 0.4));
+    MODAL_TRY_ACTED(chosen);
+    QTRY_COMPARE(blocksOf(window.get()).size(), 2);
+    QVERIFY(clickTool(window.get(), ui->actionProperties));
+    logoprop* panel = nullptr;
+    QTRY_VERIFY((panel = window->findChild<logoprop*>()) != nullptr);
+    auto* select = panel->findChild<QPushButton*>(QStringLiteral("btn_select"));
+    QVERIFY(select);
+    window->statusBar()->clearMessage();
+    QTRY_VERIFY(shown().isEmpty());
+    chosen = chooseInChooser(QStringLiteral("empty.dxf"), &found);
+    QTest::mouseClick(select, Qt::LeftButton);
+    MODAL_TRY_ACTED(chosen);
+    expected = translated("mymainview", "The logo is unchanged: %1 cannot be used. %2");
+    QVERIFY(!expected.isEmpty());
+    expected = expected.arg(QStringLiteral("empty.dxf"), QString()).trimmed();
+    QTRY_VERIFY2(shown().startsWith(expected), qPrintable(shown()));
+
+    // A held text whose copy cannot be read back.
+    QVERIFY(clickTool(window.get(), ui->actionAddTextBlock));
+    click(view, onCanvas(view, 0.3, 0.7));
+    QTRY_COMPARE(blocksOf(window.get()).size(), 3);
+    auto* text = dynamic_cast<textpathitem*>(blocksOf(window.get()).at(2));
+    QVERIFY(text);
+    view->mainscene->clearSelection();
+    text->setSelected(true);
+    QVERIFY(clickTool(window.get(), ui->actionAddTextBlock));
+    QCOMPARE(view->heldtextitem.data(), text);
+    view->readheldcopy = [](textpathitem*) -> textpathitem* { return nullptr; };
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(".")));
+    click(view, onCanvas(view, 0.7, 0.3));
+    expected = translated("mymainview", "The text block could not be copied.");
+    QVERIFY(!expected.isEmpty());
+    QTRY_COMPARE(shown(), expected);
+    QCOMPARE(blocksOf(window.get()).size(), 3);
 }
 
 // Two texts selected, the circular one first: the plain one is copied.

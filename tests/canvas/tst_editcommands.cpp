@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "canvasblocks.h"
 #include "canvasfixtures.h"
 #include "changeanglecmd.h"
 #include "commonviewfunc.h"
@@ -34,18 +35,7 @@ namespace {
 linecurvepathitem* showPath(designhost& host, const QPainterPath& path,
                             CommonFunctions::entities type = CommonFunctions::Rectangle)
 {
-    mymainview* view = host.view;
-    linecurvepathitem* block = view->createthepathitem();
-    block->SetTypeofBlock(type);
-    block->setmyPath(path);
-    block->SetInsertPoint(4);
-    block->SetItemSelectable(true);
-    block->setAcceptHoverEvents(true);
-    block->SetItemMovable(true);
-    block->isPlaced = true;
-    view->addanobjecttoscene(block);
-    view->adddesignblkstoscene(host.design.get());
-    return block;
+    return canvasblocks::showPath(host, path, type);
 }
 
 linecurvepathitem* showRectangle(designhost& host, QRectF rect)
@@ -62,14 +52,7 @@ linecurvepathitem* showLine(designhost& host, QPointF from, QPointF to)
     return showPath(host, path, CommonFunctions::Line);
 }
 
-void showAndSettle(designhost& host)
-{
-    host.window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(host.window.get()));
-    auto* fit = host.view->findChild<QTimer*>(QStringLiteral("fittimer"));
-    QVERIFY(fit);
-    QTRY_VERIFY(!fit->isActive());
-}
+void showAndSettle(designhost& host) { QVERIFY(canvasblocks::showAndSettle(host)); }
 
 // A drag of the block under the scene point by the given pixel steps; the
 // drag starts once the block's press timer has ticked twice.
@@ -119,7 +102,7 @@ private slots:
     void zeroSideResizeStaysFinite_data();
     void zeroSideResizeStaysFinite();
     void resizeSeriesMerge();
-    void nodeDragMergesUntilRelease();
+    void nodeEditsMergePerBlock();
     void turnAboutInsertionPoint();
     void turnsMerge();
     void notANumberIsRefused();
@@ -447,7 +430,10 @@ void tst_editcommands::resizeSeriesMerge()
     QCOMPARE(a->path().boundingRect(), QRectF(100, 100, 60, 30));
 }
 
-void tst_editcommands::nodeDragMergesUntilRelease()
+// Node edits reported outside a mouse gesture (a panel's line ends) merge
+// on one block; another block's edit is a step of its own. Drags on the
+// viewport are in tst_handlegestures.
+void tst_editcommands::nodeEditsMergePerBlock()
 {
     designhost host;
     QPainterPath poly(QPointF(100, 100));
@@ -456,26 +442,18 @@ void tst_editcommands::nodeDragMergesUntilRelease()
     linecurvepathitem* block = showPath(host, poly, CommonFunctions::PolyLine);
     linecurvepathitem* other = showRectangle(host, QRectF(400, 400, 20, 20));
     QUndoStack* stack = host.view->undostack;
-    // The middle node dragged through ten positions, as its handle reports.
     QPainterPath last;
     for (int i = 1; i <= 10; ++i) {
         last = poly;
         last.setElementPositionAt(1, 200 + i, 100 - i);
         emit block->entitytransform(block, last);
     }
-    emit block->entityreleased();
     QCOMPARE(stack->count(), 1);
     QCOMPARE(block->path(), last);
-    // A second drag of the same node is a step of its own.
-    QPainterPath second = last;
-    second.setElementPositionAt(1, 250, 50);
-    emit block->entitytransform(block, second);
-    QCOMPARE(stack->count(), 2);
     QPainterPath moved;
     moved.addRect(QRectF(400, 400, 30, 30));
     emit other->entitytransform(other, moved);
-    QCOMPARE(stack->count(), 3);
-    stack->undo();
+    QCOMPARE(stack->count(), 2);
     stack->undo();
     QCOMPARE(block->path(), last);
     stack->undo();

@@ -229,16 +229,13 @@ void tst_editcommands_text::slideOnCurve()
     block->SetInsertPoint(ipQuarter);
 
     QUndoStack* stack = host.view->undostack;
+    // Places reported outside a mouse gesture merge into one step.
     for (double p : { 0.3, 0.4, 0.5 })
         emit block->entitymoveoncurve(block, p);
-    emit block->entityreleased();
     QCOMPARE(stack->count(), 1);
     QCOMPARE(block->CurvePercentage(), 0.5);
     QCOMPARE(block->path(), atHalf);
     QVERIFY(near(block->InsertionPoint(), ipHalf));
-    emit block->entitymoveoncurve(block, 0.6);
-    QCOMPARE(stack->count(), 2);
-    stack->undo();
     stack->undo();
     QCOMPARE(block->CurvePercentage(), 0.25);
     QCOMPARE(block->path(), atQuarter);
@@ -264,7 +261,6 @@ void tst_editcommands_text::centreMoveThenUnchangedTurnKeepsText()
     textpathitem* block = showCircular(host, QPointF(300, 300), 4, 0.75, false);
     QUndoStack* stack = host.view->undostack;
     emit block->entitychangecenter(block, QPointF(330, 310));
-    emit block->entityreleased();
     QVERIFY(near(block->CircleCenter(), QPointF(330, 310)));
     QVERIFY(near(block->BaseCurve().boundingRect(), QRectF(310, 290, 40, 40), 0.01));
     const QPainterPath glyphs = block->path();
@@ -293,10 +289,7 @@ void tst_editcommands_text::handleStretchScalesAllTogether()
     QUndoStack* stack = host.view->undostack;
     emit block->entitytransform(block, twice);
     emit block->entitytransform(block, QTransform());
-    emit block->entityreleased();
-    emit block->entitytransform(block, QTransform());
-    QCOMPARE(stack->count(), 2);
-    stack->undo();
+    QCOMPARE(stack->count(), 1);
     QCOMPARE(block->path(), twice.map(glyphs));
     QVERIFY(near(block->CircleCenter(), QPointF(500, 500)));
     QVERIFY(near(block->InsertionPoint(), twice.map(ip)));

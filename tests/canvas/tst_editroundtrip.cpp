@@ -1,8 +1,8 @@
 // Seeded random edits of a design holding every kind of block, made the ways
-// a user makes them (the blocks' setters as panels call them, handle
-// reports, the text panel, logo changes, deletes, list drags, design
-// properties, drags of blocks and handles on the viewport, new points and
-// texts placed with the mouse). Undoing them all must give back the saved file and the
+// a user makes them (the blocks' setters as panels call them, the text
+// panel, logo changes, deletes, list drags, design properties, drags of
+// blocks and of every kind of handle on the viewport, nodes put in and taken
+// out by double clicks, new points and texts placed with the mouse). Undoing them all must give back the saved file and the
 // machine stream byte for byte; redoing them all, those of the edited design.
 #include <QRandomGenerator>
 #include <QUndoStack>
@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "canvasblocks.h"
 #include "canvasfixtures.h"
 #include "curvenodes.h"
 #include "commonviewfunc.h"
@@ -115,6 +116,41 @@ QString broken(designhost& host)
     return QString();
 }
 
+// Line and curve blocks large enough on the canvas for their handles to be
+// pressed one by one, as the design reader makes and shows them.
+void addLargePaths(designhost& host)
+{
+    QPainterPath zigzag(QPointF(500, 150));
+    zigzag.lineTo(620, 320);
+    zigzag.lineTo(740, 160);
+    zigzag.lineTo(860, 330);
+    canvasblocks::showPath(host, zigzag, CommonFunctions::PolyLine);
+    QPainterPath wave(QPointF(480, 500));
+    wave.cubicTo(QPointF(560, 380), QPointF(680, 640), QPointF(780, 480));
+    wave.lineTo(900, 560);
+    canvasblocks::showPath(host, wave, CommonFunctions::Curve);
+}
+
+// One of the blocks that pass the test, or null.
+template <typename Test>
+basegraphicentity* pickOf(const QList<basegraphicentity*>& blocks, QRandomGenerator& random, Test test)
+{
+    QList<basegraphicentity*> fit;
+    for (basegraphicentity* block : blocks) {
+        if (test(block))
+            fit << block;
+    }
+    return fit.isEmpty() ? nullptr : fit.at(random.bounded(fit.size()));
+}
+
+bool isLargeLine(basegraphicentity* block)
+{
+    auto* path = qobject_cast<linecurvepathitem*>(block);
+    const QRectF r = block->sceneBoundingRect();
+    return path && (path->isPolyLine() || path->isCurve() || path->isLine() || path->isArc())
+        && qMax(r.width(), r.height()) > 100;
+}
+
 // The sample stores values at the edges of the file format that the
 // machine's stream refuses; brought into the stream's ranges here.
 void makeStreamable(designobj* design)
@@ -190,6 +226,85 @@ bool dragBlock(mymainview* view, QPointF from, QPoint step, int steps)
     return started;
 }
 
+// Presses one of the block's handles of the given kinds (any kind when
+// none is given), moves it `steps` times by `step` with the button held and
+// lets go. The block is selected by a click first when it must be.
+QString dragHandleOf(mymainview* view, basegraphicentity* block, const QList<int>& kinds, QRandomGenerator& random)
+{
+    const QString name = block->NameinList();
+    QPointF grip;
+    if (block->isLocked() || !gripOf(view, block, &grip))
+        return QStringLiteral("nothing for %1").arg(name);
+    if (!block->isSelected())
+        click(view, grip);
+    QList<curvenodes*> handles;
+    for (curvenodes* handle : block->handleItems()) {
+        if (kinds.isEmpty() || kinds.contains(int(handle->gettype())))
+            handles << handle;
+    }
+    if (handles.isEmpty())
+        return QStringLiteral("click on %1").arg(name);
+    curvenodes* handle = handles.at(random.bounded(handles.size()));
+    const int kind = handle->gettype();
+    QPoint pixel = at(view, handle->scenePos());
+    if (!view->viewport()->rect().contains(pixel) || view->itemAt(pixel) != handle)
+        return QStringLiteral("click on %1").arg(name);
+    const QPoint step(random.bounded(7) - 3, random.bounded(7) - 3);
+    const int steps = 1 + random.bounded(5);
+    QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, pixel);
+    for (int i = 0; i < steps; ++i)
+        moveHolding(view, pixel += step);
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, pixel);
+    return QStringLiteral("handle of kind %1 of %2 by %3 x %4,%5")
+        .arg(kind).arg(name).arg(steps).arg(step.x()).arg(step.y());
+}
+
+// A user's double click at a pixel: a click, then the second press.
+void doubleClickAt(mymainview* view, QPoint pixel)
+{
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, pixel);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, pixel);
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, pixel);
+}
+
+// A node put into a line or curve block by a double click on its path, or
+// one taken out by a double click on its handle.
+QString doubleClickNode(mymainview* view, linecurvepathitem* block, QRandomGenerator& random)
+{
+    const QString name = block->NameinList();
+    QPointF grip;
+    if (block->isLocked() || !(block->isLine() || block->isPolyLine() || block->isCurve() || block->isArc())
+        || !gripOf(view, block, &grip))
+        return QStringLiteral("nothing for %1").arg(name);
+    if (!block->isSelected())
+        click(view, grip);
+    if (random.bounded(2) == 0) {
+        QList<curvenodes*> ends;
+        for (curvenodes* handle : block->handleItems()) {
+            if (handle->gettype() == curvenodes::EndNode)
+                ends << handle;
+        }
+        if (ends.size() > 2) {
+            curvenodes* handle = ends.at(random.bounded(ends.size()));
+            const QPoint pixel = at(view, handle->scenePos());
+            if (view->viewport()->rect().contains(pixel) && view->itemAt(pixel) == handle) {
+                doubleClickAt(view, pixel);
+                return QStringLiteral("take node %1 out of %2").arg(handle->pathpointnumber()).arg(name);
+            }
+        }
+    }
+    const QPainterPath path = block->mapToScene(block->path());
+    for (int tries = 0; tries < 8; ++tries) {
+        const QPoint pixel = at(view, path.pointAtPercent(0.1 + 0.8 * random.bounded(100) / 100.0));
+        if (view->viewport()->rect().contains(pixel) && view->itemAt(pixel) == block) {
+            doubleClickAt(view, pixel);
+            const QPointF where = view->mapToScene(pixel);
+            return QStringLiteral("put a node into %1 at %2,%3").arg(name).arg(where.x()).arg(where.y());
+        }
+    }
+    return QStringLiteral("click on %1").arg(name);
+}
+
 class editor
 {
 public:
@@ -211,7 +326,7 @@ public:
         auto* path = qobject_cast<linecurvepathitem*>(block);
         auto* text = qobject_cast<textpathitem*>(block);
         const QString name = block->NameinList();
-        switch (random.bounded(15)) {
+        switch (random.bounded(16)) {
         case 0: {
             const QPointF by(random.bounded(41) - 20, random.bounded(41) - 20);
             block->SetTopLeft(block->TopLeft() + by);
@@ -240,14 +355,8 @@ public:
             }
             break;
         case 4:
-            if (path && path->path().elementCount() > 1) {
-                QPainterPath moved = path->path();
-                const QPointF at = moved.elementAt(0);
-                moved.setElementPositionAt(0, at.x() + random.bounded(11) - 5, at.y() + random.bounded(11) - 5);
-                emit path->entitytransform(path, moved);
-                emit path->entityreleased();
-                return QStringLiteral("node of %1").arg(name);
-            }
+            if (basegraphicentity* line = pickOf(shown, random, isLargeLine))
+                return dragHandleOf(view, line, { curvenodes::EndNode, curvenodes::ControlNode }, random);
             break;
         case 5:
             for (QGraphicsItem* item : view->mainscene->selectedItems())
@@ -284,14 +393,15 @@ public:
                 return QStringLiteral("logo of %1 from %2").arg(name, file);
             }
             break;
-        case 10:
-            if (text && text->isCircularText()) {
-                const QPointF by(random.bounded(21) - 10, random.bounded(21) - 10);
-                emit text->entitychangecenter(text, text->CircleCenter() + by);
-                emit text->entityreleased();
-                return QStringLiteral("centre of %1 by %2,%3").arg(name).arg(by.x()).arg(by.y());
-            }
+        case 10: {
+            auto circular = [](basegraphicentity* b) {
+                auto* t = qobject_cast<textpathitem*>(b);
+                return t && t->isCircularText();
+            };
+            if (basegraphicentity* ring = pickOf(shown, random, circular))
+                return dragHandleOf(view, ring, { curvenodes::InsertionNode, curvenodes::CentreNode }, random);
             break;
+        }
         case 11:
             if (text) {
                 const double factor = 0.5 + random.bounded(100) / 100.0;
@@ -301,7 +411,6 @@ public:
                 stretch.scale(factor, factor);
                 stretch.translate(-at.x(), -at.y());
                 emit text->entitytransform(text, stretch);
-                emit text->entityreleased();
                 return QStringLiteral("stretch %1 by %2").arg(name).arg(factor);
             }
             break;
@@ -316,28 +425,12 @@ public:
             return QStringLiteral("drag %1 at %2,%3 by %4 x %5,%6")
                 .arg(name).arg(grip.x()).arg(grip.y()).arg(steps).arg(step.x()).arg(step.y());
         }
-        case 13: {
-            QPointF grip;
-            if (block->isLocked() || !gripOf(view, block, &grip))
-                break;
-            // A click selects the block and shows its handles.
-            if (!block->isSelected())
-                click(view, grip);
-            const QList<curvenodes*> handles = block->handleItems();
-            if (handles.isEmpty())
-                return QStringLiteral("click on %1").arg(name);
-            curvenodes* handle = handles.at(random.bounded(handles.size()));
-            QPoint pixel = at(view, handle->scenePos());
-            if (!view->viewport()->rect().contains(pixel) || view->itemAt(pixel) != handle)
-                return QStringLiteral("click on %1").arg(name);
-            const QPoint step(random.bounded(7) - 3, random.bounded(7) - 3);
-            QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, pixel);
-            for (int i = 0; i < 3; ++i)
-                moveHolding(view, pixel += step);
-            QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, pixel);
-            return QStringLiteral("handle %1 of %2 by 3 x %3,%4")
-                .arg(handles.indexOf(handle)).arg(name).arg(step.x()).arg(step.y());
-        }
+        case 13:
+            return dragHandleOf(view, block, {}, random);
+        case 15:
+            if (basegraphicentity* line = pickOf(shown, random, isLargeLine))
+                return doubleClickNode(view, qobject_cast<linecurvepathitem*>(line), random);
+            break;
         case 14: {
             const int mode = random.bounded(2) ? CommonFunctions::Text : CommonFunctions::Point;
             const QRect area = view->viewport()->rect().adjusted(40, 40, -40, -40);
@@ -395,6 +488,7 @@ void tst_editroundtrip::undoAllGivesTheOriginal()
     QVERIFY(fit);
     QTRY_VERIFY(!fit->isActive());
     gHandlesSeen.clear();
+    addLargePaths(host);
     makeStreamable(host.design.get());
     QUndoStack* stack = host.view->undostack;
     // Sending fills in what the stream derives (force codes from the

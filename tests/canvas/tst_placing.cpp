@@ -11,6 +11,9 @@
 #include <stdexcept>
 
 #include "addtextcmd.h"
+#include "circlegeometry.h"
+#include "modifytextcmd.h"
+#include "mtp.h"
 #include "commonviewfunc.h"
 #include "canvasfixtures.h"
 #include "curvenodes.h"
@@ -97,11 +100,12 @@ class autoalignview : public mymainview
 {
 public:
     bool flip = false;
+    double align = 0.75;
     textpathitem* createthetextitem() override
     {
         textpathitem* block = mymainview::createthetextitem();
         block->SetAutoAlignCircular(true);
-        block->SetAutoAlignmentAngle(0.75);
+        block->SetAutoAlignmentAngle(align);
         block->SetFlipText(flip);
         return block;
     }
@@ -127,6 +131,8 @@ private slots:
     void startPercentage();
     void autoAlignment_data();
     void autoAlignment();
+    void placedAndEditedAlignAlike_data();
+    void placedAndEditedAlignAlike();
     void circularTextCentredOnAlignment_data();
     void circularTextCentredOnAlignment();
     void strokeFontDotMarking_data();
@@ -329,7 +335,44 @@ void tst_placing::autoAlignment()
     QFETCH(double, align);
     QFETCH(bool, flipped);
     QFETCH(double, percentage);
-    QVERIFY(std::abs(addtextcmd::autoalignpercentage(first, last, align, flipped) - percentage) < 1e-12);
+    QVERIFY(std::abs(circlegeometry::autoalignpercentage(first, last, align, flipped) - percentage) < 1e-12);
+}
+
+void tst_placing::placedAndEditedAlignAlike_data()
+{
+    QTest::addColumn<bool>("flipped");
+    QTest::addColumn<double>("align");
+    // Flipped and aligned near the start, the centred start lies past the
+    // end of the circle.
+    QTest::newRow("flipped past the end") << true << 0.1;
+    QTest::newRow("plain before the start") << false << 0.05;
+    QTest::newRow("plain") << false << 0.75;
+}
+
+// A circular text placed with auto-alignment and then edited in its panel
+// (a change that moves nothing) keeps its place and its angle: both paths
+// follow one rule, a place past the circle's end wraps to its start.
+void tst_placing::placedAndEditedAlignAlike()
+{
+    QFETCH(bool, flipped);
+    QFETCH(double, align);
+    gBlockPref->markingtext = QStringLiteral("A LONGER TEXT");
+    autoalignview view;
+    view.flip = flipped;
+    view.align = align;
+    view.iscircular = true;
+    view.undostack->push(new addtextcmd(QPointF(500, 350), &view));
+    textpathitem* block = view.currenttextitem;
+    QVERIFY(block);
+    const double placedPercentage = block->CurvePercentage();
+    const double placedAngle = block->Angle();
+    QVERIFY2(placedPercentage >= 0.0 && placedPercentage <= 1.0, qPrintable(QString::number(placedPercentage)));
+    QVERIFY2(placedAngle >= 0.0 && placedAngle <= 360.0, qPrintable(QString::number(placedAngle)));
+
+    view.undostack->push(new modifytextcmd(block, mtpFromBlock(block), &view));
+    QVERIFY2(std::abs(block->Angle() - placedAngle) < 1.0,
+             qPrintable(QStringLiteral("placed at %1, edited to %2").arg(placedAngle).arg(block->Angle())));
+    QVERIFY(std::abs(block->CurvePercentage() - placedPercentage) < 0.005);
 }
 
 void tst_placing::circularTextCentredOnAlignment_data()
@@ -364,7 +407,7 @@ void tst_placing::circularTextCentredOnAlignment()
     const QList<qreal> percents = layout.GetGlyphPercents();
     QVERIFY(percents.size() > 1);
     // The run's length on the circle shifts a little with where it starts.
-    const double again = addtextcmd::autoalignpercentage(percents.first(), percents.last(), 0.75, flipped);
+    const double again = circlegeometry::autoalignpercentage(percents.first(), percents.last(), 0.75, flipped);
     QVERIFY2(std::abs(again - percentage) < 0.005, qPrintable(QStringLiteral("%1 against %2").arg(again).arg(percentage)));
     QVERIFY(std::abs(percentage - 1.0) > 0.1);
 }

@@ -194,7 +194,8 @@ void tst_graphicblock::sizeRequests()
     block.ChangeHeight(3.0);
     QCOMPARE(block.Height(), 3.0);
     QCOMPARE(changed.at(1), QList<QVariant>({ QVariant::fromValue<basegraphicentity*>(&block), 0.0, 3.0 }));
-    QCOMPARE(block.visibilityCalls, QList<bool>({ false, true, false, true }));
+    // Handles come back on a selected block only.
+    QCOMPARE(block.visibilityCalls, QList<bool>({ false, false, false, false }));
 }
 
 // The block's item rect is (10, 20, 30, 40); the request asks for (100, 50).

@@ -104,8 +104,9 @@ void tst_nodehandles::handleRelease_data()
     QTest::addColumn<bool>("control");
     QTest::addColumn<QPointF>("handleAfter");
 
-    QTest::newRow("blue") << 0 << int(Qt::NoModifier) << false << false << QPointF(50, 50);
-    QTest::newRow("red") << 3 << int(Qt::NoModifier) << false << false << QPointF(50, 50);
+    // Every handle reports its release; only a place-holder moves with it.
+    QTest::newRow("blue") << 0 << int(Qt::NoModifier) << true << false << QPointF(50, 50);
+    QTest::newRow("red") << 3 << int(Qt::NoModifier) << true << false << QPointF(50, 50);
     QTest::newRow("place-holder") << 4 << int(Qt::NoModifier) << true << false << QPointF(53, 46);
     QTest::newRow("place-holder, Ctrl") << 4 << int(Qt::ControlModifier) << true << true << QPointF(53, 46);
     QTest::newRow("place-holder, Ctrl+Alt") << 4 << int(Qt::ControlModifier | Qt::AltModifier) << true << false << QPointF(53, 46);
@@ -131,7 +132,7 @@ void tst_nodehandles::handleRelease()
     QCOMPARE(handle->pos(), handleAfter);
     QCOMPARE(released.count(), emits ? 1 : 0);
     if (emits)
-        QCOMPARE(released.first(), QList<QVariant>({ 53.0, 46.0, 2, true, control }));
+        QCOMPARE(released.first(), QList<QVariant>({ 53.0, 46.0, 2, type == curvenodes::PlaceHolderNode, control }));
     QCOMPARE(scene.mouseGrabberItem(), nullptr);
 }
 

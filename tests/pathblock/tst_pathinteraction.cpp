@@ -498,7 +498,9 @@ void tst_pathinteraction::nodeRemove()
     processDeferredDeletes();
     QCOMPARE(emitted.size(), 1);
     QCOMPARE(emitted.first(), polyline({ { 100, 100 }, { 160, 150 } }));
-    QCOMPARE(handlesOfType(scene, curvenodes::EndNode), 0);
+    // The block only asks; the view's command applies the path and makes
+    // the handles again, so here they stay as they were.
+    QCOMPARE(handlesOfType(scene, curvenodes::EndNode), 3);
 
     // Out of range and locked: nothing.
     block->onnodedoubleclick(7);
@@ -521,7 +523,8 @@ void tst_pathinteraction::lockedAndPointBlocksIgnoreHandles()
     block->SetTypeofBlock(CommonFunctions::Point);
     dragHandle(scene, cornerHandle[0], cornerHandle[0] + QPointF(-3, -3));
     QCOMPARE(changed.count(), 0);
-    QCOMPARE(released.count(), 0);
+    // Each release still ends its gesture.
+    QCOMPARE(released.count(), 2);
 }
 
 // A move counts as a drag only after two ticks of the press timer; the test

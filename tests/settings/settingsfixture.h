@@ -20,11 +20,33 @@
 #include <functional>
 #include <memory>
 
+#include "createmachinexml.h"
+#include "globals.h"
+#include "machinetype.h"
 #include "machprop.h"
 #include "mainwindowfixture.h"
+#include "portmasterallports.h"
 #include "showmachprop.h"
+#include "softwaredefaults.h"
+#include "standardblock.h"
 
 namespace settingsfixture {
+
+// The machine and preference files written and the port made as start-up
+// makes them, for a machine that is not connected, and the main window
+// shown; null when a file could not be written or the window not shown.
+inline std::unique_ptr<RuvarUrovUrorurud> offlineWindow(const QString& machineName)
+{
+    gMachine->SetMachineName(machineName);
+    gSoftDefaults->ShowRapidScreen = 3;
+    createmachinexml writer;
+    if (!writer.CreateMXML(gMachine) || !writer.CreateSoftPrefXML(gSoftDefaults)
+        || !writer.CreateBlockPrefXML(gBlockPref))
+        return nullptr;
+    gPort = new PortMasterAllPorts(gMachine);
+    gPort->SetPortNumber(0);
+    return mainwindowfixture::shownWindow();
+}
 
 // One answer to a box: click the button with that text, or type text into
 // the input box first, or press Escape, or close the window as its title
@@ -49,6 +71,9 @@ struct Answer
 struct BoxLog
 {
     QStringList texts;
+    // The icon of each message box answered (QMessageBox::NoIcon for other
+    // boxes).
+    QList<int> icons;
     int answered = 0;
     bool done() const { return answered == expected; }
     int expected = 0;
@@ -95,6 +120,8 @@ inline std::shared_ptr<BoxLog> answerBoxes(QWidget* over, const QList<Answer>& a
         handled->append(box);
         const Answer answer = answers.at(log->answered);
         log->texts << boxText(box);
+        auto* message = qobject_cast<QMessageBox*>(box);
+        log->icons << (message ? int(message->icon()) : int(QMessageBox::NoIcon));
         ++log->answered;
         switch (answer.kind) {
         case Answer::Type:

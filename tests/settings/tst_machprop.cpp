@@ -101,15 +101,7 @@ private slots:
     void init()
     {
         testsupport::resetToDefaults();
-        gMachine->SetMachineName(MachineName);
-        gSoftDefaults->ShowRapidScreen = 3;
-        createmachinexml writer;
-        QVERIFY(writer.CreateMXML(gMachine));
-        QVERIFY(writer.CreateSoftPrefXML(gSoftDefaults));
-        QVERIFY(writer.CreateBlockPrefXML(gBlockPref));
-        gPort = new PortMasterAllPorts(gMachine);
-        gPort->SetPortNumber(0);
-        window = mainwindowfixture::shownWindow();
+        window = offlineWindow(MachineName);
         QVERIFY(window);
     }
 
@@ -260,6 +252,8 @@ private slots:
             flip(dialog, phone);
             QVERIFY(allAnswered(log));
             QCOMPARE(log->texts, QStringList { QStringLiteral("Please Restart the application for changes to happen.") });
+            // A notice, not a question.
+            QCOMPARE(log->icons, QList<int>({ int(QMessageBox::Information) }));
             QVERIFY(list->isEnabled());
             QCOMPARE(storedMachine()->IsSystemLanguage(), false);
 

@@ -664,7 +664,7 @@ private slots:
             log = answerBoxes(dialog, { Answer::ok() });
             waited.start();
             closeDialog(dialog);
-            QVERIFY(!dialog->isVisible());
+            QTRY_VERIFY_WITH_TIMEOUT(!dialog->isVisible(), 10000);
         }));
         const qint64 elapsed = waited.elapsed();
         QVERIFY(!lastSetupRecord().isEmpty());
@@ -685,9 +685,9 @@ private slots:
             gPort->getmachinesetup();
             auto log = answerBoxes(dialog, { Answer::ok() });
             closeDialog(dialog);
-            QVERIFY(allAnswered(log));
+            QTRY_VERIFY_WITH_TIMEOUT(allAnswered(log), 10000);
             QCOMPARE(log->texts.value(0), QStringLiteral("Problem in sending the machine setup."));
-            QVERIFY(!dialog->isVisible());
+            QTRY_VERIFY(!dialog->isVisible());
         }));
         QVERIFY(emulator->linesStartingWith(QStringLiteral("CMD 82")).isEmpty());
     }

@@ -347,13 +347,14 @@ void tst_textinteraction::stretchRefused_data()
     QTest::addColumn<bool>("onCurve");
     QTest::addColumn<int>("releases");
 
-    QTest::newRow("stretching switched off") << false << false << false << 0;
+    // Every handle's release ends its gesture, a refused one too.
+    QTest::newRow("stretching switched off") << false << false << false << 1;
     QTest::newRow("circular text") << true << true << false << 1;
     QTest::newRow("text on a curve") << true << false << true << 1;
 }
 
-// A refused stretch changes nothing; with the setting on, its release still
-// rebuilds the handles and shows the properties.
+// A refused stretch changes nothing; its release still rebuilds the handles
+// and shows the properties.
 void tst_textinteraction::stretchRefused()
 {
     QFETCH(bool, stretchSetting);
@@ -605,9 +606,10 @@ void tst_textinteraction::lockedBlock()
     QCOMPARE(moved.count(), 0);
     QCOMPARE(released.count(), 1);
 
+    // The corner's release is reported (the gesture ends), nothing changes.
     dragHandle(scene, cornerHandle[0], cornerHandle[0] - QPointF(2, 1));
     QCOMPARE(stretched.count(), 0);
-    QCOMPARE(released.count(), 1);
+    QCOMPARE(released.count(), 2);
     block->ChangeAngle(30);
     QCOMPARE(turned.count(), 0);
 }
