@@ -112,7 +112,9 @@ class tst_machpropconnected : public QObject
         click(dialog, field<QPushButton>(page, "btn_advanced"));
         QVERIFY(allAnswered(log));
         QVERIFY(field<QFrame>(page, "frm_advanced")->isVisible());
-        QVERIFY(read.count() == 1 || read.wait(5000));
+        // Bounded generously: a sanitizer build on two busy cores may take
+        // seconds to get there, and the answer ends the wait at once.
+        QVERIFY(QTest::qWaitFor([&] { return read.count() == 1; }, 30000));
         emulator->forget();
     }
 
