@@ -41,7 +41,8 @@ run_half() {
 
 run_half normal build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 normal=$?
-run_half sanitizers build-asan -DCMAKE_BUILD_TYPE=Debug -DBRIVOLTE_SANITIZE=ON -DBRIVOLTE_BENCH=OFF
+run_half sanitizers build-asan -DCMAKE_BUILD_TYPE=Debug -DBRIVOLTE_SANITIZE=ON -DBRIVOLTE_BENCH=OFF \
+  -DCMAKE_C_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS_DEBUG=-g1
 sanitizers=$?
 
 echo
