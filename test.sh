@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test headless,
 # then once more built with AddressSanitizer and UndefinedBehaviorSanitizer.
-# Both halves always run, so a failure in one never hides what the other
-# finds; the script fails when either did, and ends with both summaries.
+# Both halves build with warnings as errors and always run, so a failure in
+# one never hides what the other finds; the script fails when either did,
+# and ends with both summaries.
 set -uo pipefail
 cd "$(dirname "$0")"
 source ./scripts-common.sh
@@ -39,10 +40,10 @@ run_half() {
   return "$status"
 }
 
-run_half normal build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+run_half normal build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRIVOLTE_WERROR=ON
 normal=$?
 run_half sanitizers build-asan -DCMAKE_BUILD_TYPE=Debug -DBRIVOLTE_SANITIZE=ON -DBRIVOLTE_BENCH=OFF \
-  -DCMAKE_C_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS_DEBUG=-g1
+  -DBRIVOLTE_WERROR=ON -DCMAKE_C_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS_DEBUG=-g1
 sanitizers=$?
 
 echo

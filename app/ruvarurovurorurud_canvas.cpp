@@ -161,10 +161,8 @@ void RuvarUrovUrorurud::graphitemcreated(baseblockentity* block)
     if (!view->currentdesign)
         return;
     view->currentdesign->AddBlocktoList(block);
-    if (sideAreaHoldsList()) {
-        view->currentdesign->SetListWidget(listofblocks);
-        view->currentdesign->RepopulateList();
-    }
+    if (sideAreaHoldsList())
+        listofblocks->followDesign(view->currentdesign);
 }
 
 void RuvarUrovUrorurud::objremovescene(baseblockentity* block)
@@ -291,10 +289,8 @@ void RuvarUrovUrorurud::on_actionListview_triggered(bool)
     sidearea->setWidget(listofblocks);
     sidearea->setWidgetResizable(true);
 
-    if (view->currentdesign) {
-        view->currentdesign->SetListWidget(listofblocks);
-        view->currentdesign->RepopulateList();
-    }
+    if (view->currentdesign)
+        listofblocks->followDesign(view->currentdesign);
     blocklistflag = true;
 }
 

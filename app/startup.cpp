@@ -21,6 +21,8 @@
 #include "dataroot.h"
 #include "globals.h"
 #include "languageselection.h"
+#include "linecurvepathitem.h"
+#include "logoblockimage.h"
 #include "machinetype.h"
 #include "portmasterallports.h"
 #include "readallxml.h"
@@ -89,6 +91,9 @@ int runStartup(const StartupOptions& options)
 {
     initCoreResources();
     initStartupResources();
+    // Logo blocks re-image themselves through the PLT and DXF importers,
+    // which sit a floor above the blocks.
+    linecurvepathitem::setLogoImageFunction(&logoblockimage::ImageLogoBlock);
 
     std::unique_ptr<QSplashScreen> splash;
     if (options.showSplash)

@@ -6,7 +6,6 @@
 
 addnongraphic::addnongraphic(int timerinterval, mymainview* view, int blocktype, QUndoCommand* parent)
     : QUndoCommand(parent)
-    , timerinterval(timerinterval)
     , view(view)
 {
     block = view->createthenongraphitem();

@@ -25,7 +25,6 @@ public:
 
 private:
     nongraphicentity* block = nullptr;
-    int timerinterval = 0;
     mymainview* view = nullptr;
     bool shown = false;
 };

@@ -3,12 +3,36 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 
+#include "designobj.h"
+
 mylistofblocks::mylistofblocks(QWidget* parent)
     : QListWidget(parent)
 {
     setDragDropMode(QAbstractItemView::InternalMove);
     setDefaultDropAction(Qt::MoveAction);
     setSelectionMode(QAbstractItemView::SingleSelection);
+}
+
+void mylistofblocks::followDesign(designobj* design)
+{
+    disconnect(changedConnection);
+    disconnect(movedConnection);
+    followed = design;
+    if (design) {
+        changedConnection = connect(design, &designobj::blockListChanged, this, &mylistofblocks::fillFromDesign);
+        movedConnection = connect(design, &designobj::blockMovedTo, this, [this](int row) { setCurrentRow(row); });
+    }
+    fillFromDesign();
+}
+
+designobj* mylistofblocks::followedDesign() const { return followed.data(); }
+
+void mylistofblocks::fillFromDesign()
+{
+    clear();
+    if (followed)
+        addItems(followed->ListLabels());
+    repaint();
 }
 
 void mylistofblocks::dragEnterEvent(QDragEnterEvent* event)

@@ -8,8 +8,9 @@
 #include <QPointer>
 #include <QString>
 
+#include "designobj.h"
+
 class PortMasterAllPorts;
-class designobj;
 
 namespace Ui {
 class Dialog;

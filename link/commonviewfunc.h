@@ -9,21 +9,20 @@
 #include <QPointF>
 #include <QString>
 
-#include <memory>
-
+#include "logoblockimage.h"
 #include "logoplacement.h"
+#include "textlayout.h"
 
 class baseblockentity;
 class linecurvepathitem;
 class textpathitem;
 class designobj;
 class nongraphicentity;
-class CurveWalker;
 
 // Helpers built on the caller's stack for one call: the identifier of this
-// computer, logo import, text and symbol layout (which keeps the layout of
-// its last text for the caller to read right after the call), and the
-// design byte stream.
+// computer, the design byte stream, the marking log and the barcode-printer
+// job. Logo import and text and symbol layout live in content/; they are
+// passed through here for the callers that reach them this way.
 class commonviewfunc : public QObject
 {
     Q_OBJECT
@@ -63,79 +62,54 @@ public slots:
     // or an empty text (see DeviceIdentifier).
     QString GetDeviceUUID();
 
-    // Logos: the outline of a logo block from a PLT file (a leading ":"
-    // names a built-in shape) or a DXF file, placed at the block's
-    // insertion point, turned by its angle and fitted to its height. An
-    // empty path means nothing could be imported; status says why.
+    // Logos: see logoblockimage.h.
     QPainterPath PLTFileimage(linecurvepathitem* targetitem, QString targetfilename,
-                              LogoImportStatus* status = nullptr);
+                              LogoImportStatus* status = nullptr)
+    {
+        return logoblockimage::PLTFileimage(targetitem, targetfilename, status);
+    }
     QPainterPath DXFFileImage(linecurvepathitem* targetitem, QString targetfilename,
-                              LogoImportStatus* status = nullptr);
-
-public:
-    // Images a logo block from a file, by its suffix (".dxf" reads DXF,
-    // anything else PLT): on success the block takes the file name and the
-    // new outline; on failure the block is left exactly as it was.
-    static bool ImageLogoBlock(linecurvepathitem* block, const QString& fileName);
+                              LogoImportStatus* status = nullptr)
+    {
+        return logoblockimage::DXFFileImage(targetitem, targetfilename, status);
+    }
 
     // ---- Text and symbol layout ------------------------------------------
-    // Implemented in content/commonviewfunc_text.cpp,
-    // content/commonviewfunc_symbols.cpp and content/commonviewfunc_marking.cpp.
+    // Passed through to this object's TextLayout (content/textlayout.h),
+    // which keeps the layout of the last text for the caller to read.
 public:
-    // Lays the block's marking string out in its font (straight, on its base
-    // curve or around its circle) and returns its path in canvas units.
-    // Writes back the insertion point, dot marking, barcode flags and the
-    // original size; the caller stores the path (setmyPath). myinsertpoint is
-    // the new insertion point of straight text; myrepeat > 1 draws every
-    // glyph (or the whole symbol) that many times, back and forth.
-    QPainterPath AddFontText(textpathitem* targetitem, QPointF myinsertpoint, int myrepeat);
-    QPainterPath AddFontText(textpathitem* targetitem, QPointF myinsertpoint);
-    // Places one scaled glyph at the running position and advances it.
-    QPainterPath processpath(textpathitem* targetitem, QPainterPath charpath, bool isspacing);
-    // A code block's symbol: kind 1 Data Matrix, 2 QR Code. One point per dark
-    // module, growing right and up from the block's insertion point; empty
-    // when the text cannot be encoded.
-    QPainterPath generatematrix(textpathitem* block, int kind);
-    // The text that is drawn: the command string with "@C@" replaced by the
-    // counter value, zero-padded to the block's digit count.
-    QString GetMarkingString(textpathitem* block, designobj* design = nullptr);
+    QPainterPath AddFontText(textpathitem* targetitem, QPointF myinsertpoint, int myrepeat)
+    {
+        return layout.AddFontText(targetitem, myinsertpoint, myrepeat);
+    }
+    QPainterPath AddFontText(textpathitem* targetitem, QPointF myinsertpoint)
+    {
+        return layout.AddFontText(targetitem, myinsertpoint);
+    }
+    QPainterPath processpath(textpathitem* targetitem, QPainterPath charpath, bool isspacing)
+    {
+        return layout.processpath(targetitem, charpath, isspacing);
+    }
+    QPainterPath generatematrix(textpathitem* block, int kind) { return layout.generatematrix(block, kind); }
+    QString GetMarkingString(textpathitem* block, designobj* design = nullptr)
+    {
+        return TextLayout::GetMarkingString(block, design);
+    }
 
-    // What the last AddFontText left behind.
-    QList<QPainterPath> GetPlacedGlyphs() const { return placedGlyphs; }
-    double CurrentCurveLength() const { return currentCurveLength; }
-    int CurveDirection() const { return curveDirection; }
-    bool isWalkingBackwards() const { return walkingBackwards; }
-    QPointF PenPosition() const { return penPosition; }
-    double RunLength() const { return runLength; }
+    QList<QPainterPath> GetPlacedGlyphs() const { return layout.GetPlacedGlyphs(); }
+    double CurrentCurveLength() const { return layout.CurrentCurveLength(); }
+    int CurveDirection() const { return layout.CurveDirection(); }
+    bool isWalkingBackwards() const { return layout.isWalkingBackwards(); }
+    QPointF PenPosition() const { return layout.PenPosition(); }
+    double RunLength() const { return layout.RunLength(); }
 
 public slots:
     // The base-curve percent at the start and after each character of the
     // last AddFontText.
-    QList<qreal> GetGlyphPercents();
+    QList<qreal> GetGlyphPercents() { return layout.GetGlyphPercents(); }
 
 private:
-    enum class GlyphSource { StrokeFont, ShmFont, SystemFont };
-    struct GlyphRun;
-    void layoutGlyphs(textpathitem* targetitem, const QString& text, const GlyphRun& run, int myrepeat, QPainterPath& textpath);
-    void finishLayout(textpathitem* targetitem, QPainterPath& textpath);
-    static QPainterPath repeated(const QPainterPath& glyph, int myrepeat);
-    // The block's base curve, measured once for all glyphs of a text.
-    const CurveWalker& baseCurveOf(textpathitem* targetitem);
-
-    // Where the last layout stopped on the base curve, and how it got there.
-    double currentCurveLength = 0.0;
-    int curveDirection = 0;
-    bool walkingBackwards = false;
-    QPointF penPosition;
-    double glyphWidth = 0.0;
-    double heightFactor = 0.0;
-    double layoutSpacing = 0.0;
-    double runLength = 0.0;
-    QPainterPath lastPlacedGlyph;
-    QList<QPainterPath> placedGlyphs;
-    QList<qreal> glyphPercents;
-    std::shared_ptr<CurveWalker> baseWalker;
-    bool baseClosed = false;
+    TextLayout layout;
     // ---- end of text and symbol layout ------------------------------------
 
     // ---- Marking log and barcode-printer job ------------------------------

@@ -35,13 +35,24 @@ QByteArray frameKeyword(const QByteArray& chunk)
         ++end;
     return chunk.mid(marker.size(), end - marker.size());
 }
+
+// The port points at gMachine, so it must go before a reset replaces it.
+void releaseGlobalPort()
+{
+    delete gPort;
+    gPort = nullptr;
 }
+
+}
+
+PortMasterAllPorts* gPort = nullptr;
 
 PortMasterAllPorts::PortMasterAllPorts(machinetype* currentMachine, QObject* parent)
     : QObject(parent)
     , machine(currentMachine)
     , clock([] { return QDateTime::currentDateTime(); })
 {
+    addGlobalsReleaser(&releaseGlobalPort);
     initchecktimer = new QTimer(this);
     batterytimer = new QTimer(this);
     commandtimer = new QTimer(this);

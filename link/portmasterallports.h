@@ -227,4 +227,8 @@ private:
     QTimer* wifireplytimer = nullptr;
 };
 
+// The program's port object: made at start-up, after the machine it points
+// at; a reset of the globals (resetGlobals) deletes it and leaves it null.
+extern PortMasterAllPorts* gPort;
+
 #endif

@@ -1,6 +1,5 @@
 #include "designobj.h"
 
-#include <QListWidget>
 #include <QStringList>
 
 #include <algorithm>
@@ -82,8 +81,6 @@ QString designobj::PasswordtoOpen() { return openPassword; }
 void designobj::SetPasswordOpen(QString value) { openPassword = value; }
 QString designobj::PasswordtoModify() { return modifyPassword; }
 void designobj::SetPasswordModify(QString value) { modifyPassword = value; }
-QListWidget* designobj::GetListWIdget() { return listWidget.data(); }
-void designobj::SetListWidget(QListWidget* value) { listWidget = value; }
 int designobj::TotalMarkCount() { return totalMarkCount; }
 void designobj::SetTotalMarkCount(int value) { totalMarkCount = value; }
 int designobj::CurrentMarkCount() { return currentMarkCount; }
@@ -174,8 +171,7 @@ void designobj::MoveBlockinsideList(int from, int to)
     blockList.move(from, to);
     ResetSortIndexofBlocks();
     RepopulateList();
-    if (listWidget)
-        listWidget->setCurrentRow(to);
+    emit blockMovedTo(to);
 }
 
 // Later blocks in the marking order are stacked above earlier ones.
@@ -193,10 +189,14 @@ void designobj::ResetSortIndexofBlocks()
 
 void designobj::RepopulateList()
 {
-    if (!listWidget)
-        return;
-    listWidget->clear();
-    for (baseblockentity* block : qAsConst(blockList)) {
+    emit blockListChanged();
+}
+
+QStringList designobj::ListLabels() const
+{
+    QStringList rows;
+    rows.reserve(blockList.size());
+    for (baseblockentity* block : blockList) {
         QString label;
         if (textpathitem* text = asText(block)) {
             label = text->MarkingString();
@@ -205,9 +205,9 @@ void designobj::RepopulateList()
         } else {
             label = block->NameinList();
         }
-        listWidget->insertItem(listWidget->count(), QString::number(block->SortIndex() + 1) + QLatin1Char(':') + label);
+        rows << QString::number(block->SortIndex() + 1) + QLatin1Char(':') + label;
     }
-    listWidget->repaint();
+    return rows;
 }
 
 // Sort indexes equal positions after every list operation, so the block at

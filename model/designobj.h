@@ -3,14 +3,13 @@
 
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QTime>
 
 #include <array>
 
 class baseblockentity;
-class QListWidget;
 
 // One marking job: the ordered list of its blocks, which is also the order
 // in which the machine marks them, and the values that apply to the whole
@@ -21,10 +20,9 @@ class QListWidget;
 // its undo commands. After every change of the list each block's sort index
 // equals its position and drawn blocks are stacked in that order.
 //
-// The block list widget is any QListWidget (the main window's block list
-// derives from it); it is optional, since designs made for previews and
-// copies never get one, and it is watched, so a destroyed widget is simply
-// no longer filled.
+// A block list on show follows the design: it fills its rows from
+// ListLabels() whenever blockListChanged() is emitted. Designs made for
+// previews and copies simply have no one following them.
 class designobj : public QObject
 {
     Q_OBJECT
@@ -63,8 +61,17 @@ public:
     // entries are dropped.
     void setBlocks(const QList<baseblockentity*>& list);
 
+    // One row per block in marking order: "<position + 1>:<label>", the
+    // label being a text block's marking string (its command string while
+    // it has none) and any other block's name in the list.
+    QStringList ListLabels() const;
+
 signals:
     void refreshalltextblocks();
+    // The rows of ListLabels() changed (or should be shown again).
+    void blockListChanged();
+    // A block was moved to this row; the list shows it as the current one.
+    void blockMovedTo(int row);
 
 public slots:
     bool IsDesignLoaded();
@@ -113,8 +120,6 @@ public slots:
     void SetPasswordOpen(QString value);
     QString PasswordtoModify();
     void SetPasswordModify(QString value);
-    QListWidget* GetListWIdget();
-    void SetListWidget(QListWidget* value);
     int TotalMarkCount();
     void SetTotalMarkCount(int value);
     int CurrentMarkCount();
@@ -154,6 +159,7 @@ public slots:
     void ReplaceBlockinList(int pos, baseblockentity* block);
     void MoveBlockinsideList(int from, int to);
     void ResetSortIndexofBlocks();
+    // Asks the block list following the design to fill its rows again.
     void RepopulateList();
     // The first block whose sort index is n, or null when none has it.
     baseblockentity* GetBlockfromList(int n);
@@ -199,7 +205,6 @@ private:
     bool modifyPasswordEnabled = false;
     QString openPassword;
     QString modifyPassword;
-    QPointer<QListWidget> listWidget;
     int totalMarkCount = 0;
     int currentMarkCount = 0;
     int countSinceReset = 0;

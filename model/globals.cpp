@@ -2,9 +2,11 @@
 
 #include <QDir>
 
+#include <algorithm>
+#include <vector>
+
 #include "designobj.h"
 #include "machinetype.h"
-#include "portmasterallports.h"
 #include "softwaredefaults.h"
 #include "standardblock.h"
 #include "standarddesign.h"
@@ -16,7 +18,6 @@ standarddesign* gDesignPref = nullptr;
 standardmach* gMachPref = nullptr;
 softwaredefaults* gSoftDefaults = nullptr;
 designobj* gDesign = nullptr;
-PortMasterAllPorts* gPort = nullptr;
 QString gLanguage;
 QString gMachineFilePath;
 
@@ -47,13 +48,30 @@ void setDataFolders(const QString& appFolder)
     gSettingsFolder = folder("Settings");
 }
 
+namespace {
+
+std::vector<void (*)()>& globalsReleasers()
+{
+    static std::vector<void (*)()> releasers;
+    return releasers;
+}
+
+}
+
+void addGlobalsReleaser(void (*release)())
+{
+    std::vector<void (*)()>& releasers = globalsReleasers();
+    if (release && std::find(releasers.begin(), releasers.end(), release) == releasers.end())
+        releasers.push_back(release);
+}
+
 void resetGlobals(const QString& appFolder)
 {
     initCoreResources();
     // The port object points at the machine, so it goes first. The design
     // was made from the old preferences; whoever needs one makes a new one.
-    delete gPort;
-    gPort = nullptr;
+    for (void (*release)() : globalsReleasers())
+        release();
     delete gDesign;
     gDesign = nullptr;
     delete gMachine;

@@ -9,7 +9,6 @@ class standarddesign;
 class standardmach;
 class softwaredefaults;
 class designobj;
-class PortMasterAllPorts;
 
 // The program's shared state: made at start-up, read directly by every part,
 // kept until exit.
@@ -19,7 +18,6 @@ extern standarddesign* gDesignPref;
 extern standardmach* gMachPref;
 extern softwaredefaults* gSoftDefaults;
 extern designobj* gDesign;
-extern PortMasterAllPorts* gPort;
 extern QString gLanguage;
 extern QString gMachineFilePath;
 
@@ -42,9 +40,15 @@ void setDataFolders(const QString& appFolder);
 // Replaces the preference objects and the current machine by new default
 // ones (in the order start-up makes them), clears the language entry and
 // points the folders below appFolder. Tests call it so each starts from the
-// defaults. The port object (which points at the machine) and the current
-// design are deleted and left null.
+// defaults. What the floors above keep that points at these globals (the
+// port object points at the machine) goes first, through the releasers they
+// handed in; then the current design is deleted and left null.
 void resetGlobals(const QString& appFolder = QString());
+
+// Hands in how a floor above releases what it keeps pointing at these
+// globals; resetGlobals calls every releaser, in the order handed in, before
+// it replaces anything. Handing the same releaser in again changes nothing.
+void addGlobalsReleaser(void (*release)());
 
 // Makes the resources compiled into the core library available; safe to
 // call more than once.

@@ -10,7 +10,6 @@
 
 #include <cmath>
 
-#include "commonviewfunc.h"
 #include "globals.h"
 #include "standardblock.h"
 
@@ -18,8 +17,9 @@ namespace {
 
 linecurvepathitem::LogoImageFunction& logoImageFunction()
 {
-    // The PLT and DXF importers by default; tests may put another in.
-    static linecurvepathitem::LogoImageFunction function = &commonviewfunc::ImageLogoBlock;
+    // None until a floor above hands its importer in (the program hands in
+    // the PLT and DXF importers at start-up; tests may put another in).
+    static linecurvepathitem::LogoImageFunction function;
     return function;
 }
 

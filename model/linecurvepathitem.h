@@ -42,8 +42,8 @@ public:
 
     // Re-images a logo block from a PLT or DXF file (chosen by the file's
     // suffix), fitting the image to the block; true when the block got a
-    // new path. The PLT and DXF importers are installed by default; the
-    // view's logo-file command calls it through ApplyLogoFile.
+    // new path. The importers live on a floor above this one, which hands
+    // them in (logoblockimage::ImageLogoBlock).
     using LogoImageFunction = std::function<bool(linecurvepathitem* block, const QString& fileName)>;
     static void setLogoImageFunction(LogoImageFunction function);
     // False, changing nothing, when no importer is installed or the file

@@ -3,7 +3,6 @@
 // counters across the text blocks of a design.
 #include <QtTest>
 
-#include <QListWidget>
 #include <QMetaMethod>
 
 #include <memory>
@@ -12,6 +11,7 @@
 #include "designobj.h"
 #include "globals.h"
 #include "linecurvepathitem.h"
+#include "mylistofblocks.h"
 #include "nongraphicentity.h"
 #include "standardblock.h"
 #include "standarddesign.h"
@@ -35,7 +35,7 @@ QVariant readByName(QObject* object, const char* getter)
     return result;
 }
 
-QStringList listTexts(QListWidget& list)
+QStringList listTexts(const QListWidget& list)
 {
     QStringList texts;
     for (int i = 0; i < list.count(); ++i)
@@ -215,23 +215,25 @@ void tst_design::codeTablesAreCopies()
 void tst_design::resetKeepsListAndTwoAxisFlag()
 {
     Blocks blocks;
-    QListWidget list;
     designobj design;
+    mylistofblocks list;
     design.SetOperatingAsTwoAxis(true);
-    design.SetListWidget(&list);
+    list.followDesign(&design);
     design.AddBlocktoList(blocks.make<nongraphicentity>(CommonFunctions::Timer, QStringLiteral("A")));
     design.SetDesignDefaults();
     QVERIFY(design.IsOperatingAsTwoAxis());
-    QCOMPARE(design.GetListWIdget(), &list);
     QCOMPARE(design.blocks().size(), 1);
+    // The list still follows the design.
+    design.RepopulateList();
+    QCOMPARE(listTexts(list), QStringList({ "1:A" }));
 }
 
 void tst_design::listLabels()
 {
     Blocks blocks;
     designobj design;
-    QListWidget list;
-    design.SetListWidget(&list);
+    mylistofblocks list;
+    list.followDesign(&design);
     textpathitem* marked = blocks.text(QStringLiteral("cmd@C@"));
     marked->SetMarkingString(QStringLiteral("ABC1"));
     design.AddBlocktoList(marked);
@@ -245,6 +247,7 @@ void tst_design::listLabels()
     design.RepopulateList();
 
     QCOMPARE(listTexts(list), QStringList({ "1:ABC1", "2:only command", "3:", "4:PolyLine Block", "5:Timer Block" }));
+    QCOMPARE(design.ListLabels(), listTexts(list));
 }
 
 // Blocks A (drawn), B (not drawn), C (text, drawn), D (point, drawn).
@@ -271,8 +274,8 @@ void tst_design::moveBlockInsideList()
     QFETCH(int, currentRow);
     Blocks blocks;
     designobj design;
-    QListWidget list;
-    design.SetListWidget(&list);
+    mylistofblocks list;
+    list.followDesign(&design);
     design.AddBlocktoList(blocks.make<linecurvepathitem>(CommonFunctions::Rectangle, QStringLiteral("A")));
     design.AddBlocktoList(blocks.make<nongraphicentity>(CommonFunctions::Timer, QStringLiteral("B")));
     design.AddBlocktoList(blocks.make<textpathitem>(CommonFunctions::Text, QStringLiteral("C")));
@@ -327,8 +330,8 @@ void tst_design::listChanges()
     QFETCH(bool, listed);
     Blocks blocks;
     designobj design;
-    QListWidget list;
-    design.SetListWidget(&list);
+    mylistofblocks list;
+    list.followDesign(&design);
     QMap<QString, baseblockentity*> byName;
     for (const char* name : { "A", "B", "C", "X" })
         byName[name] = blocks.make<linecurvepathitem>(CommonFunctions::Circle, QString::fromLatin1(name));
@@ -360,7 +363,7 @@ void tst_design::listChanges()
     }
 }
 
-// Designs made for previews never get a list widget; a widget that goes
+// Designs made for previews have no list following them; a list that goes
 // away is simply no longer filled.
 void tst_design::withoutListWidget()
 {
@@ -373,14 +376,29 @@ void tst_design::withoutListWidget()
     QCOMPARE(order(design), QStringLiteral("ABC"));
     verifyNumbering(design);
 
-    auto list = std::make_unique<QListWidget>();
-    design.SetListWidget(list.get());
-    design.RepopulateList();
+    auto list = std::make_unique<mylistofblocks>();
+    list->followDesign(&design);
     QCOMPARE(list->count(), 3);
     list.reset();
-    QCOMPARE(design.GetListWIdget(), nullptr);
     design.MoveBlockinsideList(2, 0);
     QCOMPARE(order(design), QStringLiteral("CAB"));
+
+    // A design that goes away leaves its list empty on the next fill, and
+    // the list follows the next design alone.
+    mylistofblocks shown;
+    {
+        designobj gone;
+        shown.followDesign(&gone);
+        gone.AddBlocktoList(blocks.make<linecurvepathitem>(CommonFunctions::Line, QStringLiteral("G")));
+        gone.RepopulateList();
+        QCOMPARE(listTexts(shown), QStringList({ "1:G" }));
+    }
+    QCOMPARE(shown.followedDesign(), nullptr);
+    shown.followDesign(&design);
+    QCOMPARE(listTexts(shown), QStringList({ "1:C", "2:A", "3:B" }));
+    designobj other;
+    other.RepopulateList();
+    QCOMPARE(shown.count(), 3);
 }
 
 void tst_design::blockLookup()

@@ -183,7 +183,7 @@ private slots:
 
     void singleAndMultipleSelection()
     {
-        for (const QString& name : { "a", "B", "plate.rev" })
+        for (const QString name : { "a", "B", "plate.rev" })
             QVERIFY(writeDesign(name, 2));
         Manager manager;
         Ui::Dialog* ui = manager.ui();
@@ -250,7 +250,7 @@ private slots:
 
     void upAndDownAtTheEnds()
     {
-        for (const QString& name : { "a", "b", "c" })
+        for (const QString name : { "a", "b", "c" })
             QVERIFY(writeDesign(name));
         Manager manager;
         Ui::Dialog* ui = manager.ui();
@@ -366,7 +366,7 @@ private slots:
     {
         QFETCH(QString, answer);
         QFETCH(bool, gone);
-        for (const QString& name : { "a", "b", "c" })
+        for (const QString name : { "a", "b", "c" })
             QVERIFY(writeDesign(name));
         Manager manager;
         manager.click(manager.ui()->btn_multiple);

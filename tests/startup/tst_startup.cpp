@@ -106,7 +106,7 @@ private slots:
 
         const QStringList translations = QDir(home() + "/Languages").entryList({"*.qm"}, QDir::Files);
         QCOMPARE(translations.size(), 21);
-        for (const QString& code : {"es", "de", "zh_CN", "zh_TW", "cz", "sk", "jv", "tr"})
+        for (const QString code : {"es", "de", "zh_CN", "zh_TW", "cz", "sk", "jv", "tr"})
             QVERIFY(translations.contains(QStringLiteral("mynewcalbruneth_%1.qm").arg(code)));
         const QFileInfo list(home() + "/Languages/LanguageList.csv");
         QVERIFY(list.isFile());

@@ -138,7 +138,7 @@ public:
 private:
     void show(designobj* shown)
     {
-        shown->SetListWidget(list);
+        list->followDesign(shown);
         view->currentdesign = shown;
         view->mainscene->designname = shown->DesignName();
         view->mainscene->update();

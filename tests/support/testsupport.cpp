@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "globals.h"
+#include "linecurvepathitem.h"
+#include "logoblockimage.h"
 
 namespace testsupport {
 
@@ -16,6 +18,9 @@ QString resetToDefaults()
     static std::unique_ptr<QTemporaryDir> root;
     root = std::make_unique<QTemporaryDir>();
     resetGlobals(root->path());
+    // As the program does at start-up: logo blocks image through the PLT
+    // and DXF importers.
+    linecurvepathitem::setLogoImageFunction(&logoblockimage::ImageLogoBlock);
     for (const QString& folder : { gSettingsFolder, gMachineFolder, gFontsFolder, gManualFolder, gVideosFolder,
                                    gLanguagesFolder, gDesignsFolder, gCSVFolder, gDXFFolder, gPLTFolder })
         QDir().mkpath(folder);

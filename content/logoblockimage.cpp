@@ -1,6 +1,6 @@
 // Logo import for logo blocks: reads the block's placement and hands the
 // file to the PLT or DXF importer.
-#include "commonviewfunc.h"
+#include "logoblockimage.h"
 
 #include <QDebug>
 
@@ -22,31 +22,30 @@ LogoPlacement placementOf(linecurvepathitem* block)
 
 }
 
-QPainterPath commonviewfunc::PLTFileimage(linecurvepathitem* targetitem, QString targetfilename,
-                                          LogoImportStatus* status)
+namespace logoblockimage {
+
+QPainterPath PLTFileimage(linecurvepathitem* targetitem, const QString& targetfilename, LogoImportStatus* status)
 {
     if (!targetitem)
         return QPainterPath();
     return pltfileimage::PLTFileimage(placementOf(targetitem), targetfilename, status);
 }
 
-QPainterPath commonviewfunc::DXFFileImage(linecurvepathitem* targetitem, QString targetfilename,
-                                          LogoImportStatus* status)
+QPainterPath DXFFileImage(linecurvepathitem* targetitem, const QString& targetfilename, LogoImportStatus* status)
 {
     if (!targetitem)
         return QPainterPath();
     return DXFInterface::DXFFileImage(placementOf(targetitem), targetfilename, status);
 }
 
-bool commonviewfunc::ImageLogoBlock(linecurvepathitem* block, const QString& fileName)
+bool ImageLogoBlock(linecurvepathitem* block, const QString& fileName)
 {
     if (!block)
         return false;
-    commonviewfunc functions;
     LogoImportStatus status = LogoImportStatus::Ok;
     const QPainterPath path = fileName.endsWith(QLatin1String(".dxf"), Qt::CaseInsensitive)
-        ? functions.DXFFileImage(block, fileName, &status)
-        : functions.PLTFileimage(block, fileName, &status);
+        ? DXFFileImage(block, fileName, &status)
+        : PLTFileimage(block, fileName, &status);
     if (status != LogoImportStatus::Ok || path.isEmpty()) {
         qDebug() << "Logo not changed: nothing could be imported from" << fileName << '-'
                  << logoimport::statusMessage(status);
@@ -55,4 +54,6 @@ bool commonviewfunc::ImageLogoBlock(linecurvepathitem* block, const QString& fil
     block->SetPLTFile(fileName);
     block->setmyPath(path);
     return true;
+}
+
 }

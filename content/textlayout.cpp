@@ -1,7 +1,7 @@
 // Text layout: a text block's marking string becomes the path the canvas
 // draws and the machine marks, glyph by glyph in the block's font, straight,
 // along its base curve or around its circle.
-#include "commonviewfunc.h"
+#include "textlayout.h"
 
 #include <QDebug>
 #include <QDir>
@@ -87,7 +87,7 @@ QTransform aboutPoint(const QPointF& centre, const QTransform& transform)
 
 }
 
-struct commonviewfunc::GlyphRun
+struct TextLayout::GlyphRun
 {
     GlyphSource source = GlyphSource::StrokeFont;
     MODFontHandler* strokeFont = nullptr;
@@ -98,17 +98,16 @@ struct commonviewfunc::GlyphRun
     QTransform widthTransform;
 };
 
-QList<qreal> commonviewfunc::GetGlyphPercents()
-{
-    return glyphPercents;
-}
+TextLayout::TextLayout() = default;
 
-QPainterPath commonviewfunc::AddFontText(textpathitem* targetitem, QPointF myinsertpoint)
+TextLayout::~TextLayout() = default;
+
+QPainterPath TextLayout::AddFontText(textpathitem* targetitem, QPointF myinsertpoint)
 {
     return AddFontText(targetitem, myinsertpoint, 0);
 }
 
-QPainterPath commonviewfunc::AddFontText(textpathitem* targetitem, QPointF myinsertpoint, int myrepeat)
+QPainterPath TextLayout::AddFontText(textpathitem* targetitem, QPointF myinsertpoint, int myrepeat)
 {
     QPainterPath textpath;
     if (!targetitem)
@@ -231,7 +230,7 @@ QPainterPath commonviewfunc::AddFontText(textpathitem* targetitem, QPointF myins
 
 // Straight text is sized, turned, flipped and fitted about its insertion
 // point; text on a curve is left where the curve put it.
-void commonviewfunc::finishLayout(textpathitem* targetitem, QPainterPath& textpath)
+void TextLayout::finishLayout(textpathitem* targetitem, QPainterPath& textpath)
 {
     if (targetitem->isTextonCurve() || targetitem->isCircularText()) {
         const QRectF bounds = textpath.boundingRect();
@@ -283,7 +282,7 @@ void commonviewfunc::finishLayout(textpathitem* targetitem, QPainterPath& textpa
     }
 }
 
-void commonviewfunc::layoutGlyphs(textpathitem* targetitem, const QString& text, const GlyphRun& run, int myrepeat,
+void TextLayout::layoutGlyphs(textpathitem* targetitem, const QString& text, const GlyphRun& run, int myrepeat,
                                   QPainterPath& textpath)
 {
     baseCurveOf(targetitem);
@@ -371,7 +370,7 @@ void commonviewfunc::layoutGlyphs(textpathitem* targetitem, const QString& text,
         runLength -= layoutSpacing;
 }
 
-const CurveWalker& commonviewfunc::baseCurveOf(textpathitem* targetitem)
+const CurveWalker& TextLayout::baseCurveOf(textpathitem* targetitem)
 {
     const QPainterPath base = targetitem->BaseCurve();
     if (!baseWalker || baseWalker->curve() != base) {
@@ -382,7 +381,7 @@ const CurveWalker& commonviewfunc::baseCurveOf(textpathitem* targetitem)
     return *baseWalker;
 }
 
-QPainterPath commonviewfunc::repeated(const QPainterPath& glyph, int myrepeat)
+QPainterPath TextLayout::repeated(const QPainterPath& glyph, int myrepeat)
 {
     QPainterPath result;
     const QPainterPath reversed = glyph.toReversed();
@@ -391,7 +390,7 @@ QPainterPath commonviewfunc::repeated(const QPainterPath& glyph, int myrepeat)
     return result;
 }
 
-QPainterPath commonviewfunc::processpath(textpathitem* targetitem, QPainterPath charpath, bool isspacing)
+QPainterPath TextLayout::processpath(textpathitem* targetitem, QPainterPath charpath, bool isspacing)
 {
     runLength += charpath.boundingRect().width();
     if (isspacing)

@@ -1,5 +1,5 @@
 // The marking string: what a text block draws, made from what the user typed.
-#include "commonviewfunc.h"
+#include "textlayout.h"
 
 #include "textpathitem.h"
 
@@ -11,7 +11,7 @@ const QString CounterToken = QStringLiteral("@C@");
 
 // Only the counter is known here; every other code is filled in by the
 // machine while marking and is drawn as typed.
-QString commonviewfunc::GetMarkingString(textpathitem* block, designobj* design)
+QString TextLayout::GetMarkingString(textpathitem* block, designobj* design)
 {
     Q_UNUSED(design)
     if (!block)

@@ -1,6 +1,6 @@
 // Symbol blocks: a code block's text becomes the dark modules of its Data
 // Matrix or QR Code symbol, one path point per module.
-#include "commonviewfunc.h"
+#include "textlayout.h"
 
 #include <QByteArray>
 #include <QDebug>
@@ -26,7 +26,7 @@ constexpr char DarkModule = '*';
 
 }
 
-QPainterPath commonviewfunc::generatematrix(textpathitem* block, int kind)
+QPainterPath TextLayout::generatematrix(textpathitem* block, int kind)
 {
     QPainterPath modules;
     if (!block || (kind != KindDataMatrix && kind != KindQrCode))
