@@ -176,13 +176,26 @@ bool copyTranslations(QString* failure)
                                   .entryList({QStringLiteral("*.qm"), QStringLiteral("*.QM"), QStringLiteral("*.csv"),
                                               QStringLiteral("*.CSV")},
                                              QDir::Files, QDir::Name);
+    // The build writes the shipped translations' checksums beside them: a
+    // start reads the shipped bytes only to copy them.
+    const QMap<QString, QByteArray> builtSums = readStamp(QLatin1String(ShippedLanguages) + shippedChecksumsName());
     for (const QString& name : names) {
+        const QString shippedPath = QLatin1String(ShippedLanguages) + name;
         QByteArray shipped;
-        if (!readWhole(QLatin1String(ShippedLanguages) + name, &shipped))
-            continue;
+        bool shippedRead = false;
+        const auto readShipped = [&] {
+            if (!shippedRead)
+                shippedRead = readWhole(shippedPath, &shipped);
+            return shippedRead;
+        };
         const QString target = gLanguagesFolder + name;
         const bool translation = name.endsWith(QLatin1String(".qm"), Qt::CaseInsensitive);
-        const QByteArray shippedSum = checksum(shipped);
+        QByteArray shippedSum = translation ? builtSums.value(name) : QByteArray();
+        if (translation && shippedSum.isEmpty()) {
+            if (!readShipped())
+                continue;
+            shippedSum = checksum(shipped);
+        }
         if (entryExists(target)) {
             // Anything but a plain file of sensible size in the place of a
             // shipped file is set aside and the shipped one copied again.
@@ -191,6 +204,8 @@ bool copyTranslations(QString* failure)
             const BoundedFile::ReadStatus status = BoundedFile::read(
                 target, translation ? BoundedFile::ResourceLimit : BoundedFile::LanguageListLimit, &present, &reason);
             if (status != BoundedFile::ReadStatus::Ok) {
+                if (!readShipped())
+                    continue;
                 if (!keepDamaged(target, reason, failure))
                     return false;
                 if (!writeCopy(target, shipped, failure))
@@ -206,7 +221,11 @@ bool copyTranslations(QString* failure)
                 continue;
             if (checksum(present) != stamp.value(name))
                 continue;
+            if (!readShipped())
+                continue;
             qInfo().noquote() << "Updating the translation" << target;
+        } else if (!readShipped()) {
+            continue;
         }
         if (!writeCopy(target, shipped, failure))
             return false;
@@ -236,6 +255,11 @@ bool copyFonts(QString* failure)
 QString shippedTranslationsStampName()
 {
     return QStringLiteral("ShippedTranslations.txt");
+}
+
+QString shippedChecksumsName()
+{
+    return QStringLiteral("ShippedTranslations.sums");
 }
 
 QStringList takeStartupNotices()

@@ -36,4 +36,8 @@ QStringList takeStartupNotices();
 // Name of the stamp file in the Languages folder.
 QString shippedTranslationsStampName();
 
+// Name of the table the build writes beside the shipped translations in the
+// program's resources: "name checksum" per line, the SHA-256 of each.
+QString shippedChecksumsName();
+
 #endif

@@ -12,7 +12,9 @@
 mymainscene::mymainscene(mymainview* parent)
     : QGraphicsScene(parent)
 {
-    setItemIndexMethod(QGraphicsScene::NoIndex);
+    // The scene's tree index: a repaint or a click asks only the blocks
+    // where it falls, so a step in a large design costs what a small one does.
+    setItemIndexMethod(QGraphicsScene::BspTreeIndex);
     setSceneRect(markingwindow());
 }
 

@@ -318,16 +318,65 @@ void basegraphicentity::takeOffAndDelete(QList<QPointer<curvenodes>>& handles)
     handles.clear();
 }
 
+// Handles made again while the old ones were hidden for a drag already
+// stand where the block is: nothing is owed to them.
 void basegraphicentity::removeallnodes(QGraphicsScene* curscene)
 {
     Q_UNUSED(curscene)
     takeOffAndDelete(nodeHandles);
+    handlesHiddenForDrag = false;
+    shiftWhileHidden = QPointF();
 }
 
 void basegraphicentity::removeplaceholders(QGraphicsScene* curscene)
 {
     Q_UNUSED(curscene)
     takeOffAndDelete(placeHolders);
+    handlesHiddenForDrag = false;
+    shiftWhileHidden = QPointF();
+}
+
+// Handles taken off for a drag leave the scene's index too: thousands of
+// hidden handles would still be sorted at every repaint.
+void basegraphicentity::putHandlesOn(QGraphicsScene* target)
+{
+    const auto move = [target](QGraphicsItem* item) {
+        if (item->scene() && item->scene() != target)
+            item->scene()->removeItem(item);
+        if (target && item->scene() != target)
+            target->addItem(item);
+    };
+    for (const QPointer<curvenodes>& handle : qAsConst(nodeHandles)) {
+        if (handle)
+            move(handle);
+    }
+    for (const QPointer<curvenodes>& handle : qAsConst(placeHolders)) {
+        if (handle)
+            move(handle);
+    }
+    if (lineLayer)
+        move(lineLayer);
+}
+
+void basegraphicentity::hideHandlesForDrag()
+{
+    if (handlesHiddenForDrag || !hasHandles() || !scene())
+        return;
+    putHandlesOn(nullptr);
+    handlesHiddenForDrag = true;
+    shiftWhileHidden = QPointF();
+}
+
+void basegraphicentity::showHandlesAfterDrag()
+{
+    if (!handlesHiddenForDrag)
+        return;
+    handlesHiddenForDrag = false;
+    const QPointF owed = shiftWhileHidden;
+    shiftWhileHidden = QPointF();
+    if (!owed.isNull())
+        shiftHandles(owed);
+    putHandlesOn(scene());
 }
 
 void basegraphicentity::changephpositions(QPainterPath mypath)
@@ -352,6 +401,10 @@ void basegraphicentity::changephpositions(QPainterPath mypath)
 
 void basegraphicentity::shiftHandles(const QPointF& by)
 {
+    if (handlesHiddenForDrag) {
+        shiftWhileHidden += by;
+        return;
+    }
     for (const QPointer<curvenodes>& handle : qAsConst(nodeHandles)) {
         if (handle)
             handle->setpathpoint(handle->pathpoint() + by);
@@ -366,6 +419,8 @@ void basegraphicentity::shiftHandles(const QPointF& by)
 
 bool basegraphicentity::hasHandles() const
 {
+    if (handlesHiddenForDrag)
+        return true;
     auto shown = [](const QList<QPointer<curvenodes>>& handles) {
         for (const QPointer<curvenodes>& handle : handles) {
             if (handle && handle->scene())
@@ -483,6 +538,7 @@ bool basegraphicentity::blockDragStep(QGraphicsSceneMouseEvent* event, QPointF& 
 
 void basegraphicentity::reportBlockDrag(const QPointF& step, int ticksAfterDrag)
 {
+    hideHandlesForDrag();
     emit entitymoved(this, false, step.x(), step.y());
     isMoved = true;
     PressTimer.stop();
@@ -497,6 +553,7 @@ bool basegraphicentity::releaseBlock(QGraphicsSceneMouseEvent* event)
     if (isMoved) {
         const QPointF step = event->scenePos() - event->lastScenePos();
         emit entitymoved(this, true, step.x(), step.y());
+        showHandlesAfterDrag();
         setSelected(true);
     } else {
         PressTimer.stop();
@@ -504,6 +561,15 @@ bool basegraphicentity::releaseBlock(QGraphicsSceneMouseEvent* event)
     }
     isMoved = false;
     return click;
+}
+
+// A drag that ends without a release (the grab taken away) still shows the
+// handles again.
+bool basegraphicentity::sceneEvent(QEvent* event)
+{
+    if (event->type() == QEvent::UngrabMouse)
+        showHandlesAfterDrag();
+    return QGraphicsPathItem::sceneEvent(event);
 }
 
 QPainterPath basegraphicentity::dotsOfPath(double dotsize, bool dotmarking)

@@ -105,8 +105,11 @@ public slots:
     virtual void changephpositions(QPainterPath mypath);
     // Moves the shown handles and control lines by a scene step, keeping the
     // same items: a block dragged as a whole keeps its handles under it.
+    // While the block itself is dragged its handles are off the scene and
+    // only the step is added up; they go to their place once, at the release.
     void shiftHandles(const QPointF& by);
-    // The block shows handles (node handles or place-holders) on its scene.
+    // The block shows handles (node handles or place-holders) on its scene,
+    // or has them off it while it is dragged.
     bool hasHandles() const;
     // The node handles, then the place-holders, that still exist.
     QList<curvenodes*> handleItems() const;
@@ -142,6 +145,7 @@ protected:
     bool blockDragStep(QGraphicsSceneMouseEvent* event, QPointF& step);
     void reportBlockDrag(const QPointF& step, int ticksAfterDrag);
     bool releaseBlock(QGraphicsSceneMouseEvent* event);
+    bool sceneEvent(QEvent* event) override;
     QTimer PressTimer;
     int PressTicks = 0;
 
@@ -178,6 +182,13 @@ private:
     // Handles are guarded: a scene that goes first deletes them with it.
     static curvenodes* handleAt(const QList<QPointer<curvenodes>>& handles, int index);
     static void takeOffAndDelete(QList<QPointer<curvenodes>>& handles);
+    // A block drag takes the handles off its scene (a long path has
+    // thousands, and moving and repainting them all made every step grow
+    // with the nodes) and puts them back where the block went when the drag
+    // ends. Meanwhile the block still counts as showing handles.
+    void hideHandlesForDrag();
+    void showHandlesAfterDrag();
+    void putHandlesOn(QGraphicsScene* target);
     void emitMoveFrom(const QPointF& reference, const QPointF& value);
 
     double width = 0.0;
@@ -194,6 +205,8 @@ private:
     // The control lines hang below one invisible layer item, so that whoever
     // goes first, the scene or the block, takes the lines with it.
     QPointer<ControlLineLayer> lineLayer;
+    bool handlesHiddenForDrag = false;
+    QPointF shiftWhileHidden;
     int forceCode = DefaultForceCode;
     bool dotMarking = false;
     bool outOfMarkingWindow = false;

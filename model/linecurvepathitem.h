@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "basegraphicentity.h"
+#include "strokeimagecache.h"
 
 class QGraphicsSceneHoverEvent;
 class QGraphicsSceneMouseEvent;
@@ -136,6 +137,7 @@ private:
     void rebuildHandles();
     void emitLine(const QPointF& first, const QPointF& second);
 
+    StrokeImageCache dragImage;
     QString logoFileName;
     bool customLogoSize = false;
     int numberOfRows = 0;

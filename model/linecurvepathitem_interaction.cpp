@@ -96,6 +96,10 @@ void strokeInPieces(QPainter* painter, const QPainterPath& path, const QRectF& e
 
 }
 
+// Outlines of more elements than this are moved as an image while dragged;
+// a rectangle or a line strokes as fast as it draws an image.
+constexpr int LongOutline = 16;
+
 QRectF linecurvepathitem::boundingRect() const { return path().boundingRect().adjusted(-8, -8, 8, 8); }
 
 // The whole rectangle of the block is clickable, inside and out.
@@ -132,10 +136,23 @@ void linecurvepathitem::paint(QPainter* painter, const QStyleOptionGraphicsItem*
         painter->drawPath(dotsOfPath(0.0, false));
         painter->setBrush(savedBrush);
     } else {
-        QPainterPath outline = path();
-        outline.setFillRule(Qt::WindingFill);
-        strokeInPieces(painter, outline, option ? option->exposedRect : QRectF());
+        const QPainterPath current = path();
+        const auto strokeOutline = [&current](QPainter* target, const QRectF& exposed) {
+            QPainterPath outline = current;
+            outline.setFillRule(Qt::WindingFill);
+            strokeInPieces(target, outline, exposed);
+        };
+        // While the block itself is dragged, an outline of more than a few
+        // segments is stroked once and its image moved with every step.
+        const bool fromImage = isMoved && current.elementCount() > LongOutline
+            && dragImage.draw(painter, current, [&strokeOutline](QPainter* onImage) {
+                   strokeOutline(onImage, QRectF());
+               });
+        if (!fromImage)
+            strokeOutline(painter, option ? option->exposedRect : QRectF());
     }
+    if (!isMoved)
+        dragImage.clear();
 
     if (!selected || isPlaceHolderDragging || isLine())
         return;

@@ -128,7 +128,7 @@ void tst_designview::restState()
     QCOMPARE(view->toolstate, 3);
     QCOMPARE(view->zoomfactor, 1.01);
     QCOMPARE(view->dragMode(), QGraphicsView::ScrollHandDrag);
-    QCOMPARE(view->mainscene->itemIndexMethod(), QGraphicsScene::NoIndex);
+    QCOMPARE(view->mainscene->itemIndexMethod(), QGraphicsScene::BspTreeIndex);
     QVERIFY(view->undostack);
     QCOMPARE(view->undostack->parent(), view);
     QCOMPARE(view->undostack->undoLimit(), 15);

@@ -196,9 +196,9 @@ QString handlesOffTheNodes(linecurvepathitem* block, const QList<curvenodes*>& h
 
 }
 
-// A drag moves the block's own handles and control lines along at every
-// step; none is taken off or made again, before or after the release, nor
-// by undo and redo.
+// A drag takes the block's own handles and control lines off the scene
+// while the block moves and puts the same items back on its nodes at the
+// release; none is made again, nor by undo and redo.
 void tst_editcommands::handlesFollowTheDrag()
 {
     designhost host;
@@ -222,14 +222,14 @@ void tst_editcommands::handlesFollowTheDrag()
     QCOMPARE(lines.size(), 2);
 
     QTRY_VERIFY((moveHolding(view, pixel += QPoint(3, 2)), stack->count() > 0));
-    QString fault = handlesOffTheNodes(block, handles);
-    QVERIFY2(fault.isEmpty(), qPrintable(fault));
     for (int i = 0; i < 12; ++i) {
         moveHolding(view, pixel += QPoint(i % 3, 2 - i % 2));
-        fault = handlesOffTheNodes(block, handles);
-        QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("step %1: %2").arg(i).arg(fault)));
+        for (curvenodes* handle : handles)
+            QVERIFY2(!handle->scene(), qPrintable(QStringLiteral("step %1").arg(i)));
+        QVERIFY(controlLinesOn(view->mainscene).isEmpty());
     }
     QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, pixel);
+    QString fault;
     QCOMPARE(stack->count(), 1);
     QVERIFY(block->path().elementAt(0) != path.elementAt(0));
     QVERIFY2((fault = handlesOffTheNodes(block, handles)).isEmpty(), qPrintable(fault));

@@ -18,6 +18,8 @@
 #include "testsupport.h"
 #include "textpathitem.h"
 
+Q_DECLARE_METATYPE(QPainterPath)
+
 using namespace canvasfixtures;
 
 namespace {
@@ -143,6 +145,8 @@ private slots:
     void insertedNodeGetsItsHandle();
     void removedNodeTakesItsHandle();
     void handlesFollowSelectionThroughUndoRedo();
+    void blockDragLeavesHandlesOnTheirNodes_data();
+    void blockDragLeavesHandlesOnTheirNodes();
 };
 
 // One drag of a node through many steps is one undo step; a second drag of
@@ -410,6 +414,72 @@ void tst_handlegestures::handlesFollowSelectionThroughUndoRedo()
         if (text->scene())
             QCOMPARE(!text->handleItems().isEmpty(), text->isSelected());
     }
+}
+
+void tst_handlegestures::blockDragLeavesHandlesOnTheirNodes_data()
+{
+    QTest::addColumn<QPainterPath>("path");
+    QTest::addColumn<int>("type");
+    QPainterPath zigzag(QPointF(300, 200));
+    for (int i = 1; i < 40; ++i)
+        zigzag.lineTo(300 + 10 * i, i % 2 ? 420 : 200);
+    QTest::newRow("polyline") << zigzag << int(CommonFunctions::PolyLine);
+    QPainterPath wave(QPointF(300, 300));
+    wave.cubicTo(QPointF(380, 160), QPointF(520, 460), QPointF(600, 300));
+    wave.cubicTo(QPointF(650, 200), QPointF(700, 420), QPointF(760, 300));
+    QTest::newRow("curve with control lines") << wave << int(CommonFunctions::Curve);
+}
+
+// A block dragged on the viewport takes its handles off while it moves; at
+// the release the same handles show on the nodes and corners where the
+// block went, and Undo takes them back with it.
+void tst_handlegestures::blockDragLeavesHandlesOnTheirNodes()
+{
+    QFETCH(QPainterPath, path);
+    QFETCH(int, type);
+    designhost host;
+    QVERIFY(canvasblocks::showAndSettle(host));
+    mymainview* view = host.view;
+    linecurvepathitem* block = canvasblocks::showPath(host, path, CommonFunctions::entities(type));
+    QVERIFY(selectByClick(view, block));
+    const QList<curvenodes*> handles = block->handleItems();
+    QList<QPointF> before;
+    for (curvenodes* handle : handles)
+        before << handle->scenePos();
+    const QPointF firstNode = block->mapToScene(block->path().elementAt(0));
+
+    QPointF grip;
+    QVERIFY(gripOf(view, block, &grip));
+    QUndoStack* stack = view->undostack;
+    const int steps = stack->index();
+    QPoint pixel = at(view, grip);
+    QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, pixel);
+    QVERIFY(QTest::qWaitFor([&] {
+        moveHolding(view, pixel += QPoint(1, 1));
+        return stack->index() != steps;
+    }, 5000));
+    for (int i = 0; i < 5; ++i)
+        moveHolding(view, pixel += QPoint(3, -2));
+    for (curvenodes* handle : handles)
+        QVERIFY(!handle->scene());
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, pixel);
+    QCOMPARE(stack->index(), steps + 1);
+
+    const QPointF moved = block->mapToScene(block->path().elementAt(0)) - firstNode;
+    QVERIFY(moved.manhattanLength() > 1);
+    QCOMPARE(block->handleItems(), handles);
+    QString fault;
+    QVERIFY2((fault = handlesOffTheirNodes(block)).isEmpty(), qPrintable(fault));
+    for (int i = 0; i < handles.size(); ++i) {
+        QCOMPARE(handles.at(i)->scene(), block->scene());
+        QVERIFY2(near(handles.at(i)->scenePos(), before.at(i) + moved), qPrintable(QString::number(i)));
+    }
+
+    stack->undo();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY2((fault = handlesOffTheirNodes(block)).isEmpty(), qPrintable(fault));
+    for (curvenodes* handle : block->handleItems())
+        QCOMPARE(handle->scene(), block->scene());
 }
 
 QTEST_MAIN(tst_handlegestures)

@@ -17,6 +17,7 @@
 #include "linecurvepathitem.h"
 #include "machinetype.h"
 #include "scenemouse.h"
+#include "strokeimagecache.h"
 #include "testpaths.h"
 #include "testsupport.h"
 
@@ -184,6 +185,8 @@ private slots:
     void blockDrag();
     void clickWithoutDrag();
     void painting();
+    void dragImageAsStroked_data();
+    void dragImageAsStroked();
     void dotDisplay();
     void selectionLeavesNothingBehind();
     void offSceneShowsNoHandles();
@@ -546,9 +549,18 @@ void tst_pathinteraction::blockDrag()
     block->presstimertimeout();
     move(scene, start + QPointF(2, 2), start + QPointF(5, 6));
     move(scene, start + QPointF(5, 6), start + QPointF(6, 6));
-    // The handles stay on show through the drag: each step shifts them.
+    // The handles stay through the drag, off the scene while the block
+    // itself moves, and come back, the same items, when it is let go.
     QVERIFY(block->isNodesVisible);
+    QVERIFY(block->hasHandles());
+    const QList<curvenodes*> handles = block->handleItems();
+    QVERIFY(!handles.isEmpty());
+    for (curvenodes* handle : handles)
+        QVERIFY(!handle->scene());
     release(scene, start + QPointF(6, 6), start + QPointF(7, 8));
+    QCOMPARE(block->handleItems(), handles);
+    for (curvenodes* handle : handles)
+        QCOMPARE(handle->scene(), &scene);
 
     QCOMPARE(moved.count(), 3);
     const QList<QVariant> first = moved.at(0);
@@ -571,6 +583,70 @@ void tst_pathinteraction::blockDrag()
     block->presstimertimeout();
     move(scene, start, start + QPointF(5, 5));
     QCOMPARE(moved.count(), 3);
+}
+
+void tst_pathinteraction::dragImageAsStroked_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<bool>("antialiased");
+    QTest::addColumn<QPointF>("shift");
+    QTest::addColumn<bool>("restroked");
+    QTest::newRow("whole pixels") << 1.0 << true << QPointF(3, -2) << false;
+    QTest::newRow("zoomed out") << 0.7 << true << QPointF(-5, 4) << false;
+    QTest::newRow("aliased") << 1.3 << false << QPointF(7, 1) << false;
+    QTest::newRow("part of a pixel") << 1.0 << true << QPointF(2.5, 0) << true;
+}
+
+// A long outline drawn from the image kept while it is dragged gives the
+// pixels of stroking it in place; a move by part of a pixel strokes again.
+void tst_pathinteraction::dragImageAsStroked()
+{
+    QFETCH(double, scale);
+    QFETCH(bool, antialiased);
+    QFETCH(QPointF, shift);
+    QFETCH(bool, restroked);
+
+    QPainterPath first(QPointF(20, 30));
+    for (int i = 1; i < 600; ++i)
+        first.lineTo(20 + 0.3 * i, i % 2 ? 160 : 30 + (i % 7));
+    const QPainterPath second = first.translated(shift / scale);
+    QPen pen(Qt::red, 5);
+    pen.setCosmetic(true);
+    int strokes = 0;
+    const auto paintOn = [&](QImage& image, const QPainterPath& path, StrokeImageCache* cache) {
+        image = QImage(300, 250, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing, antialiased);
+        painter.setPen(pen);
+        painter.scale(scale, scale);
+        painter.setClipRect(QRectF(10, 10, 260, 200));
+        const auto stroke = [&path, &strokes](QPainter* target) {
+            ++strokes;
+            target->drawPath(path);
+        };
+        if (!cache)
+            stroke(&painter);
+        else
+            QVERIFY(cache->draw(&painter, path, stroke));
+    };
+    StrokeImageCache cache;
+    QImage ignored, fromCache, inPlace;
+    paintOn(ignored, first, &cache);
+    paintOn(fromCache, second, &cache);
+    QCOMPARE(strokes, restroked ? 2 : 1);
+    paintOn(inPlace, second, nullptr);
+    int worst = 0;
+    for (int y = 0; y < inPlace.height(); ++y) {
+        for (int x = 0; x < inPlace.width(); ++x) {
+            const QRgb a = inPlace.pixel(x, y);
+            const QRgb b = fromCache.pixel(x, y);
+            const int apart = qMax(qAbs(qRed(a) - qRed(b)), qMax(qAbs(qGreen(a) - qGreen(b)), qAbs(qBlue(a) - qBlue(b))));
+            worst = qMax(worst, apart);
+        }
+    }
+    // Blending through the image may round a level differently.
+    QVERIFY2(worst <= 2, qPrintable(QString::number(worst)));
 }
 
 void tst_pathinteraction::clickWithoutDrag()

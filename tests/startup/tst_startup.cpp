@@ -199,6 +199,21 @@ private slots:
         QCOMPARE(changedFiles(before, after), QStringList());
     }
 
+    // The checksums the build writes are those of the translations it
+    // ships, one line each.
+    void shippedChecksumsAreTheTranslations()
+    {
+        const QString folder = QStringLiteral(":/Calbruneth/Languages/");
+        const QByteArray table = readFile(folder + shippedChecksumsName());
+        const QStringList names = QDir(folder).entryList({QStringLiteral("*.qm")}, QDir::Files);
+        QVERIFY(!names.isEmpty());
+        QCOMPARE(table.count('\n'), names.size());
+        for (const QString& name : names) {
+            const QByteArray line = name.toUtf8() + ' ' + sha256(readFile(folder + name)) + '\n';
+            QVERIFY2(table.contains(line), qPrintable(name));
+        }
+    }
+
     void shippedTranslationsAreRefreshedOnlyWhenOurs()
     {
         QCOMPARE(startAndQuit(), 0);

@@ -1,0 +1,214 @@
+// One drag step on the design canvas, the way a user makes it: a mouse move
+// with the button held, sent to the view's viewport while a block is being
+// dragged, and the paint that follows. Two families, each timed in
+// alternated rounds against the same step at the smallest size:
+// - a selected polyline of 100 to 10,000 nodes (all its handles shown),
+// - one small block dragged in a design of 100 to 10,000 such blocks.
+// The ratio is the large step over the 100 step; a flat step stays near 1.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPainterPath>
+#include <QThread>
+#include <QTimer>
+#include <QUndoStack>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "designobj.h"
+#include "globals.h"
+#include "linecurvepathitem.h"
+#include "mymainscene.h"
+#include "mymainview.h"
+#include "sidebyside.h"
+
+namespace {
+
+// Counts the paints the viewport gets, so a step is timed up to its paint.
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// A shown view with one design; blocks are put on it as the canvas does and
+// one of them is pressed and dragged for as long as the scene lives.
+class DragScene
+{
+public:
+    DragScene()
+    {
+        resetGlobals();
+        initCoreResources();
+        view.resize(1000, 700);
+        design = new designobj(&view);
+        design->SetDesignDefaults();
+        view.currentdesign = design;
+        view.initialiseundostack();
+        view.viewport()->installEventFilter(&counter);
+    }
+    ~DragScene()
+    {
+        if (pressed)
+            send(QEvent::MouseButtonRelease, pixel, Qt::LeftButton, Qt::NoButton);
+        view.removeundostack();
+        view.currentdesign = nullptr;
+    }
+
+    linecurvepathitem* add(const QPainterPath& path, CommonFunctions::entities type)
+    {
+        linecurvepathitem* block = view.createthepathitem();
+        block->SetTypeofBlock(type);
+        block->setmyPath(path);
+        block->SetInsertPoint(4);
+        block->SetItemSelectable(true);
+        block->SetItemMovable(true);
+        block->setAcceptHoverEvents(true);
+        block->isPlaced = true;
+        design->AddBlocktoList(block);
+        return block;
+    }
+
+    // Shows the view, lets its first fit happen, presses the block at a
+    // scene point and moves until the block's drag has started.
+    bool start(linecurvepathitem* block, QPointF grip)
+    {
+        view.adddesignblkstoscene(design);
+        view.show();
+        auto* fit = view.findChild<QTimer*>(QStringLiteral("fittimer"));
+        QElapsedTimer waited;
+        waited.start();
+        while (fit && fit->isActive() && waited.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QCoreApplication::processEvents();
+        pixel = view.mapFromScene(grip);
+        if (view.itemAt(pixel) != block)
+            return false;
+        QUndoStack* stack = view.undostack;
+        const int before = stack->index();
+        send(QEvent::MouseButtonPress, pixel, Qt::LeftButton, Qt::LeftButton);
+        pressed = true;
+        while (stack->index() == before && waited.elapsed() < 5000) {
+            QThread::msleep(2);
+            QCoreApplication::processEvents();
+            step();
+        }
+        return stack->index() != before && block->isSelected();
+    }
+
+    // One step: one pixel right, then back, painted before it returns.
+    void step()
+    {
+        pixel.rx() += forward ? 1 : -1;
+        forward = !forward;
+        const int paintsBefore = counter.paints;
+        send(QEvent::MouseMove, pixel, Qt::NoButton, Qt::LeftButton);
+        for (int i = 0; i < 6 && counter.paints == paintsBefore; ++i)
+            QCoreApplication::processEvents();
+    }
+
+    mymainview view;
+    designobj* design = nullptr;
+
+private:
+    void send(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons)
+    {
+        QMouseEvent event(type, at, view.viewport()->mapToGlobal(at), button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(view.viewport(), &event);
+    }
+
+    PaintCounter counter;
+    QPoint pixel;
+    bool forward = true;
+    bool pressed = false;
+};
+
+// A zigzag polyline of the given nodes across the marking window; its
+// middle, between the rows of nodes, is where it is pressed.
+std::unique_ptr<DragScene> polylineScene(int nodes)
+{
+    auto scene = std::make_unique<DragScene>();
+    QPainterPath path(QPointF(100, 150));
+    for (int i = 1; i < nodes; ++i)
+        path.lineTo(100 + 800.0 * i / (nodes - 1), i % 2 ? 450 : 150);
+    linecurvepathitem* block = scene->add(path, CommonFunctions::PolyLine);
+    if (!scene->start(block, QPointF(500, 300)))
+        return nullptr;
+    return scene;
+}
+
+// Small closed squares on a grid over the marking window (up to the given
+// count), and one more in its middle, which is dragged.
+std::unique_ptr<DragScene> blocksScene(int blocks)
+{
+    auto scene = std::make_unique<DragScene>();
+    const int perRow = int(std::ceil(std::sqrt(double(blocks))));
+    const double pitch = 1000.0 / perRow;
+    const auto square = [](QPointF at) {
+        QPainterPath path(at);
+        path.lineTo(at + QPointF(20, 0));
+        path.lineTo(at + QPointF(20, 20));
+        path.lineTo(at + QPointF(0, 20));
+        path.closeSubpath();
+        return path;
+    };
+    // The dragged block's surroundings are the same at every size (nothing
+    // within 80 units), so a step paints the same pixels and only the
+    // design's size differs.
+    const QRectF clear(410, 410, 180, 180);
+    for (int i = 0; i < blocks - 1; ++i) {
+        const QPointF at((i % perRow) * pitch, (i / perRow) * pitch);
+        if (!clear.intersects(QRectF(at, QSizeF(20, 20))))
+            scene->add(square(at), CommonFunctions::PolyLine);
+    }
+    linecurvepathitem* dragged = scene->add(square(QPointF(490, 490)), CommonFunctions::PolyLine);
+    if (!scene->start(dragged, QPointF(500, 500)))
+        return nullptr;
+    return scene;
+}
+
+template <typename Make>
+void dragAgainstSmallest(benchmark::State& state, Make make, const std::string& what, const std::string& unit)
+{
+    const int size = int(state.range(0));
+    std::unique_ptr<DragScene> large = make(size);
+    std::unique_ptr<DragScene> small = make(100);
+    if (!large || !small) {
+        state.SkipWithError("the block could not be pressed");
+        return;
+    }
+    sidebyside::Names names;
+    names.what = what + " " + std::to_string(size) + " " + unit;
+    names.ours = std::to_string(size) + " " + unit;
+    names.peer = "100 " + unit;
+    names.note = "mouse move on the viewport and its paint, offscreen";
+    sidebyside::alternate(state, names, [&] { large->step(); }, [&] { small->step(); });
+    state.counters["size"] = size;
+}
+
+void BM_DragStepPolylineNodes(benchmark::State& state)
+{
+    dragAgainstSmallest(state, polylineScene, "Drag step, selected polyline of", "nodes");
+}
+void BM_DragStepOneOfBlocks(benchmark::State& state)
+{
+    dragAgainstSmallest(state, blocksScene, "Drag step, one block of", "blocks");
+}
+
+}
+
+BENCHMARK(BM_DragStepPolylineNodes)->Arg(1000)->Arg(10000)->Apply(sidebyside::rounds)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DragStepOneOfBlocks)->Arg(1000)->Arg(10000)->Apply(sidebyside::rounds)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,11 @@
+# Writes "name checksum" per line, the SHA-256 of each translation (*.qm)
+# in DIRECTORY, to OUTPUT. Run by the build with cmake -P.
+file(GLOB translations ${DIRECTORY}/*.qm)
+list(SORT translations)
+set(text "")
+foreach(translation IN LISTS translations)
+  get_filename_component(name ${translation} NAME)
+  file(SHA256 ${translation} sum)
+  string(APPEND text "${name} ${sum}\n")
+endforeach()
+file(WRITE ${OUTPUT} "${text}")
