@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
 #include <QFileInfo>
 #include <QUndoGroup>
 #include <QUndoStack>
@@ -242,8 +243,10 @@ void RuvarUrovUrorurud::LogBytesRecieved(QByteArray recdbytes)
     if (base.isEmpty() || base == QLatin1String(UntitledName) || !isSafeFileName(base))
         base = QStringLiteral("MarkingLog");
     commonviewfunc writer;
-    if (!writer.CreateLogfilefrombytes(recdbytes, base))
-        showlinkmessage(tr("The marking log could not be written to %1.").arg(gCSVFolder + base + QStringLiteral(".csv")),
+    QString reason;
+    if (!writer.CreateLogfilefrombytes(recdbytes, base, &reason))
+        showlinkmessage(tr("The marking log could not be written to %1: %2")
+                            .arg(QDir::toNativeSeparators(gCSVFolder + base + QStringLiteral(".csv")), reason),
                         true);
 }
 

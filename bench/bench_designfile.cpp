@@ -8,6 +8,8 @@
 
 #include <QPainterPath>
 
+#include <malloc.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "linecurvepathitem.h"
 #include "nongraphicentity.h"
 #include "readallxml.h"
+#include "standardblock.h"
 #include "textpathitem.h"
 
 namespace {
@@ -133,14 +136,71 @@ void BM_DesignFileRead(benchmark::State& state)
 }
 BENCHMARK(BM_DesignFileRead)->Arg(100)->Arg(1000)->Arg(10000)->MinTime(2)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
+// Files of empty blocks up to the most a design file may hold: how time and
+// memory per block grow with their number. An empty block is a drawn shape
+// with every value at its default, so this is the least a block costs.
+QByteArray emptyBlocks(int count)
+{
+    return "<?xml version='1.0' encoding='UTF-8'?>\n<GlemoraDesign>\n <DesignName>many</DesignName>\n <Blocks>\n"
+           + QByteArray("  <Block/>\n").repeated(count) + " </Blocks>\n</GlemoraDesign>\n";
+}
+
+void BM_DesignFileEmptyBlocks(benchmark::State& state)
+{
+    const int count = int(state.range(0));
+    const QByteArray body = emptyBlocks(count);
+    // What the blocks keep, measured once outside the timed runs (asking the
+    // allocator costs as much as reading a few blocks).
+    double keptBytes = 0;
+    {
+        const size_t before = mallinfo2().uordblks;
+        designobj design;
+        readallxml().readdesignbytes(body, &design, nullptr, false);
+        keptBytes = double(mallinfo2().uordblks) - double(before);
+        qDeleteAll(design.blocks());
+    }
+    for (auto _ : state) {
+        designobj design;
+        const bool read = readallxml().readdesignbytes(body, &design, nullptr, false);
+        state.PauseTiming();
+        const int blocksRead = design.blocks().size();
+        qDeleteAll(design.blocks());
+        state.ResumeTiming();
+        if (!read || blocksRead != count) {
+            state.SkipWithError("empty blocks not read");
+            break;
+        }
+    }
+    state.SetComplexityN(count);
+    state.counters["bytes_per_block"] = keptBytes / count;
+    state.counters["per_block"] = benchmark::Counter(double(count), benchmark::Counter::kIsIterationInvariantRate
+                                                                        | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_DesignFileEmptyBlocks)->RangeMultiplier(10)->Range(10, 10000)->MinTime(1)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+// The block defaults each new block copies: the preferences in force,
+// against building a spare set of built-in defaults per block, as every new
+// path and text block once did whether preferences were loaded or not.
+void BM_BlockDefaults(benchmark::State& state)
+{
+    const bool perBlock = state.range(0) != 0;
+    for (auto _ : state) {
+        if (perBlock) {
+            const standardblock defaults;
+            benchmark::DoNotOptimize(defaults.EMForceCode);
+        } else {
+            benchmark::DoNotOptimize(standardblock::current().EMForceCode);
+        }
+    }
+}
+BENCHMARK(BM_BlockDefaults)->ArgName("built_per_block")->Arg(0)->Arg(1);
+
 // A file of empty blocks far beyond what a design holds: refused before any
 // block is built.
 void BM_DesignFileManyEmptyBlocksRefused(benchmark::State& state)
 {
     const int count = int(state.range(0));
-    const QByteArray body = "<?xml version='1.0' encoding='UTF-8'?>\n<GlemoraDesign>\n <DesignName>many</DesignName>\n"
-                            " <Blocks>\n"
-        + QByteArray("  <Block/>\n").repeated(count) + " </Blocks>\n</GlemoraDesign>\n";
+    const QByteArray body = emptyBlocks(count);
     for (auto _ : state) {
         designobj design;
         const bool read = readallxml().readdesignbytes(body, &design, nullptr, false);

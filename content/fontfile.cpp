@@ -1,9 +1,8 @@
 #include "fontfile.h"
 
 #include <QDebug>
-#include <QFile>
-#include <QFileInfo>
 
+#include "boundedfile.h"
 #include "globals.h"
 
 bool readFontFile(const QString& fontfilename, QByteArray& bytes)
@@ -12,20 +11,9 @@ bool readFontFile(const QString& fontfilename, QByteArray& bytes)
         initCoreResources();
     // Font names come from design files too: a device, a pipe or a huge file
     // named there must not hang or exhaust the program.
-    const QFileInfo info(fontfilename);
-    if (!info.isFile()) {
-        qDebug() << "Font file cannot be opened:" << fontfilename;
-        return false;
-    }
-    QFile file(fontfilename);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qDebug() << "Font file cannot be opened:" << fontfilename;
-        return false;
-    }
-    bytes = file.read(qint64(MaxFontFileBytes) + 1);
-    if (bytes.size() > MaxFontFileBytes) {
-        qDebug() << "Font file refused: larger than" << MaxFontFileBytes << "bytes:" << fontfilename;
-        bytes.clear();
+    QString reason;
+    if (BoundedFile::read(fontfilename, MaxFontFileBytes, &bytes, &reason) != BoundedFile::ReadStatus::Ok) {
+        qWarning().noquote() << "Font file refused:" << BoundedFile::readFailureText(fontfilename, reason);
         return false;
     }
     return true;

@@ -4,8 +4,10 @@
 #include <QByteArray>
 #include <QString>
 
+#include "boundedfile.h"
+
 // Far beyond any stroke font; a larger file is refused unread.
-constexpr int MaxFontFileBytes = 16 * 1024 * 1024;
+constexpr int MaxFontFileBytes = int(BoundedFile::FontLimit);
 
 // Reads a whole font file (a path on disk or a ":/" resource) for the font
 // readers; false, with a log line, when it cannot be opened, is no regular

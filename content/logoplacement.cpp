@@ -2,13 +2,9 @@
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QFile>
-#include <QFileInfo>
 #include <QTransform>
-#include <qplatformdefs.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 
 namespace logoimport {
@@ -154,110 +150,28 @@ QPainterPath placeLogoPath(const QPainterPath& path, const LogoPlacement& placem
     return placed;
 }
 
-namespace {
-
-// Reads at most limit + 1 bytes: one more than allowed tells a file over the
-// limit (or one that grew while read) without reading the rest.
-bool readBounded(QFile& file, qint64 limit, QByteArray* bytes)
-{
-    bytes->resize(int(std::min<qint64>(std::max<qint64>(file.size(), 0), limit) + 1));
-    qint64 total = 0;
-    for (;;) {
-        if (total == bytes->size()) {
-            if (total > limit)
-                break;
-            bytes->resize(int(std::min<qint64>(total * 2 + 4096, limit + 1)));
-        }
-        const qint64 got = file.read(bytes->data() + total, bytes->size() - total);
-        if (got < 0)
-            return false;
-        if (got == 0)
-            break;
-        total += got;
-    }
-    bytes->resize(int(total));
-    return true;
-}
-
-QString kindOf(const QFileInfo& info)
-{
-    if (info.isDir())
-        return QStringLiteral("a folder");
-#ifdef Q_OS_UNIX
-    QT_STATBUF buffer;
-    if (QT_STAT(QFile::encodeName(info.absoluteFilePath()).constData(), &buffer) == 0) {
-        if (S_ISFIFO(buffer.st_mode))
-            return QStringLiteral("a pipe");
-        if (S_ISCHR(buffer.st_mode) || S_ISBLK(buffer.st_mode))
-            return QStringLiteral("a device");
-        if (S_ISSOCK(buffer.st_mode))
-            return QStringLiteral("a socket");
-    }
-#endif
-    return QStringLiteral("not a plain file");
-}
-
-}
-
 LogoImportStatus readLogoFile(const QString& filePath, QByteArray* bytes)
 {
-    bytes->clear();
-    const QFileInfo info(filePath);
-    if (!info.exists()) {
-        qDebug() << "Logo file not found:" << filePath;
-        return LogoImportStatus::FileMissing;
-    }
     // Only a regular file has an end: a device, a pipe or a socket would be
     // read for ever, and opening a pipe waits for a writer.
-    if (!info.isFile()) {
-        qDebug() << "Logo file is" << kindOf(info) << "and not read:" << filePath;
+    QString reason;
+    switch (BoundedFile::read(filePath, MaximumFileSize, bytes, &reason)) {
+    case BoundedFile::ReadStatus::Ok:
+        return LogoImportStatus::Ok;
+    case BoundedFile::ReadStatus::Missing:
+        qDebug().noquote() << "Logo file not found:" << filePath;
+        return LogoImportStatus::FileMissing;
+    case BoundedFile::ReadStatus::NotAFile:
+        qDebug().noquote() << "Logo file refused:" << BoundedFile::readFailureText(filePath, reason);
         return LogoImportStatus::NotAFile;
-    }
-    if (info.size() > MaximumFileSize) {
-        qDebug() << "Logo file is" << info.size() << "bytes, over the" << MaximumFileSize << "read:" << filePath;
+    case BoundedFile::ReadStatus::TooLarge:
+        qDebug().noquote() << "Logo file refused:" << BoundedFile::readFailureText(filePath, reason);
         return LogoImportStatus::FileTooLarge;
+    case BoundedFile::ReadStatus::Unreadable:
+        break;
     }
-    QFile file(filePath);
-#ifdef Q_OS_UNIX
-    // Opened without waiting, in case a pipe took the file's place since it
-    // was looked at; what was opened is checked again.
-    const bool resource = filePath.startsWith(QLatin1Char(':'));
-    int descriptor = -1;
-    if (!resource) {
-        descriptor = QT_OPEN(QFile::encodeName(filePath).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-        if (descriptor < 0) {
-            qDebug() << "Logo file cannot be opened:" << filePath << qt_error_string(errno);
-            return LogoImportStatus::FileUnreadable;
-        }
-        QT_STATBUF opened;
-        if (QT_FSTAT(descriptor, &opened) != 0 || !S_ISREG(opened.st_mode)) {
-            QT_CLOSE(descriptor);
-            qDebug() << "Logo file is not a plain file and not read:" << filePath;
-            return LogoImportStatus::NotAFile;
-        }
-    }
-    const bool isOpen = resource ? file.open(QIODevice::ReadOnly)
-                                 : file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
-    if (!isOpen && descriptor >= 0)
-        QT_CLOSE(descriptor);
-#else
-    const bool isOpen = file.open(QIODevice::ReadOnly);
-#endif
-    if (!isOpen) {
-        qDebug() << "Logo file cannot be opened:" << filePath << file.errorString();
-        return LogoImportStatus::FileUnreadable;
-    }
-    if (!readBounded(file, MaximumFileSize, bytes)) {
-        qDebug() << "Logo file cannot be read:" << filePath << file.errorString();
-        bytes->clear();
-        return LogoImportStatus::FileUnreadable;
-    }
-    if (bytes->size() > MaximumFileSize) {
-        qDebug() << "Logo file grew over the" << MaximumFileSize << "bytes read:" << filePath;
-        bytes->clear();
-        return LogoImportStatus::FileTooLarge;
-    }
-    return LogoImportStatus::Ok;
+    qDebug().noquote() << "Logo file refused:" << BoundedFile::readFailureText(filePath, reason);
+    return LogoImportStatus::FileUnreadable;
 }
 
 LogoImportStatus checkSize(const QByteArray& bytes)

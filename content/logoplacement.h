@@ -6,6 +6,8 @@
 #include <QPointF>
 #include <QString>
 
+#include "boundedfile.h"
+
 // What a logo block asks of an imported drawing (PLT or DXF): where its
 // bounding box's bottom-left corner goes, how far it is turned (degrees,
 // counter-clockwise on screen) and the size it is fitted to. A width or
@@ -52,7 +54,7 @@ void placeLogoPathInPlace(QPainterPath& path, const LogoPlacement& placement);
 
 // Largest logo file read, in bytes (40 MB): a DXF drawing of 100000 mixed
 // entities as a CAD program writes it is some 22 MB; a PLT logo is a few kB.
-constexpr qint64 MaximumFileSize = 40 * 1000 * 1000;
+constexpr qint64 MaximumFileSize = BoundedFile::VectorFileLimit;
 
 // Reads a whole logo file (a path on disk or a ":/" resource). Only a regular
 // file (or a link to one) is opened, without waiting on it, and no more than

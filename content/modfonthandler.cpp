@@ -1,7 +1,6 @@
 #include "modfonthandler.h"
 
 #include <QDebug>
-#include <QFile>
 
 #include <cstdint>
 

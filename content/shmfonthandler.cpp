@@ -1,7 +1,6 @@
 #include "shmfonthandler.h"
 
 #include <QDebug>
-#include <QFile>
 #include <QLoggingCategory>
 
 #include <cstdint>

@@ -1,10 +1,9 @@
 #include "barcodejob.h"
 
 #include <QDebug>
-#include <QFile>
 #include <QFileInfo>
 
-#include "checkedfile.h"
+#include "boundedfile.h"
 #include "globals.h"
 #include "printerport.h"
 #include "safefilename.h"
@@ -72,14 +71,15 @@ BarcodeJob::Result BarcodeJob::print(const QString& prnFileName, const QString& 
         qDebug().noquote() << "Barcode printer template" << prnFileName << "is not a plain file name";
         return TemplateUnreadable;
     }
-    QFile templateFile(gDesignsFolder + prnFileName);
-    if (!templateFile.open(QIODevice::ReadOnly)) {
-        qDebug().noquote() << "Barcode printer template" << templateFile.fileName()
-                           << "cannot be read:" << templateFile.errorString();
+    const QString templatePath = gDesignsFolder + prnFileName;
+    QByteArray templateBytes;
+    QString templateReason;
+    if (BoundedFile::read(templatePath, BoundedFile::PrinterTemplateLimit, &templateBytes, &templateReason)
+        != BoundedFile::ReadStatus::Ok) {
+        qWarning().noquote() << "Barcode printer template refused:"
+                             << BoundedFile::readFailureText(templatePath, templateReason);
         return TemplateUnreadable;
     }
-    const QByteArray templateBytes = templateFile.readAll();
-    templateFile.close();
 
     QVector<QPair<QString, QString>> replacements;
     bool textBlockNamed = false;
@@ -98,7 +98,9 @@ BarcodeJob::Result BarcodeJob::print(const QString& prnFileName, const QString& 
     // not printed either.
     const QString jobPath = gSettingsFolder + jobFileName(prnFileName);
     QString jobReason;
-    if (!CheckedFile::replace(jobPath, job, &jobReason)) {
+    // Named by the program in its own folder: a link there leading out of
+    // it is refused, never written through.
+    if (!BoundedFile::replaceInFolder(gSettingsFolder, jobPath, job, &jobReason)) {
         qWarning().noquote() << "Barcode printer job" << jobPath << jobReason;
         return JobFileUnwritable;
     }

@@ -120,7 +120,7 @@ public slots:
     // machine's log bytes (see MarkingLog). False, with the reason in the
     // debug log, when the name is no plain file name, the bytes hold no log
     // or the file cannot be written.
-    bool CreateLogfilefrombytes(QByteArray bytes, QString name);
+    bool CreateLogfilefrombytes(QByteArray bytes, QString name, QString* reason = nullptr);
     // Prints the job of a barcode-printer block: its template filled with
     // the marking strings of the text blocks its bar combination names,
     // written raw to its printer port. Returns a BarcodeJob::Result; 0 also

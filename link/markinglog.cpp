@@ -3,7 +3,9 @@
 #include <QDebug>
 
 #include "bytecursor.h"
-#include "checkedfile.h"
+#include <QFileInfo>
+
+#include "boundedfile.h"
 
 namespace {
 constexpr std::size_t LengthBytes = 2;
@@ -49,9 +51,11 @@ QByteArray MarkingLog::toCsv(const QByteArray& logBytes, int* records, bool* tru
     return csv;
 }
 
-bool MarkingLog::writeFile(const QString& path, const QByteArray& logBytes)
+bool MarkingLog::writeFile(const QString& path, const QByteArray& logBytes, QString* reason)
 {
     if (logBytes.size() < int(LengthBytes)) {
+        if (reason)
+            *reason = QStringLiteral("the machine sent no log");
         qDebug().noquote() << "Marking log of" << logBytes.size() << "bytes has no length; nothing written";
         return false;
     }
@@ -66,9 +70,14 @@ bool MarkingLog::writeFile(const QString& path, const QByteArray& logBytes)
         qDebug().noquote() << "Marking log holds no record;" << path << "is left as it was";
         return true;
     }
-    QString reason;
-    if (!CheckedFile::replace(path, csv, &reason)) {
-        qWarning().noquote() << "Marking log" << path << "was not written:" << reason;
+    // The machine's log lands in the folder it is named in, nowhere else:
+    // a pipe, a device or a link out of the folder in its place is refused
+    // without being opened.
+    QString failure;
+    if (!BoundedFile::replaceInFolder(QFileInfo(path).absolutePath(), path, csv, &failure)) {
+        qWarning().noquote() << "Marking log" << path << "was not written:" << failure;
+        if (reason)
+            *reason = failure;
         return false;
     }
     return true;

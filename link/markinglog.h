@@ -37,8 +37,10 @@ public:
     // write (a full disk included) leaves the old file whole and gives
     // false. Fewer than 2 bytes are no log: false and nothing written. A log
     // without a whole record has nothing to add: true, and the file is left
-    // as it was (or absent).
-    static bool writeFile(const QString& path, const QByteArray& logBytes);
+    // as it was (or absent). Only a regular file or a missing one in the
+    // path's own folder is replaced: a pipe, a device or a link leading out
+    // of the folder gives false, with the cause in reason, and is left alone.
+    static bool writeFile(const QString& path, const QByteArray& logBytes, QString* reason = nullptr);
 };
 
 #endif

@@ -373,6 +373,28 @@ QString keepAside(const QString& path, QString* reason)
 
 #endif
 
+bool replaceInFolder(const QString& folder, const QString& path, const QByteArray& bytes, QString* reason)
+{
+    // The folder's own links are the user's choice; only what lies below it counts.
+    const QString home = QFileInfo(followLinks(folder)).canonicalFilePath();
+    const QString target = followLinks(path);
+    if (home.isEmpty()) {
+        say(reason, cause("the folder %1 cannot be used").arg(QDir::toNativeSeparators(folder)));
+        return false;
+    }
+    if (target.isEmpty()) {
+        say(reason, cause("its links lead nowhere"));
+        return false;
+    }
+    const QString targetFolder = QFileInfo(QFileInfo(target).absolutePath()).canonicalFilePath();
+    if (targetFolder.isEmpty() || !(targetFolder == home || targetFolder.startsWith(home + QLatin1Char('/')))) {
+        say(reason, cause("it is a link to %1, outside %2, and is not followed")
+                        .arg(QDir::toNativeSeparators(target), QDir::toNativeSeparators(folder)));
+        return false;
+    }
+    return replace(path, bytes, reason);
+}
+
 QString readFailureText(const QString& path, const QString& reason)
 {
     return cause("%1 cannot be read: %2").arg(QDir::toNativeSeparators(path), reason);

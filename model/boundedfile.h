@@ -29,6 +29,14 @@ constexpr qint64 StampLimit = 256 * 1024;
 constexpr qint64 DesignLimit = 64 * 1024 * 1024;
 // Shipped resources (translations, fonts) read while the data folder is set up.
 constexpr qint64 ResourceLimit = 64 * 1024 * 1024;
+// Stroke fonts: far beyond any real one.
+constexpr qint64 FontLimit = 16 * 1024 * 1024;
+// Barcode printer templates (PRN files) and the jobs filled from them.
+constexpr qint64 PrinterTemplateLimit = 16 * 1024 * 1024;
+// Vector files (PLT, DXF) placed as logos.
+constexpr qint64 VectorFileLimit = 40 * 1000 * 1000;
+// Small shipped text tables: style sheets, the Unicode range table.
+constexpr qint64 TextTableLimit = 1024 * 1024;
 
 // Reads the whole file at path into *bytes when it is a regular file of at
 // most maxBytes. Otherwise *bytes is empty and *reason (when given) says why,
@@ -45,6 +53,14 @@ ReadStatus read(const QString& path, qint64 maxBytes, QByteArray* bytes, QString
 // permissions and a new one gets the usual ones.
 bool replace(const QString& path, const QByteArray& bytes, QString* reason = nullptr,
              QFileDevice::Permissions permissions = QFileDevice::Permissions());
+
+// As replace, but only when the path, after its links, stays inside folder:
+// a link that leads elsewhere (a file outside the folder, a device) is
+// refused with the reason and nothing is written. For files the program
+// names itself in one of its folders (logs, jobs), where a link out of the
+// folder can only be a mistake or a trap.
+bool replaceInFolder(const QString& folder, const QString& path, const QByteArray& bytes,
+                     QString* reason = nullptr);
 
 // The path with its links followed, as far as they lead (the last link's
 // target may be missing). Relative targets count from the link's folder.

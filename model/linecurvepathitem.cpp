@@ -37,8 +37,7 @@ linecurvepathitem::linecurvepathitem()
     PressTimer.setInterval(1);
     connect(&PressTimer, &QTimer::timeout, this, &linecurvepathitem::presstimertimeout);
 
-    const standardblock fallback;
-    const standardblock& defaults = gBlockPref ? *gBlockPref : fallback;
+    const standardblock& defaults = standardblock::current();
     SetEnableMark(defaults.markblock);
     SetAspect(defaults.aspect);
     SetAngle(defaults.angle);

@@ -1,5 +1,7 @@
 #include "standardblock.h"
 
+#include "globals.h"
+
 standardblock::standardblock(QObject* parent)
     : QObject(parent)
     , monthcodes(numberedCodes(MonthCodeCount, 1))
@@ -11,6 +13,12 @@ standardblock::standardblock(QObject* parent)
 }
 
 standardblock::~standardblock() = default;
+
+const standardblock& standardblock::current()
+{
+    static const standardblock builtIn;
+    return gBlockPref ? *gBlockPref : builtIn;
+}
 
 QStringList standardblock::numberedCodes(int count, int first)
 {

@@ -89,6 +89,10 @@ public:
 
     // Entry i of the table holds the decimal text of first + i.
     static QStringList numberedCodes(int count, int first);
+
+    // The block preferences in force: the loaded ones, or the built-in
+    // defaults (made once, not once per block).
+    static const standardblock& current();
 };
 
 #endif

@@ -52,8 +52,7 @@ textpathitem::~textpathitem() = default;
 
 void textpathitem::copyBlockDefaults()
 {
-    standardblock fallback;
-    const standardblock& d = gBlockPref ? *gBlockPref : fallback;
+    const standardblock& d = standardblock::current();
 
     SetEnableMark(d.markblock);
     SetAngle(d.angle);

@@ -1,12 +1,13 @@
 #include "barcodeprinterdialog.h"
 
 #include <QComboBox>
-#include <QFile>
+#include <QDebug>
 #include <QMessageBox>
 #include <QTableWidgetItem>
 #include <QTextCursor>
 
 #include "baseblockentity.h"
+#include "boundedfile.h"
 #include "designobj.h"
 #include "globals.h"
 #include "nongraphicentity.h"
@@ -55,10 +56,17 @@ barcodeprinterDialog::~barcodeprinterDialog() { delete ui; }
 
 bool barcodeprinterDialog::readtemplate(const QString& filename)
 {
-    QFile file(gDesignsFolder + filename);
-    if (!file.open(QIODevice::ReadOnly))
+    // The name comes from the design: the file it names may be anything.
+    const QString path = gDesignsFolder + filename;
+    QByteArray bytes;
+    QString reason;
+    if (BoundedFile::read(path, BoundedFile::PrinterTemplateLimit, &bytes, &reason) != BoundedFile::ReadStatus::Ok) {
+        qWarning().noquote() << BoundedFile::readFailureText(path, reason);
+        ui->txt_prncontents->clear();
+        ui->txt_prncontents->setPlaceholderText(tr("The PRN file %1 cannot be read: %2").arg(filename, reason));
         return false;
-    QByteArray bytes = file.readAll();
+    }
+    ui->txt_prncontents->setPlaceholderText(QString());
     const int nul = bytes.indexOf('\0');
     if (nul >= 0)
         bytes.truncate(nul);

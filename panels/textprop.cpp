@@ -6,11 +6,11 @@
 
 #include <QDebug>
 #include <QDir>
-#include <QFile>
 #include <QSignalBlocker>
 
 #include <memory>
 
+#include "boundedfile.h"
 #include "commonviewfunc.h"
 #include "designobj.h"
 #include "globals.h"
@@ -99,12 +99,13 @@ void textprop::buildFontList()
 
 void textprop::readUnicodeRanges()
 {
-    QFile file(RangeTable);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qDebug() << "The Unicode range table could not be read";
+    QByteArray table;
+    QString reason;
+    if (BoundedFile::read(RangeTable, BoundedFile::TextTableLimit, &table, &reason) != BoundedFile::ReadStatus::Ok) {
+        qWarning().noquote() << BoundedFile::readFailureText(RangeTable, reason);
         return;
     }
-    const QList<QByteArray> lines = file.readAll().split('\n');
+    const QList<QByteArray> lines = table.split('\n');
     for (const QByteArray& raw : lines) {
         const QStringList fields = QString::fromUtf8(raw).trimmed().split(QLatin1Char('|'));
         if (fields.size() < 7)

@@ -818,10 +818,6 @@ Stattdessen wurde ein neues Design geöffnet.</translation>
         <translation>Das Design %1 existiert auf diesem Gerät nicht, stattdessen wurde ein neues Design geöffnet.</translation>
     </message>
     <message>
-        <source>The marking log could not be written to %1.</source>
-        <translation>Das Markierprotokoll konnte nicht nach %1 geschrieben werden.</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -854,6 +850,10 @@ Stattdessen wurde ein neues Design geöffnet.</translation>
     <message>
         <source>The machine&apos;s counter of %1 stands at %2, behind this design&apos;s %3: the machine may hold another design. Press Yes to keep this design&apos;s counters, or No to take the machine&apos;s.</source>
         <translation>Der Zähler von %1 steht in der Maschine auf %2, hinter dem Wert %3 dieses Designs: Die Maschine enthält möglicherweise ein anderes Design. Drücken Sie Ja, um die Zähler dieses Designs zu behalten, oder Nein, um die der Maschine zu übernehmen.</translation>
+    </message>
+    <message>
+        <source>The marking log could not be written to %1: %2</source>
+        <translation>Das Markierprotokoll konnte nicht nach %1 geschrieben werden: %2</translation>
     </message>
 </context>
 <context>
@@ -979,6 +979,10 @@ Stattdessen wurde ein neues Design geöffnet.</translation>
     <message>
         <source>Selected Template Text</source>
         <translation>Ausgewählter Vorlagentext</translation>
+    </message>
+    <message>
+        <source>The PRN file %1 cannot be read: %2</source>
+        <translation>Die PRN-Datei %1 kann nicht gelesen werden: %2</translation>
     </message>
 </context>
 <context>

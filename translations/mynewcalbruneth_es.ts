@@ -818,10 +818,6 @@ Se abrió un diseño nuevo en su lugar.</translation>
         <translation>El diseño %1 no existe en este dispositivo; se abrió un diseño nuevo en su lugar.</translation>
     </message>
     <message>
-        <source>The marking log could not be written to %1.</source>
-        <translation>No se pudo escribir el registro de marcado en %1.</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -854,6 +850,10 @@ Se abrió un diseño nuevo en su lugar.</translation>
     <message>
         <source>The machine&apos;s counter of %1 stands at %2, behind this design&apos;s %3: the machine may hold another design. Press Yes to keep this design&apos;s counters, or No to take the machine&apos;s.</source>
         <translation>El contador de %1 en la máquina está en %2, por detrás del valor %3 de este diseño: puede que la máquina contenga otro diseño. Pulse Sí para conservar los contadores de este diseño, o No para tomar los de la máquina.</translation>
+    </message>
+    <message>
+        <source>The marking log could not be written to %1: %2</source>
+        <translation>No se pudo escribir el registro de marcado en %1: %2</translation>
     </message>
 </context>
 <context>
@@ -979,6 +979,10 @@ Se abrió un diseño nuevo en su lugar.</translation>
     <message>
         <source>Selected Template Text</source>
         <translation>Texto de plantilla seleccionado</translation>
+    </message>
+    <message>
+        <source>The PRN file %1 cannot be read: %2</source>
+        <translation>No se puede leer el archivo PRN %1: %2</translation>
     </message>
 </context>
 <context>

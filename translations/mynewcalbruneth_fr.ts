@@ -407,7 +407,7 @@ Ouvrez le dessin en mode hors ligne et corrigez-le.</translation>
     </message>
     <message>
         <source>The machine reports a marking window of %1 x %2 mm, in which nothing can be marked (its settings may have been erased). Its settings were not taken: this computer keeps the marking window of %3 x %4 mm. Open Machine Properties to send a marking window to the machine.</source>
-        <translation>La machine indique une fenêtre de marquage de %1 x %2 mm, dans laquelle rien ne peut être marqué (ses réglages ont peut-être été effacés). Ses réglages n'ont pas été repris : cet ordinateur garde la fenêtre de marquage de %3 x %4 mm. Ouvrez Propriétés de la machine pour envoyer une fenêtre de marquage à la machine.</translation>
+        <translation>La machine indique une fenêtre de marquage de %1 x %2 mm, dans laquelle rien ne peut être marqué (ses réglages ont peut-être été effacés). Ses réglages n&apos;ont pas été repris : cet ordinateur garde la fenêtre de marquage de %3 x %4 mm. Ouvrez Propriétés de la machine pour envoyer une fenêtre de marquage à la machine.</translation>
     </message>
 </context>
 <context>
@@ -818,10 +818,6 @@ Un nouveau dessin a été ouvert à la place.</translation>
         <translation>Le dessin %1 n&apos;existe pas sur cet appareil ; un nouveau dessin a été ouvert à la place.</translation>
     </message>
     <message>
-        <source>The marking log could not be written to %1.</source>
-        <translation>Le journal de marquage n&apos;a pas pu être écrit dans %1.</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
     </message>
@@ -845,15 +841,19 @@ Un nouveau dessin a été ouvert à la place.</translation>
     </message>
     <message>
         <source>Marking stopped: the machine sent no word for %1 seconds while marking. No counter was stepped. Check the machine before marking again.</source>
-        <translation>Marquage arrêté : la machine n'a rien envoyé pendant %1 secondes au cours du marquage. Aucun compteur n'a été incrémenté. Vérifiez la machine avant de marquer à nouveau.</translation>
+        <translation>Marquage arrêté : la machine n&apos;a rien envoyé pendant %1 secondes au cours du marquage. Aucun compteur n&apos;a été incrémenté. Vérifiez la machine avant de marquer à nouveau.</translation>
     </message>
     <message>
         <source>The machine&apos;s counters could not be read: it did not answer, or the link was lost. The design %1 stays on show, and its counters are read from the machine before it is sent again, so that no serial number is marked twice.</source>
-        <translation>Les compteurs de la machine n'ont pas pu être lus : elle n'a pas répondu, ou la liaison a été perdue. Le design %1 reste affiché, et ses compteurs sont lus dans la machine avant qu'il ne soit renvoyé, afin qu'aucun numéro de série ne soit marqué deux fois.</translation>
+        <translation>Les compteurs de la machine n&apos;ont pas pu être lus : elle n&apos;a pas répondu, ou la liaison a été perdue. Le design %1 reste affiché, et ses compteurs sont lus dans la machine avant qu&apos;il ne soit renvoyé, afin qu&apos;aucun numéro de série ne soit marqué deux fois.</translation>
     </message>
     <message>
         <source>The machine&apos;s counter of %1 stands at %2, behind this design&apos;s %3: the machine may hold another design. Press Yes to keep this design&apos;s counters, or No to take the machine&apos;s.</source>
         <translation>Le compteur de %1 est à %2 dans la machine, en retard sur la valeur %3 de ce design : la machine contient peut-être un autre design. Appuyez sur Oui pour garder les compteurs de ce design, ou sur Non pour prendre ceux de la machine.</translation>
+    </message>
+    <message>
+        <source>The marking log could not be written to %1: %2</source>
+        <translation>Le journal de marquage n&apos;a pas pu être écrit dans %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -979,6 +979,10 @@ Un nouveau dessin a été ouvert à la place.</translation>
     <message>
         <source>Selected Template Text</source>
         <translation>Texte du modèle sélectionné</translation>
+    </message>
+    <message>
+        <source>The PRN file %1 cannot be read: %2</source>
+        <translation>Le fichier PRN %1 ne peut pas être lu : %2</translation>
     </message>
 </context>
 <context>

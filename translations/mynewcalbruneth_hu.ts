@@ -218,6 +218,12 @@ terv</translation>
         <source>Designs</source>
         <translation>Tervek</translation>
     </message>
+    <message>
+        <source>The design cannot be sent to the machine.
+%1
+Please open the design in Offline mode and correct it.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LogoImport</name>
@@ -805,10 +811,6 @@ Opened a New Design Instead.</source>
         <translation>A(z) %1 terv nem létezik ezen az eszközön, helyette új terv nyílt meg.</translation>
     </message>
     <message>
-        <source>The marking log could not be written to %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -827,6 +829,22 @@ Opened a New Design Instead.</source>
     </message>
     <message>
         <source>The machine&apos;s counter of %1 stands at %2, behind this design&apos;s %3: the machine may hold another design. Press Yes to keep this design&apos;s counters, or No to take the machine&apos;s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file name %1 cannot be used as a design name. The design is shown as &quot;%2&quot;; give it a name when you save it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name stored inside the design file is not a usable design name. The design is shown and saved as &quot;%1&quot;, the name of its file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name stored inside the design file, &quot;%1&quot;, differs from the file&apos;s name. The design is shown and saved as &quot;%2&quot;, the name of its file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The marking log could not be written to %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -953,6 +971,10 @@ Opened a New Design Instead.</source>
     <message>
         <source>Selected Template Text</source>
         <translation>Kijelölt sablonszöveg</translation>
+    </message>
+    <message>
+        <source>The PRN file %1 cannot be read: %2</source>
+        <translation>A(z) %1 PRN-fájl nem olvasható: %2</translation>
     </message>
 </context>
 <context>

@@ -818,10 +818,6 @@ Opened a New Design Instead.</source>
         <translation>Il disegno %1 non esiste su questo dispositivo; è stato aperto invece un nuovo disegno.</translation>
     </message>
     <message>
-        <source>The marking log could not be written to %1.</source>
-        <translation>Impossibile scrivere il registro di marcatura in %1.</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -854,6 +850,10 @@ Opened a New Design Instead.</source>
     <message>
         <source>The machine&apos;s counter of %1 stands at %2, behind this design&apos;s %3: the machine may hold another design. Press Yes to keep this design&apos;s counters, or No to take the machine&apos;s.</source>
         <translation>Il contatore di %1 nella macchina è a %2, indietro rispetto al valore %3 di questo design: la macchina potrebbe contenere un altro design. Premere Sì per mantenere i contatori di questo design, o No per prendere quelli della macchina.</translation>
+    </message>
+    <message>
+        <source>The marking log could not be written to %1: %2</source>
+        <translation>Impossibile scrivere il registro di marcatura in %1: %2</translation>
     </message>
 </context>
 <context>
@@ -979,6 +979,10 @@ Opened a New Design Instead.</source>
     <message>
         <source>Selected Template Text</source>
         <translation>Testo del modello selezionato</translation>
+    </message>
+    <message>
+        <source>The PRN file %1 cannot be read: %2</source>
+        <translation>Impossibile leggere il file PRN %1: %2</translation>
     </message>
 </context>
 <context>

@@ -818,10 +818,6 @@ Opened a New Design Instead.</source>
         <translation>デザイン %1 はこのデバイスにないため、代わりに新しいデザインを開きました。</translation>
     </message>
     <message>
-        <source>The marking log could not be written to %1.</source>
-        <translation>刻印ログを %1 に書き込めませんでした。</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -854,6 +850,10 @@ Opened a New Design Instead.</source>
     <message>
         <source>The machine&apos;s counter of %1 stands at %2, behind this design&apos;s %3: the machine may hold another design. Press Yes to keep this design&apos;s counters, or No to take the machine&apos;s.</source>
         <translation>マシン内の %1 のカウンターは %2 で、このデザインの %3 より遅れています。マシンには別のデザインがある可能性があります。このデザインのカウンターを保持するには「はい」を、マシンのカウンターを使うには「いいえ」を押してください。</translation>
+    </message>
+    <message>
+        <source>The marking log could not be written to %1: %2</source>
+        <translation>マーキングログを %1 に書き込めませんでした: %2</translation>
     </message>
 </context>
 <context>
@@ -979,6 +979,10 @@ Opened a New Design Instead.</source>
     <message>
         <source>Selected Template Text</source>
         <translation>選択したテンプレートのテキスト</translation>
+    </message>
+    <message>
+        <source>The PRN file %1 cannot be read: %2</source>
+        <translation>PRN ファイル %1 を読み込めません: %2</translation>
     </message>
 </context>
 <context>

@@ -209,6 +209,16 @@ Anyar</translation>
         <source>Designs</source>
         <translation>Rancangan</translation>
     </message>
+    <message>
+        <source>too large to preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The design cannot be sent to the machine.
+%1
+Please open the design in Offline mode and correct it.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LogoImport</name>
@@ -795,10 +805,6 @@ Opened a New Design Instead.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The marking log could not be written to %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -817,6 +823,22 @@ Opened a New Design Instead.</source>
     </message>
     <message>
         <source>The machine&apos;s counter of %1 stands at %2, behind this design&apos;s %3: the machine may hold another design. Press Yes to keep this design&apos;s counters, or No to take the machine&apos;s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file name %1 cannot be used as a design name. The design is shown as &quot;%2&quot;; give it a name when you save it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name stored inside the design file is not a usable design name. The design is shown and saved as &quot;%1&quot;, the name of its file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name stored inside the design file, &quot;%1&quot;, differs from the file&apos;s name. The design is shown and saved as &quot;%2&quot;, the name of its file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The marking log could not be written to %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -943,6 +965,10 @@ Opened a New Design Instead.</source>
     <message>
         <source>Selected Template Text</source>
         <translation>Teks cithakan sing dipilih</translation>
+    </message>
+    <message>
+        <source>The PRN file %1 cannot be read: %2</source>
+        <translation>Berkas PRN %1 ora bisa diwaca: %2</translation>
     </message>
 </context>
 <context>

@@ -818,10 +818,6 @@ Um novo desenho foi aberto no lugar.</translation>
         <translation>O desenho %1 não existe neste dispositivo; um novo desenho foi aberto no lugar.</translation>
     </message>
     <message>
-        <source>The marking log could not be written to %1.</source>
-        <translation>Não foi possível gravar o registro de marcação em %1.</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -854,6 +850,10 @@ Um novo desenho foi aberto no lugar.</translation>
     <message>
         <source>The machine&apos;s counter of %1 stands at %2, behind this design&apos;s %3: the machine may hold another design. Press Yes to keep this design&apos;s counters, or No to take the machine&apos;s.</source>
         <translation>O contador de %1 na máquina está em %2, atrás do valor %3 deste design: a máquina pode conter outro design. Prima Sim para manter os contadores deste design, ou Não para usar os da máquina.</translation>
+    </message>
+    <message>
+        <source>The marking log could not be written to %1: %2</source>
+        <translation>Não foi possível gravar o registro de marcação em %1: %2</translation>
     </message>
 </context>
 <context>
@@ -979,6 +979,10 @@ Um novo desenho foi aberto no lugar.</translation>
     <message>
         <source>Selected Template Text</source>
         <translation>Texto do modelo selecionado</translation>
+    </message>
+    <message>
+        <source>The PRN file %1 cannot be read: %2</source>
+        <translation>Não é possível ler o arquivo PRN %1: %2</translation>
     </message>
 </context>
 <context>

@@ -818,10 +818,6 @@ Opened a New Design Instead.</source>
         <translation>Дизайна %1 нет на этом устройстве, вместо него открыт новый дизайн.</translation>
     </message>
     <message>
-        <source>The marking log could not be written to %1.</source>
-        <translation>Не удалось записать журнал маркировки в %1.</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -854,6 +850,10 @@ Opened a New Design Instead.</source>
     <message>
         <source>The machine&apos;s counter of %1 stands at %2, behind this design&apos;s %3: the machine may hold another design. Press Yes to keep this design&apos;s counters, or No to take the machine&apos;s.</source>
         <translation>Счётчик %1 в машине равен %2 и отстаёт от значения %3 этого дизайна: возможно, в машине другой дизайн. Нажмите «Да», чтобы сохранить счётчики этого дизайна, или «Нет», чтобы взять счётчики машины.</translation>
+    </message>
+    <message>
+        <source>The marking log could not be written to %1: %2</source>
+        <translation>Не удалось записать журнал маркировки в %1: %2</translation>
     </message>
 </context>
 <context>
@@ -979,6 +979,10 @@ Opened a New Design Instead.</source>
     <message>
         <source>Selected Template Text</source>
         <translation>Выбранный текст шаблона</translation>
+    </message>
+    <message>
+        <source>The PRN file %1 cannot be read: %2</source>
+        <translation>Не удаётся прочитать файл PRN %1: %2</translation>
     </message>
 </context>
 <context>

@@ -818,10 +818,6 @@ Opened a New Design Instead.</source>
         <translation>此设备中不存在设计 %1，已改为打开一个新设计。</translation>
     </message>
     <message>
-        <source>The marking log could not be written to %1.</source>
-        <translation>无法将打标日志写入 %1。</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -854,6 +850,10 @@ Opened a New Design Instead.</source>
     <message>
         <source>The machine&apos;s counter of %1 stands at %2, behind this design&apos;s %3: the machine may hold another design. Press Yes to keep this design&apos;s counters, or No to take the machine&apos;s.</source>
         <translation>机器中 %1 的计数器为 %2，落后于本设计的 %3：机器中可能是另一个设计。按“是”保留本设计的计数器，按“否”采用机器的计数器。</translation>
+    </message>
+    <message>
+        <source>The marking log could not be written to %1: %2</source>
+        <translation>无法将打标日志写入 %1：%2</translation>
     </message>
 </context>
 <context>
@@ -979,6 +979,10 @@ Opened a New Design Instead.</source>
     <message>
         <source>Selected Template Text</source>
         <translation>所选模板文本</translation>
+    </message>
+    <message>
+        <source>The PRN file %1 cannot be read: %2</source>
+        <translation>无法读取 PRN 文件 %1：%2</translation>
     </message>
 </context>
 <context>

@@ -2,10 +2,10 @@
 
 #include <QBrush>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 
+#include "boundedfile.h"
 #include "custombox.h"
 #include "globals.h"
 #include "growtocontents.h"
@@ -147,16 +147,22 @@ void PLTFileList::on_btn_browse_clicked()
         return;
 
     const QString target = folder + source.fileName();
-    if (QFileInfo::exists(target)) {
+    // Whatever stands there (a dangling link too) is the user's: never written through.
+    if (!BoundedFile::kindAt(target).isEmpty()) {
         tell(tr("A file named \"%1\" is already in the list. Nothing was copied; rename the file to add it, or "
                 "pick the listed one.")
                  .arg(source.fileName()));
         return;
     }
-    QFile file(path);
-    if (!file.copy(target)) {
+    // Only a plain file of a sensible size is copied: a pipe picked in the
+    // dialog would wait for ever, a device would never end.
+    QByteArray bytes;
+    QString reason;
+    const qint64 limit = mode == 0 ? BoundedFile::VectorFileLimit : BoundedFile::PrinterTemplateLimit;
+    if (BoundedFile::read(path, limit, &bytes, &reason) != BoundedFile::ReadStatus::Ok
+        || !BoundedFile::replaceInFolder(folder, target, bytes, &reason)) {
         tell(tr("\"%1\" could not be copied into %2: %3").arg(source.fileName(), QDir::toNativeSeparators(folder),
-                                                               file.errorString()));
+                                                               reason));
         return;
     }
     ui->listView->addItem(source.fileName());

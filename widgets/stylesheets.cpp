@@ -2,7 +2,8 @@
 
 #include <QApplication>
 #include <QDebug>
-#include <QFile>
+
+#include "boundedfile.h"
 
 int sheetForSizeNumber(int sizeNumber)
 {
@@ -36,9 +37,9 @@ int applySizeSheet(int sizeNumber)
     qDebug() << path;
 
     QByteArray bytes;
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly))
-        bytes = file.readAll();
+    QString reason;
+    if (BoundedFile::read(path, BoundedFile::TextTableLimit, &bytes, &reason) != BoundedFile::ReadStatus::Ok)
+        qWarning().noquote() << BoundedFile::readFailureText(path, reason);
     const int end = bytes.indexOf('\0');
     if (end >= 0)
         bytes.truncate(end);

@@ -17,10 +17,13 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include "barcodeprinterdialog.h"
+#include "boundedfile.h"
 #include "commonviewfunc.h"
+#include "damagedentries.h"
 #include "globals.h"
 #include "listwidgetpick.h"
 #include "modaldriver.h"
@@ -153,6 +156,8 @@ private slots:
     void reopenedFromTheStoredString();
     void refusedEntries_data();
     void refusedEntries();
+    void templateNotAPlainFile_data();
+    void templateNotAPlainFile();
     void locationStoredPerKeystroke();
     void previousAndNext();
     void jobReachesThePrinterPort();
@@ -345,6 +350,61 @@ void tst_barcodeprinterpanel::refusedEntries()
     QVERIFY2(told.contains(why), qPrintable(told));
     QCOMPARE(table(panel)->rowCount(), rowsBefore);
     QCOMPARE(printer->BarCombination(), QStringLiteral("SERIAL:1;"));
+}
+
+void tst_barcodeprinterpanel::templateNotAPlainFile_data()
+{
+    QTest::addColumn<QString>("damage"); // what stands where the template's name leads
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("a pipe") << "pipe" << "a pipe";
+    QTest::newRow("a device") << "device" << "a device";
+    QTest::newRow("a link out of the folder to a pipe") << "link to pipe" << "a pipe";
+    QTest::newRow("oversize") << "oversize" << "larger than";
+}
+
+// The design names the template; what stands under that name is not read
+// unless it is a plain file of a sensible size, and the panel says why.
+void tst_barcodeprinterpanel::templateNotAPlainFile()
+{
+    QFETCH(QString, damage);
+    QFETCH(QString, cause);
+    const QString path = gDesignsFolder + QStringLiteral("odd.prn");
+    const QString outside = QFileInfo(gDesignsFolder).absolutePath() + QStringLiteral("/../outside-pipe");
+    QCOMPARE(::mkfifo(QFile::encodeName(outside).constData(), 0600), 0);
+    QString pipe = outside;
+    if (damage == "pipe") {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        pipe = path;
+    } else if (damage == "device") {
+        if (::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0600, makedev(1, 5)) != 0)
+            QSKIP("device nodes cannot be made here (not root)");
+    } else if (damage == "link to pipe") {
+        QVERIFY(QFile::link(outside, path));
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(BoundedFile::PrinterTemplateLimit + 1));
+    }
+
+    Fixture fixture(QStringLiteral("odd.prn"), QStringLiteral("SERIAL:1;"));
+    SideHost host;
+    QVERIFY(host.open(fixture.file));
+    QVERIFY(host.showWindow());
+    barcodeprinterDialog* panel = nullptr;
+    {
+        testsupport::PipeWatchdog watchdog(pipe, 20000);
+        panel = panelFor(host);
+        QVERIFY2(!watchdog.hasFired(), "the panel waited on the pipe");
+    }
+    auto* contents = child<QPlainTextEdit>(panel, "txt_prncontents");
+    QVERIFY(contents->toPlainText().isEmpty());
+    QVERIFY2(contents->placeholderText().contains(QStringLiteral("odd.prn"))
+                 && contents->placeholderText().contains(cause),
+             qPrintable(contents->placeholderText()));
+    QCOMPARE(table(panel)->rowCount(), 0);
+    // The block keeps what the design said.
+    QCOMPARE(printerOf(host)->PRNFileName(), QStringLiteral("odd.prn"));
+    QCOMPARE(printerOf(host)->BarCombination(), QStringLiteral("SERIAL:1;"));
 }
 
 void tst_barcodeprinterpanel::locationStoredPerKeystroke()

@@ -6,89 +6,22 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <atomic>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
-#include <thread>
 #include <unistd.h>
 
+#include "damagedentries.h"
 #include "globals.h"
 #include "machinetype.h"
 #include "standardmach.h"
 #include "startuptesthelpers.h"
 
 using namespace startuptest;
+using testsupport::PipeWatchdog;
+using testsupport::entryStates;
 
 namespace {
-
-struct EntryState
-{
-    quint64 inode = 0;
-    quint32 mode = 0;
-    quint64 device = 0;
-    QByteArray bytes;
-    bool operator==(const EntryState& other) const
-    {
-        return inode == other.inode && mode == other.mode && device == other.device && bytes == other.bytes;
-    }
-};
-
-// Inode, type, device number and (for plain files) bytes of every entry
-// below root, links not followed.
-QMap<QString, EntryState> entries(const QString& root)
-{
-    QMap<QString, EntryState> states;
-    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        struct stat status {};
-        if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
-            continue;
-        EntryState state;
-        state.inode = status.st_ino;
-        state.mode = status.st_mode;
-        state.device = status.st_rdev;
-        if (S_ISREG(status.st_mode))
-            state.bytes = readFile(path);
-        states.insert(QDir(root).relativeFilePath(path), state);
-    }
-    return states;
-}
-
-// Opens the pipe's other end once the time is up, so a start that waits on
-// it goes on and the case fails instead of hanging.
-class PipeWatchdog
-{
-public:
-    PipeWatchdog(const QString& pipe, int milliseconds)
-        : path(QFile::encodeName(pipe))
-        , thread([this, milliseconds] {
-            for (int waited = 0; waited < milliseconds && !done; waited += 10)
-                ::usleep(10000);
-            if (done)
-                return;
-            fired = true;
-            const int descriptor = ::open(path.constData(), O_RDWR | O_NONBLOCK);
-            if (descriptor >= 0)
-                ::close(descriptor);
-        })
-    {
-    }
-    ~PipeWatchdog()
-    {
-        done = true;
-        thread.join();
-    }
-    bool hasFired() const { return fired; }
-
-private:
-    QByteArray path;
-    std::atomic<bool> done { false };
-    std::atomic<bool> fired { false };
-    std::thread thread;
-};
 
 const QByteArray OutsideMachine = "<?xml version='1.0' encoding='UTF-8'?>\n<!DOCTYPE Outside>\n<Outside>\n"
                                   " <MachineName>Outside Machine</MachineName>\n</Outside>\n";
@@ -178,7 +111,7 @@ private slots:
             QCOMPARE(::symlink(QFile::encodeName(target == "pipe" ? pipe : device).constData(),
                                QFile::encodeName(path).constData()),
                      0);
-        const auto before = entries(outside());
+        const auto before = entryStates(outside());
 
         MessageBoxAnswerer answerer;
         bool windowShown = false;
@@ -190,7 +123,7 @@ private slots:
         }
         QCOMPARE(exitCode, 0);
         QVERIFY(windowShown);
-        QCOMPARE(entries(outside()), before);
+        QCOMPARE(entryStates(outside()), before);
 
         const QString notices = answerer.texts.join("\n");
         QVERIFY2(notices.contains(message), qPrintable(notices));

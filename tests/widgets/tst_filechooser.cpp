@@ -12,6 +12,12 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include "boundedfile.h"
+#include "damagedentries.h"
 #include "globals.h"
 #include "modaldriver.h"
 #include "pltfilelist.h"
@@ -135,6 +141,8 @@ private slots:
     void browse_data();
     void browse();
     void browsedFileCanBeChosen();
+    void browseRefusesWhatIsNoPlainFile_data();
+    void browseRefusesWhatIsNoPlainFile();
     void render();
 
 private:
@@ -367,6 +375,71 @@ void tst_filechooser::browsedFileCanBeChosen()
     });
     QCOMPARE(PLTFileList::choosefile("Pick a logo", 0), QString("bracket.dxf"));
     QVERIFY(QFileInfo::exists(gDXFFolder + "bracket.dxf"));
+}
+
+void tst_filechooser::browseRefusesWhatIsNoPlainFile_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("name");    // picked from the elsewhere folder
+    QTest::addColumn<QString>("picked");  // what stands there: "pipe", "device", "link to pipe", "oversize"
+    QTest::addColumn<QString>("message"); // part of the message shown
+
+    QTest::newRow("plt: a pipe") << 0 << "star.plt" << "pipe" << "a pipe";
+    QTest::newRow("plt: a device") << 0 << "star.plt" << "device" << "a device";
+    QTest::newRow("dxf: a link to a pipe") << 0 << "plate.dxf" << "link to pipe" << "a pipe";
+    QTest::newRow("dxf: oversize") << 0 << "plate.dxf" << "oversize" << "larger than";
+    QTest::newRow("prn: a pipe") << 1 << "label.prn" << "pipe" << "a pipe";
+    QTest::newRow("prn: oversize") << 1 << "label.prn" << "oversize" << "larger than";
+}
+
+// A pipe, a device or a huge file picked in the file dialog is refused with
+// its cause: nothing waits on the pipe and nothing lands in the folder.
+void tst_filechooser::browseRefusesWhatIsNoPlainFile()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, name);
+    QFETCH(QString, picked);
+    QFETCH(QString, message);
+
+    const QString path = elsewhere + name;
+    const QString pipe = elsewhere + "pipe";
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    if (picked == "pipe") {
+        QVERIFY(QFile::rename(pipe, path));
+    } else if (picked == "device") {
+        if (::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0600, makedev(1, 5)) != 0)
+            QSKIP("device nodes cannot be made here (not root)");
+    } else if (picked == "link to pipe") {
+        QVERIFY(QFile::link(pipe, path));
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize((mode == 0 ? BoundedFile::VectorFileLimit : BoundedFile::PrinterTemplateLimit) + 1));
+    }
+    const QString folder = mode == 0 ? (name.endsWith(".dxf") ? gDXFFolder : gPLTFolder) : gDesignsFolder;
+    const auto folderBefore = testsupport::entryStates(folder);
+
+    PLTFileList chooser;
+    chooser.fillthelist("Pick", mode);
+    chooser.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chooser));
+    const QStringList before = rows(listOf(&chooser));
+
+    Message shown;
+    {
+        testsupport::PipeWatchdog watchdog(QFileInfo::exists(pipe) ? pipe : path, 20000);
+        const modaldriver::Reply reply = modaldriver::whenShown([&](QWidget* window) {
+            answerMessage(&shown, window);
+            answerFileDialog(window, path);
+        });
+        QTest::mouseClick(button(&chooser, "btn_browse"), Qt::LeftButton);
+        QTRY_VERIFY(shown.shown);
+        QVERIFY2(reply->acted, qPrintable(reply->why()));
+        QVERIFY2(!watchdog.hasFired(), "the copy waited on the pipe");
+    }
+    QVERIFY2(shown.text.contains("could not be copied") && shown.text.contains(message), qPrintable(shown.text));
+    QCOMPARE(rows(listOf(&chooser)), before);
+    QCOMPARE(testsupport::entryStates(folder), folderBefore);
 }
 
 void tst_filechooser::render()

@@ -173,6 +173,48 @@ private slots:
             QVERIFY2(!entry.contains(".new-"), qPrintable(entry));
     }
 
+    // Files the program names in its own folders are replaced only when
+    // their links stay inside the folder (which may itself be reached by a link).
+    void replaceInFolder_data()
+    {
+        QTest::addColumn<QString>("link");   // where inner/entry leads; "" for a plain file
+        QTest::addColumn<bool>("viaLinkedFolder");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("plain") << "" << false << true;
+        QTest::newRow("plain, folder reached by a link") << "" << true << true;
+        QTest::newRow("link within the folder") << "sub/target" << false << true;
+        QTest::newRow("link within, folder reached by a link") << "sub/target" << true << true;
+        QTest::newRow("link out by an absolute path") << "@outside" << false << false;
+        QTest::newRow("link out by ..") << "../outside" << false << false;
+        QTest::newRow("link out, folder reached by a link") << "../outside" << true << false;
+    }
+
+    void replaceInFolder()
+    {
+        QFETCH(QString, link);
+        QFETCH(bool, viaLinkedFolder);
+        QFETCH(bool, replaced);
+        QVERIFY(QDir().mkpath(at("inner/sub")));
+        QVERIFY(writePlain(at("outside"), "outside"));
+        QVERIFY(writePlain(at("inner/sub/target"), "target"));
+        if (link.isEmpty())
+            QVERIFY(writePlain(at("inner/entry"), "old"));
+        else
+            QVERIFY(QFile::link(link.startsWith('@') ? at(link.mid(1)) : link, at("inner/entry")));
+        QVERIFY(QFile::link(at("inner"), at("linked")));
+        const QString folder = viaLinkedFolder ? at("linked") : at("inner");
+
+        QString why;
+        QCOMPARE(BoundedFile::replaceInFolder(folder, folder + "/entry", "new", &why), replaced);
+        QCOMPARE(bytesOf(at("outside")), QByteArray("outside"));
+        if (replaced) {
+            QCOMPARE(bytesOf(at("inner/entry")), QByteArray("new"));
+        } else {
+            QVERIFY2(why.contains("is not followed"), qPrintable(why));
+            QVERIFY(S_ISLNK(statusOf(at("inner/entry")).st_mode));
+        }
+    }
+
     void permissions()
     {
         QVERIFY(writePlain(at("shared"), "x"));
