@@ -9,9 +9,11 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <cmath>
 #include <set>
 
 #include "globals.h"
+#include "paintrecord.h"
 #include "qruler.h"
 #include "rulerhost.h"
 #include "softwaredefaults.h"
@@ -156,6 +158,8 @@ private slots:
     void ticksAndLabels();
     void verticalLabelsHaveNoUnit();
     void crowdedLabelsDoNotOverlap();
+    void labelsClearOfTicksAndInside_data();
+    void labelsClearOfTicksAndInside();
     void markerFollowsMouse();
     void cornerIsBlank();
     void noRangeShowsMarkerOnly();
@@ -292,6 +296,69 @@ void tst_rulers::crowdedLabelsDoNotOverlap()
     }
     QVERIFY2(labels >= 8, qPrintable(QString::number(labels)));
     QVERIFY2(longestRun < 80, qPrintable(QString::number(longestRun)));
+}
+
+void tst_rulers::labelsClearOfTicksAndInside_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("inch");
+    QTest::addColumn<int>("thickness");
+    QTest::addColumn<double>("lo");
+    QTest::addColumn<double>("hi");
+    // Whether the last major tick shown has room for a label.
+    QTest::addColumn<bool>("lastLabelled");
+    for (int type : { 0, 1 }) {
+        const char* side = type == 0 ? "top" : "side";
+        for (int thickness : { Thick, 80 }) {
+            // The marking window fitted with its thin margin: 100 mm stands
+            // 29 px before the end, less than its label needs.
+            QTest::addRow("%s %d, fitted", side, thickness) << type << false << thickness << 0.0 << 1030.0 << true;
+            QTest::addRow("%s %d, inch", side, thickness) << type << true << thickness << -50.0 << 1040.0 << true;
+            // A major every 100 px, labels clear of the half and minor ticks.
+            QTest::addRow("%s %d, everyday", side, thickness) << type << false << thickness << -50.0 << 950.0 << true;
+            // Labels longer than the spacing: some are left out.
+            QTest::addRow("%s %d, crowded", side, thickness) << type << false << thickness << 0.0 << 3000.0 << false;
+            QTest::addRow("%s %d, zoomed", side, thickness) << type << false << thickness << 100.0 << 300.0 << true;
+        }
+    }
+}
+
+// What the ruler paints, taken as geometry: no tick line crosses a label,
+// every label lies wholly inside the ruler, and the last major tick in
+// view is labelled where there is room.
+void tst_rulers::labelsClearOfTicksAndInside()
+{
+    QFETCH(int, type);
+    QFETCH(bool, inch);
+    QFETCH(int, thickness);
+    QFETCH(double, lo);
+    QFETCH(double, hi);
+    QFETCH(bool, lastLabelled);
+    const bool horizontal = type == qRuler::Horizontal;
+    qRuler ruler;
+    ruler.setrulertype(type);
+    ruler.setrulersize(thickness);
+    ruler.resize(horizontal ? QSize(Long, thickness) : QSize(thickness, Long));
+    // The pointer off the ruler: only ticks and labels are painted.
+    ruler.refreshmousetick(QPointF(-100, -100));
+    ruler.refreshruler(horizontal ? area(lo, hi) : area(0, 100, lo, hi), inch);
+    const paintrecord::Record painted = paintrecord::paintOf(&ruler);
+
+    const QList<QRectF>& labels = painted.filledPaths;
+    QVERIFY(!labels.isEmpty());
+    QCOMPARE(paintrecord::rulerProblems(painted, ruler.size(), horizontal), QString());
+
+    // The last major tick in view, and a label beside it.
+    const double step = inch ? 254 : 100;
+    const double lastMajor = (std::floor(hi / step) * step - lo) * Long / (hi - lo);
+    bool labelled = false;
+    for (const QRectF& label : labels) {
+        const double start = horizontal ? label.left() : label.top();
+        const double end = horizontal ? label.right() : label.bottom();
+        labelled = labelled || (start > lastMajor && start < lastMajor + 4) || (end < lastMajor && end > lastMajor - 4);
+    }
+    if (lastLabelled)
+        QVERIFY2(labelled, qPrintable(QStringLiteral("no label beside the last major tick at %1").arg(lastMajor)));
 }
 
 void tst_rulers::markerFollowsMouse()
