@@ -207,6 +207,22 @@ QVector<qRuler::Label> qRuler::placeLabels(double lo, double hi, double length, 
         if (placeLabel(pixel, qint64(index), length, thick, previousEnd, label)) {
             labels << label;
             previousEnd = label.end;
+            return;
+        }
+        // Near the ruler's end a label stands before its tick; where it
+        // meets labels before it, it is kept in their place (it marks the
+        // far end of what is shown).
+        for (int kept = labels.size() - 1; kept >= 0; --kept) {
+            const double earlierEnd = kept > 0 ? labels.at(kept - 1).end : -std::numeric_limits<double>::infinity();
+            if (!placeLabel(pixel, qint64(index), length, thick, earlierEnd, label))
+                continue;
+            // Room after its tick: only crowded, the label stays out.
+            if (label.end >= pixel)
+                return;
+            labels.resize(kept);
+            labels << label;
+            previousEnd = label.end;
+            return;
         }
     });
     return labels;
@@ -221,10 +237,13 @@ void qRuler::paintRun(QPainter& painter, double step, double lo, double hi, doub
     int next = 0;
     eachTick(step, lo, hi, length, [&](double pixel, double) {
         // Labels are in order along the ruler, and so are the ticks.
-        while (next < labels.size() && labels.at(next).end + TickClearance < pixel)
+        // A tick within half the clearance of a label counts as under it;
+        // a label's own tick stands the whole clearance away.
+        const double near = TickClearance / 2;
+        while (next < labels.size() && labels.at(next).end + near < pixel)
             ++next;
         double tickStart = from * thick;
-        for (int i = next; i < labels.size() && labels.at(i).start - TickClearance <= pixel; ++i)
+        for (int i = next; i < labels.size() && labels.at(i).start - near < pixel; ++i)
             tickStart = qMax(tickStart, labels.at(i).farEdge + TickClearance);
         if (tickStart >= thick)
             return;

@@ -21,8 +21,9 @@ class QTimer;
 // Where the major ticks stand too close for their labels, a label that would
 // run into the one before it is left out. A label stands clear of every
 // tick: the ticks under it start beyond its far edge. A label with no room
-// after its tick before the ruler's end stands before its tick instead, so
-// no label is cut off at the end.
+// after its tick before the ruler's end stands before its tick instead (in
+// place of the label before it, where the two would meet), so no label is
+// cut off at the end and the far end of what is shown is labelled.
 //
 // The visible range and the mouse position are shared by every ruler: one
 // refreshruler() or refreshmousetick() call sets them for all.

@@ -116,7 +116,7 @@ private slots:
                 continue;
             ++rulers;
             const bool horizontal = ruler->rulerType() == qRuler::Horizontal;
-            QTRY_VERIFY(!paintrecord::paintOf(ruler).filledPaths.isEmpty());
+            QTRY_VERIFY(!paintrecord::paintOf(ruler).filledIn(Qt::black).isEmpty());
             const paintrecord::Record painted = paintrecord::paintOf(ruler);
             QCOMPARE(paintrecord::rulerProblems(painted, ruler->size(), horizontal), QString());
         }

@@ -37,11 +37,28 @@ struct Text
     QRectF rect;
 };
 
+struct Fill
+{
+    QRectF rect;
+    QColor colour;
+};
+
 struct Record
 {
     QList<Line> lines;
-    QList<QRectF> filledPaths;
+    QList<Fill> fills;
     QList<Text> texts;
+
+    // Where shapes were filled in that colour, in the order painted.
+    QList<QRectF> filledIn(const QColor& colour) const
+    {
+        QList<QRectF> rects;
+        for (const Fill& fill : fills) {
+            if (fill.colour == colour)
+                rects << fill.rect;
+        }
+        return rects;
+    }
 };
 
 class RecordingEngine : public QPaintEngine
@@ -85,7 +102,7 @@ public:
     void drawPath(const QPainterPath& path) override
     {
         if (brush.style() != Qt::NoBrush)
-            record.filledPaths << transform.map(path).boundingRect();
+            record.fills << Fill{ transform.map(path).boundingRect(), brush.color() };
     }
     void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override
     {
@@ -94,7 +111,7 @@ public:
         QPolygonF polygon;
         for (int i = 0; i < count; ++i)
             polygon << points[i];
-        record.filledPaths << transform.map(polygon).boundingRect();
+        record.fills << Fill{ transform.map(polygon).boundingRect(), brush.color() };
     }
     void drawTextItem(const QPointF& at, const QTextItem& item) override
     {
@@ -165,13 +182,13 @@ inline Record paintOf(QWidget* widget)
 }
 
 // What is wrong with a ruler's paint, in words (empty when nothing): its
-// labels (the filled paths) must lie inside the ruler, no tick (a black
+// labels (the shapes filled in black) must lie inside the ruler, no tick (a black
 // line) may cross one, and each must start after the one before ends.
 inline QString rulerProblems(const Record& painted, const QSizeF& size, bool horizontal)
 {
     QStringList problems;
     const QRectF inside(QPointF(0, 0), size);
-    const QList<QRectF>& labels = painted.filledPaths;
+    const QList<QRectF> labels = painted.filledIn(Qt::black);
     for (int i = 0; i < labels.size(); ++i) {
         const QRectF& label = labels.at(i);
         const QString where = QStringLiteral("label %1,%2 %3x%4")

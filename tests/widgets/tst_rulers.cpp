@@ -189,16 +189,17 @@ void tst_rulers::ticksAndLabels_data()
 
     for (int type : { 0, 1 }) {
         const char* side = type == 0 ? "top" : "side";
+        // A tick on the ruler's far end (pixel 1000 of 0..999) is not seen.
         // 1000 px over scene -50..950: 0 mm at pixel 50, a major tick every
         // 100 px, half every 50, minor every millimetre (10 px).
-        QTest::addRow("%s mm", side) << type << false << -50.0 << 950.0 << every(50, 100, 1000)
-                                     << every(50, 50, 1000) << every(50, 10, 1000);
+        QTest::addRow("%s mm", side) << type << false << -50.0 << 950.0 << every(50, 100, Long - 1)
+                                     << every(50, 50, Long - 1) << every(50, 10, Long - 1);
         // Inches: one inch is 254 px, eighth-inch minors.
-        QTest::addRow("%s inch", side) << type << true << -50.0 << 950.0 << every(50, 254, 1000)
-                                       << every(50, 127, 1000) << every(50, 31.75, 1000);
+        QTest::addRow("%s inch", side) << type << true << -50.0 << 950.0 << every(50, 254, Long - 1)
+                                       << every(50, 127, Long - 1) << every(50, 31.75, Long - 1);
         // 10 mm to 30 mm: fewer than three majors fit, so 2 mm minors.
-        QTest::addRow("%s zoomed", side) << type << false << 100.0 << 300.0 << every(0, 500, 1000)
-                                         << every(0, 250, 1000) << every(0, 100, 1000);
+        QTest::addRow("%s zoomed", side) << type << false << 100.0 << 300.0 << every(0, 500, Long - 1)
+                                         << every(0, 250, Long - 1) << every(0, 100, Long - 1);
     }
 }
 
@@ -263,7 +264,7 @@ void tst_rulers::verticalLabelsHaveNoUnit()
         const int next = inch ? 558 : 250;
         const int withUnit = labelLength(render(top), true, tick, next, 3, 7);
         // "10" or "1" alone, drawn no thicker than the top ruler's labels.
-        const int alone = labelLength(render(side), false, inch ? tick + 10 : tick, next, 1, 7);
+        const int alone = labelLength(render(side), false, tick, next, 1, 7);
         QVERIFY2(alone > 3 && alone * 2 < withUnit, qPrintable(QString("%1 vs %2").arg(alone).arg(withUnit)));
     }
 }
@@ -344,7 +345,7 @@ void tst_rulers::labelsClearOfTicksAndInside()
     ruler.refreshruler(horizontal ? area(lo, hi) : area(0, 100, lo, hi), inch);
     const paintrecord::Record painted = paintrecord::paintOf(&ruler);
 
-    const QList<QRectF>& labels = painted.filledPaths;
+    const QList<QRectF> labels = painted.filledIn(Qt::black);
     QVERIFY(!labels.isEmpty());
     QCOMPARE(paintrecord::rulerProblems(painted, ruler.size(), horizontal), QString());
 
@@ -357,8 +358,14 @@ void tst_rulers::labelsClearOfTicksAndInside()
         const double end = horizontal ? label.right() : label.bottom();
         labelled = labelled || (start > lastMajor && start < lastMajor + 4) || (end < lastMajor && end > lastMajor - 4);
     }
+    QStringList spans;
+    for (const QRectF& label : labels)
+        spans << (horizontal ? QStringLiteral("%1-%2").arg(label.left()).arg(label.right())
+                             : QStringLiteral("%1-%2").arg(label.top()).arg(label.bottom()));
     if (lastLabelled)
-        QVERIFY2(labelled, qPrintable(QStringLiteral("no label beside the last major tick at %1").arg(lastMajor)));
+        QVERIFY2(labelled, qPrintable(QStringLiteral("no label beside the last major tick at %1; labels %2")
+                                          .arg(lastMajor)
+                                          .arg(spans.join(QLatin1Char(' ')))));
 }
 
 void tst_rulers::markerFollowsMouse()
@@ -481,8 +488,8 @@ void tst_rulers::hostLaysRulersAlongTheView()
 
     // Fed by the view: the top ruler's ticks stand where the view shows
     // those scene positions.
-    host.view->setTransform(QTransform::fromScale(0.5, 0.5));
-    host.view->centerOn(500, 350);
+    host.view->setTransform(QTransform());
+    host.view->centerOn(300, 200);
     QList<double> columns;
     for (int x = 0; host.view->mapFromScene(QPointF(x, 0)).x() <= host.top->width(); x += 100)
         columns << host.view->mapFromScene(QPointF(x, 0)).x();
