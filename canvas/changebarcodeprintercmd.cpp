@@ -1,7 +1,5 @@
 #include "changebarcodeprintercmd.h"
 
-#include <QCoreApplication>
-
 #include "editcmdsupport.h"
 #include "mymainview.h"
 #include "nongraphicentity.h"
@@ -15,7 +13,6 @@ changebarcodeprintercmd::changebarcodeprintercmd(nongraphicentity* block, const 
     , after(wanted)
     , typingrun(typingrun)
 {
-    setText(QCoreApplication::translate("changebarcodeprintercmd", "Change barcode printer"));
 }
 
 changebarcodeprintercmd::printersettings changebarcodeprintercmd::settingsof(nongraphicentity* block)

@@ -202,9 +202,12 @@ QVector<qRuler::Label> qRuler::placeLabels(double lo, double hi, double length, 
 {
     QVector<Label> labels;
     double previousEnd = -std::numeric_limits<double>::infinity();
+    const double spacing = length * scale / (hi - lo);
     eachTick(scale, lo, hi, length, [&](double pixel, double index) {
+        // Only the last major tick shown may have its label before it.
+        const bool last = pixel + spacing > length * (1 + StartSlack);
         Label label;
-        if (placeLabel(pixel, qint64(index), length, thick, previousEnd, label)) {
+        if (placeLabel(pixel, qint64(index), length, thick, previousEnd, last, label)) {
             labels << label;
             previousEnd = label.end;
             return;
@@ -212,9 +215,9 @@ QVector<qRuler::Label> qRuler::placeLabels(double lo, double hi, double length, 
         // Near the ruler's end a label stands before its tick; where it
         // meets labels before it, it is kept in their place (it marks the
         // far end of what is shown).
-        for (int kept = labels.size() - 1; kept >= 0; --kept) {
+        for (int kept = labels.size() - 1; last && kept >= 0; --kept) {
             const double earlierEnd = kept > 0 ? labels.at(kept - 1).end : -std::numeric_limits<double>::infinity();
-            if (!placeLabel(pixel, qint64(index), length, thick, earlierEnd, label))
+            if (!placeLabel(pixel, qint64(index), length, thick, earlierEnd, last, label))
                 continue;
             // Room after its tick: only crowded, the label stays out.
             if (label.end >= pixel)
@@ -255,10 +258,11 @@ void qRuler::paintRun(QPainter& painter, double step, double lo, double hi, doub
 }
 
 // The label of a major tick, placed just after its tick (or just before
-// it where the ruler ends too soon); false when it has no room there or
-// would run into the label before it (which ends at previousEnd).
+// it where the ruler ends too soon and mayStandBefore); false when it has
+// no room there or would run into the label before it (which ends at
+// previousEnd).
 bool qRuler::placeLabel(double pixel, qint64 number, double length, double thick, double previousEnd,
-                        Label& label) const
+                        bool mayStandBefore, Label& label) const
 {
     // A tick still under the label before has no label: not even built.
     if (pixel < previousEnd)
@@ -300,8 +304,11 @@ bool qRuler::placeLabel(double pixel, qint64 number, double length, double thick
     QRectF placed = outline.boundingRect();
     const double size = horizontal ? placed.width() : placed.height();
     double start = pixel + TickClearance;
-    if (start + size > length)
+    if (start + size > length) {
+        if (!mayStandBefore)
+            return false;
         start = pixel - TickClearance - size;
+    }
     if (start < 0 || start < previousEnd + LabelGap)
         return false;
     const QPointF shift = horizontal ? QPointF(start - placed.left(), LabelInset * thick - placed.top())

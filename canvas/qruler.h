@@ -83,7 +83,7 @@ private:
     };
     QVector<Label> placeLabels(double lo, double hi, double length, double thickness) const;
     bool placeLabel(double pixel, qint64 number, double length, double thickness, double previousEnd,
-                    Label& label) const;
+                    bool mayStandBefore, Label& label) const;
     void paintRun(QPainter& painter, double step, double lo, double hi, double length, double thickness,
                   double from, const QVector<Label>& labels);
 

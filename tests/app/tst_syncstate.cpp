@@ -118,6 +118,15 @@ private:
         return typeInPanel<barcodeprinterDialog>(1, "txt_prnlocation", more, finish);
     }
 
+    // The same place as a design file keeps it (to a hundredth of a unit).
+    static bool samePlace(QPointF a, QPointF b)
+    {
+        const bool same = qAbs(a.x() - b.x()) < 0.01 && qAbs(a.y() - b.y()) < 0.01;
+        if (!same)
+            qWarning() << a << "is not" << b;
+        return same;
+    }
+
     // Where the first block of the design file of that name stands.
     static QPointF storedFirstBlockAt(const QString& name)
     {
@@ -243,7 +252,7 @@ void tst_syncstate::markSendsExactlyWhenTheBytesDiffer()
             QTRY_VERIFY_WITH_TIMEOUT(!gPort->commandpending, 5000);
             if (edited) {
                 QVERIFY(boxes->sawContaining(QStringLiteral("changes that are not saved")));
-                QCOMPARE(storedFirstBlockAt(name), editedAt);
+                QVERIFY(samePlace(storedFirstBlockAt(name), editedAt));
                 QCOMPARE(storedSyncMark(name), QStringLiteral("0"));
             }
         }
@@ -299,8 +308,8 @@ void tst_syncstate::editSavedOfflineIsSentBeforeMarking()
         QVERIFY(connectMachine());
         QTRY_VERIFY_WITH_TIMEOUT(boxes->sawContaining(QStringLiteral("changes that are not saved")), 8000);
         QTRY_VERIFY_WITH_TIMEOUT(window->undoGroup()->isClean() && !gPort->commandpending, 8000);
-        QCOMPARE(storedFirstBlockAt(name), editedAt);
-        QCOMPARE(textAt(0)->InsertionPoint(), editedAt);
+        QVERIFY(samePlace(storedFirstBlockAt(name), editedAt));
+        QVERIFY(samePlace(textAt(0)->InsertionPoint(), editedAt));
         QCOMPARE(storedSyncMark(name), QStringLiteral("0"));
     } else {
         // The file holds the edit and does not claim the machine has it.
