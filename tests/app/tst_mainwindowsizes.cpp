@@ -148,7 +148,9 @@ private slots:
         QTRY_VERIFY(bar && bar->isVisible() && !bar->currentMessage().isEmpty());
         QTRY_VERIFY_WITH_TIMEOUT(inSight(canvasTexts().value(name)), 3000);
         const QRect viewport(view->viewport()->mapTo(&window, QPoint(0, 0)), view->viewport()->size());
-        QVERIFY(viewport.bottom() < bar->mapTo(&window, QPoint(0, 0)).y());
+        const QRect barArea(bar->mapTo(&window, QPoint(0, 0)), bar->size());
+        QVERIFY(barArea.height() > 0 && window.rect().contains(barArea));
+        QVERIFY(viewport.bottom() < barArea.top());
         QVERIFY(QRectF(view->viewport()->rect())
                     .contains(view->mapFromScene(mymainscene::markingwindow()).boundingRect()));
 
