@@ -131,17 +131,26 @@ void RuvarUrovUrorurud::on_actionInsert_Barcode_Printer_Block_triggered()
 }
 
 // The bar shows only while it has something to say, so the canvas keeps
-// its room the rest of the time.
+// its room the rest of the time. It takes that room from the canvas and
+// gives it back: each time, the whole marking window is fitted into what
+// is left, so nothing along the canvas's bottom (the design name) hides
+// behind the bar.
 void RuvarUrovUrorurud::showstatusmessage(const QString& message)
 {
     constexpr int ShownMs = 15000;
     QStatusBar* bar = statusBar();
+    const auto showBar = [this, bar](bool shown) {
+        if (bar->isHidden() != shown)
+            return;
+        bar->setVisible(shown);
+        QTimer::singleShot(0, this, &RuvarUrovUrorurud::fitMarkingWindow);
+    };
     if (bar->objectName().isEmpty()) {
         bar->setObjectName(QStringLiteral("statusbar"));
-        connect(bar, &QStatusBar::messageChanged, bar, [bar](const QString& now) { bar->setVisible(!now.isEmpty()); });
+        connect(bar, &QStatusBar::messageChanged, this, [showBar](const QString& now) { showBar(!now.isEmpty()); });
     }
     bar->showMessage(message, ShownMs);
-    bar->setVisible(!message.isEmpty());
+    showBar(!message.isEmpty());
 }
 
 void RuvarUrovUrorurud::graphitemdrawn(baseblockentity* block)

@@ -65,12 +65,9 @@ QWidget* RuvarUrovUrorurud::makeOtherPanel(OtherPanel kind, baseblockentity* blo
     case OtherPanel::BarcodePrinter:
         if (auto* printer = qobject_cast<nongraphicentity*>(block)) {
             auto* panel = new barcodeprinterDialog(printer, design, nullptr);
-            // The panel's edits are changes to the design like any other:
-            // Save, Sync and the quit question see them.
-            connect(panel, &barcodeprinterDialog::blockEdited, this, [this] {
-                if (undogroup->activeStack())
-                    undogroup->activeStack()->resetClean();
-            });
+            // The panel's edits are undo steps like any other: Save, Sync
+            // and the quit question see them.
+            connect(panel, &barcodeprinterDialog::editRequested, view, &mymainview::changebarcodeprinter);
             return panel;
         }
         return nullptr;
@@ -269,9 +266,16 @@ void RuvarUrovUrorurud::on_noitemselected()
 void RuvarUrovUrorurud::updatevalues(baseblockentity* block, bool value)
 {
     qDebug() << "Update Values Called";
-    if (!value || !sidearea || !dynamic_cast<basegraphicentity*>(block))
+    if (!value || !sidearea || !block)
         return;
     QWidget* panel = sidearea->widget();
+    if (auto* printer = qobject_cast<barcodeprinterDialog*>(panel)) {
+        if (printer->block() == block)
+            printer->refreshvalues();
+        return;
+    }
+    if (!dynamic_cast<basegraphicentity*>(block))
+        return;
     if (auto* text = qobject_cast<textprop*>(panel)) {
         text->refreshvalues();
         return;

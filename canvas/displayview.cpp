@@ -64,7 +64,7 @@ void displayscene::drawBackground(QPainter* painter, const QRectF&)
             font.setPointSize(20);
             painter->setFont(font);
             const QString shown = mymainscene::shownname(name);
-            painter->drawText(QPointF(0, int(windowHeight)), shown);
+            painter->drawText(mymainscene::namebaseline(window, font), shown);
         }
 
         const QColor colour = design->IsDesignLoaded() && !isconnected ? QColor(Qt::blue) : BlockColour;

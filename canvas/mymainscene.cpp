@@ -1,6 +1,7 @@
 #include "mymainscene.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPen>
 
@@ -34,6 +35,24 @@ QString mymainscene::shownname(const QString& name)
     if (name.contains(QLatin1String("Untitled")))
         return tr("New Design");
     return name;
+}
+
+namespace {
+// How far the texts stand in from the frame, in scene units (2 mm).
+constexpr double TextInset = 20;
+// The link state's baseline below the frame's top (10 mm).
+constexpr double LinkBaseline = 100;
+}
+
+QPointF mymainscene::namebaseline(const QRectF& window, const QFont& font)
+{
+    return QPointF(window.left() + TextInset,
+                   int(window.bottom()) - TextInset - QFontMetricsF(font).descent());
+}
+
+QPointF mymainscene::linkbaseline(const QRectF& window, const QFont&)
+{
+    return QPointF(window.left() + TextInset, window.top() + LinkBaseline);
 }
 
 void mymainscene::drawBackground(QPainter* painter, const QRectF& rect)
@@ -71,11 +90,11 @@ void mymainscene::drawBackground(QPainter* painter, const QRectF& rect)
     if (!designname.isEmpty()) {
         painter->setPen(textPen);
         painter->setFont(font);
-        painter->drawText(QPointF(0, bottom), shownname(designname));
+        painter->drawText(namebaseline(window, font), shownname(designname));
     }
     painter->setPen(textPen);
     painter->setFont(font);
     const QString link = !batteryreading.isEmpty() || isconnected ? tr("COMMUNICATION ON") : tr("NO COMMUNICATION");
-    painter->drawText(QPointF(0, 100), link);
+    painter->drawText(linkbaseline(window, font), link);
     painter->restore();
 }

@@ -1,7 +1,9 @@
 #ifndef MYMAINSCENE_H
 #define MYMAINSCENE_H
 
+#include <QFont>
 #include <QGraphicsScene>
+#include <QPointF>
 #include <QRectF>
 #include <QString>
 
@@ -27,6 +29,11 @@ public:
     static int gridstep();
     // What the background writes for a design name ("" draws nothing).
     static QString shownname(const QString& name);
+    // Where the design name (along the window's bottom) and the link state
+    // (near its top) are written in that font: set in from the frame, so
+    // they start clear of the side ruler and stay inside the window.
+    static QPointF namebaseline(const QRectF& window, const QFont& font);
+    static QPointF linkbaseline(const QRectF& window, const QFont& font);
 
     QString designname;
     QString batteryreading;

@@ -21,6 +21,7 @@
 #include "pltfilelist.h"
 #include "readallxml.h"
 #include "changeanglecmd.h"
+#include "changebarcodeprintercmd.h"
 #include "changemarkingorder.h"
 #include "modifydesigncmd.h"
 #include "modifyonlytextcmd.h"
@@ -703,6 +704,18 @@ void mymainview::changeforcecode(linecurvepathitem* block, int forcecode, bool a
 {
     if (editable(static_cast<basegraphicentity*>(block)))
         push(new changetheforcecode(block, forcecode, aspect, customsize, this));
+}
+
+void mymainview::changebarcodeprinter(nongraphicentity* block, QString location, QString templatefile,
+                                      QString mapping, int typingrun)
+{
+    if (!editable(static_cast<baseblockentity*>(block)))
+        return;
+    const changebarcodeprintercmd::printersettings wanted{ location, templatefile, mapping };
+    // Nothing changes: no step that undoes nothing.
+    if (wanted == changebarcodeprintercmd::settingsof(block))
+        return;
+    push(new changebarcodeprintercmd(block, wanted, typingrun, this));
 }
 
 void mymainview::UpdateTextItem(mtp before, textpathitem* block)

@@ -169,6 +169,10 @@ public slots:
     void changesize(basegraphicentity* block, double width, double height);
     void changepltfile(linecurvepathitem* block, QString file);
     void changeforcecode(linecurvepathitem* block, int forcecode, bool aspect, bool customsize);
+    // A barcode-printer block's location, PRN template and text mapping as
+    // its panel asks for them; typingrun as changebarcodeprintercmd takes it.
+    void changebarcodeprinter(nongraphicentity* block, QString location, QString templatefile, QString mapping,
+                              int typingrun);
     void UpdateTextItem(mtp before, textpathitem* block);
     void Changetextofitem(QString text, textpathitem* block);
     void on_erasebuttonpressed();

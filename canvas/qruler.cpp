@@ -1,6 +1,5 @@
 #include "qruler.h"
 
-#include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTimer>
@@ -22,6 +21,12 @@ const QColor MarkerColour(4, 117, 55);
 constexpr double StartSlack = 1e-9;
 // Least room between two labels, in pixels.
 constexpr double LabelGap = 4;
+// Least room between a label and any tick, in pixels.
+constexpr double TickClearance = 2;
+// A label is half the ruler's thickness high (on the side ruler: wide),
+// set in from the ruler's outer edge by a twentieth of it.
+constexpr double LabelSize = 0.5;
+constexpr double LabelInset = 0.05;
 }
 
 bool qRuler::Shown::operator==(const Shown& other) const
@@ -148,57 +153,120 @@ void qRuler::paintEvent(QPaintEvent*)
         return;
 
     const double majorSpacing = length * scale / span;
-    paintRun(painter, scale, lo, hi, length, thick, 0.0, true);
-    paintRun(painter, scale / 2, lo, hi, length, thick, 0.3, false);
+    const QVector<Label> labels = placeLabels(lo, hi, length, thick);
+    paintRun(painter, scale, lo, hi, length, thick, 0.0, labels);
+    paintRun(painter, scale / 2, lo, hi, length, thick, 0.3, labels);
     double minorStep;
     if (isinch)
         minorStep = 3 * majorSpacing <= length ? scale / 8 : scale / 4;
     else
         minorStep = 3 * majorSpacing <= length ? scale / 10 : scale / 5;
-    paintRun(painter, minorStep, lo, hi, length, thick, 0.7, false);
+    paintRun(painter, minorStep, lo, hi, length, thick, 0.7, labels);
+
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QBrush(Qt::black, Qt::SolidPattern));
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    for (const Label& label : labels)
+        painter.drawPath(label.outline);
 }
 
-// One run of ticks every step scene units, from the first multiple of step
-// at or after lo (never below 0) up to the ruler's end. Ticks start at
-// from x thickness and run to the far edge.
-void qRuler::paintRun(QPainter& painter, double step, double lo, double hi, double length, double thick,
-                      double from, bool labelled)
+namespace {
+
+// Calls visit(pixel, index) for each tick of a run every step scene units,
+// from the first multiple of step at or after lo (never below 0) up to the
+// ruler's end; for none when they would stand closer than the least
+// spacing. Spacing of at least that bounds the count by the ruler's length.
+template <class Visit>
+void eachTick(double step, double lo, double hi, double length, Visit visit)
 {
     const double span = hi - lo;
     const double spacing = length * step / span;
-    if (!(spacing >= MinimumTickSpacing) || hi <= 0)
+    if (!(spacing >= qRuler::MinimumTickSpacing) || hi <= 0)
         return;
     // First index by division: counting up from 0 takes forever far from
     // the origin.
-    double firstIndex = lo <= 0 ? 0.0 : std::ceil(lo / step - StartSlack);
+    const double firstIndex = lo <= 0 ? 0.0 : std::ceil(lo / step - StartSlack);
     if (firstIndex * step >= hi)
         return;
-    const bool horizontal = rulertype == Horizontal;
-    const double tickStart = from * thick;
-    double labelEnd = -std::numeric_limits<double>::infinity();
-    // Spacing of at least 2 px bounds the count by the ruler's length.
     for (double index = firstIndex;; index += 1) {
         const double pixel = (index * step - lo) * length / span;
         if (pixel > length + StartSlack * length)
             break;
+        visit(pixel, index);
+    }
+}
+
+}
+
+QVector<qRuler::Label> qRuler::placeLabels(double lo, double hi, double length, double thick) const
+{
+    QVector<Label> labels;
+    double previousEnd = -std::numeric_limits<double>::infinity();
+    const double spacing = length * scale / (hi - lo);
+    eachTick(scale, lo, hi, length, [&](double pixel, double index) {
+        // Only the last major tick shown may have its label before it.
+        const bool last = pixel + spacing > length * (1 + StartSlack);
+        Label label;
+        if (placeLabel(pixel, qint64(index), length, thick, previousEnd, last, label)) {
+            labels << label;
+            previousEnd = label.end;
+            return;
+        }
+        // Near the ruler's end a label stands before its tick; where it
+        // meets labels before it, it is kept in their place (it marks the
+        // far end of what is shown).
+        for (int kept = labels.size() - 1; last && kept >= 0; --kept) {
+            const double earlierEnd = kept > 0 ? labels.at(kept - 1).end : -std::numeric_limits<double>::infinity();
+            if (!placeLabel(pixel, qint64(index), length, thick, earlierEnd, last, label))
+                continue;
+            // Room after its tick: only crowded, the label stays out.
+            if (label.end >= pixel)
+                return;
+            labels.resize(kept);
+            labels << label;
+            previousEnd = label.end;
+            return;
+        }
+    });
+    return labels;
+}
+
+// One run of ticks, starting at from x thickness and running to the far
+// edge; a tick under a label starts beyond the label's far edge.
+void qRuler::paintRun(QPainter& painter, double step, double lo, double hi, double length, double thick,
+                      double from, const QVector<Label>& labels)
+{
+    const bool horizontal = rulertype == Horizontal;
+    int next = 0;
+    eachTick(step, lo, hi, length, [&](double pixel, double) {
+        // Labels are in order along the ruler, and so are the ticks.
+        // A tick within half the clearance of a label counts as under it;
+        // a label's own tick stands the whole clearance away.
+        const double near = TickClearance / 2;
+        while (next < labels.size() && labels.at(next).end + near < pixel)
+            ++next;
+        double tickStart = from * thick;
+        for (int i = next; i < labels.size() && labels.at(i).start - near < pixel; ++i)
+            tickStart = qMax(tickStart, labels.at(i).farEdge + TickClearance);
+        if (tickStart >= thick)
+            return;
         if (horizontal)
             painter.drawLine(QPointF(pixel, tickStart), QPointF(pixel, thick));
         else
             painter.drawLine(QPointF(tickStart, pixel), QPointF(thick, pixel));
-        if (labelled)
-            labelEnd = paintLabel(painter, pixel, qint64(index), thick, labelEnd);
-    }
+    });
 }
 
-// Draws the label of a major tick unless it would run into the label before
-// it (which ends at previousEnd along the ruler); returns where the last
-// drawn label ends.
-double qRuler::paintLabel(QPainter& painter, double pixel, qint64 number, double thick, double previousEnd)
+// The label of a major tick, placed just after its tick (or just before
+// it where the ruler ends too soon and mayStandBefore); false when it has
+// no room there or would run into the label before it (which ends at
+// previousEnd).
+bool qRuler::placeLabel(double pixel, qint64 number, double length, double thick, double previousEnd,
+                        bool mayStandBefore, Label& label) const
 {
-    // A label starts at its tick or after it: one whose tick is still under
-    // the label before is not even built.
+    // A tick still under the label before has no label: not even built.
     if (pixel < previousEnd)
-        return previousEnd;
+        return false;
     const bool horizontal = rulertype == Horizontal;
     const qint64 shownNumber = isinch ? number : 10 * number;
     QString text;
@@ -208,52 +276,49 @@ double qRuler::paintLabel(QPainter& painter, double pixel, qint64 number, double
         text = QString::number(shownNumber);
 
     QPainterPath outline;
-    QPointF baseline;
-    if (horizontal)
-        baseline = QPointF(pixel, 0.6 * thick);
-    else if (!isinch)
-        baseline = QPointF(0, pixel);
-    else
-        baseline = QPointF(0.01 * thick, pixel + QFontMetrics(font()).height());
-    outline.addText(baseline, font(), text);
-    QRectF box = outline.boundingRect();
+    outline.addText(QPointF(0, 0), font(), text);
+    const QRectF box = outline.boundingRect();
     if (box.isEmpty())
-        return previousEnd;
+        return false;
 
-    QTransform transform;
     if (horizontal) {
-        const double factor = 0.5 * thick / box.height();
-        transform.translate(box.left(), box.bottom());
+        // Half the thickness high, its top just inside the edge.
+        const double factor = LabelSize * thick / box.height();
+        QTransform transform;
         transform.scale(factor, factor);
-        transform.translate(-box.left(), -box.bottom());
         outline = transform.map(outline);
     } else {
-        // Turned to read upwards, its turned box's top-left where the
-        // unturned box had its bottom-left.
+        // Turned to read upwards, as wide as half the thickness in whole
+        // pixels.
         QTransform turn;
-        turn.translate(box.left(), box.bottom());
         turn.rotate(-90);
-        turn.translate(-box.right(), -box.top());
         outline = turn.map(outline);
         const QRectF turned = outline.boundingRect();
         if (turned.width() <= 0)
-            return previousEnd;
-        const double factor = double(int(0.5 * thick)) / turned.width();
-        transform.translate(turned.left(), turned.top());
+            return false;
+        const double factor = double(int(LabelSize * thick)) / turned.width();
+        QTransform transform;
         transform.scale(factor, factor);
-        transform.translate(-turned.left(), -turned.top());
         outline = transform.map(outline);
     }
-    const QRectF placed = outline.boundingRect();
-    const double start = horizontal ? placed.left() : placed.top();
-    if (start < previousEnd + LabelGap)
-        return previousEnd;
+    QRectF placed = outline.boundingRect();
+    const double size = horizontal ? placed.width() : placed.height();
+    double start = pixel + TickClearance;
+    if (start + size > length) {
+        if (!mayStandBefore)
+            return false;
+        start = pixel - TickClearance - size;
+    }
+    if (start < 0 || start < previousEnd + LabelGap)
+        return false;
+    const QPointF shift = horizontal ? QPointF(start - placed.left(), LabelInset * thick - placed.top())
+                                     : QPointF(LabelInset * thick - placed.left(), start - placed.top());
+    outline.translate(shift);
     outline.setFillRule(Qt::WindingFill);
-    const QPen tickPen = painter.pen();
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QBrush(Qt::black, Qt::SolidPattern));
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.drawPath(outline);
-    painter.setPen(tickPen);
-    return horizontal ? placed.right() : placed.bottom();
+    placed.translate(shift);
+    label.outline = outline;
+    label.start = start;
+    label.end = start + size;
+    label.farEdge = horizontal ? placed.bottom() : placed.right();
+    return true;
 }

@@ -1,7 +1,9 @@
 #ifndef QRULER_H
 #define QRULER_H
 
+#include <QPainterPath>
 #include <QPointF>
+#include <QVector>
 #include <QPolygonF>
 #include <QWidget>
 
@@ -17,7 +19,11 @@ class QTimer;
 // timerupdate() and the mouse position on each mouse move.
 //
 // Where the major ticks stand too close for their labels, a label that would
-// run into the one before it is left out.
+// run into the one before it is left out. A label stands clear of every
+// tick: the ticks under it start beyond its far edge. A label with no room
+// after its tick before the ruler's end stands before its tick instead (in
+// place of the label before it, where the two would meet), so no label is
+// cut off at the end and the far end of what is shown is labelled.
 //
 // The visible range and the mouse position are shared by every ruler: one
 // refreshruler() or refreshmousetick() call sets them for all.
@@ -67,9 +73,19 @@ private:
     };
     Shown current() const;
 
+    // A label as it is drawn: its outline, where it starts and ends along
+    // the ruler, and its far edge across it.
+    struct Label {
+        QPainterPath outline;
+        double start = 0;
+        double end = 0;
+        double farEdge = 0;
+    };
+    QVector<Label> placeLabels(double lo, double hi, double length, double thickness) const;
+    bool placeLabel(double pixel, qint64 number, double length, double thickness, double previousEnd,
+                    bool mayStandBefore, Label& label) const;
     void paintRun(QPainter& painter, double step, double lo, double hi, double length, double thickness,
-                  double from, bool labelled);
-    double paintLabel(QPainter& painter, double pixel, qint64 number, double thickness, double previousEnd);
+                  double from, const QVector<Label>& labels);
 
     QTimer* refreshtimer = nullptr;
     int rulertype = -1;

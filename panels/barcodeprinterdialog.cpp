@@ -20,6 +20,14 @@ namespace {
 constexpr int ColumnText = 0;
 constexpr int ColumnBlock = 1;
 
+// Runs of typing are numbered across every panel, so a panel opened again
+// on the same block never continues the step of the one before.
+int newTypingRun()
+{
+    static int last = 0;
+    return ++last;
+}
+
 }
 
 barcodeprinterDialog::barcodeprinterDialog(nongraphicentity* block, designobj* currentdesign, QWidget* parent)
@@ -40,6 +48,7 @@ barcodeprinterDialog::barcodeprinterDialog(nongraphicentity* block, designobj* c
     ui->btn_removeentry->setEnabled(false);
 
     if (block) {
+        tablestandsfor = block->BarCombination();
         ui->txt_prnlocation->setText(block->PrinterLocation());
         ui->txt_prnfile->setText(block->PRNFileName());
         if (!block->PRNFileName().isEmpty() && readtemplate(block->PRNFileName())
@@ -49,10 +58,36 @@ barcodeprinterDialog::barcodeprinterDialog(nongraphicentity* block, designobj* c
     ui->txt_prncontents->setTextCursor(QTextCursor(ui->txt_prncontents->document()));
     ui->txt_txtsel->clear();
     index = panelsupport::placeInList(design, block, ui->btn_prev, ui->btn_next);
+    typingrun = newTypingRun();
     ready = true;
 }
 
 barcodeprinterDialog::~barcodeprinterDialog() { delete ui; }
+
+void barcodeprinterDialog::refreshvalues()
+{
+    if (!printerblock)
+        return;
+    const bool wasready = ready;
+    ready = false;
+    const QSignalBlocker blockLocation(ui->txt_prnlocation);
+    if (ui->txt_prnlocation->text() != printerblock->PrinterLocation())
+        ui->txt_prnlocation->setText(printerblock->PrinterLocation());
+    const bool newtemplate = ui->txt_prnfile->text() != printerblock->PRNFileName();
+    if (newtemplate) {
+        ui->txt_prnfile->setText(printerblock->PRNFileName());
+        if (printerblock->PRNFileName().isEmpty() || !readtemplate(printerblock->PRNFileName()))
+            ui->txt_prncontents->clear();
+    }
+    if (newtemplate || tablestandsfor != printerblock->BarCombination()) {
+        ui->tab_selected->setRowCount(0);
+        ui->btn_removeentry->setEnabled(false);
+        if (!printerblock->BarCombination().isEmpty() && !ui->txt_prnfile->text().isEmpty())
+            rebuildtable(printerblock->BarCombination());
+        tablestandsfor = printerblock->BarCombination();
+    }
+    ready = wasready;
+}
 
 bool barcodeprinterDialog::readtemplate(const QString& filename)
 {
@@ -129,20 +164,24 @@ void barcodeprinterDialog::on_btn_selectprn_clicked()
     const QString chosen = PLTFileList::choosefile(tr("Select PRN File from the List"), 1, this);
     if (chosen.isEmpty() || !printerblock)
         return;
-    ui->txt_prnfile->setText(chosen);
-    const bool changed = printerblock->PRNFileName() != chosen;
-    printerblock->SetPRNFileName(chosen);
-    readtemplate(chosen);
-    if (changed)
-        emit blockEdited();
+    request(printerblock->PrinterLocation(), chosen, printerblock->BarCombination());
 }
 
 void barcodeprinterDialog::on_txt_prnlocation_textChanged(QString text)
 {
     if (!ready || !printerblock || printerblock->PrinterLocation() == text)
         return;
-    printerblock->SetPrinterLocation(text);
-    emit blockEdited();
+    request(text, printerblock->PRNFileName(), printerblock->BarCombination(), typingrun);
+}
+
+// Return, or the focus leaving the field, ends a run of typing: what is
+// typed next is a step of its own.
+void barcodeprinterDialog::on_txt_prnlocation_editingFinished() { typingrun = newTypingRun(); }
+
+void barcodeprinterDialog::request(const QString& location, const QString& templatefile, const QString& mapping,
+                                   int run)
+{
+    emit editRequested(printerblock.data(), location, templatefile, mapping, run);
 }
 
 void barcodeprinterDialog::on_txt_prncontents_selectionChanged()
@@ -215,10 +254,8 @@ void barcodeprinterDialog::cmb_currentIndexChanged(int)
         on_btn_buttonbox_clicked();
 }
 
-void barcodeprinterDialog::on_btn_buttonbox_clicked()
+QString barcodeprinterDialog::tablecombination() const
 {
-    if (!ready || !printerblock)
-        return;
     QString combination;
     for (int row = 0; row < ui->tab_selected->rowCount(); ++row) {
         const QTableWidgetItem* item = ui->tab_selected->item(row, ColumnText);
@@ -228,10 +265,18 @@ void barcodeprinterDialog::on_btn_buttonbox_clicked()
             combination += combo->currentText().section(QLatin1Char(':'), 0, 0);
         combination += QLatin1Char(';');
     }
+    return combination;
+}
+
+void barcodeprinterDialog::on_btn_buttonbox_clicked()
+{
+    if (!ready || !printerblock)
+        return;
+    const QString combination = tablecombination();
     if (printerblock->BarCombination() == combination)
         return;
-    printerblock->SetBarCombination(combination);
-    emit blockEdited();
+    tablestandsfor = combination;
+    request(printerblock->PrinterLocation(), printerblock->PRNFileName(), combination);
 }
 
 void barcodeprinterDialog::on_btn_prev_clicked()

@@ -17,9 +17,11 @@ class barcodeprinterDialog;
 // Designs folder), the printer location, the template's text, and a table
 // that maps pieces of that text to text blocks of the design. The table is
 // stored on the block as its bar combination, "text:position;" per row
-// (position = the text block's marking position, counted from 1), at every
-// change; the block's fields change in place, and each change the user
-// makes is announced with blockEdited() so the design counts as modified.
+// (position = the text block's marking position, counted from 1). The panel
+// never writes the block: each change the user makes is asked for with
+// editRequested(), which the canvas turns into an undo step, and the panel
+// shows what the block holds again when refreshvalues() is called (after
+// the step, its undo and its redo).
 //
 // A piece of text the print job could never find again is refused with a
 // message: one holding ":" or ";" (they separate the entries), one spanning
@@ -33,14 +35,21 @@ public:
 
     nongraphicentity* block() const { return printerblock; }
 
+    // Shows what the block holds now; fields that already show it are left
+    // as they are, so typing or a selection goes on undisturbed.
+    void refreshvalues();
+
     // Why a piece of template text cannot be an entry; empty when it can.
     static QString whyNotAnEntry(const QString& text);
 
 signals:
     void ShowBlockProperties(int index);
-    // The user changed the block: its template, printer location or text
-    // mapping.
-    void blockEdited();
+    // The user asks for the block's printer location, template and text
+    // mapping to become these. typingrun numbers the run of keystrokes in
+    // the location field the change belongs to (a new run after each
+    // Return or focus change), 0 when the change is not typed there.
+    void editRequested(nongraphicentity* block, QString location, QString templatefile, QString mapping,
+                       int typingrun);
 
 private slots:
     void on_btn_selectprn_clicked();
@@ -52,6 +61,7 @@ private slots:
     void on_txt_txtsel_textChanged(QString text);
     void populatecombo(QComboBox* combo, int sortindex);
     void on_txt_prnlocation_textChanged(QString text);
+    void on_txt_prnlocation_editingFinished();
     void cmb_currentIndexChanged(int index);
     void on_btn_prev_clicked();
     void on_btn_next_clicked();
@@ -62,12 +72,19 @@ private:
     void appendrow(const QString& text, int sortindex);
     void rebuildtable(const QString& combination);
     void tell(const QString& message);
+    // The mapping the table shows, as the block stores it.
+    QString tablecombination() const;
+    void request(const QString& location, const QString& templatefile, const QString& mapping, int run = 0);
 
     Ui::barcodeprinterDialog* ui = nullptr;
     QPointer<nongraphicentity> printerblock;
     designobj* design = nullptr;
     bool ready = false;
     int index = -1;
+    int typingrun = 0;
+    // The block's mapping the table was last built from or asked for (the
+    // table may leave out entries the template no longer holds).
+    QString tablestandsfor;
 };
 
 #endif

@@ -39,6 +39,7 @@ BUTTON_BORDER = 2      # px, around every push button
 BUTTON_PADDING_X = 4   # px, keeps the text off the rounded corners
 FOCUS_BORDER = 4       # px, the border of the button with the keyboard focus
 EDIT_BORDER = 1        # px, around the edit fields
+BOX_BORDER = 2         # px, around a message box
 
 TEMPLATE = """\
 /* Application style sheet {sheet} of 7, written by make_stylesheets.py. */
@@ -187,6 +188,11 @@ QCheckBox::indicator, QRadioButton::indicator {{
     height: {edit_height}px;
 }}
 
+/* Message boxes: a frame sets them apart from the form they stand over */
+QMessageBox {{
+    border: {box_border}px solid {green};
+}}
+
 /* Status bar */
 QStatusBar, QStatusBar QLabel {{
     color: black;
@@ -258,6 +264,7 @@ def sheet_text(sheet):
         button_content_height=button_h - 2 * BUTTON_BORDER,
         button_content_width=button_w - 2 * (BUTTON_BORDER + BUTTON_PADDING_X),
         edit_border=EDIT_BORDER,
+        box_border=BOX_BORDER,
         edit_height=edit_h,
         arrow=edit_h // 3,
         spin_width=2 * edit_h + 4 * text,

@@ -9,6 +9,7 @@
 #include <QDomDocument>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QLocale>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -52,7 +53,7 @@ constexpr int QrCode = 4;
 // Answers every modal window the cycle opens, in order, and keeps what
 // each said: message boxes get their OK unless an answer is queued; the
 // question box and the name box take the queued caption ("<close>" closes
-// the window without a button).
+// the window without a button; "type:" and "select:" below act first).
 class BoxAnswers : public QObject
 {
 public:
@@ -97,6 +98,23 @@ private:
                 return;
             if (answer == QLatin1String("<close>")) {
                 target->close();
+                return;
+            }
+            // "select:<row>|<button>": the row of that text chosen in the
+            // window's list, then the button pressed.
+            if (answer.startsWith(QLatin1String("select:"))) {
+                const QString row = answer.mid(7).section(QLatin1Char('|'), 0, 0);
+                for (QListWidget* list : target->findChildren<QListWidget*>()) {
+                    const QList<QListWidgetItem*> found = list->findItems(row, Qt::MatchExactly);
+                    if (found.isEmpty())
+                        continue;
+                    list->scrollToItem(found.first());
+                    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                                      list->visualItemRect(found.first()).center());
+                    break;
+                }
+                if (QAbstractButton* button = modaldriverButton(target, answer.section(QLatin1Char('|'), 1)))
+                    QTest::mouseClick(button, Qt::LeftButton);
                 return;
             }
             // "type:<text>": the text typed into the box's field, then Ok.

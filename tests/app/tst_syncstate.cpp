@@ -9,6 +9,7 @@
 #include "barcodeprinterdialog.h"
 #include "machinecyclefixture.h"
 #include "mylistofblocks.h"
+#include "textprop.h"
 
 using namespace machinecycle;
 
@@ -32,13 +33,18 @@ class tst_syncstate : public QObject, public MachineCycleFixture
 
 private slots:
     void init() { QVERIFY(startMachine()); }
-    void cleanup() { stopMachine(); }
+    void cleanup()
+    {
+        stopMachine();
+        qunsetenv("BRIVOLTE_SERIAL_PORTS");
+    }
 
     void markSendsExactlyWhenTheBytesDiffer_data();
     void markSendsExactlyWhenTheBytesDiffer();
     void editSavedOfflineIsSentBeforeMarking_data();
     void editSavedOfflineIsSentBeforeMarking();
     void openedDesignWhoseTransferBrokeIsSentBeforeMarking();
+    void openedDesignWhoseSerialTransferWasGivenUpIsSentBeforeMarking();
     void editDuringTransferOnAFullHistoryIsSentBeforeMarking();
     void erasedMarkingWindowIsRefused();
     void barcodePrinterEditsAreUnsavedChanges();
@@ -70,10 +76,13 @@ private:
         return !expected.isEmpty() && held == expected;
     }
 
-    // The barcode-printer block's panel, reached as a user does: its row in
-    // the block list, then the Properties tool.
-    QWidget* openPrinterPanel(int row)
+    // A block's panel, reached as a user does: its row in the block list,
+    // then the Properties tool.
+    template <class Panel>
+    Panel* openPanel(int row)
     {
+        if (auto* open = qobject_cast<Panel*>(window->currentPanel()))
+            return open;
         if (!window->blockList() && !clickTool(window.get(), ui()->actionListview))
             return nullptr;
         mylistofblocks* list = window->blockList();
@@ -83,23 +92,54 @@ private:
                           list->visualItemRect(list->item(row)).center());
         if (!clickTool(window.get(), ui()->actionProperties))
             return nullptr;
-        if (!QTest::qWaitFor([&] { return qobject_cast<barcodeprinterDialog*>(window->currentPanel()) != nullptr; },
-                             3000))
+        if (!QTest::qWaitFor([&] { return qobject_cast<Panel*>(window->currentPanel()) != nullptr; }, 3000))
             return nullptr;
-        return window->currentPanel();
+        return qobject_cast<Panel*>(window->currentPanel());
     }
 
-    // The printer location typed on at its end.
-    bool typePrinterLocation(const QString& more)
+    // A panel's field typed on at its end; Return ends the typing when asked.
+    template <class Panel>
+    bool typeInPanel(int row, const char* field, const QString& more, bool finish)
     {
-        QWidget* panel = openPrinterPanel(1);
-        auto* location = panel ? panel->findChild<QLineEdit*>(QStringLiteral("txt_prnlocation")) : nullptr;
-        if (!location)
+        Panel* panel = openPanel<Panel>(row);
+        auto* edit = panel ? panel->template findChild<QLineEdit*>(QString::fromLatin1(field)) : nullptr;
+        if (!edit)
             return false;
-        location->setFocus();
-        QTest::keyClick(location, Qt::Key_End);
-        QTest::keyClicks(location, more);
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_End);
+        QTest::keyClicks(edit, more);
+        if (finish)
+            QTest::keyClick(edit, Qt::Key_Return);
         return true;
+    }
+
+    bool typePrinterLocation(const QString& more, bool finish = false)
+    {
+        return typeInPanel<barcodeprinterDialog>(1, "txt_prnlocation", more, finish);
+    }
+
+    // The same place as a design file keeps it (to a hundredth of a unit).
+    static bool samePlace(QPointF a, QPointF b)
+    {
+        const bool same = qAbs(a.x() - b.x()) < 0.01 && qAbs(a.y() - b.y()) < 0.01;
+        if (!same)
+            qWarning() << a << "is not" << b;
+        return same;
+    }
+
+    // Where the first block of the design file of that name stands.
+    static QPointF storedFirstBlockAt(const QString& name)
+    {
+        designobj stored;
+        stored.SetDesignDefaults();
+        readallxml reader;
+        if (!reader.readdesignxml(gDesignsFolder + name + QStringLiteral(".sim"), &stored, nullptr, true))
+            return QPointF(-1, -1);
+        const QList<baseblockentity*> blocks = stored.blocks();
+        auto* first = qobject_cast<basegraphicentity*>(blocks.value(0));
+        const QPointF at = first ? first->InsertionPoint() : QPointF(-1, -1);
+        qDeleteAll(blocks);
+        return at;
     }
 
     bool disconnectAnsweringNo()
@@ -139,6 +179,16 @@ void tst_syncstate::markSendsExactlyWhenTheBytesDiffer_data()
     QTest::newRow("move, Yes to saving before opening again") << QStringList{ "move", "reopen" };
     QTest::newRow("printer location typed") << QStringList{ "printer" };
     QTest::newRow("printer location typed, move, undo") << QStringList{ "printer", "move", "undo" };
+    QTest::newRow("printer location typed, undo") << QStringList{ "printer", "undo" };
+    QTest::newRow("printer location typed twice, undo") << QStringList{ "printer return", "printer", "undo" };
+    QTest::newRow("printer location typed, undo, redo") << QStringList{ "printer", "undo", "redo" };
+    QTest::newRow("text typed in its panel") << QStringList{ "text" };
+    QTest::newRow("text typed in its panel, undo") << QStringList{ "text", "undo" };
+    QTest::newRow("another design duplicated") << QStringList{ "duplicate" };
+    QTest::newRow("move, another design duplicated") << QStringList{ "move", "duplicate" };
+    QTest::newRow("machine's design read back") << QStringList{ "readback" };
+    QTest::newRow("move, Yes to saving before the read-back") << QStringList{ "move", "readback" };
+    QTest::newRow("read back, move") << QStringList{ "readback", "move" };
 }
 
 // After any of these, Mark sends the design first exactly when the bytes on
@@ -170,9 +220,41 @@ void tst_syncstate::markSendsExactlyWhenTheBytesDiffer()
             // Opened while connected, it goes to the machine at once.
             QVERIFY(!emulator->take(QStringLiteral("DESIGN "), 8000).isEmpty());
             QTRY_VERIFY_WITH_TIMEOUT(!gPort->commandpending, 5000);
-        } else if (action == QLatin1String("printer")) {
-            QVERIFY(typePrinterLocation(QStringLiteral("2")));
+        } else if (action.startsWith(QLatin1String("printer"))) {
+            QVERIFY(typePrinterLocation(QStringLiteral("2"), action.endsWith(QLatin1String("return"))));
             QVERIFY(!window->undoGroup()->isClean());
+        } else if (action == QLatin1String("text")) {
+            QVERIFY(typeInPanel<textprop>(0, "txt_marktext", QStringLiteral("S"), true));
+            QCOMPARE(textAt(0)->CommandString(), QStringLiteral("LABELS"));
+        } else if (action == QLatin1String("duplicate")) {
+            // Design Functions: another design chosen and duplicated under
+            // a new name, the manager closed.
+            QVERIFY(writeDesign(QStringLiteral("Spare"), [](designobj& d) {
+                addText(d, 1, QStringLiteral(":STANDARD.mod"), QStringLiteral("SPARE"), QPointF(50, 300), 5);
+            }));
+            boxes->answers << QStringLiteral("select:Spare|Duplicate") << QStringLiteral("type:Spare copy")
+                           << QStringLiteral("Close");
+            QVERIFY(clickTool(window.get(), ui()->actionOpen_Design));
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(gDesignsFolder + QStringLiteral("Spare copy.sim")), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 5000);
+            QCOMPARE(storedSyncMark(QStringLiteral("Spare copy")), QStringLiteral("0"));
+            QCOMPARE(window->canvasView()->currentdesign->DesignName(), name);
+        } else if (action == QLatin1String("readback")) {
+            // The machine sends the design it holds, unasked; edits on show
+            // are saved first on "Yes", and the file keeps them without
+            // claiming the machine has them.
+            const bool edited = !window->undoGroup()->isClean();
+            const QPointF editedAt = textAt(0)->InsertionPoint();
+            if (edited)
+                boxes->answers << QStringLiteral("Yes");
+            QVERIFY(emulator->control(QStringLiteral("push designdata")));
+            QTRY_VERIFY_WITH_TIMEOUT(boxes->sawContaining(QStringLiteral("from the machine is shown unsaved")), 8000);
+            QTRY_VERIFY_WITH_TIMEOUT(!gPort->commandpending, 5000);
+            if (edited) {
+                QVERIFY(boxes->sawContaining(QStringLiteral("changes that are not saved")));
+                QVERIFY(samePlace(storedFirstBlockAt(name), editedAt));
+                QCOMPARE(storedSyncMark(name), QStringLiteral("0"));
+            }
         }
     }
     const QByteArray held = machineDesign();
@@ -190,6 +272,7 @@ void tst_syncstate::editSavedOfflineIsSentBeforeMarking_data()
     QTest::newRow("Save tool") << "save";
     QTest::newRow("Machine Properties closed") << "properties";
     QTest::newRow("Yes to saving before the design is opened again") << "reopen";
+    QTest::newRow("Yes to saving before the machine's design is read on connecting") << "readback";
 }
 
 // Synced, then moved while connected, disconnected without syncing, saved
@@ -211,15 +294,28 @@ void tst_syncstate::editSavedOfflineIsSentBeforeMarking()
     } else if (saving == QLatin1String("properties")) {
         QVERIFY(clickTool(window.get(), ui()->actionMachine_Properties));
         QTRY_VERIFY(!window->propertiesDialog());
-    } else {
+    } else if (saving == QLatin1String("reopen")) {
         boxes->answers << QStringLiteral("Yes");
         QVERIFY(showDesign(name));
         QVERIFY(window->undoGroup()->isClean());
     }
-    // The file holds the edit and does not claim the machine has it.
-    QCOMPARE(storedSyncMark(name), QStringLiteral("0"));
-
-    QVERIFY(connectMachine());
+    if (saving == QLatin1String("readback")) {
+        // Connecting reads the name of the machine's design and opens its
+        // file here, once the user has saved the edit on show.
+        const QPointF editedAt = textAt(0)->InsertionPoint();
+        gSoftDefaults->CurvesControl = true;
+        boxes->answers << QStringLiteral("Yes");
+        QVERIFY(connectMachine());
+        QTRY_VERIFY_WITH_TIMEOUT(boxes->sawContaining(QStringLiteral("changes that are not saved")), 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(window->undoGroup()->isClean() && !gPort->commandpending, 8000);
+        QVERIFY(samePlace(storedFirstBlockAt(name), editedAt));
+        QVERIFY(samePlace(textAt(0)->InsertionPoint(), editedAt));
+        QCOMPARE(storedSyncMark(name), QStringLiteral("0"));
+    } else {
+        // The file holds the edit and does not claim the machine has it.
+        QCOMPARE(storedSyncMark(name), QStringLiteral("0"));
+        QVERIFY(connectMachine());
+    }
     QVERIFY(markAndCheckWhatIsMarked());
     QTRY_VERIFY_WITH_TIMEOUT(!window->isLockedForMarking(), 5000);
     QCOMPARE(storedSyncMark(name), QStringLiteral("1"));
@@ -256,6 +352,45 @@ void tst_syncstate::openedDesignWhoseTransferBrokeIsSentBeforeMarking()
     QVERIFY(emulator->control(QStringLiteral("idle")));
     QTRY_VERIFY_WITH_TIMEOUT(!gPort->commandpending, 5000);
     QCOMPARE(storedSyncMark(QStringLiteral("Long")), QStringLiteral("0"));
+    QVERIFY(markAndCheckWhatIsMarked());
+}
+
+// The same over the serial line, where a piece of the design has no reply
+// timer of its own: the machine stays silent after a piece, the command
+// watchdog gives the transfer up and the link stays up. The machine does
+// not hold the design on show, so Mark sends it before starting.
+void tst_syncstate::openedDesignWhoseSerialTransferWasGivenUpIsSentBeforeMarking()
+{
+    QVERIFY(writeDesign(QStringLiteral("First"), [](designobj& d) {
+        addText(d, 1, QStringLiteral(":STANDARD.mod"), QStringLiteral("FIRST"), QPointF(50, 300), 5);
+    }));
+    QVERIFY(writeDesign(QStringLiteral("Long"), [](designobj& d) {
+        addText(d, 6, QStringLiteral(":English Sans.shm"), QStringLiteral("ABCDEFGHIJ"), QPointF(50, 150), 6);
+        addText(d, 6, QStringLiteral(":English Sans.shm"), QStringLiteral("KLMNOPQRST"), QPointF(50, 300), 6);
+    }));
+    gMachine->SetTypeofComnPort(true);
+    qputenv("BRIVOLTE_SERIAL_PORTS", QFile::encodeName(emulator->ptyPath));
+    LinkTimings timings = gPort->timings();
+    timings.commandWatchdogMs = 2000;
+    gPort->setTimings(timings);
+    QVERIFY(showDesign(QStringLiteral("First")));
+    QVERIFY(clickTool(window.get(), ui()->actionUSBConnect));
+    QVERIFY(!emulator->take(QStringLiteral("CMD 83"), 15000).isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(gPort->initialised && !gPort->commandpending, 10000);
+    QCOMPARE(gPort->linkType(), 1);
+
+    QVERIFY(emulator->control(QStringLiteral("noreplytopiece 1")));
+    emulator->forget();
+    QVERIFY(showDesign(QStringLiteral("Long")));
+    QVERIFY(!emulator->take(QStringLiteral("NOREPLY"), 15000).isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(boxes->sawContaining(QStringLiteral("stopped answering during a transfer")), 10000);
+    QVERIFY(!gPort->isSendingDesign());
+    QVERIFY(gPort->initialised);
+    // The machine drops the half design it got.
+    QVERIFY(emulator->control(QStringLiteral("idle")));
+    QTRY_VERIFY_WITH_TIMEOUT(!gPort->commandpending, 5000);
+    QCOMPARE(storedSyncMark(QStringLiteral("Long")), QStringLiteral("0"));
+    QVERIFY(machineDesign() != streamOnShow());
     QVERIFY(markAndCheckWhatIsMarked());
 }
 
@@ -348,6 +483,20 @@ void tst_syncstate::barcodePrinterEditsAreUnsavedChanges()
     QVERIFY(!window->undoGroup()->isClean());
     QVERIFY(ui()->actionSave_Design->isEnabled());
 
+    // The typing is one undo step: Undo takes it back, in the block and in
+    // the panel, and the design is its file again; Redo brings it back.
+    auto* printer = qobject_cast<nongraphicentity*>(blocksOf(window.get()).value(1));
+    QVERIFY(printer);
+    QVERIFY(clickTool(window.get(), ui()->actionUndo));
+    QCOMPARE(printer->PrinterLocation(), QStringLiteral("LPT1"));
+    QCOMPARE(location->text(), QStringLiteral("LPT1"));
+    QVERIFY(window->undoGroup()->isClean());
+    QVERIFY(!ui()->actionSave_Design->isEnabled());
+    QVERIFY(clickTool(window.get(), ui()->actionRedo));
+    QCOMPARE(printer->PrinterLocation(), QStringLiteral("LPT12"));
+    QCOMPARE(location->text(), QStringLiteral("LPT12"));
+    QVERIFY(!window->undoGroup()->isClean());
+
     boxes->answers << QStringLiteral("No");
     QVERIFY(clickTool(window.get(), ui()->actionQuit));
     QTRY_VERIFY(boxes->sawContaining(QStringLiteral("needs to be Saved")));
@@ -360,8 +509,8 @@ void tst_syncstate::barcodePrinterEditsAreUnsavedChanges()
     readallxml reader;
     QVERIFY(reader.readdesignxml(gDesignsFolder + name + QStringLiteral(".sim"), &stored, nullptr, true));
     const QList<baseblockentity*> blocks = stored.blocks();
-    auto* printer = qobject_cast<nongraphicentity*>(blocks.value(1));
-    const QString saved = printer ? printer->PrinterLocation() : QString();
+    auto* storedPrinter = qobject_cast<nongraphicentity*>(blocks.value(1));
+    const QString saved = storedPrinter ? storedPrinter->PrinterLocation() : QString();
     qDeleteAll(blocks);
     QCOMPARE(saved, QStringLiteral("LPT12"));
 }

@@ -1,6 +1,7 @@
 // The canvas background rendered 1:1 and read back pixel by pixel: grid and
 // frame in millimetres and inches, the design name and the link state.
 #include <QImage>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QtTest>
 
@@ -84,12 +85,23 @@ QImage expectedText(int width, int height, QPointF baseline, const QString& text
     return image;
 }
 
-// The lowest ink row of the first glyph (the leftmost 12 columns).
+// Where the canvas writes its texts: 2 mm (20 units) in from the frame's
+// left edge, the name's descenders 2 mm above the frame's bottom edge.
+constexpr double TextInset = 20;
+
+double nameBaseline(double frameBottom)
+{
+    QFont font;
+    font.setPointSize(20);
+    return frameBottom - TextInset - QFontMetricsF(font).descent();
+}
+
+// The lowest ink row of the first glyph (12 columns from the text's left).
 int firstGlyphBottom(const QImage& image, int top, int bottom)
 {
     int lowest = -1;
     for (int y = top; y < bottom; ++y) {
-        for (int x = 0; x < 12; ++x) {
+        for (int x = int(TextInset); x < int(TextInset) + 12; ++x) {
             if (isInk(image.pixel(x, y)))
                 lowest = y;
         }
@@ -217,13 +229,16 @@ void tst_designscene::designName()
     const int width = 1003;
     const int height = 760;
     const QImage image = render(view.mainscene, width, height);
-    const QImage expected = expectedText(width, height, QPointF(0, 700), shown);
-    // The band round the bottom edge of the marking window holds only the name.
+    const double baseline = nameBaseline(700);
+    const QImage expected = expectedText(width, height, QPointF(TextInset, baseline), shown);
+    // The band round the bottom edge of the marking window holds only the
+    // name, inside the window.
     QCOMPARE(inkBand(image, 640, 760), inkBand(expected, 640, 760));
     if (shown.isEmpty())
         return;
     const int bottom = firstGlyphBottom(image, 640, 760);
-    QVERIFY2(std::abs(bottom - 699) <= 1, qPrintable(QString::number(bottom)));
+    QVERIFY2(std::abs(bottom - (baseline - 1)) <= 1, qPrintable(QString::number(bottom)));
+    QVERIFY(bottom < 700 - TextInset);
 }
 
 void tst_designscene::linkState_data()
@@ -246,7 +261,7 @@ void tst_designscene::linkState()
     view.mainscene->isconnected = connected;
     view.mainscene->machinetime = QStringLiteral("12:00:00");
     const QImage image = render(view.mainscene, 1003, 703);
-    const QImage expected = expectedText(1003, 703, QPointF(0, 100), shown);
+    const QImage expected = expectedText(1003, 703, QPointF(TextInset, 100), shown);
     QCOMPARE(inkBand(image, 40, 140), inkBand(expected, 40, 140));
     const int bottom = firstGlyphBottom(image, 40, 140);
     QVERIFY2(std::abs(bottom - 99) <= 1, qPrintable(QString::number(bottom)));

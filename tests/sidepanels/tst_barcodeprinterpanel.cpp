@@ -25,6 +25,7 @@
 #include "commonviewfunc.h"
 #include "damagedentries.h"
 #include "globals.h"
+#include "mymainview.h"
 #include "listwidgetpick.h"
 #include "modaldriver.h"
 #include "panelfixtures.h"
@@ -137,9 +138,17 @@ class tst_barcodeprinterpanel : public QObject
         return nullptr;
     }
 
+    // Wired as the main window wires it: the panel's edits go to the canvas
+    // as undo steps, and the canvas's notices refresh the panel.
     barcodeprinterDialog* panelFor(SideHost& host)
     {
-        return host.put(new barcodeprinterDialog(printerOf(host), host.design.get()));
+        auto* panel = new barcodeprinterDialog(printerOf(host), host.design.get());
+        connect(panel, &barcodeprinterDialog::editRequested, host.view, &mymainview::changebarcodeprinter);
+        connect(host.view, &mymainview::updatevalues, panel, [panel](baseblockentity* block, bool value) {
+            if (value && block == panel->block())
+                panel->refreshvalues();
+        });
+        return host.put(panel);
     }
 
 private slots:
@@ -159,6 +168,7 @@ private slots:
     void templateNotAPlainFile_data();
     void templateNotAPlainFile();
     void locationStoredPerKeystroke();
+    void editsAreUndoSteps();
     void previousAndNext();
     void jobReachesThePrinterPort();
 };
@@ -259,8 +269,75 @@ void tst_barcodeprinterpanel::mappingStoredAtEveryStep()
     QTest::mouseClick(button(panel, "btn_removeentry"), Qt::LeftButton);
     QCOMPARE(table(panel)->rowCount(), 0);
     QCOMPARE(printer->BarCombination(), QString());
-    // Non-graphic blocks change in place: nothing on the undo stack.
-    QCOMPARE(host.undoSteps(), 0);
+    // Each change of the mapping is a step of its own.
+    QCOMPARE(host.undoSteps(), 5);
+}
+
+// Undo and Redo take the mapping, the template and the location back and
+// forth, and the panel shows what the block holds after each.
+void tst_barcodeprinterpanel::editsAreUndoSteps()
+{
+    Fixture fixture;
+    SideHost host;
+    QVERIFY(host.open(fixture.file));
+    QVERIFY(host.showWindow());
+    nongraphicentity* printer = printerOf(host);
+    barcodeprinterDialog* panel = panelFor(host);
+    QUndoStack* stack = host.view->undostack;
+    QVERIFY(stack->isClean());
+
+    const modaldriver::Reply taken =
+        modaldriver::whenShown([](QWidget* chooser) { listwidgetpick::choose(chooser, QStringLiteral("label.prn")); });
+    QTest::mouseClick(button(panel, "btn_selectprn"), Qt::LeftButton);
+    MODAL_ACTED(taken);
+    QCOMPARE(stack->count(), 1);
+    selectInTemplate(panel, 1, 3, 6);
+    QTest::mouseClick(button(panel, "btn_addentry"), Qt::LeftButton);
+    QCOMPARE(printer->BarCombination(), QStringLiteral("SERIAL:1;"));
+    QCOMPARE(stack->count(), 2);
+
+    // Keystrokes of one run of typing are one step; Return ends the run.
+    auto* location = child<QLineEdit>(panel, "txt_prnlocation");
+    location->setFocus();
+    QTest::keyClick(location, Qt::Key_End);
+    QTest::keyClicks(location, QStringLiteral("-A"));
+    QTest::keyClick(location, Qt::Key_Return);
+    QTest::keyClicks(location, QStringLiteral("B"));
+    QCOMPARE(printer->PrinterLocation(), QStringLiteral("LPT1-AB"));
+    QCOMPARE(stack->count(), 4);
+
+    stack->undo();
+    QCOMPARE(printer->PrinterLocation(), QStringLiteral("LPT1-A"));
+    QCOMPARE(location->text(), QStringLiteral("LPT1-A"));
+    stack->undo();
+    QCOMPARE(printer->PrinterLocation(), QStringLiteral("LPT1"));
+    QCOMPARE(location->text(), QStringLiteral("LPT1"));
+    stack->undo();
+    QCOMPARE(printer->BarCombination(), QString());
+    QCOMPARE(table(panel)->rowCount(), 0);
+    stack->undo();
+    QVERIFY(printer->PRNFileName().isEmpty());
+    QVERIFY(child<QLineEdit>(panel, "txt_prnfile")->text().isEmpty());
+    QVERIFY(child<QPlainTextEdit>(panel, "txt_prncontents")->toPlainText().isEmpty());
+    QVERIFY(stack->isClean());
+
+    stack->redo();
+    stack->redo();
+    QCOMPARE(child<QPlainTextEdit>(panel, "txt_prncontents")->toPlainText(), TemplateShown);
+    QCOMPARE(rowTexts(panel), QStringList { "SERIAL" });
+    QCOMPARE(printer->BarCombination(), QStringLiteral("SERIAL:1;"));
+    stack->redo();
+    stack->redo();
+    QCOMPARE(location->text(), QStringLiteral("LPT1-AB"));
+    QCOMPARE(printer->PrinterLocation(), QStringLiteral("LPT1-AB"));
+
+    // Typed back to where the run began: the run leaves no step.
+    QTest::keyClick(location, Qt::Key_Return);
+    QTest::keyClicks(location, QStringLiteral("C"));
+    QCOMPARE(stack->count(), 5);
+    QTest::keyClick(location, Qt::Key_Backspace);
+    QCOMPARE(printer->PrinterLocation(), QStringLiteral("LPT1-AB"));
+    QCOMPARE(stack->count(), 4);
 }
 
 void tst_barcodeprinterpanel::reopenedFromTheStoredString_data()

@@ -299,9 +299,11 @@ void tst_displayview::nameRules()
     QCOMPARE(renderNamed("Copy of Untitled 3"), newDesign);
     QVERIFY(renderNamed("untitled") != newDesign);
     QVERIFY(renderNamed("Plate") != newDesign);
-    // Above the bottom edge, from the left.
+    // Inside the window above its bottom edge, set in from its left edge.
     const QImage plate = renderNamed("Plate");
-    QVERIFY(inkAround(plate, QPoint(20, 690), 10, NameGrey) > 0);
+    QVERIFY(inkAround(plate, QPoint(28, 665), 10, NameGrey) > 0);
+    QCOMPARE(inkAround(plate, QPoint(8, 665), 6, NameGrey), 0);
+    QCOMPARE(inkAround(plate, QPoint(60, 692), 6, NameGrey), 0);
     QCOMPARE(countColour(renderNamed(""), NameGrey), 0);
 }
 

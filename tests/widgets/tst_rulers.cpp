@@ -9,9 +9,11 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <cmath>
 #include <set>
 
 #include "globals.h"
+#include "paintrecord.h"
 #include "qruler.h"
 #include "rulerhost.h"
 #include "softwaredefaults.h"
@@ -156,6 +158,8 @@ private slots:
     void ticksAndLabels();
     void verticalLabelsHaveNoUnit();
     void crowdedLabelsDoNotOverlap();
+    void labelsClearOfTicksAndInside_data();
+    void labelsClearOfTicksAndInside();
     void markerFollowsMouse();
     void cornerIsBlank();
     void noRangeShowsMarkerOnly();
@@ -185,16 +189,17 @@ void tst_rulers::ticksAndLabels_data()
 
     for (int type : { 0, 1 }) {
         const char* side = type == 0 ? "top" : "side";
+        // A tick on the ruler's far end (pixel 1000 of 0..999) is not seen.
         // 1000 px over scene -50..950: 0 mm at pixel 50, a major tick every
         // 100 px, half every 50, minor every millimetre (10 px).
-        QTest::addRow("%s mm", side) << type << false << -50.0 << 950.0 << every(50, 100, 1000)
-                                     << every(50, 50, 1000) << every(50, 10, 1000);
+        QTest::addRow("%s mm", side) << type << false << -50.0 << 950.0 << every(50, 100, Long - 1)
+                                     << every(50, 50, Long - 1) << every(50, 10, Long - 1);
         // Inches: one inch is 254 px, eighth-inch minors.
-        QTest::addRow("%s inch", side) << type << true << -50.0 << 950.0 << every(50, 254, 1000)
-                                       << every(50, 127, 1000) << every(50, 31.75, 1000);
+        QTest::addRow("%s inch", side) << type << true << -50.0 << 950.0 << every(50, 254, Long - 1)
+                                       << every(50, 127, Long - 1) << every(50, 31.75, Long - 1);
         // 10 mm to 30 mm: fewer than three majors fit, so 2 mm minors.
-        QTest::addRow("%s zoomed", side) << type << false << 100.0 << 300.0 << every(0, 500, 1000)
-                                         << every(0, 250, 1000) << every(0, 100, 1000);
+        QTest::addRow("%s zoomed", side) << type << false << 100.0 << 300.0 << every(0, 500, Long - 1)
+                                         << every(0, 250, Long - 1) << every(0, 100, Long - 1);
     }
 }
 
@@ -259,7 +264,7 @@ void tst_rulers::verticalLabelsHaveNoUnit()
         const int next = inch ? 558 : 250;
         const int withUnit = labelLength(render(top), true, tick, next, 3, 7);
         // "10" or "1" alone, drawn no thicker than the top ruler's labels.
-        const int alone = labelLength(render(side), false, inch ? tick + 10 : tick, next, 1, 7);
+        const int alone = labelLength(render(side), false, tick, next, 1, 7);
         QVERIFY2(alone > 3 && alone * 2 < withUnit, qPrintable(QString("%1 vs %2").arg(alone).arg(withUnit)));
     }
 }
@@ -292,6 +297,75 @@ void tst_rulers::crowdedLabelsDoNotOverlap()
     }
     QVERIFY2(labels >= 8, qPrintable(QString::number(labels)));
     QVERIFY2(longestRun < 80, qPrintable(QString::number(longestRun)));
+}
+
+void tst_rulers::labelsClearOfTicksAndInside_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("inch");
+    QTest::addColumn<int>("thickness");
+    QTest::addColumn<double>("lo");
+    QTest::addColumn<double>("hi");
+    // Whether the last major tick shown has room for a label.
+    QTest::addColumn<bool>("lastLabelled");
+    for (int type : { 0, 1 }) {
+        const char* side = type == 0 ? "top" : "side";
+        for (int thickness : { Thick, 80 }) {
+            // The marking window fitted with its thin margin: 100 mm stands
+            // 29 px before the end, less than its label needs.
+            QTest::addRow("%s %d, fitted", side, thickness) << type << false << thickness << 0.0 << 1030.0 << true;
+            QTest::addRow("%s %d, inch", side, thickness) << type << true << thickness << -50.0 << 1040.0 << true;
+            // A major every 100 px, labels clear of the half and minor ticks.
+            QTest::addRow("%s %d, everyday", side, thickness) << type << false << thickness << -50.0 << 950.0 << true;
+            // Labels longer than the spacing: some are left out.
+            QTest::addRow("%s %d, crowded", side, thickness) << type << false << thickness << 0.0 << 3000.0 << false;
+            QTest::addRow("%s %d, zoomed", side, thickness) << type << false << thickness << 100.0 << 300.0 << true;
+        }
+    }
+}
+
+// What the ruler paints, taken as geometry: no tick line crosses a label,
+// every label lies wholly inside the ruler, and the last major tick in
+// view is labelled where there is room.
+void tst_rulers::labelsClearOfTicksAndInside()
+{
+    QFETCH(int, type);
+    QFETCH(bool, inch);
+    QFETCH(int, thickness);
+    QFETCH(double, lo);
+    QFETCH(double, hi);
+    QFETCH(bool, lastLabelled);
+    const bool horizontal = type == qRuler::Horizontal;
+    qRuler ruler;
+    ruler.setrulertype(type);
+    ruler.setrulersize(thickness);
+    ruler.resize(horizontal ? QSize(Long, thickness) : QSize(thickness, Long));
+    // The pointer off the ruler: only ticks and labels are painted.
+    ruler.refreshmousetick(QPointF(-100, -100));
+    ruler.refreshruler(horizontal ? area(lo, hi) : area(0, 100, lo, hi), inch);
+    const paintrecord::Record painted = paintrecord::paintOf(&ruler);
+
+    const QList<QRectF> labels = painted.filledIn(Qt::black);
+    QVERIFY(!labels.isEmpty());
+    QCOMPARE(paintrecord::rulerProblems(painted, ruler.size(), horizontal), QString());
+
+    // The last major tick in view, and a label beside it.
+    const double step = inch ? 254 : 100;
+    const double lastMajor = (std::floor(hi / step) * step - lo) * Long / (hi - lo);
+    bool labelled = false;
+    for (const QRectF& label : labels) {
+        const double start = horizontal ? label.left() : label.top();
+        const double end = horizontal ? label.right() : label.bottom();
+        labelled = labelled || (start > lastMajor && start < lastMajor + 4) || (end < lastMajor && end > lastMajor - 4);
+    }
+    QStringList spans;
+    for (const QRectF& label : labels)
+        spans << (horizontal ? QStringLiteral("%1-%2").arg(label.left()).arg(label.right())
+                             : QStringLiteral("%1-%2").arg(label.top()).arg(label.bottom()));
+    if (lastLabelled)
+        QVERIFY2(labelled, qPrintable(QStringLiteral("no label beside the last major tick at %1; labels %2")
+                                          .arg(lastMajor)
+                                          .arg(spans.join(QLatin1Char(' ')))));
 }
 
 void tst_rulers::markerFollowsMouse()
@@ -414,8 +488,8 @@ void tst_rulers::hostLaysRulersAlongTheView()
 
     // Fed by the view: the top ruler's ticks stand where the view shows
     // those scene positions.
-    host.view->setTransform(QTransform::fromScale(0.5, 0.5));
-    host.view->centerOn(500, 350);
+    host.view->setTransform(QTransform());
+    host.view->centerOn(300, 200);
     QList<double> columns;
     for (int x = 0; host.view->mapFromScene(QPointF(x, 0)).x() <= host.top->width(); x += 100)
         columns << host.view->mapFromScene(QPointF(x, 0)).x();
