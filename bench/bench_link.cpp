@@ -20,6 +20,7 @@
 
 #include "globals.h"
 #include "portmasterallports.h"
+#include "windowgap.h"
 
 #ifdef BRIVOLTE_EMULATOR
 
@@ -104,24 +105,14 @@ void BM_DesignOverSerialLine(benchmark::State& state)
     const qint64 bytesOnLine = length + 1 + 3 * pieces;
     const double limitSeconds = bytesOnLine * (800e-6 + 10.0 / 115200.0);
     double total = 0.0;
-    // The caller's thread stays free between pieces: a 10 ms timer in it
-    // shows the longest it was held up at once (one piece at its pacing).
-    QTimer ticker;
-    ticker.setTimerType(Qt::PreciseTimer);
-    ticker.setInterval(10);
-    QElapsedTimer tickClock;
-    qint64 lastTick = 0;
-    qint64 longestHoldNs = 0;
-    QObject::connect(&ticker, &QTimer::timeout, [&] {
-        const qint64 now = tickClock.nsecsElapsed();
-        longestHoldNs = qMax(longestHoldNs, now - lastTick);
-        lastTick = now;
-    });
+    // The caller's thread stays free while the sender thread paces the
+    // bytes: a 10 ms timer in it shows the longest it was held up at once.
+    windowgap::Ticker ticker;
+    qint64 longestHoldMs = 0;
+    qint64 longestWallMs = 0;
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
-        tickClock.start();
-        lastTick = 0;
         ticker.start();
         bool done = false;
         const auto connection = QObject::connect(&port, &PortMasterAllPorts::DesignSentSuccessful, [&done] { done = true; });
@@ -131,6 +122,8 @@ void BM_DesignOverSerialLine(benchmark::State& state)
             loop.exec();
         QObject::disconnect(connection);
         ticker.stop();
+        longestHoldMs = qMax(longestHoldMs, ticker.longestGapMs());
+        longestWallMs = qMax(longestWallMs, ticker.longestWallGapMs());
         if (!done) {
             state.SkipWithError("the design was not confirmed");
             break;
@@ -143,7 +136,10 @@ void BM_DesignOverSerialLine(benchmark::State& state)
     state.counters["limit_s"] = limitSeconds;
     state.counters["ratio_to_limit"] = state.iterations() ? total / state.iterations() / limitSeconds : 0.0;
     state.counters["piece_limit_ms"] = (1 + 320 + 3) * (800e-6 + 10.0 / 115200.0) * 1000.0;
-    state.counters["longest_hold_ms"] = longestHoldNs / 1e6;
+    // Held: the gap less the time the thread stood in the processor's
+    // queue; by the clock: as the gap was seen.
+    state.counters["longest_hold_ms"] = double(longestHoldMs);
+    state.counters["longest_gap_by_clock_ms"] = double(longestWallMs);
     busyEnd = true;
     for (std::thread& thread : busy)
         thread.join();

@@ -4,6 +4,9 @@
 #include <cstring>
 #include <ctime>
 #include <poll.h>
+#include <pthread.h>
+#include <sched.h>
+#include <sys/resource.h>
 #include <sys/prctl.h>
 #include <unistd.h>
 
@@ -20,6 +23,19 @@ qint64 nowNs()
 constexpr qint64 StallLimitNs = 5000000000LL;
 // Sleeping ends this early; the rest of a pause is waited out on the clock.
 constexpr qint64 SpinNs = 150000;
+
+// On a busy computer a thread woken from its sleep may wait for a processor
+// and every late wake-up lengthens the transfer (never a pause: those are
+// counted from each write). Where the system allows it, the sender runs
+// ahead of ordinary threads; elsewhere it runs as one of them.
+void raisePriority()
+{
+    sched_param lowestRealTime {};
+    lowestRealTime.sched_priority = sched_get_priority_min(SCHED_FIFO);
+    if (pthread_setschedparam(pthread_self(), SCHED_FIFO, &lowestRealTime) == 0)
+        return;
+    setpriority(PRIO_PROCESS, 0, -10);
+}
 
 }
 
@@ -90,7 +106,9 @@ void SerialPacer::cancel()
 
 void SerialPacer::waitUntil(qint64 deadlineNs) const
 {
-    qint64 left = deadlineNs - nowNs();
+    // Most of a pause is slept; its end is waited out on the clock, so the
+    // next byte leaves as soon as it may.
+    const qint64 left = deadlineNs - nowNs();
     if (left > SpinNs + 50000) {
         const qint64 wakeAt = deadlineNs - SpinNs;
         timespec at { time_t(wakeAt / 1000000000LL), long(wakeAt % 1000000000LL) };
@@ -129,6 +147,7 @@ void SerialPacer::run()
 {
     // Wake-ups as close to the deadline as the system allows.
     prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
+    raisePriority();
     std::unique_lock<std::mutex> lock(mutex);
     while (true) {
         wake.wait(lock, [this] { return stopping || !queue.empty(); });
