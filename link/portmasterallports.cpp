@@ -439,11 +439,11 @@ void PortMasterAllPorts::expectReply(int milliseconds, const QString& unanswered
     replytimer->start(milliseconds);
 }
 
-QString PortMasterAllPorts::unansweredReason(const QString& sentence) const
+QString PortMasterAllPorts::unansweredReason() const
 {
-    // The sentence says what went unanswered; %1 is the wait in seconds.
     const int waitMs = linktype == 0 ? linkTimings.tcpReplyWaitMs : linkTimings.serialReplyWaitMs;
-    return sentence.arg(QLocale().toString(waitMs / 1000.0, 'g', 3));
+    return tr("The machine did not answer within %1 s; the link to it is closed.")
+        .arg(QLocale().toString(waitMs / 1000.0, 'g', 3));
 }
 
 void PortMasterAllPorts::replytimeout()
@@ -462,7 +462,7 @@ void PortMasterAllPorts::replytimeout()
     if (uploading)
         failTransfer(tr("The machine did not answer a piece of the design in time."));
     else if (parser.downloading())
-        failTransfer(reason.isEmpty() ? tr("The machine stopped sending the design.") : reason);
+        failTransfer(reason.isEmpty() ? tr("The machine stopped answering during a transfer.") : reason);
     else if (!reason.isEmpty()) {
         commandpending = false;
         qWarning().noquote() << reason;
@@ -476,8 +476,8 @@ void PortMasterAllPorts::replytimeout()
 
 void PortMasterAllPorts::serialWriteFailed(const QString& reason)
 {
-    const QString text = tr("A command could not be written to the serial port: %1").arg(reason);
-    qWarning().noquote() << text;
+    const QString text = tr("A command could not be written to the serial port.");
+    qWarning().noquote() << text << reason;
     DisconnectPort();
     emit LinkFailure(text);
 }
@@ -615,8 +615,10 @@ void PortMasterAllPorts::failTransfer(const QString& reason)
 
 void PortMasterAllPorts::pauseLink(int milliseconds, std::function<void()> then)
 {
-    // The writer and the replies after this one wait; the window does not.
+    // The writer and the replies after this one wait; the window does not,
+    // and sees the writer busy meanwhile.
     linkPaused = true;
+    commandpending = true;
     afterPause = std::move(then);
     pausetimer->start(qMax(0, milliseconds));
 }
@@ -627,6 +629,7 @@ void PortMasterAllPorts::pauseEnded()
         return;
     const quint64 generation = linkGeneration;
     linkPaused = false;
+    commandpending = false;
     const std::function<void()> then = std::move(afterPause);
     afterPause = nullptr;
     if (then)

@@ -171,7 +171,7 @@ private:
                    std::function<void()> afterWrite = {});
     bool writerBusy() const { return markinginprogress || commandpending || linkPaused; }
     void pauseLink(int milliseconds, std::function<void()> then);
-    QString unansweredReason(const QString& sentence) const;
+    QString unansweredReason() const;
     void handle(const ReplyParser::Event& event);
     void requestDesign(bool repeated);
     void failTransfer(const QString& reason);

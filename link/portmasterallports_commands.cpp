@@ -71,8 +71,7 @@ void PortMasterAllPorts::requestDesign(bool repeated)
     if (!repeated)
         designRepeats = 0;
     parser.clearDownload();
-    const QString unanswered =
-        unansweredReason(tr("The machine did not answer the design request within %1 s; the link to it is closed."));
+    const QString unanswered = unansweredReason();
     sendBytes(MachineCommands::command(MachineCommands::ReadDesign), linktype == 0, false, unanswered);
 }
 
@@ -92,8 +91,7 @@ void PortMasterAllPorts::getdesignnamefrommachine()
 
 void PortMasterAllPorts::getcountervaluesfrommachine()
 {
-    const QString unanswered =
-        unansweredReason(tr("The machine did not answer the counter read-back within %1 s; the link to it is closed."));
+    const QString unanswered = unansweredReason();
     sendBytes(MachineCommands::command(MachineCommands::CounterValues), linktype == 0, false, unanswered);
 }
 
@@ -105,8 +103,7 @@ void PortMasterAllPorts::switchoffmachine(bool poweroff)
     // answer (or when none comes in time); over the serial line it ends once
     // the command is out. A command the busy writer refuses still ends it.
     const bool tcp = linktype == 0;
-    const QString unanswered =
-        unansweredReason(tr("The machine did not answer the switch-off within %1 s; the link to it is closed."));
+    const QString unanswered = unansweredReason();
     const auto written = [this, tcp] {
         if (!tcp)
             finishSwitchOff();
@@ -131,15 +128,13 @@ void PortMasterAllPorts::gethebatteryreading()
         pollAfterPause = true;
         return;
     }
-    const QString unanswered =
-        unansweredReason(tr("The machine did not answer the battery reading within %1 s; the link to it is closed."));
+    const QString unanswered = unansweredReason();
     sendBytes(MachineCommands::command(MachineCommands::BatteryReading), linktype == 0, false, unanswered);
 }
 
 void PortMasterAllPorts::getmoredesignbytes()
 {
-    const QString unanswered = unansweredReason(
-        tr("The machine did not answer the request for the rest of the design within %1 s; the link to it is closed."));
+    const QString unanswered = unansweredReason();
     sendBytes(MachineCommands::command(MachineCommands::MoreDesignBytes), true, true, unanswered);
 }
 

@@ -134,7 +134,7 @@ bool SerialPacer::writeByte(int fd, char byte, QString* reason)
         }
         // The port's buffer is full: wait until it takes a byte again.
         if (nowNs() - started > StallLimitNs) {
-            *reason = tr("the port took no byte for %1 s").arg(StallLimitNs / 1000000000LL);
+            *reason = QStringLiteral("the port took no byte for %1 s").arg(StallLimitNs / 1000000000LL);
             return false;
         }
         pollfd watched { fd, POLLOUT, 0 };

@@ -335,6 +335,10 @@ Anyar</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The machine did not answer within %1 s; the link to it is closed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Sending Design to Machine</source>
         <translation type="unfinished"></translation>
     </message>

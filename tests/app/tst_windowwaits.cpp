@@ -224,7 +224,7 @@ private slots:
         const qint64 downAt = monotonicMs();
         if (silent) {
             QVERIFY(messages.waitFor(1));
-            QVERIFY2(messages.anyContains(QStringLiteral("did not answer the switch-off")),
+            QVERIFY2(messages.anyContains(QStringLiteral("did not answer within")),
                  qPrintable(messages.texts.join(QLatin1Char('|'))));
         } else {
             QCOMPARE(messages.texts, QStringList());
@@ -268,7 +268,7 @@ private slots:
         QVERIFY(!machine->take(QStringLiteral("CMD 8d"), 5000).isEmpty());
         ticker.start();
         QVERIFY(messages.waitFor(1, 15000));
-        QVERIFY2(messages.anyContains(QStringLiteral("did not answer the battery reading")),
+        QVERIFY2(messages.anyContains(QStringLiteral("did not answer within")),
                  qPrintable(messages.texts.join(QLatin1Char('|'))));
         QTRY_VERIFY(!gPort->initialised);
         judgeGap("an unanswered battery poll");
@@ -307,7 +307,7 @@ private slots:
             QVERIFY(failed.wait(15000));
             judgeGap("an unanswered counter read-back");
             QVERIFY(messages.waitFor(1, 15000));
-            QVERIFY2(messages.anyContains(QStringLiteral("did not answer the counter read-back")),
+            QVERIFY2(messages.anyContains(QStringLiteral("did not answer within")),
                  qPrintable(messages.texts.join(QLatin1Char('|'))));
             QTRY_VERIFY(!gPort->initialised);
         } else {
@@ -384,7 +384,7 @@ private slots:
             QVERIFY(failed.wait(15000));
             judgeGap("an unanswered design frame");
             QVERIFY(messages.waitFor(1, 15000));
-            QVERIFY2(messages.anyContains(QStringLiteral("did not answer the request for the rest")),
+            QVERIFY2(messages.anyContains(QStringLiteral("did not answer within")),
                  qPrintable(messages.texts.join(QLatin1Char('|'))));
             QTRY_VERIFY(!gPort->initialised);
         } else {
