@@ -77,6 +77,17 @@ class tst_windowwaits : public QObject, protected LinkWindowHarness
         return startEmulator({ QStringLiteral("--state"), state, QStringLiteral("--stamps") });
     }
 
+    // The window over a new port object. A failure the link reports ends
+    // the timing before the window shows its message: what is timed is the
+    // wait, not the message box.
+    void openTimedWindow()
+    {
+        makePort();
+        QObject::connect(gPort, &PortMasterAllPorts::LinkFailure, gPort, [this] { ticker.stop(); });
+        window = shownWindow();
+        QVERIFY(window);
+    }
+
     void setTimings(const std::function<void(LinkTimings&)>& change)
     {
         LinkTimings timings = gPort->timings();
@@ -143,7 +154,7 @@ private slots:
             useSerial({ machine->ptyPath });
         else
             useTcp(machine->tcpPort);
-        openWindow();
+        openTimedWindow();
         setTimings([](LinkTimings& timings) { timings.markingCompletePauseMs = 1000; });
         HeldDesign plate(QStringLiteral("plate"));
         showPlate(plate);
@@ -207,7 +218,7 @@ private slots:
         EmulatorProcess* machine = startMachine();
         QVERIFY(machine);
         useTcp(machine->tcpPort);
-        openWindow();
+        openTimedWindow();
         setTimings([](LinkTimings& timings) {
             timings.switchOffPauseMs = 1000;
             timings.tcpReplyWaitMs = 3000;
@@ -257,7 +268,7 @@ private slots:
         EmulatorProcess* machine = startMachine();
         QVERIFY(machine);
         useTcp(machine->tcpPort);
-        openWindow();
+        openTimedWindow();
         setTimings([](LinkTimings& timings) {
             timings.batteryMs = 300;
             timings.tcpReplyWaitMs = 3000;
@@ -296,7 +307,7 @@ private slots:
         QVERIFY(machine->control(QStringLiteral("counters 2a000000")));
         QVERIFY(machine->control(silent ? QStringLiteral("mute 90") : QStringLiteral("late 90 4000")));
         gSoftDefaults->CurvesControl = true;
-        openWindow();
+        openTimedWindow();
         MessageCollector messages;
 
         QVERIFY(clickConnect());
@@ -333,7 +344,7 @@ private slots:
         EmulatorProcess* machine = startMachine(onMachine.stream());
         QVERIFY(machine);
         useTcp(machine->tcpPort);
-        openWindow();
+        openTimedWindow();
         setTimings([](LinkTimings& timings) { timings.repeatDesignPauseMs = 3000; });
         MessageCollector messages;
         QVERIFY(connectAndSettle(machine));
@@ -370,7 +381,7 @@ private slots:
         QVERIFY(machine);
         useTcp(machine->tcpPort);
         QVERIFY(machine->control(QStringLiteral("chunk 60")));
-        openWindow();
+        openTimedWindow();
         setTimings([](LinkTimings& timings) { timings.tcpReplyWaitMs = 3000; });
         MessageCollector messages;
         QVERIFY(connectAndSettle(machine));

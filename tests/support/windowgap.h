@@ -60,6 +60,8 @@ public:
     }
     void stop()
     {
+        if (!timer.isActive())
+            return;
         tick();
         timer.stop();
     }
