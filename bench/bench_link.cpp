@@ -1,7 +1,9 @@
 // A design sent to the machine emulator over a pseudo-terminal opened as a
 // serial port, against the pacing limit: every byte on the line takes its
-// own time at 115200 baud plus the 800 microsecond pause after it. The
-// longest hold of the caller's thread is reported beside it.
+// own time at 115200 baud plus the 800 microsecond pause after it. Beside
+// it: the longest hold of the caller's thread, the shortest quiet time the
+// sender left between two bytes, and what the emulator's side of the line
+// saw. The second argument keeps every other core busy meanwhile.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -12,8 +14,13 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
 #include "globals.h"
 #include "portmasterallports.h"
+#include "windowgap.h"
 
 #ifdef BRIVOLTE_EMULATOR
 
@@ -76,30 +83,36 @@ void BM_DesignOverSerialLine(benchmark::State& state)
         return;
     }
 
+    // Other work on every other core, as on a busy computer.
+    std::atomic<bool> busyEnd { false };
+    std::vector<std::thread> busy;
+    if (state.range(1) != 0) {
+        const unsigned cores = qMax(2u, std::thread::hardware_concurrency());
+        for (unsigned core = 1; core < cores; ++core)
+            busy.emplace_back([&busyEnd] {
+                volatile quint64 sink = 0;
+                while (!busyEnd.load(std::memory_order_relaxed))
+                    sink = sink + 1;
+            });
+    }
+    port.resetSerialGaps();
+    emulator.write("gaps\n");
+    readLine(emulator, QStringLiteral("GAPS"));
+
     const int length = int(state.range(0));
     const QByteArray design = designOf(length);
     const int pieces = qMax(1, (length + 319) / 320);
     const qint64 bytesOnLine = length + 1 + 3 * pieces;
     const double limitSeconds = bytesOnLine * (800e-6 + 10.0 / 115200.0);
     double total = 0.0;
-    // The caller's thread stays free between pieces: a 10 ms timer in it
-    // shows the longest it was held up at once (one piece at its pacing).
-    QTimer ticker;
-    ticker.setTimerType(Qt::PreciseTimer);
-    ticker.setInterval(10);
-    QElapsedTimer tickClock;
-    qint64 lastTick = 0;
-    qint64 longestHoldNs = 0;
-    QObject::connect(&ticker, &QTimer::timeout, [&] {
-        const qint64 now = tickClock.nsecsElapsed();
-        longestHoldNs = qMax(longestHoldNs, now - lastTick);
-        lastTick = now;
-    });
+    // The caller's thread stays free while the sender thread paces the
+    // bytes: a 10 ms timer in it shows the longest it was held up at once.
+    windowgap::Ticker ticker;
+    qint64 longestHoldMs = 0;
+    qint64 longestWallMs = 0;
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
-        tickClock.start();
-        lastTick = 0;
         ticker.start();
         bool done = false;
         const auto connection = QObject::connect(&port, &PortMasterAllPorts::DesignSentSuccessful, [&done] { done = true; });
@@ -109,6 +122,8 @@ void BM_DesignOverSerialLine(benchmark::State& state)
             loop.exec();
         QObject::disconnect(connection);
         ticker.stop();
+        longestHoldMs = qMax(longestHoldMs, ticker.longestGapMs());
+        longestWallMs = qMax(longestWallMs, ticker.longestWallGapMs());
         if (!done) {
             state.SkipWithError("the design was not confirmed");
             break;
@@ -121,13 +136,36 @@ void BM_DesignOverSerialLine(benchmark::State& state)
     state.counters["limit_s"] = limitSeconds;
     state.counters["ratio_to_limit"] = state.iterations() ? total / state.iterations() / limitSeconds : 0.0;
     state.counters["piece_limit_ms"] = (1 + 320 + 3) * (800e-6 + 10.0 / 115200.0) * 1000.0;
-    state.counters["longest_hold_ms"] = longestHoldNs / 1e6;
+    // Held: the gap less the time the thread stood in the processor's
+    // queue; by the clock: as the gap was seen.
+    state.counters["longest_hold_ms"] = double(longestHoldMs);
+    state.counters["longest_gap_by_clock_ms"] = double(longestWallMs);
+    busyEnd = true;
+    for (std::thread& thread : busy)
+        thread.join();
+    state.counters["shortest_gap_us"] = port.shortestSerialGapNs() / 1e3;
+    // "GAPS <reads> <bytes> <shortest us> <reads of more than one byte>":
+    // the emulator may itself be kept from reading on a busy computer.
+    emulator.write("gaps\n");
+    const QStringList seen = readLine(emulator, QStringLiteral("GAPS")).split(QLatin1Char(' '));
+    if (seen.size() == 5) {
+        state.counters["line_reads"] = seen.at(1).toDouble();
+        state.counters["line_shortest_gap_us"] = seen.at(3).toDouble();
+        state.counters["line_batched_reads"] = seen.at(4).toDouble();
+    }
     emulator.write("quit\n");
     emulator.waitForFinished(5000);
 }
 
 }
 
-BENCHMARK(BM_DesignOverSerialLine)->Arg(2560)->Arg(10240)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DesignOverSerialLine)
+    ->Args({ 2560, 0 })
+    ->Args({ 10240, 0 })
+    ->Args({ 10240, 1 })
+    ->ArgNames({ "bytes", "busy" })
+    ->Iterations(2)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 #endif

@@ -1,18 +1,16 @@
 #include "portmasterallports.h"
 
 #include <QElapsedTimer>
+#include <QLocale>
 #include <QLoggingCategory>
 #include <QTcpSocket>
-#include <QThread>
 #include <QTimer>
-
-#include <chrono>
-#include <thread>
 
 #include "globals.h"
 #include "linkaddresses.h"
 #include "machinecommands.h"
 #include "machinetype.h"
+#include "serialpacer.h"
 #include "softwaredefaults.h"
 
 Q_LOGGING_CATEGORY(lcLink, "brivolte.link")
@@ -60,20 +58,48 @@ PortMasterAllPorts::PortMasterAllPorts(machinetype* currentMachine, QObject* par
     commandwatchdog = new QTimer(this);
     replytimer = new QTimer(this);
     markingwatch = new QTimer(this);
+    pausetimer = new QTimer(this);
+    quiettimer = new QTimer(this);
     markingwatch->setSingleShot(true);
     connect(markingwatch, &QTimer::timeout, this, &PortMasterAllPorts::markingwatchtimeout);
     // Each of these durations is part of the exchange with the machine: a
     // coarse timer could fire up to 5 % early.
-    for (QTimer* timer : { initchecktimer, commandtimer, connectiontimer, commandwatchdog, replytimer }) {
+    for (QTimer* timer :
+         { initchecktimer, commandtimer, connectiontimer, commandwatchdog, replytimer, pausetimer, quiettimer }) {
         timer->setSingleShot(true);
         timer->setTimerType(Qt::PreciseTimer);
     }
+    // The battery poll repeats until a write stops it: a poll the busy
+    // writer refused comes again one period later.
+    batterytimer->setTimerType(Qt::PreciseTimer);
     connect(commandtimer, SIGNAL(timeout()), this, SLOT(cmdtimeout()));
     connect(commandwatchdog, SIGNAL(timeout()), this, SLOT(commandwatchdogtimeout()));
     connect(replytimer, SIGNAL(timeout()), this, SLOT(replytimeout()));
+    connect(pausetimer, &QTimer::timeout, this, &PortMasterAllPorts::pauseEnded);
+    connect(quiettimer, &QTimer::timeout, this, &PortMasterAllPorts::quietEnded);
+    pacer = new SerialPacer(this);
+    connect(pacer, &SerialPacer::failed, this, &PortMasterAllPorts::serialWriteFailed);
 }
 
-PortMasterAllPorts::~PortMasterAllPorts() = default;
+PortMasterAllPorts::~PortMasterAllPorts()
+{
+    // What was queued for the serial port (a switch-off as the program
+    // closes) still goes out, at its pacing, before the port is closed.
+    if (serialport && serialport->isOpen())
+        pacer->finish();
+    else
+        pacer->cancel();
+}
+
+qint64 PortMasterAllPorts::shortestSerialGapNs() const
+{
+    return pacer->shortestGapNs();
+}
+
+void PortMasterAllPorts::resetSerialGaps()
+{
+    pacer->resetGaps();
+}
 
 QByteArray PortMasterAllPorts::make_point(int value)
 {
@@ -162,6 +188,12 @@ void PortMasterAllPorts::connecttoethernet(QString ipadd)
 {
     if (linktype != 0 || !tcpsocket)
         return;
+    if (quiettimer->isActive()) {
+        // The machine is still switching off: the attempt starts when the
+        // pause after the switch-off is over.
+        deferredConnect = [this, ipadd] { connecttoethernet(ipadd); };
+        return;
+    }
     initchecktimer->stop();
     batterytimer->stop();
     tcpsocket->abort();
@@ -207,6 +239,13 @@ void PortMasterAllPorts::clearLinkState()
     commandwatchdog->stop();
     replytimer->stop();
     markingwatch->stop();
+    pausetimer->stop();
+    linkPaused = false;
+    pollAfterPause = false;
+    afterPause = nullptr;
+    heldEvents.clear();
+    awaitedReply.clear();
+    switchOffAwaited = false;
     longestrunms = 0;
     ++linkGeneration;
 }
@@ -234,6 +273,10 @@ bool PortMasterAllPorts::ConntoSerialPort(QString myportname)
 {
     if (linktype != 1 || !serialport)
         return false;
+    if (quiettimer->isActive()) {
+        deferredConnect = [this, myportname] { ConntoSerialPort(myportname); };
+        return true;
+    }
     if (serialport->isOpen())
         serialport->close();
     serialport->setPortName(myportname);
@@ -282,6 +325,15 @@ void PortMasterAllPorts::iptimeout()
 
 void PortMasterAllPorts::disconnected()
 {
+    // Called as the serial port is about to close: the sender stops after
+    // the byte it is writing, before the port goes.
+    pacer->cancel();
+    if (switchOffAwaited) {
+        // The machine closed the link itself before it answered the
+        // switch-off: the pause after it still holds.
+        switchOffAwaited = false;
+        quiettimer->start(linkTimings.switchOffPauseMs);
+    }
     const bool wasTransferring = uploading || parser.downloading();
     if (wasTransferring)
         failTransfer(tr("The link to the machine was lost during a transfer."));
@@ -327,6 +379,12 @@ void PortMasterAllPorts::drain()
     pendingBytes.append(bytes);
     bytesReadCount += quint64(bytes.size());
     replytimer->stop();
+    awaitedReply.clear();
+    if (switchOffAwaited) {
+        // Any answer to the switch-off ends the link, as the machine does.
+        switchOffAwaited = false;
+        QMetaObject::invokeMethod(this, "finishSwitchOff", Qt::QueuedConnection);
+    }
 }
 
 void PortMasterAllPorts::readyRead()
@@ -343,7 +401,7 @@ void PortMasterAllPorts::readyRead()
 
 void PortMasterAllPorts::scheduleProcessing()
 {
-    if (processingScheduled || pendingBytes.isEmpty())
+    if (processingScheduled || linkPaused || (pendingBytes.isEmpty() && heldEvents.isEmpty()))
         return;
     processingScheduled = true;
     QMetaObject::invokeMethod(this, "processPending", Qt::QueuedConnection);
@@ -352,24 +410,25 @@ void PortMasterAllPorts::scheduleProcessing()
 void PortMasterAllPorts::processPending()
 {
     processingScheduled = false;
-    if (processing || !linkUp() || pendingBytes.isEmpty())
+    if (processing || linkPaused || !linkUp() || (pendingBytes.isEmpty() && heldEvents.isEmpty()))
         return;
     processing = true;
     const quint64 generation = linkGeneration;
-    QByteArray chunk;
-    chunk.swap(pendingBytes);
-    // Only the frame's keyword is logged: the rest may be a setup record,
-    // which carries the device-lock password, or any piece of one.
-    qCDebug(lcLink) << "Received" << chunk.size() << "bytes" << frameKeyword(chunk);
-    const QVector<ReplyParser::Event> events = parser.feed(chunk);
-    for (const ReplyParser::Event& event : events) {
-        if (generation != linkGeneration)
-            break;
-        handle(event);
+    if (heldEvents.isEmpty()) {
+        QByteArray chunk;
+        chunk.swap(pendingBytes);
+        // Only the frame's keyword is logged: the rest may be a setup record,
+        // which carries the device-lock password, or any piece of one.
+        qCDebug(lcLink) << "Received" << chunk.size() << "bytes" << frameKeyword(chunk);
+        heldEvents = parser.feed(chunk);
     }
+    // A pause begun by a handler holds the replies behind it until it ends.
+    while (!heldEvents.isEmpty() && generation == linkGeneration && !linkPaused)
+        handle(heldEvents.takeFirst());
     processing = false;
     if (generation != linkGeneration) {
         pendingBytes.clear();
+        heldEvents.clear();
         return;
     }
     // Answers to what the handlers wrote wait for the next pass of the
@@ -377,43 +436,25 @@ void PortMasterAllPorts::processPending()
     scheduleProcessing();
 }
 
-bool PortMasterAllPorts::waitForReply(int milliseconds)
+void PortMasterAllPorts::expectReply(int milliseconds, const QString& unanswered)
 {
-    QIODevice* device = linkDevice();
     // Counted from the start of the write: a reply read while the bytes
-    // were still going out counts.
-    const quint64 before = writeMark;
-    QElapsedTimer waited;
-    waited.start();
-    bool arrived = false;
-    while (device && device->isOpen()) {
-        drain();
-        if (bytesReadCount != before) {
-            arrived = true;
-            break;
-        }
-        const qint64 left = milliseconds - waited.elapsed();
-        if (left <= 0 || !device->waitForReadyRead(int(left))) {
-            drain();
-            arrived = bytesReadCount != before;
-            break;
-        }
-    }
-    // Bytes read here are handled by the event loop, never inside the
-    // writer or the handler that called it.
-    scheduleProcessing();
-    return arrived;
-}
-
-void PortMasterAllPorts::expectReply()
-{
-    // A design piece over TCP must be answered in time; the answer itself
-    // is handled from the event loop like any other.
+    // were still going out counts. The answer itself is handled from the
+    // event loop like any other.
+    drain();
     if (bytesReadCount != writeMark) {
         scheduleProcessing();
         return;
     }
-    replytimer->start(linkTimings.tcpReplyWaitMs);
+    awaitedReply = unanswered;
+    replytimer->start(milliseconds);
+}
+
+QString PortMasterAllPorts::unansweredReason() const
+{
+    const int waitMs = linktype == 0 ? linkTimings.tcpReplyWaitMs : linkTimings.serialReplyWaitMs;
+    return tr("The machine did not answer within %1 s; the link to it is closed.")
+        .arg(QLocale().toString(waitMs / 1000.0, 'g', 3));
 }
 
 void PortMasterAllPorts::replytimeout()
@@ -423,48 +464,44 @@ void PortMasterAllPorts::replytimeout()
         scheduleProcessing();
         return;
     }
+    const QString reason = awaitedReply;
+    awaitedReply.clear();
+    const bool endsSwitchOff = switchOffAwaited;
+    switchOffAwaited = false;
     qCDebug(lcLink) << "No reply in time; dropping the link";
+    // The user is told before the link goes.
     if (uploading)
         failTransfer(tr("The machine did not answer a piece of the design in time."));
-    DisconnectPort();
+    else if (parser.downloading())
+        failTransfer(reason.isEmpty() ? tr("The machine stopped answering during a transfer.") : reason);
+    else if (!reason.isEmpty()) {
+        commandpending = false;
+        qWarning().noquote() << reason;
+        emit LinkFailure(reason);
+    }
+    if (endsSwitchOff)
+        finishSwitchOff();
+    else
+        DisconnectPort();
 }
 
-bool PortMasterAllPorts::writeSerialPaced(const QByteArray& cmds)
+void PortMasterAllPorts::serialWriteFailed(const QString& reason)
 {
-    // Each byte goes out alone and the line then stays quiet for the pause.
-    // Deadlines are counted from the start, so the time to write never adds
-    // up: byte i leaves at i x (byte time + pause).
-    const qint64 periodNs = SerialByteNs + qint64(linkTimings.serialBytePauseUs) * 1000;
-    QElapsedTimer elapsed;
-    elapsed.start();
-    for (int i = 0; i <= cmds.size(); ++i) {
-        const qint64 deadline = qint64(i) * periodNs;
-        qint64 left = deadline - elapsed.nsecsElapsed();
-        if (left > 200000)
-            std::this_thread::sleep_for(std::chrono::nanoseconds(left - 150000));
-        while (elapsed.nsecsElapsed() < deadline) {
-        }
-        if (i == cmds.size())
-            break;
-        if (!serialport->isOpen())
-            return false;
-        if (serialport->write(cmds.constData() + i, 1) != 1 || !serialport->isOpen()) {
-            const QString reason = tr("A command could not be written to the serial port.");
-            qWarning().noquote() << reason << serialport->errorString();
-            DisconnectPort();
-            emit LinkFailure(reason);
-            return false;
-        }
-        serialport->flush();
-        if (!serialport->isOpen())
-            return false;
-    }
-    return true;
+    const QString text = tr("A command could not be written to the serial port.");
+    qWarning().noquote() << text << reason;
+    DisconnectPort();
+    emit LinkFailure(text);
 }
 
 bool PortMasterAllPorts::senddatatoport(QByteArray cmds, bool waitread, bool nochecking)
 {
-    if ((markinginprogress || commandpending) && !nochecking)
+    return sendBytes(cmds, waitread, nochecking, QString());
+}
+
+bool PortMasterAllPorts::sendBytes(const QByteArray& cmds, bool waitread, bool nochecking, const QString& unanswered,
+                                   std::function<void()> afterWrite)
+{
+    if (writerBusy() && !nochecking)
         return false;
     if (linktype == 0) {
         if (!tcpsocket || tcpsocket->state() != QAbstractSocket::ConnectedState)
@@ -481,13 +518,11 @@ bool PortMasterAllPorts::senddatatoport(QByteArray cmds, bool waitread, bool noc
             DisconnectPort();
             return false;
         }
-        if (!waitread)
-            return true;
-        if (waitForReply(linkTimings.tcpReplyWaitMs))
-            return true;
-        qCDebug(lcLink) << "No reply in time; dropping the link";
-        DisconnectPort();
-        return false;
+        if (waitread)
+            expectReply(linkTimings.tcpReplyWaitMs, unanswered);
+        if (afterWrite)
+            afterWrite();
+        return true;
     }
     if (linktype == 1) {
         if (!serialport || !serialport->isOpen())
@@ -499,15 +534,23 @@ bool PortMasterAllPorts::senddatatoport(QByteArray cmds, bool waitread, bool noc
         qCDebug(lcLink) << "Bytes to be sent at port = " << cmds.size();
         drain();
         writeMark = bytesReadCount;
-        if (!writeSerialPaced(cmds))
-            return false;
-        if (!waitread)
-            return true;
-        if (waitForReply(linkTimings.serialReplyWaitMs))
-            return true;
-        qCDebug(lcLink) << "No reply in time; dropping the link";
-        DisconnectPort();
-        return false;
+        // The sender thread writes the bytes at the line's pacing; what
+        // follows a write runs from the event loop once the last byte and
+        // the pause after it are through.
+        const quint64 generation = linkGeneration;
+        const qint64 count = cmds.size();
+        pacer->setPacing(SerialByteNs, qint64(linkTimings.serialBytePauseUs) * 1000);
+        pacer->enqueue(int(serialport->handle()), cmds,
+                       [this, generation, count, waitread, unanswered, afterWrite] {
+                           if (generation != linkGeneration || !linkUp())
+                               return;
+                           sockbyteswrite(count);
+                           if (waitread)
+                               expectReply(linkTimings.serialReplyWaitMs, unanswered);
+                           if (afterWrite)
+                               afterWrite();
+                       });
+        return true;
     }
     return false;
 }
@@ -525,8 +568,9 @@ void PortMasterAllPorts::cmdtimeout()
     commandtimer->stop();
     // A transfer keeps the writer to itself until it ends or the watchdog
     // gives it up: a battery poll between design pieces would land inside
-    // the design.
-    if (!batterytimer->isActive() && initialised && !uploading && !parser.downloading()) {
+    // the design. A reply still awaited keeps it too: the next command
+    // would start its wait afresh.
+    if (!batterytimer->isActive() && initialised && !uploading && !parser.downloading() && !replytimer->isActive()) {
         qCDebug(lcLink) << "Battery Read timer Started cmdtimeout called";
         commandpending = false;
         batterytimer->start(linkTimings.batteryMs);
@@ -580,8 +624,48 @@ void PortMasterAllPorts::failTransfer(const QString& reason)
     emit LinkFailure(reason);
 }
 
-void PortMasterAllPorts::pause(int milliseconds) const
+void PortMasterAllPorts::pauseLink(int milliseconds, std::function<void()> then)
 {
-    if (milliseconds > 0)
-        QThread::msleep(ulong(milliseconds));
+    // The writer and the replies after this one wait; the window does not,
+    // and sees the writer busy meanwhile.
+    linkPaused = true;
+    commandpending = true;
+    afterPause = std::move(then);
+    pausetimer->start(qMax(0, milliseconds));
+}
+
+void PortMasterAllPorts::pauseEnded()
+{
+    if (!linkPaused)
+        return;
+    const quint64 generation = linkGeneration;
+    linkPaused = false;
+    commandpending = false;
+    const std::function<void()> then = std::move(afterPause);
+    afterPause = nullptr;
+    if (then)
+        then();
+    if (generation != linkGeneration)
+        return;
+    if (pollAfterPause) {
+        pollAfterPause = false;
+        gethebatteryreading();
+    }
+    scheduleProcessing();
+}
+
+void PortMasterAllPorts::quietEnded()
+{
+    const std::function<void()> connect = std::move(deferredConnect);
+    deferredConnect = nullptr;
+    if (connect)
+        connect();
+}
+
+void PortMasterAllPorts::finishSwitchOff()
+{
+    switchOffAwaited = false;
+    DisconnectPort();
+    // The machine needs this long after a switch-off before a new link.
+    quiettimer->start(linkTimings.switchOffPauseMs);
 }

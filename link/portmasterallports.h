@@ -10,6 +10,7 @@
 #include <QTime>
 
 #include <functional>
+#include <QVector>
 
 #include "linktimings.h"
 #include "machinedesignsync.h"
@@ -18,6 +19,7 @@
 class QIODevice;
 class QTcpSocket;
 class QTimer;
+class SerialPacer;
 class machinetype;
 
 // The program's one link to the marking machine, over TCP (link type 0) or
@@ -26,11 +28,13 @@ class machinetype;
 // battery, sends every command through one writer and turns the machine's
 // replies into flags and signals.
 //
-// Everything runs on the GUI thread. The writer blocks in bounded waits;
-// replies that arrive meanwhile are collected and handled in order from the
-// event loop, never inside a wait and never by a nested handler. A design
-// goes out one piece per reply, each piece from the event loop, so the
-// caller's thread is busy with at most one piece at a time.
+// Nothing here waits in place: every pause and reply wait the machine needs
+// is a timer, and the bytes for the serial port go out from a small sender
+// thread at the line's pacing. Replies are collected and handled in order
+// from the event loop, never by a nested handler; a pause the machine needs
+// after a reply (the end of a marking, a repeated design request) holds the
+// replies behind it and the writer until it is over. A call that starts an
+// exchange returns whether it was started; its results come as signals.
 class PortMasterAllPorts : public QObject
 {
     Q_OBJECT
@@ -60,6 +64,12 @@ public:
     // For tests: shorter timers and waits, a fixed clock for the setup record.
     void setTimings(const LinkTimings& timings);
     const LinkTimings& timings() const { return linkTimings; }
+    // The shortest quiet time the serial sender left between two bytes
+    // since the last reset, in nanoseconds (-1: none measured).
+    qint64 shortestSerialGapNs() const;
+    void resetSerialGaps();
+    // True while a pause the machine needs keeps the writer to itself.
+    bool isPaused() const { return linkPaused; }
     void setClock(std::function<QDateTime()> clock);
     int linkType() const { return linktype; }
     QTcpSocket* commandSocket() const { return tcpsocket; }
@@ -137,6 +147,10 @@ private slots:
     void commandwatchdogtimeout();
     void markingwatchtimeout();
     void replytimeout();
+    void pauseEnded();
+    void quietEnded();
+    void finishSwitchOff();
+    void serialWriteFailed(const QString& reason);
     void serialerror(QSerialPort::SerialPortError error);
     void AssignMachineSetup(QByteArray recdbytes);
     int getcharcode(int ccode);
@@ -151,15 +165,18 @@ private:
     void startNextAttemptTimer(bool attempted);
     void clearLinkState();
     void drain();
-    bool waitForReply(int milliseconds);
     void scheduleProcessing();
-    void expectReply();
-    bool writeSerialPaced(const QByteArray& cmds);
+    void expectReply(int milliseconds, const QString& unanswered = QString());
+    bool sendBytes(const QByteArray& cmds, bool waitread, bool nochecking, const QString& unanswered,
+                   std::function<void()> afterWrite = {});
+    bool writerBusy() const { return markinginprogress || commandpending || linkPaused; }
+    void pauseLink(int milliseconds, std::function<void()> then);
+    QString unansweredReason() const;
     void handle(const ReplyParser::Event& event);
     void requestDesign(bool repeated);
     void failTransfer(const QString& reason);
     void dumpDesign(const QByteArray& design) const;
-    void pause(int milliseconds) const;
+    void pause(int milliseconds) const;  // the Wi-Fi module channel only
 
     machinetype* machine = nullptr;
     QTcpSocket* tcpsocket = nullptr;
@@ -173,6 +190,16 @@ private:
     QTimer* commandwatchdog = nullptr;
     QTimer* replytimer = nullptr;  // the first reply to a design piece
     QTimer* markingwatch = nullptr;  // a marking run's silence
+    QTimer* pausetimer = nullptr;    // a pause the machine needs after a reply
+    QTimer* quiettimer = nullptr;    // no new link this soon after a switch-off
+    SerialPacer* pacer = nullptr;
+    QString awaitedReply;            // what the reply timer waits for, told to the user if it never comes
+    bool linkPaused = false;
+    bool pollAfterPause = false;
+    bool switchOffAwaited = false;   // a switch-off's reply ends the link
+    std::function<void()> afterPause;
+    std::function<void()> deferredConnect;
+    QVector<ReplyParser::Event> heldEvents;  // parsed, not yet handled
     QElapsedTimer markingclock;      // since the run's first progress report
     qint64 longestrunms = 0;
     int markingSilenceBound() const;

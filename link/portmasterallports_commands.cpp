@@ -66,12 +66,13 @@ void PortMasterAllPorts::requestDesign(bool repeated)
 {
     qCDebug(lcLink) << "Getting the Design " << markinginprogress << commandpending;
     // A request the writer will refuse must not wipe a download that runs.
-    if (markinginprogress || commandpending)
+    if (writerBusy())
         return;
     if (!repeated)
         designRepeats = 0;
     parser.clearDownload();
-    senddatatoport(MachineCommands::command(MachineCommands::ReadDesign), linktype == 0);
+    const QString unanswered = unansweredReason();
+    sendBytes(MachineCommands::command(MachineCommands::ReadDesign), linktype == 0, false, unanswered);
 }
 
 void PortMasterAllPorts::getdesignfrommachine()
@@ -82,7 +83,7 @@ void PortMasterAllPorts::getdesignfrommachine()
 void PortMasterAllPorts::getdesignnamefrommachine()
 {
     qCDebug(lcLink) << "Request Design Name from Machine";
-    if (markinginprogress || commandpending)
+    if (writerBusy())
         return;
     parser.clearDownload();
     senddatatoport(MachineCommands::command(MachineCommands::DesignName));
@@ -90,27 +91,51 @@ void PortMasterAllPorts::getdesignnamefrommachine()
 
 void PortMasterAllPorts::getcountervaluesfrommachine()
 {
-    senddatatoport(MachineCommands::command(MachineCommands::CounterValues), linktype == 0);
+    const QString unanswered = unansweredReason();
+    sendBytes(MachineCommands::command(MachineCommands::CounterValues), linktype == 0, false, unanswered);
 }
 
 void PortMasterAllPorts::switchoffmachine(bool poweroff)
 {
-    senddatatoport(MachineCommands::command(poweroff ? MachineCommands::PowerOff : MachineCommands::SwitchOff),
-                   linktype == 0);
-    DisconnectPort();
-    pause(linkTimings.switchOffPauseMs);
+    if (switchOffAwaited)
+        return;
+    // Over TCP the machine answers the switch-off and the link ends with the
+    // answer (or when none comes in time); over the serial line it ends once
+    // the command is out. A command the busy writer refuses still ends it.
+    const bool tcp = linktype == 0;
+    const QString unanswered = unansweredReason();
+    const auto written = [this, tcp] {
+        if (!tcp)
+            finishSwitchOff();
+        else if (replytimer->isActive())
+            switchOffAwaited = true;
+        else
+            QMetaObject::invokeMethod(this, "finishSwitchOff", Qt::QueuedConnection);
+    };
+    const bool sent = sendBytes(
+        MachineCommands::command(poweroff ? MachineCommands::PowerOff : MachineCommands::SwitchOff), tcp, false,
+        unanswered, written);
+    if (!sent)
+        finishSwitchOff();
 }
 
 void PortMasterAllPorts::gethebatteryreading()
 {
     if (!initialised)
         return;
-    senddatatoport(MachineCommands::command(MachineCommands::BatteryReading), linktype == 0);
+    if (linkPaused) {
+        // Polled as soon as the pause is over, in its turn.
+        pollAfterPause = true;
+        return;
+    }
+    const QString unanswered = unansweredReason();
+    sendBytes(MachineCommands::command(MachineCommands::BatteryReading), linktype == 0, false, unanswered);
 }
 
 void PortMasterAllPorts::getmoredesignbytes()
 {
-    senddatatoport(MachineCommands::command(MachineCommands::MoreDesignBytes), true, true);
+    const QString unanswered = unansweredReason();
+    sendBytes(MachineCommands::command(MachineCommands::MoreDesignBytes), true, true, unanswered);
 }
 
 void PortMasterAllPorts::dumpDesign(const QByteArray& design) const
@@ -130,7 +155,7 @@ void PortMasterAllPorts::dumpDesign(const QByteArray& design) const
 bool PortMasterAllPorts::senddesigntomachine(QByteArray design)
 {
     emergencystopped = false;
-    if (markinginprogress || commandpending || uploading)
+    if (writerBusy() || uploading)
         return false;
     commandpending = true;
     // Whatever happens to this transfer, the machine's old design is gone.
@@ -148,7 +173,7 @@ bool PortMasterAllPorts::senddesigntomachine(QByteArray design)
     // machine: this call returns once the first piece is written.
     const bool written = senddatatoport(command, false, true);
     if (written && uploading && linktype == 0)
-        expectReply();
+        expectReply(linkTimings.tcpReplyWaitMs);
     if (!written && uploading) {
         // Nothing reached the machine: close the progress and free the writer.
         uploading = false;
@@ -181,7 +206,7 @@ void PortMasterAllPorts::continuesendingdesign()
         return;
     }
     if (uploading && linktype == 0)
-        expectReply();
+        expectReply(linkTimings.tcpReplyWaitMs);
 }
 
 void PortMasterAllPorts::AssignMachineSetup(QByteArray recdbytes)
@@ -259,8 +284,8 @@ void PortMasterAllPorts::handle(const ReplyParser::Event& event)
             emit LinkFailure(reason);
             break;
         }
-        pause(linkTimings.repeatDesignPauseMs);
-        requestDesign(true);
+        // The machine needs the pause before it is asked again.
+        pauseLink(linkTimings.repeatDesignPauseMs, [this] { requestDesign(true); });
         break;
     case Kind::DesignName:
         emit DesignNameReceived(event.payload);
@@ -360,10 +385,13 @@ void PortMasterAllPorts::handle(const ReplyParser::Event& event)
         markingwatch->stop();
         markingcount = event.number;
         markinginprogress = false;
-        pause(linkTimings.markingCompletePauseMs);
-        commandpending = false;
-        if (initialised)
-            emit MarkingStatus(false);
+        // The machine takes no command for a moment after a run; the run
+        // counts as ended for the window once that moment is over.
+        pauseLink(linkTimings.markingCompletePauseMs, [this] {
+            commandpending = false;
+            if (initialised)
+                emit MarkingStatus(false);
+        });
         break;
     case Kind::LogData:
         commandpending = false;

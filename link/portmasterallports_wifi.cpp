@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QLoggingCategory>
 #include <QTcpSocket>
+#include <QThread>
 #include <QTimer>
 
 #include "globals.h"
@@ -199,4 +200,10 @@ void PortMasterAllPorts::failModuleRead(const QString& reason)
     qCDebug(lcLink).noquote() << reason << "Received:" << wifireply.size() << "bytes";
     close80socket();
     emit WifiModuleFailure(reason);
+}
+
+void PortMasterAllPorts::pause(int milliseconds) const
+{
+    if (milliseconds > 0)
+        QThread::msleep(ulong(milliseconds));
 }

@@ -350,6 +350,10 @@ Please open the design in Offline mode and correct it.</source>
         <translation>Stroj přestal během přenosu odpovídat.</translation>
     </message>
     <message>
+        <source>The machine did not answer within %1 s; the link to it is closed.</source>
+        <translation>Stroj neodpověděl do %1 s; spojení s ním je ukončeno.</translation>
+    </message>
+    <message>
         <source>Sending Design to Machine</source>
         <translation>Odesílání návrhu do stroje</translation>
     </message>

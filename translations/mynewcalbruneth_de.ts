@@ -354,6 +354,10 @@ Bitte öffnen Sie das Design im Offline-Modus und korrigieren Sie es.</translati
         <translation>Die Maschine hat während einer Übertragung aufgehört zu antworten.</translation>
     </message>
     <message>
+        <source>The machine did not answer within %1 s; the link to it is closed.</source>
+        <translation>Die Maschine hat nicht innerhalb von %1 s geantwortet; die Verbindung zu ihr wurde getrennt.</translation>
+    </message>
+    <message>
         <source>Sending Design to Machine</source>
         <translation>Design wird an die Maschine gesendet</translation>
     </message>

@@ -354,6 +354,10 @@ Abra el diseño en modo sin conexión y corrija el diseño.</translation>
         <translation>La máquina dejó de responder durante una transferencia.</translation>
     </message>
     <message>
+        <source>The machine did not answer within %1 s; the link to it is closed.</source>
+        <translation>La máquina no respondió en %1 segundos; se ha cerrado la conexión con ella.</translation>
+    </message>
+    <message>
         <source>Sending Design to Machine</source>
         <translation>Enviando el diseño a la máquina</translation>
     </message>

@@ -354,6 +354,10 @@ Ouvrez le dessin en mode hors ligne et corrigez-le.</translation>
         <translation>La machine a cessé de répondre pendant un transfert.</translation>
     </message>
     <message>
+        <source>The machine did not answer within %1 s; the link to it is closed.</source>
+        <translation>La machine n&apos;a pas répondu en %1 s ; la liaison avec elle est fermée.</translation>
+    </message>
+    <message>
         <source>Sending Design to Machine</source>
         <translation>Envoi du dessin à la machine</translation>
     </message>

@@ -350,6 +350,10 @@ Please open the design in Offline mode and correct it.</source>
         <translation>स्थानांतरण के दौरान मशीन ने उत्तर देना बंद कर दिया।</translation>
     </message>
     <message>
+        <source>The machine did not answer within %1 s; the link to it is closed.</source>
+        <translation>मशीन ने %1 सेकंड में उत्तर नहीं दिया; उससे कनेक्शन बंद कर दिया गया है।</translation>
+    </message>
+    <message>
         <source>Sending Design to Machine</source>
         <translation>डिज़ाइन मशीन को भेजा जा रहा है</translation>
     </message>

@@ -350,6 +350,10 @@ Please open the design in Offline mode and correct it.</source>
         <translation>A gép egy átvitel közben abbahagyta a válaszolást.</translation>
     </message>
     <message>
+        <source>The machine did not answer within %1 s; the link to it is closed.</source>
+        <translation>A gép nem válaszolt %1 másodpercen belül; a kapcsolat vele megszakadt.</translation>
+    </message>
+    <message>
         <source>Sending Design to Machine</source>
         <translation>Terv küldése a gépnek</translation>
     </message>

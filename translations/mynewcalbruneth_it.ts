@@ -354,6 +354,10 @@ Aprire il disegno in modalità non in linea e correggerlo.</translation>
         <translation>La macchina ha smesso di rispondere durante un trasferimento.</translation>
     </message>
     <message>
+        <source>The machine did not answer within %1 s; the link to it is closed.</source>
+        <translation>La macchina non ha risposto entro %1 s; il collegamento con essa è stato chiuso.</translation>
+    </message>
+    <message>
         <source>Sending Design to Machine</source>
         <translation>Invio del disegno alla macchina</translation>
     </message>

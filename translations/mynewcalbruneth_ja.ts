@@ -354,6 +354,10 @@ Please open the design in Offline mode and correct it.</source>
         <translation>転送中に機械が応答しなくなりました。</translation>
     </message>
     <message>
+        <source>The machine did not answer within %1 s; the link to it is closed.</source>
+        <translation>機械が %1 秒以内に応答しませんでした。機械との接続を閉じました。</translation>
+    </message>
+    <message>
         <source>Sending Design to Machine</source>
         <translation>デザインを機械に送信中</translation>
     </message>

@@ -345,6 +345,10 @@ Please open the design in Offline mode and correct it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The machine did not answer within %1 s; the link to it is closed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Sending Design to Machine</source>
         <translation type="unfinished"></translation>
     </message>

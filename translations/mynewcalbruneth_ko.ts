@@ -350,6 +350,10 @@ Please open the design in Offline mode and correct it.</source>
         <translation>전송 중에 기계가 응답을 멈췄습니다.</translation>
     </message>
     <message>
+        <source>The machine did not answer within %1 s; the link to it is closed.</source>
+        <translation>기계가 %1초 안에 응답하지 않았습니다. 기계와의 연결을 닫았습니다.</translation>
+    </message>
+    <message>
         <source>Sending Design to Machine</source>
         <translation>디자인을 기계로 보내는 중</translation>
     </message>

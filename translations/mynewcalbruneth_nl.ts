@@ -350,6 +350,10 @@ Please open the design in Offline mode and correct it.</source>
         <translation>De machine stopte met antwoorden tijdens een overdracht.</translation>
     </message>
     <message>
+        <source>The machine did not answer within %1 s; the link to it is closed.</source>
+        <translation>De machine heeft niet binnen %1 s geantwoord; de verbinding ermee is verbroken.</translation>
+    </message>
+    <message>
         <source>Sending Design to Machine</source>
         <translation>Ontwerp wordt naar de machine gestuurd</translation>
     </message>

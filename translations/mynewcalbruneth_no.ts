@@ -350,6 +350,10 @@ Please open the design in Offline mode and correct it.</source>
         <translation>Maskinen sluttet å svare under en overføring.</translation>
     </message>
     <message>
+        <source>The machine did not answer within %1 s; the link to it is closed.</source>
+        <translation>Maskinen svarte ikke innen %1 sekunder; forbindelsen til den er lukket.</translation>
+    </message>
+    <message>
         <source>Sending Design to Machine</source>
         <translation>Sender designet til maskinen</translation>
     </message>

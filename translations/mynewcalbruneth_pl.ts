@@ -350,6 +350,10 @@ Please open the design in Offline mode and correct it.</source>
         <translation>Maszyna przestała odpowiadać podczas przesyłania.</translation>
     </message>
     <message>
+        <source>The machine did not answer within %1 s; the link to it is closed.</source>
+        <translation>Maszyna nie odpowiedziała w ciągu %1 s; połączenie z nią zostało zamknięte.</translation>
+    </message>
+    <message>
         <source>Sending Design to Machine</source>
         <translation>Wysyłanie projektu do maszyny</translation>
     </message>

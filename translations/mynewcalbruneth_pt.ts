@@ -354,6 +354,10 @@ Abra o desenho no modo offline e corrija o desenho.</translation>
         <translation>A máquina parou de responder durante uma transferência.</translation>
     </message>
     <message>
+        <source>The machine did not answer within %1 s; the link to it is closed.</source>
+        <translation>A máquina não respondeu em %1 s; a ligação com ela foi encerrada.</translation>
+    </message>
+    <message>
         <source>Sending Design to Machine</source>
         <translation>Enviando o desenho para a máquina</translation>
     </message>

@@ -354,6 +354,10 @@ Please open the design in Offline mode and correct it.</source>
         <translation>Станок перестал отвечать во время передачи.</translation>
     </message>
     <message>
+        <source>The machine did not answer within %1 s; the link to it is closed.</source>
+        <translation>Станок не ответил в течение %1 с; соединение с ним закрыто.</translation>
+    </message>
+    <message>
         <source>Sending Design to Machine</source>
         <translation>Отправка дизайна на станок</translation>
     </message>

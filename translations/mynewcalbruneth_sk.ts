@@ -350,6 +350,10 @@ Please open the design in Offline mode and correct it.</source>
         <translation>Stroj je med prenosom nehal odgovarjati.</translation>
     </message>
     <message>
+        <source>The machine did not answer within %1 s; the link to it is closed.</source>
+        <translation>Stroj ni odgovoril v %1 sekundah; povezava z njim je zaprta.</translation>
+    </message>
+    <message>
         <source>Sending Design to Machine</source>
         <translation>Pošiljanje načrta stroju</translation>
     </message>

@@ -350,6 +350,10 @@ Please open the design in Offline mode and correct it.</source>
         <translation>Maskinen slutade svara under en överföring.</translation>
     </message>
     <message>
+        <source>The machine did not answer within %1 s; the link to it is closed.</source>
+        <translation>Maskinen svarade inte inom %1 s; förbindelsen med den är stängd.</translation>
+    </message>
+    <message>
         <source>Sending Design to Machine</source>
         <translation>Skickar designen till maskinen</translation>
     </message>

@@ -350,6 +350,10 @@ Please open the design in Offline mode and correct it.</source>
         <translation>Makine bir aktarım sırasında yanıt vermeyi bıraktı.</translation>
     </message>
     <message>
+        <source>The machine did not answer within %1 s; the link to it is closed.</source>
+        <translation>Makine %1 saniye içinde yanıt vermedi; makineyle bağlantı kapatıldı.</translation>
+    </message>
+    <message>
         <source>Sending Design to Machine</source>
         <translation>Tasarım Makineye Gönderiliyor</translation>
     </message>

@@ -350,6 +350,10 @@ Please open the design in Offline mode and correct it.</source>
         <translation>Máy ngừng trả lời trong khi truyền.</translation>
     </message>
     <message>
+        <source>The machine did not answer within %1 s; the link to it is closed.</source>
+        <translation>Máy không trả lời trong vòng %1 giây; kết nối với máy đã bị đóng.</translation>
+    </message>
+    <message>
         <source>Sending Design to Machine</source>
         <translation>Đang gửi thiết kế tới máy</translation>
     </message>

@@ -354,6 +354,10 @@ Please open the design in Offline mode and correct it.</source>
         <translation>传输期间机器停止应答。</translation>
     </message>
     <message>
+        <source>The machine did not answer within %1 s; the link to it is closed.</source>
+        <translation>机器在 %1 秒内没有应答；与机器的连接已关闭。</translation>
+    </message>
+    <message>
         <source>Sending Design to Machine</source>
         <translation>正在向机器发送设计</translation>
     </message>

@@ -350,6 +350,10 @@ Please open the design in Offline mode and correct it.</source>
         <translation>傳輸期間機器停止回應。</translation>
     </message>
     <message>
+        <source>The machine did not answer within %1 s; the link to it is closed.</source>
+        <translation>機器在 %1 秒內沒有回應；與機器的連線已關閉。</translation>
+    </message>
+    <message>
         <source>Sending Design to Machine</source>
         <translation>正在將設計傳送到機器</translation>
     </message>

@@ -12,14 +12,9 @@
 #include "portmasterallports.h"
 #include "softwaredefaults.h"
 #include "testsupport.h"
+#include "windowgap.h"
 
-// Sanitizers slow every byte of the serial pacing and every event: the
-// longest hold of the caller is only judged in an ordinary build.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool gapsAreMeaningful = false;
-#else
-constexpr bool gapsAreMeaningful = true;
-#endif
+constexpr bool gapsAreMeaningful = windowgap::meaningful;
 
 namespace {
 
@@ -50,44 +45,7 @@ qint64 monotonicMicroseconds()
     return qint64(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
 }
 
-// A 10 ms timer in the caller's thread; the longest time between two of
-// its ticks tells how long the event loop was held up.
-class Ticker
-{
-public:
-    Ticker()
-    {
-        timer.setTimerType(Qt::PreciseTimer);
-        timer.setInterval(10);
-        QObject::connect(&timer, &QTimer::timeout, [this] { tick(); });
-    }
-    void start()
-    {
-        clock.start();
-        last = 0;
-        longest = 0;
-        timer.start();
-    }
-    void stop()
-    {
-        tick();
-        timer.stop();
-    }
-    qint64 longestGapMs() const { return longest / 1000000; }
-
-private:
-    void tick()
-    {
-        const qint64 now = clock.nsecsElapsed();
-        longest = qMax(longest, now - last);
-        last = now;
-    }
-
-    QTimer timer;
-    QElapsedTimer clock;
-    qint64 last = 0;
-    qint64 longest = 0;
-};
+using windowgap::Ticker;
 
 struct Attempt
 {
@@ -130,14 +88,9 @@ class tst_designtransfer : public QObject
             && !emulator->take(QStringLiteral("CMD 81")).isEmpty();
     }
 
-    // The longest the caller may be held up at once: over the serial line
-    // the first piece (command byte, data, terminator) at its exact pacing.
-    static qint64 allowedGapMs(const QString& link)
-    {
-        if (link == QLatin1String("tcp"))
-            return 50;
-        return qint64((1 + PieceSize + 3) * SerialByteSeconds * 1000.0) + 50;
-    }
+    // The longest the caller may be held up at once: the serial line's
+    // pacing runs beside it, so over either link only a reply's handling.
+    static qint64 allowedGapMs(const QString&) { return 50; }
 
     static void addLinks()
     {
@@ -236,6 +189,16 @@ private slots:
         QCOMPARE(emulator->linesStartingWith(QStringLiteral("DESIGN-HEX ")).last().mid(11).toLatin1(),
                  design.toHex());
         QVERIFY(!port->commandpending);
+        if (link == QLatin1String("pty")) {
+            // Every byte was followed by its time on the line and the pause,
+            // counted from its own write, whatever else the computer did.
+            const qint64 shortest = port->shortestSerialGapNs();
+            QVERIFY2(shortest >= qint64(SerialByteSeconds * 1e9),
+                     qPrintable(QStringLiteral("%1 ns between two bytes").arg(shortest)));
+            QVERIFY(emulator->control(QStringLiteral("gaps")));
+            qInfo("the emulator's side of the line: %s",
+                  qPrintable(emulator->linesStartingWith(QStringLiteral("GAPS ")).last()));
+        }
     }
 
     void otherCommandsWaitForTheTransfer()

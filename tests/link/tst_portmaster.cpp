@@ -302,7 +302,9 @@ private slots:
             QCOMPARE(name.at(0).at(0).toByteArray(),
                      QByteArray("\xb1\x00", 2) + QByteArray("EMULATOR").leftJustified(40, ' '));
         } else if (sender.startsWith(QLatin1String("switchoffmachine"))) {
-            QVERIFY(!port->initialised);
+            // The link ends with the machine's answer (TCP) or once the
+            // command is out (serial line), from the event loop.
+            QVERIFY(QTest::qWaitFor([this] { return !port->initialised; }, 3000));
             QVERIFY(status.count() >= 1);
         } else if (sender == QLatin1String("sendmachinesetup")) {
             QVERIFY(waitFor(setupSent, 3000));

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <ctime>
 
 #include "designcheck.h"
 #include "designrender.h"
@@ -62,9 +63,28 @@ EmulatedMachine::EmulatedMachine(QObject* parent)
     });
 }
 
+namespace {
+bool stampsOn = false;
+// The system's monotonic clock in milliseconds: a test reads the same one.
+qint64 stampNow()
+{
+    timespec now {};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+}
+
+void EmulatedMachine::setStamps(bool on)
+{
+    stampsOn = on;
+}
+
 void EmulatedMachine::print(const QString& line)
 {
-    std::fputs(qPrintable(line + QLatin1Char('\n')), stdout);
+    QString text = line + QLatin1Char('\n');
+    if (stampsOn)
+        text += QStringLiteral("AT %1 %2\n").arg(stampNow()).arg(line);
+    std::fputs(qPrintable(text), stdout);
     std::fflush(stdout);
 }
 
@@ -122,14 +142,27 @@ void EmulatedMachine::step(char byte)
 
 void EmulatedMachine::command(unsigned char code)
 {
+    if (code != 0x84 && code != 0x82 && code != 0x8B && code != 0x91)
+        print(QStringLiteral("CMD ") + QString::fromLatin1(hex(QByteArray(1, char(code)))));
+    if (muted.contains(int(code)) && code != 0x84 && code != 0x82 && code != 0x8B && code != 0x91) {
+        print(QStringLiteral("MUTED ") + QString::fromLatin1(hex(QByteArray(1, char(code)))));
+        return;
+    }
+    // A command answered late ("late"): its replies alone wait longer.
+    const int usualDelay = delayMs;
+    delayMs += lateBy.value(int(code), 0);
+    answer(code);
+    delayMs = usualDelay;
+}
+
+void EmulatedMachine::answer(unsigned char code)
+{
     const auto expectPayload = [this, code](int size) {
         state = State::Payload;
         payloadCode = code;
         payloadNeeded = size + 3;
         payload.clear();
     };
-    if (code != 0x84 && code != 0x82 && code != 0x8B && code != 0x91)
-        print(QStringLiteral("CMD ") + QString::fromLatin1(hex(QByteArray(1, char(code)))));
     switch (code) {
     case 0x81:
         reply(firmwareFrame());
@@ -390,6 +423,13 @@ void EmulatedMachine::flushDue()
         const Outgoing entry = outgoing.takeFirst();
         if (link)
             link->writeBytes(entry.bytes);
+        if (link && stampsOn) {
+            std::fputs(qPrintable(QStringLiteral("AT %1 SENT %2\n")
+                                      .arg(stampNow())
+                                      .arg(QString::fromLatin1(entry.bytes.left(24).toPercentEncoding()))),
+                       stdout);
+            std::fflush(stdout);
+        }
         if (entry.dropAfter && link)
             link->dropLink();
     }
@@ -451,6 +491,20 @@ QString EmulatedMachine::control(const QString& line)
         delayMs = number;
     else if (name == QLatin1String("silent"))
         silent = number != 0;
+    else if (name == QLatin1String("mute")) {
+        // "mute 8d 90": those commands get no answer; "mute" alone answers
+        // every command again.
+        muted.clear();
+        for (int i = 1; i < words.size(); ++i)
+            muted << words.at(i).toInt(nullptr, 16);
+    } else if (name == QLatin1String("late")) {
+        // "late 8c 1500": the replies to that command come 1500 ms late;
+        // "late" alone makes every command's replies usual again.
+        if (words.size() >= 3)
+            lateBy.insert(argument.toInt(nullptr, 16), words.at(2).toInt());
+        else
+            lateBy.clear();
+    }
     else if (name == QLatin1String("split"))
         splitSize = number;
     else if (name == QLatin1String("junk"))

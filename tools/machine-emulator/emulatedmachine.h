@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -45,6 +46,10 @@ public:
     // Counters kept as a machine keeps them: taken from each design that
     // arrives and stepped after each marking (not a simulation).
     void setStepsCounters(bool on) { stepsCounters = on; }
+    // Every line printed is followed by "AT <ms> <line>", and every reply
+    // written by "AT <ms> SENT <its first bytes>", in milliseconds of the
+    // system's monotonic clock (the one a test on this computer reads).
+    static void setStamps(bool on);
 
 private:
     enum class State { Idle, Payload, DesignPiece };
@@ -57,6 +62,7 @@ private:
 
     void step(char byte);
     void command(unsigned char code);
+    void answer(unsigned char code);
     void payloadDone();
     void designByte(char byte);
     void designComplete();
@@ -118,6 +124,8 @@ private:
     int dropAfterPieces = -1;
     int noReplyToPiece = -1;
     int dropAfterDownload = -1;
+    QList<int> muted;  // command codes the machine leaves unanswered
+    QHash<int, int> lateBy;  // command code: milliseconds its replies come late
     QByteArray counters = QByteArray::fromHex("0100000002000000");
     QString renderFile;
     bool simulating = false;

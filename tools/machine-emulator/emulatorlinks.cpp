@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <ctime>
 #include <fcntl.h>
 #include <pty.h>
 #include <termios.h>
@@ -142,8 +143,34 @@ void PtyLink::readMaster()
         }
         break;
     }
-    if (!received.isEmpty())
-        machine->receive(this, received);
+    if (received.isEmpty())
+        return;
+    timespec now {};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    const qint64 nowNs = qint64(now.tv_sec) * 1000000000LL + now.tv_nsec;
+    ++reads;
+    bytesRead += received.size();
+    if (received.size() == 1) {
+        if (lastSingleReadNs >= 0 && (shortestGapNs < 0 || nowNs - lastSingleReadNs < shortestGapNs))
+            shortestGapNs = nowNs - lastSingleReadNs;
+        lastSingleReadNs = nowNs;
+    } else {
+        ++batchedReads;
+        lastSingleReadNs = -1;
+    }
+    machine->receive(this, received);
+}
+
+QString PtyLink::gapReport()
+{
+    const QString report = QStringLiteral("GAPS %1 %2 %3 %4")
+                               .arg(reads)
+                               .arg(bytesRead)
+                               .arg(shortestGapNs < 0 ? -1 : shortestGapNs / 1000)
+                               .arg(batchedReads);
+    reads = bytesRead = batchedReads = 0;
+    shortestGapNs = lastSingleReadNs = -1;
+    return report;
 }
 
 void PtyLink::writeBytes(const QByteArray& bytes)

@@ -71,6 +71,10 @@ public:
     void writeBytes(const QByteArray& bytes) override;
     void dropLink() override;
     QString kind() const override { return QStringLiteral("pty"); }
+    // What the reads of the program's bytes looked like since the last
+    // report: "GAPS <reads> <bytes> <shortest gap in us between two reads
+    // of one byte each, -1 for none> <reads that took more than one byte>".
+    QString gapReport();
 
 private:
     void readMaster();
@@ -81,6 +85,11 @@ private:
     int slave = -1;
     QString path;
     QSocketNotifier* notifier = nullptr;
+    qint64 lastSingleReadNs = -1;
+    qint64 shortestGapNs = -1;
+    qint64 reads = 0;
+    qint64 bytesRead = 0;
+    qint64 batchedReads = 0;
 };
 
 #endif

@@ -10,12 +10,16 @@
 // marking: "RENDER <dots> <skipped records> FILE"), --mark-ms N (a marking
 // run lasts N ms; 100 unless set, or changed by "markms N"),
 // --step-counters (the counter reply carries the held design's counters,
-// stepped after each marking, in place of the fixed "counters" value). The Wi-Fi module's lines and knobs: see EmulatedWifiModule.
+// stepped after each marking, in place of the fixed "counters" value),
+// --stamps (every line also as "AT <ms> <line>", every reply written as
+// "AT <ms> SENT <its first bytes>"). The Wi-Fi module's lines and knobs: see EmulatedWifiModule.
 // "blackhole" opens a port that never answers and reports the connection
 // attempts made to it ("BLACKHOLE <port>", then ATTEMPT lines: see
 // ConnectionWatch). "lockto ID" makes the setup record name the computer
 // ID as the one the machine is locked to ("lockto" alone unlocks it).
 // "idle" drops a half-received design or payload and waits for a command.
+// "gaps" reports how the pseudo-terminal's bytes were read since the last
+// "gaps" (see PtyLink::gapReport) and starts counting afresh.
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <QStringList>
@@ -58,6 +62,7 @@ int main(int argc, char** argv)
     if (markMsAt >= 0)
         machine.setMarkingTime(arguments.value(markMsAt + 1).toInt());
     machine.setStepsCounters(arguments.contains(QStringLiteral("--step-counters")));
+    EmulatedMachine::setStamps(arguments.contains(QStringLiteral("--stamps")));
     TcpLink tcp(&machine);
     if (!tcp.listen(port)) {
         printLine(QStringLiteral("ERROR cannot listen on 127.0.0.1:%1").arg(port));
@@ -112,6 +117,10 @@ int main(int argc, char** argv)
                 const quint16 holePort = blackhole.open();
                 printLine(holePort ? QStringLiteral("BLACKHOLE %1\nOK blackhole").arg(holePort)
                                    : QStringLiteral("ERR blackhole"));
+                continue;
+            }
+            if (line == QLatin1String("gaps")) {
+                printLine(pty.gapReport() + QStringLiteral("\nOK gaps"));
                 continue;
             }
             QString answer = wifiModule.control(line);

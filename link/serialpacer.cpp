@@ -1,0 +1,207 @@
+#include "serialpacer.h"
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <poll.h>
+#include <pthread.h>
+#include <sched.h>
+#include <sys/resource.h>
+#include <sys/prctl.h>
+#include <unistd.h>
+
+namespace {
+
+qint64 nowNs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return qint64(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+// A port that takes no byte for this long is given up.
+constexpr qint64 StallLimitNs = 5000000000LL;
+// Sleeping ends this early; the rest of a pause is waited out on the clock.
+constexpr qint64 SpinNs = 150000;
+
+// On a busy computer a thread woken from its sleep may wait for a processor
+// and every late wake-up lengthens the transfer (never a pause: those are
+// counted from each write). Where the system allows it, the sender runs
+// ahead of ordinary threads; elsewhere it runs as one of them.
+void raisePriority()
+{
+    sched_param lowestRealTime {};
+    lowestRealTime.sched_priority = sched_get_priority_min(SCHED_FIFO);
+    if (pthread_setschedparam(pthread_self(), SCHED_FIFO, &lowestRealTime) == 0)
+        return;
+    setpriority(PRIO_PROCESS, 0, -10);
+}
+
+}
+
+SerialPacer::SerialPacer(QObject* parent)
+    : QObject(parent)
+{
+}
+
+SerialPacer::~SerialPacer()
+{
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        stopping = true;
+    }
+    wake.notify_all();
+    if (worker.joinable())
+        worker.join();
+}
+
+void SerialPacer::setPacing(qint64 byteNs, qint64 pauseNs)
+{
+    byteTimeNs = qMax<qint64>(0, byteNs);
+    quietNs = qMax<qint64>(0, pauseNs);
+}
+
+void SerialPacer::enqueue(int fd, const QByteArray& bytes, std::function<void()> done)
+{
+    const quint64 id = ++nextId;
+    if (done)
+        callbacks.insert(id, std::move(done));
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        cancelled.store(false);
+        queue.push_back(Batch { fd, bytes, id, byteTimeNs + quietNs });
+        if (!worker.joinable())
+            worker = std::thread([this] { run(); });
+    }
+    wake.notify_all();
+}
+
+bool SerialPacer::busy() const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return writing || !queue.empty();
+}
+
+void SerialPacer::waitIdle()
+{
+    std::unique_lock<std::mutex> lock(mutex);
+    idle.wait(lock, [this] { return !writing && queue.empty(); });
+}
+
+void SerialPacer::finish()
+{
+    waitIdle();
+}
+
+void SerialPacer::cancel()
+{
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        cancelled.store(true);
+        queue.clear();
+    }
+    callbacks.clear();
+    waitIdle();
+}
+
+void SerialPacer::waitUntil(qint64 deadlineNs) const
+{
+    // Most of a pause is slept; its end is waited out on the clock, so the
+    // next byte leaves as soon as it may.
+    const qint64 left = deadlineNs - nowNs();
+    if (left > SpinNs + 50000) {
+        const qint64 wakeAt = deadlineNs - SpinNs;
+        timespec at { time_t(wakeAt / 1000000000LL), long(wakeAt % 1000000000LL) };
+        while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr) == EINTR) {
+        }
+    }
+    while (nowNs() < deadlineNs) {
+    }
+}
+
+bool SerialPacer::writeByte(int fd, char byte, QString* reason)
+{
+    const qint64 started = nowNs();
+    while (!cancelled.load()) {
+        const ssize_t count = ::write(fd, &byte, 1);
+        if (count == 1)
+            return true;
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0 && errno != EAGAIN && errno != EWOULDBLOCK) {
+            *reason = QString::fromLocal8Bit(strerror(errno));
+            return false;
+        }
+        // The port's buffer is full: wait until it takes a byte again.
+        if (nowNs() - started > StallLimitNs) {
+            *reason = QStringLiteral("the port took no byte for %1 s").arg(StallLimitNs / 1000000000LL);
+            return false;
+        }
+        pollfd watched { fd, POLLOUT, 0 };
+        ::poll(&watched, 1, 20);
+    }
+    return false;
+}
+
+void SerialPacer::run()
+{
+    // Wake-ups as close to the deadline as the system allows.
+    prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
+    raisePriority();
+    std::unique_lock<std::mutex> lock(mutex);
+    while (true) {
+        wake.wait(lock, [this] { return stopping || !queue.empty(); });
+        if (queue.empty())
+            return;
+        Batch batch = std::move(queue.front());
+        queue.pop_front();
+        writing = true;
+        lock.unlock();
+
+        QString reason;
+        bool written = true;
+        for (const char byte : qAsConst(batch.bytes)) {
+            if (cancelled.load()) {
+                written = false;
+                break;
+            }
+            const qint64 started = nowNs();
+            if (!writeByte(batch.fd, byte, &reason)) {
+                written = false;
+                break;
+            }
+            const qint64 ended = nowNs();
+            if (lastWriteEnd > 0) {
+                const qint64 gap = started - lastWriteEnd;
+                qint64 shortest = shortestGap.load();
+                while ((shortest < 0 || gap < shortest) && !shortestGap.compare_exchange_weak(shortest, gap)) {
+                }
+            }
+            lastWriteEnd = ended;
+            // The next byte waits for this one's time on the line and the
+            // pause after it, counted from this write: never caught up.
+            waitUntil(ended + batch.periodNs);
+        }
+
+        lock.lock();
+        writing = false;
+        if (!written && !reason.isEmpty())
+            queue.clear();
+        idle.notify_all();
+        const quint64 id = batch.id;
+        if (written)
+            QMetaObject::invokeMethod(this, [this, id] { batchDone(id); }, Qt::QueuedConnection);
+        else if (!reason.isEmpty())
+            QMetaObject::invokeMethod(this, [this, reason] {
+                callbacks.clear();
+                emit failed(reason);
+            }, Qt::QueuedConnection);
+    }
+}
+
+void SerialPacer::batchDone(quint64 id)
+{
+    const auto done = callbacks.take(id);
+    if (done)
+        done();
+}

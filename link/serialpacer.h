@@ -1,0 +1,83 @@
+#ifndef SERIALPACER_H
+#define SERIALPACER_H
+
+#include <QByteArray>
+#include <QHash>
+#include <QObject>
+#include <QString>
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+// Writes bytes to an open serial port one at a time from its own thread:
+// each byte is written alone and the next one waits until the byte's time
+// on the line and the quiet pause after it have passed, both counted from
+// the moment that byte's write returned. A stall never shortens a later
+// pause. The caller's thread only queues bytes and gets told, from its own
+// event loop, when a batch and the pause after its last byte are done.
+class SerialPacer : public QObject
+{
+    Q_OBJECT
+public:
+    explicit SerialPacer(QObject* parent = nullptr);
+    ~SerialPacer() override;
+
+    // The time one byte takes on the line and the quiet time after it.
+    void setPacing(qint64 byteNs, qint64 pauseNs);
+    // Queues bytes for the port's descriptor; done runs in the caller's
+    // thread once the last byte and its pause are through. Batches go out
+    // in the order they were queued.
+    void enqueue(int fd, const QByteArray& bytes, std::function<void()> done = {});
+    bool busy() const;
+    // Waits until everything queued is out (bounded by the pacing of what
+    // is queued, or by a port that takes nothing for a second).
+    void finish();
+    // Drops what is still queued, stops after the byte being written and
+    // waits for the thread: the descriptor may then be closed.
+    void cancel();
+
+    // The shortest quiet time seen between the return of one byte's write
+    // and the start of the next one's, in nanoseconds (-1: none yet).
+    qint64 shortestGapNs() const { return shortestGap.load(); }
+    void resetGaps() { shortestGap.store(-1); }
+
+signals:
+    // A write failed; what was queued is dropped.
+    void failed(QString reason);
+
+private:
+    struct Batch
+    {
+        int fd = -1;
+        QByteArray bytes;
+        quint64 id = 0;
+        qint64 periodNs = 0;
+    };
+
+    void run();
+    bool writeByte(int fd, char byte, QString* reason);
+    void waitUntil(qint64 deadlineNs) const;
+    void batchDone(quint64 id);
+    void waitIdle();
+
+    mutable std::mutex mutex;
+    std::condition_variable wake;
+    std::condition_variable idle;
+    std::deque<Batch> queue;
+    QHash<quint64, std::function<void()>> callbacks;  // the caller's thread only
+    std::thread worker;
+    bool writing = false;
+    bool stopping = false;
+    std::atomic<bool> cancelled { false };
+    std::atomic<qint64> shortestGap { -1 };
+    qint64 byteTimeNs = 0;
+    qint64 quietNs = 800000;
+    quint64 nextId = 0;
+    qint64 lastWriteEnd = 0;  // the worker's only
+};
+
+#endif
