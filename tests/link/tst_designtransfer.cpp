@@ -297,6 +297,11 @@ private slots:
         qputenv("BRIVOLTE_MACHINE_AP_PORT_THIRD", hole);
         gSoftDefaults->mainport = hole.toUShort();
 
+        // The ports all run on this thread: a busy computer that holds it
+        // between one attempt's end and the next one's start breaks the
+        // hand-over the chains below are linked by.
+        windowgap::Ticker held;
+        held.start();
         QObject owner;
         QVector<qint64> failedAt(runs, 0);
         QVector<int> failures(runs, 0);
@@ -311,6 +316,7 @@ private slots:
                                [runPort] { runPort->connecttoethernet(QStringLiteral("127.0.0.1")); });
         }
         QVERIFY(QTest::qWaitFor([&] { return !failures.contains(0); }, 30000));
+        held.stop();
         QVERIFY(QTest::qWaitFor(
             [&] { return emulator->linesStartingWith(QStringLiteral("ATTEMPT ")).size() >= 3 * runs; }, 5000));
 
@@ -339,10 +345,14 @@ private slots:
             if ((attempt.startMax - attempt.startMin) + (attempt.endMax - attempt.endMin) < narrow)
                 ++preciseAttempts;
         }
-        const bool tooBusy = preciseAttempts < runs * 3 / 4;
-        const QString busyNote = QStringLiteral("only %1 of %2 attempts seen precisely: too busy to time them")
+        // A thread held for longer than a hand-over (its 10 ms ticks aside).
+        const bool heldUp = held.longestWallGapMs() > 10 + 20;
+        const bool tooBusy = preciseAttempts < runs * 3 / 4 || heldUp;
+        const QString busyNote = QStringLiteral("only %1 of %2 attempts seen precisely, this thread held up to %3 ms: "
+                                                "too busy to time them")
                                      .arg(preciseAttempts)
-                                     .arg(runs * 3);
+                                     .arg(runs * 3)
+                                     .arg(held.longestWallGapMs());
 
         // A port starts its next attempt the moment it gives up the last:
         // that links the attempts of one port, whatever their length. Another
