@@ -228,11 +228,20 @@ private slots:
         if (silent)
             QVERIFY(machine->control(QStringLiteral("mute 87")));
 
+        // The pause after a switch-off no one answered starts once the link
+        // has said so: that moment, not the later one at which this test
+        // looks and sees the link down, is where the second is counted from.
+        qint64 reportedAt = 0;
+        QObject listener;
+        connect(gPort, &PortMasterAllPorts::LinkFailure, &listener, [&reportedAt] {
+            if (reportedAt == 0)
+                reportedAt = monotonicMs();
+        });
         ticker.start();
         QVERIFY(clickConnect());
         QVERIFY(!machine->take(QStringLiteral("CMD 87"), 5000).isEmpty());
         QTRY_VERIFY_WITH_TIMEOUT(!gPort->initialised, 10000);
-        const qint64 downAt = monotonicMs();
+        const qint64 downAt = silent && reportedAt > 0 ? reportedAt : monotonicMs();
         if (silent) {
             QVERIFY(messages.waitFor(1));
             QVERIFY2(messages.anyContains(QStringLiteral("did not answer within")),
