@@ -421,11 +421,14 @@ void EmulatedMachine::flushDue()
 {
     while (!outgoing.isEmpty() && outgoing.first().dueMs <= clock.elapsed()) {
         const Outgoing entry = outgoing.takeFirst();
+        // Stamped before the write: the program cannot have the bytes
+        // earlier, however long this process is kept from running after it.
+        const qint64 sentAt = stampNow();
         if (link)
             link->writeBytes(entry.bytes);
         if (link && stampsOn) {
             std::fputs(qPrintable(QStringLiteral("AT %1 SENT %2\n")
-                                      .arg(stampNow())
+                                      .arg(sentAt)
                                       .arg(QString::fromLatin1(entry.bytes.left(24).toPercentEncoding()))),
                        stdout);
             std::fflush(stdout);
