@@ -112,26 +112,52 @@ class tst_windowwaits : public QObject, protected LinkWindowHarness
     {
         ticker.stop();
         const qint64 gap = ticker.longestGapMs();
-        qInfo("%s held the window %lld ms at once (%lld ms by the clock, time waiting for a processor "
-              "included)",
-              what, gap, ticker.longestWallGapMs());
+        qInfo("%s held the window %lld ms at once, %lld ms of it working (%lld ms by the clock, time waiting "
+              "for a processor included)",
+              what, gap, ticker.longestGapRunningMs(), ticker.longestWallGapMs());
         if (!windowgap::meaningful) {
             qInfo("sanitizer build: not judged");
             return;
         }
-        QVERIFY2(gap < AllowedGapMs, qPrintable(QStringLiteral("%1 held the window %2 ms at once (%3 ms allowed)")
-                                                   .arg(QLatin1String(what))
-                                                   .arg(gap)
-                                                   .arg(AllowedGapMs)));
+        QVERIFY2(gap < AllowedGapMs,
+                 qPrintable(QStringLiteral("%1 held the window %2 ms at once, %3 ms of it working (%4 ms allowed)")
+                                .arg(QLatin1String(what))
+                                .arg(gap)
+                                .arg(ticker.longestGapRunningMs())
+                                .arg(AllowedGapMs)));
     }
 
 private slots:
     void initTestCase()
     {
         qputenv("BRIVOLTE_LOOPBACK_ONLY", "1");
+        // What is timed here is the machine's waits. The window also saves
+        // the design and its settings as the machine answers, and on a busy
+        // disk each flush of those files can hold it for tens of
+        // milliseconds: the files live in memory where the system has a
+        // place for that.
+        const QFileInfo memory(QStringLiteral("/dev/shm"));
+        if (memory.isDir() && memory.isWritable())
+            qputenv("TMPDIR", "/dev/shm");
         QLoggingCategory::setFilterRules(QStringLiteral("brivolte.link.debug=false"));
     }
     void init() { QVERIFY(setUpData()); }
+
+    // The gauge itself: a handler that blocks the thread is seen whole,
+    // however long the loop's own waits around it were.
+    void gaugeSeesABlockedWindow()
+    {
+        ticker.start();
+        bool blocked = false;
+        QTimer::singleShot(30, [&blocked] {
+            QThread::msleep(150);
+            blocked = true;
+        });
+        QTRY_VERIFY(blocked);
+        QTest::qWait(50);
+        ticker.stop();
+        QVERIFY2(ticker.longestGapMs() >= 150, qPrintable(QString::number(ticker.longestGapMs())));
+    }
     void cleanup() { tearDown(); }
 
     void markingAndItsEndingPause_data()
@@ -168,6 +194,10 @@ private slots:
         QVERIFY(clickTool(window.get(), window->form()->actionMark_Design));
         QVERIFY(!machine->take(QStringLiteral("DESIGN "), 30000).isEmpty());
         QVERIFY(!machine->take(QStringLiteral("CMD 88"), 10000).isEmpty());
+        // The emulator's own lines can reach this test before the window has
+        // read the machine's progress report off the line: the run counts
+        // as under way only once the window has locked for it.
+        QVERIFY(QTest::qWaitFor([&] { return window->isLockedForMarking(); }, 10000));
         qint64 unlockedAt = -1;
         QVERIFY(QTest::qWaitFor(
             [&] {
