@@ -137,6 +137,10 @@ private:
     void startWifiReadBack();
     void showStoredWifi();
     bool changePort(bool mainPort);
+    void sendToModule(bool started, const std::function<void()>& store, const std::function<void(machprop*)>& show,
+                      const std::function<void(machprop*)>& showFailure = {}, bool preferences = false);
+    static void saveModuleChange(machprop* page, bool preferences);
+    void setModuleButtonsEnabled(bool enabled);
 
     Ui::machprop* ui = nullptr;
     QPointer<PortMasterAllPorts> port;

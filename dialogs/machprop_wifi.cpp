@@ -5,7 +5,12 @@
 #include "ui_machprop.h"
 
 #include <QDebug>
+#include <QPointer>
+#include <QTimer>
 
+#include <memory>
+
+#include "createmachinexml.h"
 #include "globals.h"
 #include "linkaddresses.h"
 #include "machinetype.h"
@@ -24,8 +29,8 @@ void machprop::startWifiReadBack()
 {
     if (!port)
         return;
-    connect(port, SIGNAL(SSIDPassReturned()), this, SLOT(SSIDPassReturned()), Qt::UniqueConnection);
-    connect(port, SIGNAL(WifiModuleFailure(QString)), this, SLOT(wifiModuleFailed(QString)), Qt::UniqueConnection);
+    connect(port, &PortMasterAllPorts::SSIDPassReturned, this, &machprop::SSIDPassReturned, Qt::UniqueConnection);
+    connect(port, &PortMasterAllPorts::WifiModuleFailure, this, &machprop::wifiModuleFailed, Qt::UniqueConnection);
     port->getwifissidpass(LinkAddresses::wifiModuleAddress());
 }
 
@@ -85,32 +90,32 @@ void machprop::on_btn_changewifi_clicked()
         showStoredWifi();
         return;
     }
-    if (!port || !port->sendssidpasstowifimodule(LinkAddresses::wifiModuleAddress(), name, password)) {
-        notice(tr("Failed to transfer details."));
-        showStoredWifi();
-        return;
-    }
-    notice(tr("Transferred Successfully. Restart the machine to reflect changes"));
-    gMachine->SetDeviceSSID(name);
-    gMachine->SetDevicePassword(password);
-    savemachinefile();
-    ui->btn_savewifi->setText(tr("Reset Wifi"));
+    const bool started = port && port->sendssidpasstowifimodule(LinkAddresses::wifiModuleAddress(), name, password);
+    sendToModule(
+        started,
+        [name, password] {
+            gMachine->SetDeviceSSID(name);
+            gMachine->SetDevicePassword(password);
+        },
+        [](machprop* page) { page->ui->btn_savewifi->setText(tr("Reset Wifi")); },
+        [](machprop* page) { page->showStoredWifi(); });
 }
 
 void machprop::on_btn_savewifi_clicked()
 {
     if (!confirmed(tr("Are you sure you want to reset the SSID and Password to the factory default values?")))
         return;
-    if (!port || !port->resetssidtofactorydefaults(LinkAddresses::wifiModuleAddress())) {
-        notice(tr("Failed to transfer details."));
-        return;
-    }
-    notice(tr("Transferred Successfully. Restart the machine to reflect changes"));
-    ui->txt_wifiname->setText(FactoryWifiName);
-    ui->txt_password->setText(FactoryWifiPassword);
-    gMachine->SetDeviceSSID(FactoryWifiName);
-    gMachine->SetDevicePassword(FactoryWifiPassword);
-    savemachinefile();
+    const bool started = port && port->resetssidtofactorydefaults(LinkAddresses::wifiModuleAddress());
+    sendToModule(
+        started,
+        [] {
+            gMachine->SetDeviceSSID(FactoryWifiName);
+            gMachine->SetDevicePassword(FactoryWifiPassword);
+        },
+        [](machprop* page) {
+            page->ui->txt_wifiname->setText(FactoryWifiName);
+            page->ui->txt_password->setText(FactoryWifiPassword);
+        });
 }
 
 void machprop::on_btn_changechannel_clicked()
@@ -118,14 +123,10 @@ void machprop::on_btn_changechannel_clicked()
     if (!confirmed(tr("Are you sure you want to change the Wifi Channel of the machine?")))
         return;
     const int channel = ui->cmb_channel->currentText().toInt(nullptr, 10);
-    if (!port || !port->sendwifichannel(LinkAddresses::wifiModuleAddress(), char(channel))) {
-        notice(tr("Failed to transfer details."));
-        return;
-    }
-    notice(tr("Transferred Successfully. Restart the machine to reflect changes"));
-    gMachine->SetDeviceChannel(channel);
-    savemachinefile();
-    ui->btn_savewifi->setText(tr("Reset Wifi"));
+    const bool started = port && port->sendwifichannel(LinkAddresses::wifiModuleAddress(), char(channel));
+    sendToModule(
+        started, [channel] { gMachine->SetDeviceChannel(channel); },
+        [](machprop* page) { page->ui->btn_savewifi->setText(tr("Reset Wifi")); });
 }
 
 bool machprop::changePort(bool mainPort)
@@ -138,20 +139,87 @@ bool machprop::changePort(bool mainPort)
     if (text.isEmpty() || !isNumber || number < 1 || number > LastPort)
         return false;
     const QString module = LinkAddresses::wifiModuleAddress();
-    const bool sent = port && (mainPort ? port->sendmainportnumber(module, ushort(number))
-                                        : port->sendinternalportnumber(module, ushort(number)));
-    if (!sent) {
+    const bool started = port && (mainPort ? port->sendmainportnumber(module, ushort(number))
+                                           : port->sendinternalportnumber(module, ushort(number)));
+    sendToModule(
+        started,
+        [mainPort, number] {
+            if (mainPort)
+                gSoftDefaults->mainport = quint16(number);
+            else
+                gSoftDefaults->otherport = quint16(number);
+        },
+        [mainPort, number](machprop* page) {
+            (mainPort ? page->ui->txt_mainport : page->ui->txt_intport)->setValue(number);
+        },
+        {}, true);
+    return started;
+}
+
+// A module command taken by the port goes on without the page: the page
+// waits for its end with the module's buttons off and the rest of it in use.
+// What the command changes is stored once every byte went out, whether or
+// not the page is still open; the page then shows it and says so. A command
+// not taken, or not sent whole, is reported and changes nothing.
+void machprop::sendToModule(bool started, const std::function<void()>& store,
+                            const std::function<void(machprop*)>& show,
+                            const std::function<void(machprop*)>& showFailure, bool preferences)
+{
+    if (!started) {
         notice(tr("Failed to transfer details."));
-        return false;
+        if (showFailure)
+            showFailure(this);
+        return;
     }
-    notice(tr("Transferred Successfully. Restart the machine to reflect changes"));
-    if (mainPort)
-        gSoftDefaults->mainport = quint16(number);
-    else
-        gSoftDefaults->otherport = quint16(number);
-    savesoftwareprefs();
-    (mainPort ? ui->txt_mainport : ui->txt_intport)->setValue(number);
-    return true;
+    setModuleButtonsEnabled(false);
+    QPointer<machprop> page(this);
+    auto once = std::make_shared<QMetaObject::Connection>();
+    *once = connect(port, &PortMasterAllPorts::WifiModuleCommandDone, port, [=](bool sent) {
+        QObject::disconnect(*once);
+        if (sent) {
+            store();
+            saveModuleChange(page, preferences);
+        }
+        if (!page)
+            return;
+        page->setModuleButtonsEnabled(true);
+        // The message waits for the port to finish its own step.
+        QTimer::singleShot(0, page, [page, sent, show, showFailure] {
+            if (sent) {
+                if (show)
+                    show(page);
+                page->notice(tr("Transferred Successfully. Restart the machine to reflect changes"));
+            } else {
+                page->notice(tr("Failed to transfer details."));
+                if (showFailure)
+                    showFailure(page);
+            }
+        });
+    });
+}
+
+// The machine file (network name, password, channel) or the preferences
+// (the ports) written with what the module took; through the page while it
+// is open, so that a failed write is reported there.
+void machprop::saveModuleChange(machprop* page, bool preferences)
+{
+    if (page) {
+        if (preferences)
+            page->savesoftwareprefs();
+        else
+            page->savemachinefile();
+        return;
+    }
+    createmachinexml writer;
+    if (!(preferences ? writer.CreateSoftPrefXML(gSoftDefaults) : writer.CreateMXML(gMachine)))
+        qWarning().noquote() << "A Wi-Fi module change could not be written to its file";
+}
+
+void machprop::setModuleButtonsEnabled(bool enabled)
+{
+    for (QPushButton* button :
+         { ui->btn_changewifi, ui->btn_savewifi, ui->btn_changechannel, ui->btn_chgmainport, ui->btn_chginterport })
+        button->setEnabled(enabled);
 }
 
 void machprop::on_btn_chgmainport_clicked()

@@ -176,7 +176,6 @@ private:
     void requestDesign(bool repeated);
     void failTransfer(const QString& reason);
     void dumpDesign(const QByteArray& design) const;
-    void pause(int milliseconds) const;  // the Wi-Fi module channel only
 
     machinetype* machine = nullptr;
     QTcpSocket* tcpsocket = nullptr;
@@ -221,13 +220,19 @@ private:
 
     // --- Wi-Fi module channel (portmasterallports_wifi.cpp) ---
     // One-letter commands to the machine's Wi-Fi module on the other port
-    // of the software preferences, each over a fresh connection. The
-    // senders return true only when the connection was made and every byte
-    // went out; the read-back answers later with SSIDPassReturned() (the
+    // of the software preferences, each over a fresh connection, one after
+    // the other in the order asked. Nothing waits in place: the connection,
+    // each write, the module's pause after it and the closing are steps on
+    // the event loop. A sender returns whether the command was taken (false
+    // for an address the link may not reach or a text it cannot carry);
+    // WifiModuleCommandDone() tells, for each command taken, whether every
+    // byte went out. The read-back answers with SSIDPassReturned() (the
     // values are then in wifichannel, wifissid and wifipassword) or
-    // WifiModuleFailure().
+    // WifiModuleFailure(); a command asked for while the read-back awaits
+    // its answer replaces it.
 signals:
     void WifiModuleFailure(QString reason);
+    void WifiModuleCommandDone(bool sent);
 
 public slots:
     bool sendssidpasstowifimodule(QString ipadd, QString SSID, QString Passcode);
@@ -236,22 +241,44 @@ public slots:
     bool sendinternalportnumber(QString ipadd, ushort interport);
     bool resetssidtofactorydefaults(QString ipadd);
     void getwifissidpass(QString ipadd);
-    void close80socket();
-    void readyReadotherport();
 
-private slots:
-    void wifireplytimeout();
+public:
+    // Whether a module command is under way or waiting its turn.
+    bool moduleBusy() const;
 
 private:
-    bool connectModuleSocket(const QString& ipadd);
-    bool writeModuleBytes(const QByteArray& bytes);
-    bool sendModuleCommand(const QString& ipadd, const QList<QByteArray>& writes, bool pauseAfterClose);
-    bool takeModuleAnswer();
+    struct ModuleCommand
+    {
+        QString host;
+        quint16 port = 0;
+        QList<QByteArray> writes;
+        bool pauseAfterClose = false;
+        bool readBack = false;
+    };
+    enum class ModuleStep { Idle, Connecting, Writing, Pausing, Answering, Closing, PausingAfterClose };
+
+    bool queueModuleCommand(const QString& ipadd, const QList<QByteArray>& writes, bool pauseAfterClose,
+                            bool readBack);
+    void startModuleCommand();
+    void moduleConnected();
+    void moduleBytesWritten();
+    void moduleSocketFailed();
+    void moduleStepTimedOut();
+    void writeModulePiece();
+    void closeModuleConnection();
+    void finishModuleCommand(bool sent);
+    void takeModuleAnswer();
     void failModuleRead(const QString& reason);
+    void stepAfter(ModuleStep next, int milliseconds);
+    void close80socket();
 
     QTcpSocket* wifisocket = nullptr;
     QByteArray wifireply;
-    QTimer* wifireplytimer = nullptr;
+    QTimer* wifistep = nullptr;
+    QList<ModuleCommand> modulecommands;  // the first is under way
+    ModuleStep modulestep = ModuleStep::Idle;
+    int modulepiece = 0;
+    bool modulesent = true;
 };
 
 // The program's port object: made at start-up, after the machine it points

@@ -1,12 +1,12 @@
 // The Wi-Fi module channel of the port object: one-letter commands to the
 // module's own port, each over a fresh connection that is closed and freed
-// when the command is done.
+// when the command is done. Every step (connecting, each write and the
+// module's pause after it, the answer, the closing) is a state on the event
+// loop with its own time limit.
 #include "portmasterallports.h"
 
-#include <QElapsedTimer>
 #include <QLoggingCategory>
 #include <QTcpSocket>
-#include <QThread>
 #include <QTimer>
 
 #include "globals.h"
@@ -31,8 +31,8 @@ QByteArray twoBytes(ushort value)
 
 void PortMasterAllPorts::close80socket()
 {
-    if (wifireplytimer)
-        wifireplytimer->stop();
+    if (wifistep)
+        wifistep->stop();
     if (!wifisocket)
         return;
     QTcpSocket* socket = wifisocket;
@@ -43,62 +43,189 @@ void PortMasterAllPorts::close80socket()
     socket->deleteLater();
 }
 
-bool PortMasterAllPorts::connectModuleSocket(const QString& ipadd)
+bool PortMasterAllPorts::moduleBusy() const
 {
-    if (wifireplytimer && wifireplytimer->isActive())
+    return !modulecommands.isEmpty();
+}
+
+bool PortMasterAllPorts::queueModuleCommand(const QString& ipadd, const QList<QByteArray>& writes,
+                                            bool pauseAfterClose, bool readBack)
+{
+    ModuleCommand command;
+    command.host = LinkAddresses::wifiModuleAddressFor(ipadd);
+    command.port = LinkAddresses::wifiModulePort(gSoftDefaults ? gSoftDefaults->otherport : 9080);
+    if (!LinkAddresses::allowConnection(command.host, command.port))
+        return false;
+    command.writes = writes;
+    command.pauseAfterClose = pauseAfterClose;
+    command.readBack = readBack;
+    // A read-back still under way is given up for the new command.
+    if (!modulecommands.isEmpty() && modulecommands.first().readBack) {
         qCDebug(lcLink) << "Wi-Fi module read-back given up for a new command";
-    close80socket();
-    const QString host = LinkAddresses::wifiModuleAddressFor(ipadd);
-    const quint16 port = LinkAddresses::wifiModulePort(gSoftDefaults ? gSoftDefaults->otherport : 9080);
-    if (!LinkAddresses::allowConnection(host, port))
-        return false;
-    wifisocket = new QTcpSocket(this);
-    wifisocket->connectToHost(host, port, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
-    if (!wifisocket->waitForConnected(linkTimings.wifiConnectMs)) {
-        qCDebug(lcLink) << "80 Sock Not Connected";
         close80socket();
-        return false;
+        modulecommands.removeFirst();
+        modulestep = ModuleStep::Idle;
     }
-    qCDebug(lcLink) << "80 Sock Connected";
+    modulecommands.append(command);
+    startModuleCommand();
     return true;
 }
 
-bool PortMasterAllPorts::writeModuleBytes(const QByteArray& bytes)
+void PortMasterAllPorts::startModuleCommand()
 {
-    if (!wifisocket || wifisocket->write(bytes) != bytes.size())
-        return false;
-    QElapsedTimer waited;
-    waited.start();
-    while (wifisocket && wifisocket->bytesToWrite() > 0) {
-        const qint64 left = linkTimings.wifiWriteMs - waited.elapsed();
-        if (left <= 0 || !wifisocket->waitForBytesWritten(int(left)))
-            return false;
+    if (modulestep != ModuleStep::Idle || modulecommands.isEmpty())
+        return;
+    const ModuleCommand& command = modulecommands.first();
+    if (!wifistep) {
+        wifistep = new QTimer(this);
+        wifistep->setSingleShot(true);
+        wifistep->setTimerType(Qt::PreciseTimer);
+        connect(wifistep, &QTimer::timeout, this, &PortMasterAllPorts::moduleStepTimedOut);
     }
-    return wifisocket != nullptr;
+    modulepiece = 0;
+    modulesent = true;
+    if (command.readBack)
+        wifireply.clear();
+    wifisocket = new QTcpSocket(this);
+    connect(wifisocket, &QTcpSocket::connected, this, &PortMasterAllPorts::moduleConnected);
+    connect(wifisocket, &QTcpSocket::bytesWritten, this, &PortMasterAllPorts::moduleBytesWritten);
+    connect(wifisocket, &QTcpSocket::errorOccurred, this, &PortMasterAllPorts::moduleSocketFailed);
+    connect(wifisocket, &QTcpSocket::readyRead, this, [this] {
+        if (modulestep == ModuleStep::Answering)
+            takeModuleAnswer();
+    });
+    connect(wifisocket, &QTcpSocket::disconnected, this, [this] {
+        if (modulestep == ModuleStep::Closing)
+            closeModuleConnection();
+    });
+    stepAfter(ModuleStep::Connecting, linkTimings.wifiConnectMs);
+    wifisocket->connectToHost(command.host, command.port, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
 }
 
-bool PortMasterAllPorts::sendModuleCommand(const QString& ipadd, const QList<QByteArray>& writes, bool pauseAfterClose)
+void PortMasterAllPorts::stepAfter(ModuleStep next, int milliseconds)
 {
-    if (!connectModuleSocket(ipadd))
-        return false;
-    bool sent = true;
-    for (const QByteArray& bytes : writes) {
-        if (!writeModuleBytes(bytes)) {
-            sent = false;
-            break;
+    modulestep = next;
+    wifistep->start(qMax(0, milliseconds));
+}
+
+void PortMasterAllPorts::moduleConnected()
+{
+    if (modulestep != ModuleStep::Connecting)
+        return;
+    qCDebug(lcLink) << "80 Sock Connected";
+    writeModulePiece();
+}
+
+void PortMasterAllPorts::writeModulePiece()
+{
+    const ModuleCommand& command = modulecommands.first();
+    const QByteArray& bytes = command.writes.at(modulepiece);
+    if (!wifisocket || wifisocket->state() != QAbstractSocket::ConnectedState || wifisocket->write(bytes) != bytes.size()) {
+        if (command.readBack) {
+            failModuleRead(tr("The request could not be sent to the Wi-Fi module."));
+            return;
         }
-        pause(linkTimings.wifiPauseMs);
+        modulesent = false;
+        closeModuleConnection();
+        return;
     }
-    if (wifisocket) {
+    stepAfter(ModuleStep::Writing, linkTimings.wifiWriteMs);
+}
+
+void PortMasterAllPorts::moduleBytesWritten()
+{
+    if (modulestep != ModuleStep::Writing || !wifisocket || wifisocket->bytesToWrite() > 0)
+        return;
+    if (!modulecommands.first().readBack) {
+        stepAfter(ModuleStep::Pausing, linkTimings.wifiPauseMs);
+        return;
+    }
+    // The answer is read from here on.
+    stepAfter(ModuleStep::Answering, linkTimings.wifiReplyMs);
+    if (wifisocket->bytesAvailable() > 0)
+        takeModuleAnswer();
+}
+
+void PortMasterAllPorts::moduleSocketFailed()
+{
+    // A refused or broken connection ends the step it happened in; while
+    // pausing, answering or closing the step's own end decides.
+    if (modulestep == ModuleStep::Connecting || modulestep == ModuleStep::Writing)
+        moduleStepTimedOut();
+}
+
+void PortMasterAllPorts::moduleStepTimedOut()
+{
+    const ModuleCommand& command = modulecommands.first();
+    switch (modulestep) {
+    case ModuleStep::Idle:
+        return;
+    case ModuleStep::Connecting:
+        qCDebug(lcLink) << "80 Sock Not Connected";
+        if (command.readBack)
+            failModuleRead(tr("The Wi-Fi module could not be reached."));
+        else
+            finishModuleCommand(false);
+        return;
+    case ModuleStep::Writing:
+        if (command.readBack) {
+            failModuleRead(tr("The request could not be sent to the Wi-Fi module."));
+            return;
+        }
+        modulesent = false;
+        closeModuleConnection();
+        return;
+    case ModuleStep::Pausing:
+        if (++modulepiece < command.writes.size())
+            writeModulePiece();
+        else
+            closeModuleConnection();
+        return;
+    case ModuleStep::Answering:
+        // Bytes that arrived with the deadline still count.
+        wifistep->stop();
+        takeModuleAnswer();
+        if (modulestep == ModuleStep::Answering)
+            failModuleRead(tr("The Wi-Fi module did not answer in time."));
+        return;
+    case ModuleStep::Closing:
+        closeModuleConnection();
+        return;
+    case ModuleStep::PausingAfterClose:
+        finishModuleCommand(true);
+        return;
+    }
+}
+
+void PortMasterAllPorts::closeModuleConnection()
+{
+    // The first call asks the module to close and waits for it (or for the
+    // step's time); the second, from either, goes on.
+    if (modulestep != ModuleStep::Closing && wifisocket) {
         wifisocket->disconnectFromHost();
-        if (wifisocket->state() != QAbstractSocket::UnconnectedState)
-            wifisocket->waitForDisconnected(linkTimings.wifiDisconnectMs);
+        if (wifisocket->state() != QAbstractSocket::UnconnectedState) {
+            stepAfter(ModuleStep::Closing, linkTimings.wifiDisconnectMs);
+            return;
+        }
     }
-    if (sent && pauseAfterClose)
-        pause(linkTimings.wifiPauseMs);
     close80socket();
-    qCDebug(lcLink) << (sent ? "80 Sock Data Sent Successful" : "80 Sock Data Not Sent");
-    return sent;
+    if (modulesent && modulecommands.first().pauseAfterClose)
+        stepAfter(ModuleStep::PausingAfterClose, linkTimings.wifiPauseMs);
+    else
+        finishModuleCommand(modulesent);
+}
+
+void PortMasterAllPorts::finishModuleCommand(bool sent)
+{
+    close80socket();
+    const bool readBack = modulecommands.first().readBack;
+    modulecommands.removeFirst();
+    modulestep = ModuleStep::Idle;
+    startModuleCommand();
+    if (!readBack) {
+        qCDebug(lcLink) << (sent ? "80 Sock Data Sent Successful" : "80 Sock Data Not Sent");
+        emit WifiModuleCommandDone(sent);
+    }
 }
 
 bool PortMasterAllPorts::sendssidpasstowifimodule(QString ipadd, QString SSID, QString Passcode)
@@ -108,81 +235,50 @@ bool PortMasterAllPorts::sendssidpasstowifimodule(QString ipadd, QString SSID, Q
         qCDebug(lcLink) << "Network name or password holds a zero character; not sent";
         return false;
     }
-    return sendModuleCommand(ipadd, {"S" + SSID.toUtf8() + '\0', "P" + Passcode.toUtf8() + '\0'}, false);
+    return queueModuleCommand(ipadd, {"S" + SSID.toUtf8() + '\0', "P" + Passcode.toUtf8() + '\0'}, false, false);
 }
 
 bool PortMasterAllPorts::sendwifichannel(QString ipadd, char channel)
 {
-    return sendModuleCommand(ipadd, {QByteArray("C") + channel + '\0'}, true);
+    return queueModuleCommand(ipadd, {QByteArray("C") + channel + '\0'}, true, false);
 }
 
 bool PortMasterAllPorts::sendmainportnumber(QString ipadd, ushort mainport)
 {
-    return sendModuleCommand(ipadd, {"M" + twoBytes(mainport) + '\0'}, true);
+    return queueModuleCommand(ipadd, {"M" + twoBytes(mainport) + '\0'}, true, false);
 }
 
 bool PortMasterAllPorts::sendinternalportnumber(QString ipadd, ushort interport)
 {
-    return sendModuleCommand(ipadd, {"I" + twoBytes(interport) + '\0'}, true);
+    return queueModuleCommand(ipadd, {"I" + twoBytes(interport) + '\0'}, true, false);
 }
 
 bool PortMasterAllPorts::resetssidtofactorydefaults(QString ipadd)
 {
-    return sendModuleCommand(ipadd, {QByteArray("A")}, false);
+    return queueModuleCommand(ipadd, {QByteArray("A")}, false, false);
 }
 
 void PortMasterAllPorts::getwifissidpass(QString ipadd)
 {
-    wifireply.clear();
-    if (!connectModuleSocket(ipadd)) {
+    if (!queueModuleCommand(ipadd, {QByteArray("B")}, false, true))
         emit WifiModuleFailure(tr("The Wi-Fi module could not be reached."));
-        return;
-    }
-    if (!writeModuleBytes("B")) {
-        failModuleRead(tr("The request could not be sent to the Wi-Fi module."));
-        return;
-    }
-    // The answer is read from here on, never inside the write wait above.
-    connect(wifisocket, SIGNAL(readyRead()), this, SLOT(readyReadotherport()));
-    if (!wifireplytimer) {
-        wifireplytimer = new QTimer(this);
-        wifireplytimer->setSingleShot(true);
-        wifireplytimer->setTimerType(Qt::PreciseTimer);
-        connect(wifireplytimer, SIGNAL(timeout()), this, SLOT(wifireplytimeout()));
-    }
-    wifireplytimer->start(linkTimings.wifiReplyMs);
-    if (wifisocket->bytesAvailable() > 0)
-        QMetaObject::invokeMethod(this, "readyReadotherport", Qt::QueuedConnection);
 }
 
-void PortMasterAllPorts::readyReadotherport()
-{
-    if (wifisocket && wifireplytimer && wifireplytimer->isActive())
-        takeModuleAnswer();
-}
-
-void PortMasterAllPorts::wifireplytimeout()
-{
-    // Bytes that arrived with the deadline still count.
-    if (wifisocket && !takeModuleAnswer())
-        failModuleRead(tr("The Wi-Fi module did not answer in time."));
-}
-
-bool PortMasterAllPorts::takeModuleAnswer()
+void PortMasterAllPorts::takeModuleAnswer()
 {
     wifireply += wifisocket->readAll();
     qCDebug(lcLink) << "SSID PASS RECD " << wifireply.size() << "bytes";
     if (wifireply.size() > MaxWifiReply) {
         failModuleRead(tr("The Wi-Fi module's answer is too long."));
-        return true;
+        return;
     }
     WifiModuleReply::Settings settings;
     switch (WifiModuleReply::parse(wifireply, settings)) {
     case WifiModuleReply::Status::Incomplete:
-        return false;
+        return;
     case WifiModuleReply::Status::Malformed:
         failModuleRead(tr("The Wi-Fi module's answer could not be read."));
-        return true;
+        return;
     case WifiModuleReply::Status::Complete:
         break;
     }
@@ -190,20 +286,13 @@ bool PortMasterAllPorts::takeModuleAnswer()
     wifissid = settings.ssid;
     wifipassword = settings.password;
     qCDebug(lcLink) << "SSID Password Received from other port " << wifissid << "channel" << wifichannel;
-    close80socket();
+    finishModuleCommand(true);
     emit SSIDPassReturned();
-    return true;
 }
 
 void PortMasterAllPorts::failModuleRead(const QString& reason)
 {
     qCDebug(lcLink).noquote() << reason << "Received:" << wifireply.size() << "bytes";
-    close80socket();
+    finishModuleCommand(false);
     emit WifiModuleFailure(reason);
-}
-
-void PortMasterAllPorts::pause(int milliseconds) const
-{
-    if (milliseconds > 0)
-        QThread::msleep(ulong(milliseconds));
 }

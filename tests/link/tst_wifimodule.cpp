@@ -12,6 +12,7 @@
 #include "portmasterallports.h"
 #include "softwaredefaults.h"
 #include "testsupport.h"
+#include "windowgap.h"
 
 namespace {
 // The module's address as the machine-properties panel gives it.
@@ -37,6 +38,19 @@ class tst_wifimodule : public QObject
     {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return port->findChildren<QTcpSocket*>().size();
+    }
+
+    // Waits for the ends of as many commands as asked; true when they all
+    // came and each said whether it was sent as expected.
+    static bool commandsEnded(QSignalSpy& done, int count, bool sent)
+    {
+        if (!QTest::qWaitFor([&] { return done.count() >= count; }, 15000) || done.count() != count)
+            return false;
+        for (const QList<QVariant>& end : done) {
+            if (end.value(0).toBool() != sent)
+                return false;
+        }
+        return true;
     }
 
     bool knobs(const QStringList& lines)
@@ -90,6 +104,7 @@ private slots:
     {
         QFETCH(QString, command);
         QFETCH(QByteArray, bytes);
+        QSignalSpy done(port, &PortMasterAllPorts::WifiModuleCommandDone);
         bool sent = false;
         if (command == QLatin1String("M"))
             sent = port->sendmainportnumber(ModuleAddress, 9090);
@@ -106,18 +121,25 @@ private slots:
         else if (command == QLatin1String("A"))
             sent = port->resetssidtofactorydefaults(ModuleAddress);
         QVERIFY(sent);
+        QVERIFY(commandsEnded(done, 1, true));
         // One connection, closed by us, that carried exactly these bytes.
         QCOMPARE(emulator->take(QStringLiteral("WIFI-CONN ")), QStringLiteral("WIFI-CONN ") + QString::fromLatin1(bytes.toHex()));
         QCOMPARE(emulator->linesStartingWith(QStringLiteral("CONNECTED wifi")).size(), 1);
         QCOMPARE(moduleSockets(), 0);
     }
 
+    // Commands asked for one after the other go out in that order, each
+    // once the one before has ended.
     void commandsReachTheModule()
     {
+        QSignalSpy done(port, &PortMasterAllPorts::WifiModuleCommandDone);
         QVERIFY(port->sendssidpasstowifimodule(ModuleAddress, QStringLiteral("Shop"), QStringLiteral("pw123456")));
         QVERIFY(port->sendwifichannel(ModuleAddress, 11));
         QVERIFY(port->sendmainportnumber(ModuleAddress, 2020));
         QVERIFY(port->sendinternalportnumber(ModuleAddress, 80));
+        QVERIFY(port->moduleBusy());
+        QVERIFY(commandsEnded(done, 4, true));
+        QVERIFY(!port->moduleBusy());
         // Each command goes over its own connection, and the module prints
         // what a connection brought once it has handled all of it: only then
         // does its state answer for the fourth command.
@@ -218,16 +240,43 @@ private slots:
         QCOMPARE(moduleSockets(), 0);
     }
 
+    // Nothing listens on the module's port: each command is taken and ends
+    // unsent, and the read-back fails.
     void unreachableModule()
     {
         gSoftDefaults->otherport = closedPort();
-        QSignalSpy failed(port, SIGNAL(WifiModuleFailure(QString)));
-        QVERIFY(!port->sendwifichannel(ModuleAddress, 6));
-        QVERIFY(!port->sendssidpasstowifimodule(ModuleAddress, QStringLiteral("a"), QStringLiteral("b")));
-        QVERIFY(!port->resetssidtofactorydefaults(ModuleAddress));
+        QSignalSpy failed(port, &PortMasterAllPorts::WifiModuleFailure);
+        QSignalSpy done(port, &PortMasterAllPorts::WifiModuleCommandDone);
+        QVERIFY(port->sendwifichannel(ModuleAddress, 6));
+        QVERIFY(port->sendssidpasstowifimodule(ModuleAddress, QStringLiteral("a"), QStringLiteral("b")));
+        QVERIFY(port->resetssidtofactorydefaults(ModuleAddress));
+        QVERIFY(commandsEnded(done, 3, false));
         port->getwifissidpass(ModuleAddress);
+        QVERIFY(QTest::qWaitFor([&] { return failed.count() > 0; }, 15000));
         QCOMPARE(failed.count(), 1);
+        QCOMPARE(failed.first().value(0).toString(), QStringLiteral("The Wi-Fi module could not be reached."));
         QCOMPARE(moduleSockets(), 0);
+    }
+
+    // The module's pauses (after each write and after the closing) are
+    // kept whole, and the thread goes on with its events meanwhile.
+    void pausesLeaveTheLoopFree()
+    {
+        LinkTimings timings = port->timings();
+        timings.wifiPauseMs = 300;
+        port->setTimings(timings);
+        QSignalSpy done(port, &PortMasterAllPorts::WifiModuleCommandDone);
+        windowgap::Ticker ticker;
+        QElapsedTimer took;
+        ticker.start();
+        took.start();
+        QVERIFY(port->sendwifichannel(ModuleAddress, 6));
+        QVERIFY(commandsEnded(done, 1, true));
+        ticker.stop();
+        QVERIFY2(took.elapsed() >= 2 * 300, qPrintable(QString::number(took.elapsed())));
+        qInfo("a channel change held the thread %lld ms at once", ticker.longestGapMs());
+        if (windowgap::meaningful)
+            QVERIFY2(ticker.longestGapMs() < 100, qPrintable(QString::number(ticker.longestGapMs())));
     }
 
     // Under the loopback-only switch no command leaves 127.0.0.0/8, whatever

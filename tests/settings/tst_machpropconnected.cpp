@@ -29,6 +29,7 @@
 #include "settingsfixture.h"
 #include "softwaredefaults.h"
 #include "testsupport.h"
+#include "windowgap.h"
 #include "ui_ruvarurovurorurud.h"
 
 using namespace settingsfixture;
@@ -338,6 +339,70 @@ private slots:
             QCOMPARE(storedMachine()->DevicePassword(), QStringLiteral("5082719364"));
             closeDialog(dialog);
         }));
+    }
+
+    // The page does not wait for the module: its module buttons are off
+    // until the command has ended, and a channel change the module took is
+    // stored even when the page was closed before the module was done.
+    void moduleCommandOutlivesThePage()
+    {
+        LinkTimings timings = gPort->timings();
+        timings.wifiPauseMs = 1500;
+        gPort->setTimings(timings);
+        QSignalSpy done(gPort, &PortMasterAllPorts::WifiModuleCommandDone);
+        QStringList enabledAtTheEnd;
+        QVERIFY(open([&](showmachprop* dialog, machprop* page) {
+            openAdvanced(dialog, page);
+            const QStringList buttons { "btn_changewifi", "btn_savewifi", "btn_changechannel", "btn_chgmainport",
+                                        "btn_chginterport" };
+            connect(gPort, &PortMasterAllPorts::WifiModuleCommandDone, page, [&, page] {
+                for (const QString& name : buttons) {
+                    if (page->findChild<QPushButton*>(name)->isEnabled())
+                        enabledAtTheEnd << name;
+                }
+            });
+            auto* channel = field<QComboBox>(page, "cmb_channel");
+            reveal(dialog, channel);
+            QTest::mouseClick(channel, Qt::LeftButton);
+            QTest::keyClick(channel->view(), Qt::Key_Down);
+            QTest::keyClick(channel->view(), Qt::Key_Return);
+            QCOMPARE(channel->currentText(), QStringLiteral("11"));
+
+            // The first change is seen through to its message, the window
+            // answering all along.
+            windowgap::Ticker ticker;
+            ticker.start();
+            auto log = answerBoxes(dialog, { Answer::yes(), Answer::ok() });
+            click(dialog, field<QPushButton>(page, "btn_changechannel"));
+            QVERIFY(allAnswered(log));
+            ticker.stop();
+            qInfo("a channel change held the window %lld ms at once", ticker.longestGapMs());
+            if (windowgap::meaningful)
+                QVERIFY2(ticker.longestGapMs() < 100, qPrintable(QString::number(ticker.longestGapMs())));
+            QCOMPARE(log->texts.value(1), Success);
+            QCOMPARE(done.count(), 1);
+            QCOMPARE(enabledAtTheEnd, QStringList());
+            for (const QString& name : buttons)
+                QVERIFY2(page->findChild<QPushButton*>(name)->isEnabled(), qPrintable(name));
+            QCOMPARE(storedMachine()->DeviceChannel(), 11);
+            emulator->forget();
+
+            // The second is left running as the page closes.
+            QTest::mouseClick(channel, Qt::LeftButton);
+            QTest::keyClick(channel->view(), Qt::Key_Up);
+            QTest::keyClick(channel->view(), Qt::Key_Up);
+            QTest::keyClick(channel->view(), Qt::Key_Return);
+            QCOMPARE(channel->currentText(), QStringLiteral("1"));
+            log = answerBoxes(dialog, { Answer::yes() });
+            click(dialog, field<QPushButton>(page, "btn_changechannel"));
+            QVERIFY(allAnswered(log));
+            closeDialog(dialog);
+        }));
+        QVERIFY(QTest::qWaitFor([&] { return done.count() == 2; }, 15000));
+        QCOMPARE(done.last().value(0).toBool(), true);
+        QCOMPARE(storedMachine()->DeviceChannel(), 1);
+        QCOMPARE(gMachine->DeviceChannel(), 1);
+        QCOMPARE(moduleCommands(), QStringList { QStringLiteral("430100") });
     }
 
     void portNumbers_data()

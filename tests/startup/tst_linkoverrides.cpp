@@ -51,9 +51,14 @@ private slots:
     void wifiModulePortOutranksThePreferences()
     {
         gSoftDefaults->otherport = 1;
-        QVERIFY(!port->sendwifichannel(QStringLiteral("127.0.0.1"), 6));
+        QSignalSpy done(port, &PortMasterAllPorts::WifiModuleCommandDone);
+        QVERIFY(port->sendwifichannel(QStringLiteral("127.0.0.1"), 6));
+        QVERIFY(QTest::qWaitFor([&] { return done.count() == 1; }, 15000));
+        QCOMPARE(done.takeFirst().value(0).toBool(), false);
         qputenv("BRIVOLTE_WIFI_MODULE_PORT", QByteArray::number(emulator->wifiPort));
         QVERIFY(port->sendwifichannel(QStringLiteral("127.0.0.1"), 6));
+        QVERIFY(QTest::qWaitFor([&] { return done.count() == 1; }, 15000));
+        QCOMPARE(done.takeFirst().value(0).toBool(), true);
         QCOMPARE(gSoftDefaults->otherport, quint16(1));
     }
 
