@@ -60,7 +60,10 @@ PortMasterAllPorts::PortMasterAllPorts(machinetype* currentMachine, QObject* par
     markingwatch = new QTimer(this);
     pausetimer = new QTimer(this);
     quiettimer = new QTimer(this);
+    writewatch = new QTimer(this);
     markingwatch->setSingleShot(true);
+    writewatch->setSingleShot(true);
+    connect(writewatch, &QTimer::timeout, this, &PortMasterAllPorts::tcpWriteStalled);
     connect(markingwatch, &QTimer::timeout, this, &PortMasterAllPorts::markingwatchtimeout);
     // Each of these durations is part of the exchange with the machine: a
     // coarse timer could fire up to 5 % early.
@@ -349,6 +352,7 @@ void PortMasterAllPorts::disconnected()
 void PortMasterAllPorts::DisconnectPort()
 {
     qCDebug(lcLink) << "Disconnect Port Called";
+    writewatch->stop();
     if (linktype == 0 && tcpsocket && tcpsocket->state() == QAbstractSocket::ConnectedState)
         tcpsocket->abort();
     else if (linktype == 1 && serialport && serialport->isOpen())
@@ -485,6 +489,22 @@ void PortMasterAllPorts::replytimeout()
         DisconnectPort();
 }
 
+void PortMasterAllPorts::tcpWriteStalled()
+{
+    if (linktype != 0 || !tcpsocket || tcpsocket->bytesToWrite() == 0)
+        return;
+    const QString reason = tr("The machine stopped taking the bytes sent to it for %1 s; the link to it is closed.")
+                               .arg(QLocale().toString(linkTimings.writeWaitMs / 1000.0, 'g', 3));
+    if (uploading || parser.downloading()) {
+        failTransfer(reason);
+    } else {
+        commandpending = false;
+        qWarning().noquote() << reason;
+        emit LinkFailure(reason);
+    }
+    DisconnectPort();
+}
+
 void PortMasterAllPorts::serialWriteFailed(const QString& reason)
 {
     const QString text = tr("A command could not be written to the serial port.");
@@ -512,12 +532,15 @@ bool PortMasterAllPorts::sendBytes(const QByteArray& cmds, bool waitread, bool n
         commandwatchdog->start(linkTimings.commandWatchdogMs);
         drain();
         writeMark = bytesReadCount;
-        tcpsocket->write(cmds);
-        if (tcpsocket->bytesToWrite() > 0 && !tcpsocket->waitForBytesWritten(linkTimings.writeWaitMs)) {
-            qCDebug(lcLink) << "Bytes not written in time; dropping the link";
+        // The system takes the bytes from the event loop; a machine that
+        // stops taking them is noticed by the write watch, not waited for.
+        if (tcpsocket->write(cmds) != cmds.size()) {
+            qCDebug(lcLink) << "Bytes not taken by the socket; dropping the link";
             DisconnectPort();
             return false;
         }
+        if (tcpsocket->bytesToWrite() > 0 && !writewatch->isActive())
+            writewatch->start(linkTimings.writeWaitMs);
         if (waitread)
             expectReply(linkTimings.tcpReplyWaitMs, unanswered);
         if (afterWrite)
@@ -557,6 +580,14 @@ bool PortMasterAllPorts::sendBytes(const QByteArray& cmds, bool waitread, bool n
 
 void PortMasterAllPorts::sockbyteswrite(qint64)
 {
+    // Bytes went out: the watch counts again from here, or ends with the
+    // last of them.
+    if (linktype == 0 && tcpsocket) {
+        if (tcpsocket->bytesToWrite() > 0)
+            writewatch->start(linkTimings.writeWaitMs);
+        else
+            writewatch->stop();
+    }
     qCDebug(lcLink) << "Battery Read timer Stopped writing bytes to socket main";
     batterytimer->stop();
     commandtimer->stop();

@@ -172,6 +172,7 @@ private:
     bool writerBusy() const { return markinginprogress || commandpending || linkPaused; }
     void pauseLink(int milliseconds, std::function<void()> then);
     QString unansweredReason() const;
+    void tcpWriteStalled();
     void handle(const ReplyParser::Event& event);
     void requestDesign(bool repeated);
     void failTransfer(const QString& reason);
@@ -191,6 +192,7 @@ private:
     QTimer* markingwatch = nullptr;  // a marking run's silence
     QTimer* pausetimer = nullptr;    // a pause the machine needs after a reply
     QTimer* quiettimer = nullptr;    // no new link this soon after a switch-off
+    QTimer* writewatch = nullptr;    // TCP bytes the system has not taken
     SerialPacer* pacer = nullptr;
     QString awaitedReply;            // what the reply timer waits for, told to the user if it never comes
     bool linkPaused = false;

@@ -13,6 +13,7 @@
 #include "portmasterallports.h"
 #include "softwaredefaults.h"
 #include "testsupport.h"
+#include "windowgap.h"
 
 namespace {
 
@@ -134,6 +135,52 @@ private slots:
         for (const char* name : { "BRIVOLTE_MACHINE_AP_ADDRESS", "BRIVOLTE_MACHINE_AP_PORT_SECOND",
                                   "BRIVOLTE_MACHINE_AP_PORT_THIRD" })
             qunsetenv(name);
+    }
+
+    // A machine that stops taking bytes over TCP: the sender goes on with
+    // its events while the system holds what it could not send, and once
+    // nothing has moved for the write wait the link is closed with the
+    // reason said.
+    void stalledTcpPeer()
+    {
+        QTcpServer machine;
+        QVERIFY(machine.listen(QHostAddress::LocalHost, 0));
+        LinkTimings timings = fastTimings();
+        timings.initCheckMs = 600000;
+        timings.commandWatchdogMs = 600000;
+        timings.writeWaitMs = 500;
+        port->setTimings(timings);
+        port->SetPortNumber(0);
+        gSoftDefaults->mainport = machine.serverPort();
+        port->connecttoethernet(QStringLiteral("127.0.0.1"));
+        QVERIFY(machine.waitForNewConnection(10000));
+        QTcpSocket* deaf = machine.nextPendingConnection();
+        QVERIFY(deaf);
+        // Qt stops reading once its own buffer holds a byte: the system's
+        // buffers fill and the sender's writes stop going out.
+        deaf->setReadBufferSize(1);
+        auto* socket = port->findChild<QTcpSocket*>();
+        QVERIFY(socket);
+        QTRY_COMPARE(socket->state(), QAbstractSocket::ConnectedState);
+        // Small system buffers on both ends, so that a small send fills them.
+        socket->setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, 16 * 1024);
+        deaf->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 16 * 1024);
+
+        QSignalSpy failed(port, &PortMasterAllPorts::LinkFailure);
+        // More than the system's buffers hold between the two ends.
+        const QByteArray bytes(2 * 1024 * 1024, 'x');
+        windowgap::Ticker ticker;
+        ticker.start();
+        QVERIFY(port->senddatatoport(bytes, false, true));
+        QVERIFY(QTest::qWaitFor([&] { return failed.count() > 0; }, 60000));
+        ticker.stop();
+        QCOMPARE(failed.count(), 1);
+        QVERIFY2(failed.first().value(0).toString().startsWith(QStringLiteral("The machine stopped taking the bytes")),
+                 qPrintable(failed.first().value(0).toString()));
+        QTRY_VERIFY(!port->initialised && (!port->findChild<QTcpSocket*>() || socket->state() != QAbstractSocket::ConnectedState));
+        qInfo("a stalled peer held the thread %lld ms at once", ticker.longestGapMs());
+        if (windowgap::meaningful)
+            QVERIFY2(ticker.longestGapMs() < 100, qPrintable(QString::number(ticker.longestGapMs())));
     }
 
     void connectAndInitialise_data() { addLinks(); }
