@@ -413,6 +413,10 @@ Bitte öffnen Sie das Design im Offline-Modus und korrigieren Sie es.</translati
         <source>The machine reports a marking window of %1 x %2 mm, in which nothing can be marked (its settings may have been erased). Its settings were not taken: this computer keeps the marking window of %3 x %4 mm. Open Machine Properties to send a marking window to the machine.</source>
         <translation>Die Maschine meldet ein Markierfenster von %1 x %2 mm, in dem nichts markiert werden kann (ihre Einstellungen wurden möglicherweise gelöscht). Ihre Einstellungen wurden nicht übernommen: Dieser Computer behält das Markierfenster von %3 x %4 mm. Öffnen Sie die Maschineneigenschaften, um der Maschine ein Markierfenster zu senden.</translation>
     </message>
+    <message>
+        <source>The machine stopped taking the bytes sent to it for %1 s; the link to it is closed.</source>
+        <translation>Die Maschine hat %1 s lang keine der gesendeten Bytes angenommen; die Verbindung zu ihr wurde getrennt.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -413,6 +413,10 @@ Abra el diseño en modo sin conexión y corrija el diseño.</translation>
         <source>The machine reports a marking window of %1 x %2 mm, in which nothing can be marked (its settings may have been erased). Its settings were not taken: this computer keeps the marking window of %3 x %4 mm. Open Machine Properties to send a marking window to the machine.</source>
         <translation>La máquina indica una ventana de marcado de %1 x %2 mm, en la que no se puede marcar nada (puede que sus ajustes se hayan borrado). Sus ajustes no se han aceptado: este equipo conserva la ventana de marcado de %3 x %4 mm. Abra Propiedades de la máquina para enviar una ventana de marcado a la máquina.</translation>
     </message>
+    <message>
+        <source>The machine stopped taking the bytes sent to it for %1 s; the link to it is closed.</source>
+        <translation>La máquina dejó de aceptar los bytes enviados durante %1 segundos; se ha cerrado la conexión con ella.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

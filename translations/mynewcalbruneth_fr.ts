@@ -413,6 +413,10 @@ Ouvrez le dessin en mode hors ligne et corrigez-le.</translation>
         <source>The machine reports a marking window of %1 x %2 mm, in which nothing can be marked (its settings may have been erased). Its settings were not taken: this computer keeps the marking window of %3 x %4 mm. Open Machine Properties to send a marking window to the machine.</source>
         <translation>La machine indique une fenêtre de marquage de %1 x %2 mm, dans laquelle rien ne peut être marqué (ses réglages ont peut-être été effacés). Ses réglages n&apos;ont pas été repris : cet ordinateur garde la fenêtre de marquage de %3 x %4 mm. Ouvrez Propriétés de la machine pour envoyer une fenêtre de marquage à la machine.</translation>
     </message>
+    <message>
+        <source>The machine stopped taking the bytes sent to it for %1 s; the link to it is closed.</source>
+        <translation>La machine n&apos;a plus accepté les octets envoyés pendant %1 s ; la liaison avec elle est fermée.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -413,6 +413,10 @@ Aprire il disegno in modalità non in linea e correggerlo.</translation>
         <source>The machine reports a marking window of %1 x %2 mm, in which nothing can be marked (its settings may have been erased). Its settings were not taken: this computer keeps the marking window of %3 x %4 mm. Open Machine Properties to send a marking window to the machine.</source>
         <translation>La macchina indica una finestra di marcatura di %1 x %2 mm, in cui non si può marcare nulla (le sue impostazioni potrebbero essere state cancellate). Le sue impostazioni non sono state accettate: questo computer mantiene la finestra di marcatura di %3 x %4 mm. Aprire Proprietà macchina per inviare una finestra di marcatura alla macchina.</translation>
     </message>
+    <message>
+        <source>The machine stopped taking the bytes sent to it for %1 s; the link to it is closed.</source>
+        <translation>La macchina ha smesso di accettare i byte inviati per %1 s; il collegamento con essa è stato chiuso.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -413,6 +413,10 @@ Please open the design in Offline mode and correct it.</source>
         <source>The machine reports a marking window of %1 x %2 mm, in which nothing can be marked (its settings may have been erased). Its settings were not taken: this computer keeps the marking window of %3 x %4 mm. Open Machine Properties to send a marking window to the machine.</source>
         <translation>マシンのマーキング範囲は %1 x %2 mm と報告されており、この範囲には何もマーキングできません（設定が消去された可能性があります）。その設定は取り込まれませんでした。このコンピューターは %3 x %4 mm のマーキング範囲を保持します。マシンのプロパティを開いて、マーキング範囲をマシンに送信してください。</translation>
     </message>
+    <message>
+        <source>The machine stopped taking the bytes sent to it for %1 s; the link to it is closed.</source>
+        <translation>機械が %1 秒間、送信したバイトを受け取りませんでした。機械との接続を閉じました。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -409,6 +409,10 @@ Please open the design in Offline mode and correct it.</source>
         <source>The machine reports a marking window of %1 x %2 mm, in which nothing can be marked (its settings may have been erased). Its settings were not taken: this computer keeps the marking window of %3 x %4 mm. Open Machine Properties to send a marking window to the machine.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The machine stopped taking the bytes sent to it for %1 s; the link to it is closed.</source>
+        <translation>Maskinen tok ikke imot de sendte bytene på %1 sekunder; forbindelsen til den er lukket.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

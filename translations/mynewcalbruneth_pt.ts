@@ -413,6 +413,10 @@ Abra o desenho no modo offline e corrija o desenho.</translation>
         <source>The machine reports a marking window of %1 x %2 mm, in which nothing can be marked (its settings may have been erased). Its settings were not taken: this computer keeps the marking window of %3 x %4 mm. Open Machine Properties to send a marking window to the machine.</source>
         <translation>A máquina indica uma janela de marcação de %1 x %2 mm, na qual nada pode ser marcado (as suas definições podem ter sido apagadas). As suas definições não foram aceites: este computador mantém a janela de marcação de %3 x %4 mm. Abra Propriedades da máquina para enviar uma janela de marcação à máquina.</translation>
     </message>
+    <message>
+        <source>The machine stopped taking the bytes sent to it for %1 s; the link to it is closed.</source>
+        <translation>A máquina deixou de aceitar os bytes enviados durante %1 s; a ligação com ela foi encerrada.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

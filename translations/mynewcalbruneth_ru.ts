@@ -413,6 +413,10 @@ Please open the design in Offline mode and correct it.</source>
         <source>The machine reports a marking window of %1 x %2 mm, in which nothing can be marked (its settings may have been erased). Its settings were not taken: this computer keeps the marking window of %3 x %4 mm. Open Machine Properties to send a marking window to the machine.</source>
         <translation>Машина сообщает поле маркировки %1 x %2 мм, в котором ничего нельзя маркировать (возможно, её настройки стёрты). Её настройки не приняты: этот компьютер сохраняет поле маркировки %3 x %4 мм. Откройте свойства машины, чтобы отправить машине поле маркировки.</translation>
     </message>
+    <message>
+        <source>The machine stopped taking the bytes sent to it for %1 s; the link to it is closed.</source>
+        <translation>Станок не принимал отправленные байты в течение %1 с; соединение с ним закрыто.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -413,6 +413,10 @@ Please open the design in Offline mode and correct it.</source>
         <source>The machine reports a marking window of %1 x %2 mm, in which nothing can be marked (its settings may have been erased). Its settings were not taken: this computer keeps the marking window of %3 x %4 mm. Open Machine Properties to send a marking window to the machine.</source>
         <translation>机器报告的打标区域为 %1 x %2 毫米，无法在其中打标（其设置可能已被清除）。未采用其设置：本计算机保留 %3 x %4 毫米的打标区域。请打开机器属性，向机器发送打标区域。</translation>
     </message>
+    <message>
+        <source>The machine stopped taking the bytes sent to it for %1 s; the link to it is closed.</source>
+        <translation>机器在 %1 秒内没有接收发送给它的字节；与机器的连接已关闭。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
