@@ -4,6 +4,9 @@
 // blocks; the fitted complexity and the time per block ("per_block") show it.
 // Reading is also tried at 100000 blocks, a file of about 250 MB that the
 // reader refuses as too large: that run is reported as skipped.
+// BM_DesignFileWriteGrowth and BM_DesignFileReadGrowth time a design against
+// one of a tenth of its blocks, alternated, and print the growth per ten
+// times the blocks (100 -> 1000 -> 10000).
 #include <benchmark/benchmark.h>
 
 #include <QPainterPath>
@@ -19,6 +22,7 @@
 #include "linecurvepathitem.h"
 #include "nongraphicentity.h"
 #include "readallxml.h"
+#include "sidebyside.h"
 #include "standardblock.h"
 #include "textpathitem.h"
 
@@ -135,6 +139,55 @@ void BM_DesignFileRead(benchmark::State& state)
                                                                         | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_DesignFileRead)->Arg(100)->Arg(1000)->Arg(10000)->MinTime(2)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+// Growth per ten times the blocks: a design of `count` blocks against one of
+// a tenth as many, alternated as the side-by-side benchmarks are; the
+// ratio is the growth (goal: at most 11, written and read alike).
+void BM_DesignFileWriteGrowth(benchmark::State& state)
+{
+    const int count = int(state.range(0));
+    DesignOf larger(count);
+    DesignOf smaller(count / 10);
+    sidebyside::Names names;
+    names.what = "Design write growth, " + std::to_string(count / 10) + " -> " + std::to_string(count);
+    names.ours = std::to_string(count) + " blocks";
+    names.peer = std::to_string(count / 10) + " blocks";
+    names.note = "time per file, the ratio is the growth per ten times the blocks (goal at most 11)";
+    sidebyside::alternate(
+        state, names, [&] { benchmark::DoNotOptimize(createmachinexml().DesignXML(&larger.design).constData()); },
+        [&] { benchmark::DoNotOptimize(createmachinexml().DesignXML(&smaller.design).constData()); });
+}
+BENCHMARK(BM_DesignFileWriteGrowth)->Arg(1000)->Arg(10000)->Apply(sidebyside::rounds)->Unit(benchmark::kMillisecond);
+
+// One read of a design file and the freeing of what it made.
+void readAndFree(const QByteArray& body)
+{
+    designobj design;
+    readallxml().readdesignbytes(body, &design, nullptr, false);
+    qDeleteAll(design.blocks());
+}
+
+void BM_DesignFileReadGrowth(benchmark::State& state)
+{
+    const int count = int(state.range(0));
+    QByteArray larger;
+    QByteArray smaller;
+    {
+        DesignOf design(count);
+        larger = createmachinexml().DesignXML(&design.design);
+    }
+    {
+        DesignOf design(count / 10);
+        smaller = createmachinexml().DesignXML(&design.design);
+    }
+    sidebyside::Names names;
+    names.what = "Design read growth, " + std::to_string(count / 10) + " -> " + std::to_string(count);
+    names.ours = std::to_string(count) + " blocks";
+    names.peer = std::to_string(count / 10) + " blocks";
+    names.note = "read and freed, per file; the ratio is the growth per ten times the blocks (goal at most 11)";
+    sidebyside::alternate(state, names, [&] { readAndFree(larger); }, [&] { readAndFree(smaller); });
+}
+BENCHMARK(BM_DesignFileReadGrowth)->Arg(1000)->Arg(10000)->Apply(sidebyside::rounds)->Unit(benchmark::kMillisecond);
 
 // Files of empty blocks up to the most a design file may hold: how time and
 // memory per block grow with their number. An empty block is a drawn shape

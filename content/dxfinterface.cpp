@@ -30,11 +30,6 @@ constexpr double LargestEllipsePiece = M_PI / 2;
 // marking job.
 constexpr size_t MaximumPathElements = 16u * 1024 * 1024;
 
-// A number in DXF text takes a group code line and a value line, some 20
-// bytes; an entity some ten of them.
-constexpr size_t BytesPerValue = 16;
-constexpr size_t BytesPerShape = 128;
-
 // Lets dxflib read bytes held in memory without copying them.
 class MemoryBuffer : public std::streambuf
 {
@@ -92,10 +87,6 @@ bool DXFInterface::readBytes(QByteArray bytes)
         return false;
     }
     QByteArray repaired = dxfprescan::repairForDxflib(bytes, &m_messages);
-    // Room for what a drawing of this size usually holds, so that the
-    // entities of a large one are not copied over and over as they come.
-    m_values.reserve(m_values.size() + size_t(repaired.size()) / BytesPerValue);
-    m_shapes.reserve(m_shapes.size() + size_t(repaired.size()) / BytesPerShape);
     bool ok = false;
     {
         MemoryBuffer buffer(repaired.constData(), size_t(repaired.size()));
@@ -176,8 +167,10 @@ QPainterPath DXFInterface::DXFFileImage(const LogoPlacement& placement, const QS
 
 void DXFInterface::addShape(ShapeKind kind, std::initializer_list<double> values)
 {
-    m_shapes.push_back(Shape{kind, false, 0, std::uint32_t(values.size())});
-    m_values.insert(m_values.end(), values);
+    m_shapes.open();
+    for (double value : values)
+        m_shapes.append(value);
+    m_shapes.finish({static_cast<unsigned char>(kind), false, 0, 0});
 }
 
 void DXFInterface::addLayer(const DL_LayerData& data)
@@ -256,7 +249,7 @@ void DXFInterface::addPolyline(const DL_PolylineData& data)
     if (m_inBlock || (data.flags & (16 | 64)))
         return;
     m_pending = Pending::Polyline;
-    m_pendingFirst = m_values.size();
+    m_shapes.open();
     m_pendingClosed = (data.flags & 1) != 0;
 }
 
@@ -265,13 +258,13 @@ void DXFInterface::addVertex(const DL_VertexData& data)
     if (m_pending != Pending::Polyline)
         return;
     if (!usable(data.x) || !usable(data.y)) {
-        m_values.resize(m_pendingFirst);
+        m_shapes.dropOpen();
         m_pending = Pending::None;
         return;
     }
     // Bulges are not read: every segment is straight.
-    m_values.push_back(data.x);
-    m_values.push_back(data.y);
+    m_shapes.append(data.x);
+    m_shapes.append(data.y);
 }
 
 void DXFInterface::addSpline(const DL_SplineData& data)
@@ -280,7 +273,7 @@ void DXFInterface::addSpline(const DL_SplineData& data)
     if (m_inBlock)
         return;
     m_pending = Pending::Spline;
-    m_pendingFirst = m_values.size();
+    m_shapes.open();
     m_pendingClosed = (data.flags & 1) != 0;
     m_splineDegree = data.degree;
 }
@@ -289,8 +282,8 @@ void DXFInterface::addControlPoint(const DL_ControlPointData& data)
 {
     if (m_pending != Pending::Spline)
         return;
-    m_values.push_back(data.x);
-    m_values.push_back(data.y);
+    m_shapes.append(data.x);
+    m_shapes.append(data.y);
 }
 
 void DXFInterface::endEntity()
@@ -309,13 +302,13 @@ void DXFInterface::finishPending()
     m_pending = Pending::None;
     if (pending == Pending::None)
         return;
-    const size_t count = m_values.size() - m_pendingFirst;
+    const size_t count = m_shapes.openCount();
     if (count > std::numeric_limits<std::uint32_t>::max()) {
-        m_values.resize(m_pendingFirst);
+        m_shapes.dropOpen();
         return;
     }
     if (pending == Pending::Polyline) {
-        m_shapes.push_back(Shape{ShapeKind::Polyline, m_pendingClosed, 0, std::uint32_t(count)});
+        m_shapes.finish({static_cast<unsigned char>(ShapeKind::Polyline), m_pendingClosed, 0, 0});
         return;
     }
     const size_t points = count / 2;
@@ -327,8 +320,9 @@ void DXFInterface::finishPending()
         leaveOut(QStringLiteral("RS_Spline::update: not enough control points"));
         valid = false;
     } else {
-        for (size_t i = m_pendingFirst; i < m_values.size(); ++i) {
-            if (!usable(m_values[i])) {
+        const double* values = m_shapes.openValues();
+        for (size_t i = 0; i < count; ++i) {
+            if (!usable(values[i])) {
                 qDebug() << "DXF spline with unusable control points left out";
                 valid = false;
                 break;
@@ -336,10 +330,10 @@ void DXFInterface::finishPending()
         }
     }
     if (valid)
-        m_shapes.push_back(Shape{ShapeKind::Spline, m_pendingClosed, static_cast<unsigned char>(m_splineDegree),
-                                 std::uint32_t(count)});
+        m_shapes.finish({static_cast<unsigned char>(ShapeKind::Spline), m_pendingClosed,
+                         static_cast<unsigned char>(m_splineDegree), 0});
     else
-        m_values.resize(m_pendingFirst);
+        m_shapes.dropOpen();
 }
 
 void DXFInterface::leaveOut(const QString& message)
@@ -403,16 +397,21 @@ void DXFInterface::buildPath()
     // Elements each shape adds at most: an arc, a circle or an ellipse is a
     // move and up to four cubics of three elements each.
     size_t elements = 0;
-    for (const Shape& shape : m_shapes) {
-        switch (shape.kind) {
-        case ShapeKind::Line: elements += 2; break;
-        case ShapeKind::Arc:
-        case ShapeKind::Circle:
-        case ShapeKind::Ellipse: elements += 13; break;
-        case ShapeKind::Polyline: elements += shape.count / 2 + 1; break;
-        case ShapeKind::Spline:
-            elements += size_t(bsplinecurve::bezierElementCount(shape.count / 2, shape.degree, shape.closed));
-            break;
+    DxfShapeStore::Header shape{};
+    const double* v = nullptr;
+    {
+        DxfShapeStore::Reader count(m_shapes, false);
+        while (count.next(&shape, &v)) {
+            switch (ShapeKind(shape.kind)) {
+            case ShapeKind::Line: elements += 2; break;
+            case ShapeKind::Arc:
+            case ShapeKind::Circle:
+            case ShapeKind::Ellipse: elements += 13; break;
+            case ShapeKind::Polyline: elements += shape.count / 2 + 1; break;
+            case ShapeKind::Spline:
+                elements += size_t(bsplinecurve::bezierElementCount(shape.count / 2, shape.degree, shape.closed));
+                break;
+            }
         }
     }
     // A few bytes of DXF can ask for a full ellipse: a file of nothing else
@@ -420,17 +419,16 @@ void DXFInterface::buildPath()
     if (elements > MaximumPathElements) {
         qDebug() << "DXF drawing too large to draw:" << elements << "path elements";
         m_tooLarge = true;
-        m_shapes = std::vector<Shape>();
-        m_values = std::vector<double>();
+        m_shapes.clear();
         return;
     }
     m_path.reserve(m_path.elementCount() + int(elements));
 
     QPolygonF points;
     std::vector<QPointF> controlPoints;
-    const double* v = m_values.data();
-    for (const Shape& shape : m_shapes) {
-        switch (shape.kind) {
+    DxfShapeStore::Reader shapes(m_shapes, true);
+    while (shapes.next(&shape, &v)) {
+        switch (ShapeKind(shape.kind)) {
         case ShapeKind::Line:
             m_path.moveTo(mapPoint(v[0], v[1]));
             m_path.lineTo(mapPoint(v[2], v[3]));
@@ -462,8 +460,5 @@ void DXFInterface::buildPath()
                                        [this](const QPointF& p) { return mapPoint(p.x(), p.y()); });
             break;
         }
-        v += shape.count;
     }
-    m_shapes = std::vector<Shape>();
-    m_values = std::vector<double>();
 }

@@ -18,6 +18,7 @@
 #include <dl_creationadapter.h>
 #pragma GCC diagnostic pop
 
+#include "dxfshapestore.h"
 #include "logoplacement.h"
 
 // Entity sink for dxflib that draws a DXF drawing's outline entities (LINE,
@@ -81,15 +82,9 @@ public:
 private:
     // Entities are kept as their few numbers while dxflib reads, and drawn
     // into a path reserved at its final size once the drawing is complete:
-    // a large drawing's path is then written once, never regrown.
+    // a large drawing's path is then written once, never regrown, and the
+    // numbers are given back block by block as it is drawn.
     enum class ShapeKind : unsigned char { Line, Arc, Circle, Ellipse, Polyline, Spline };
-    // A shape's numbers follow the previous shape's in m_values.
-    struct Shape {
-        ShapeKind kind;
-        bool closed;
-        unsigned char degree;
-        std::uint32_t count;  // numbers in m_values (points take two)
-    };
     enum class Pending { None, Polyline, Spline };
 
     // Reads bytes it holds the only reference to (when the caller handed
@@ -114,10 +109,8 @@ private:
     bool m_inBlock = false;
     bool m_tooLarge = false;
     LogoImportStatus m_refusal = LogoImportStatus::Ok;
-    std::vector<Shape> m_shapes;
-    std::vector<double> m_values;
+    DxfShapeStore m_shapes;
     Pending m_pending = Pending::None;
-    size_t m_pendingFirst = 0;
     bool m_pendingClosed = false;
     unsigned int m_splineDegree = 0;
 };

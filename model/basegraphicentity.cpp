@@ -524,7 +524,12 @@ bool basegraphicentity::pressBlock(QGraphicsSceneMouseEvent* event)
     isMoved = false;
     selectAlone();
     PressTicks = 0;
-    PressTimer.start();
+    if (!pressTimer) {
+        pressTimer = std::make_unique<QTimer>();
+        pressTimer->setInterval(1);
+        connect(pressTimer.get(), &QTimer::timeout, this, &basegraphicentity::presstimertimeout);
+    }
+    pressTimer->start();
     return true;
 }
 
@@ -541,7 +546,8 @@ void basegraphicentity::reportBlockDrag(const QPointF& step, int ticksAfterDrag)
     hideHandlesForDrag();
     emit entitymoved(this, false, step.x(), step.y());
     isMoved = true;
-    PressTimer.stop();
+    if (pressTimer)
+        pressTimer->stop();
     PressTicks = ticksAfterDrag;
 }
 
@@ -556,9 +562,9 @@ bool basegraphicentity::releaseBlock(QGraphicsSceneMouseEvent* event)
         showHandlesAfterDrag();
         setSelected(true);
     } else {
-        PressTimer.stop();
         click = PressTicks > 0;
     }
+    pressTimer.reset();
     isMoved = false;
     return click;
 }
@@ -567,8 +573,10 @@ bool basegraphicentity::releaseBlock(QGraphicsSceneMouseEvent* event)
 // handles again.
 bool basegraphicentity::sceneEvent(QEvent* event)
 {
-    if (event->type() == QEvent::UngrabMouse)
+    if (event->type() == QEvent::UngrabMouse) {
         showHandlesAfterDrag();
+        pressTimer.reset();
+    }
     return QGraphicsPathItem::sceneEvent(event);
 }
 

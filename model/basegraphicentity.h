@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <memory>
+
 #include "baseblockentity.h"
 #include "curvenodes.h"
 
@@ -44,6 +46,8 @@ signals:
     void entitymoved(basegraphicentity* targetitem, bool isnotmove, double dx, double dy);
 
 public slots:
+    // One tick of the press timer (see pressBlock).
+    void presstimertimeout() { ++PressTicks; }
     virtual double Width();
     virtual void SetWidth(double value);
     virtual void ChangeWidth(double value);
@@ -135,9 +139,9 @@ protected:
     void selectAlone();
 
     // The block-drag gesture shared by path and text blocks. A press starts
-    // the press timer (the derived block counts its ticks in PressTicks); a
-    // drag is reported only after two ticks, so a shaky click does not move
-    // the block. Press: false when the event is not for the block (it is
+    // the press timer, whose ticks are counted in PressTicks; a drag is
+    // reported only after two ticks, so a shaky click does not move the
+    // block. Press: false when the event is not for the block (it is
     // ignored). Drag step: true when the step is to be reported, with the
     // scene step; report it with reportBlockDrag. Release: true when the
     // press was a plain click (the derived block then says so).
@@ -146,7 +150,6 @@ protected:
     void reportBlockDrag(const QPointF& step, int ticksAfterDrag);
     bool releaseBlock(QGraphicsSceneMouseEvent* event);
     bool sceneEvent(QEvent* event) override;
-    QTimer PressTimer;
     int PressTicks = 0;
 
     // The dots that marking the path would strike, filled by the winding
@@ -156,6 +159,11 @@ protected:
     QPainterPath dotsOfPath(double dotsize, bool dotmarking);
 
 private:
+    // Made at a press and given back at the release: only the block under
+    // the mouse needs one, and a timer for every block of a large design
+    // was a good part of each block's memory.
+    std::unique_ptr<QTimer> pressTimer;
+
     struct DotCache
     {
         bool valid = false;

@@ -34,8 +34,6 @@ linecurvepathitem::linecurvepathitem()
 {
     setBoundingRegionGranularity(1.0);
     setFlags(ItemIsFocusable | ItemClipsChildrenToShape | ItemSendsGeometryChanges);
-    PressTimer.setInterval(1);
-    connect(&PressTimer, &QTimer::timeout, this, &linecurvepathitem::presstimertimeout);
 
     const standardblock& defaults = standardblock::current();
     SetEnableMark(defaults.markblock);
@@ -57,8 +55,6 @@ bool linecurvepathitem::ApplyLogoFile(const QString& fileName)
     }
     return function(this, fileName);
 }
-
-void linecurvepathitem::presstimertimeout() { ++PressTicks; }
 
 void linecurvepathitem::SetPLTFile(QString value) { logoFileName = value; }
 

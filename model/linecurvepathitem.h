@@ -66,7 +66,6 @@ signals:
     void changeforcecode(linecurvepathitem* targetitem, int forcecode, bool aspect, bool customsize);
 
 public slots:
-    void presstimertimeout();
     void ChangeAngle(double value) override;
     void ChangeLength(double value);
     void ChangeFirstLinePoint(QPointF value) override;

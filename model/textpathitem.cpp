@@ -44,8 +44,6 @@ textpathitem::textpathitem()
     setFlag(ItemIsFocusable);
     setFlag(ItemClipsChildrenToShape);
     setFlag(ItemSendsGeometryChanges);
-    PressTimer.setInterval(1);
-    connect(&PressTimer, &QTimer::timeout, this, &textpathitem::presstimertimeout);
 }
 
 textpathitem::~textpathitem() = default;

@@ -219,7 +219,6 @@ public slots:
     void createnodepoint();
     void nodemoveevent(double dx, double dy, int elementnumber, bool placeholder, bool mymodifier = false);
     void placereleaseevent(double dx, double dy, int elementnumber, bool placeholder, bool mymodifier = false);
-    void presstimertimeout();
 
 protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;

@@ -308,8 +308,6 @@ void textpathitem::ChangeAngle(double value)
     NodesVisibility(isSelected());
 }
 
-void textpathitem::presstimertimeout() { ++PressTicks; }
-
 // The standard handler is never called: the block moves only through the
 // view's commands.
 void textpathitem::mousePressEvent(QGraphicsSceneMouseEvent* event)

@@ -20,11 +20,15 @@ class standardblock;
 class standarddesign;
 class standardmach;
 class textpathitem;
+class XmlBodyWriter;
 
-// Writes the program's XML files: one DOM document per file with a fixed
-// head (XML declaration, DOCTYPE named like the root, the root), one element
-// per value holding a single text node, fixed number forms. Built on the
-// caller's stack for one write; holds nothing between calls.
+// Writes the program's XML files: a fixed head (XML declaration, DOCTYPE
+// named like the root, the root), one element per value holding its text,
+// fixed number forms. The design and clipboard files are written element by
+// element straight into their bytes (XmlBodyWriter); the machine and
+// preference files, a few dozen values each, through a DOM document. Both
+// give the same layout. Built on the caller's stack for one write; holds
+// nothing between calls.
 //
 // The file writers go through QSaveFile: the old file stays whole until the
 // new one is completely on disk, and a failed write or commit returns false.
@@ -104,12 +108,14 @@ public slots:
     bool createClipboardXML(const QList<QGraphicsItem*>& selectedItems);
     bool createClipboardXML(QGraphicsScene* myscene);
     bool createClipboardXML(textpathitem* curitem);
-    // One "Block" element appended to blockElement: a path, point or logo
-    // block; a text block; a timer, start-switch, barcode-printer or
+
+public:
+    // One "Block" element written to the open "Blocks" list: a path, point
+    // or logo block; a text block; a timer, start-switch, barcode-printer or
     // serial-output block. A block of another class is left out (logged).
-    void createline(baseblockentity* myblk, QDomDocument doc, QDomElement blockElement);
-    void createtext(baseblockentity* myblk, QDomDocument doc, QDomElement blockElement);
-    void createnongraph(baseblockentity* myblk, QDomDocument doc, QDomElement blockElement);
+    void createline(baseblockentity* myblk, XmlBodyWriter& writer);
+    void createtext(baseblockentity* myblk, XmlBodyWriter& writer);
+    void createnongraph(baseblockentity* myblk, XmlBodyWriter& writer);
 
 private slots:
     void createaxis(machineaxis* myaxis, QDomDocument doc, QDomElement blockElement);

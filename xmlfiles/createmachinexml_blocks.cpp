@@ -9,41 +9,48 @@
 #include "linecurvepathitem.h"
 #include "nongraphicentity.h"
 #include "textpathitem.h"
+#include "xmlbodywriter.h"
 
 namespace {
 
-// One "Point" per path element (x, y, element type), control points of
-// curves included, so replaying them gives the same path.
-void appendPoints(createmachinexml& writer, QDomDocument& doc, QDomElement& block, const QString& tag,
-                  const QPainterPath& path)
+QByteArray realBytes(double value)
 {
-    QDomElement points = writer.addchildelement(doc, block, tag, QString());
-    static const QString pointTag = QStringLiteral("Point");
-    static const QString xTag = QStringLiteral("PointX");
-    static const QString yTag = QStringLiteral("PointY");
-    static const QString typeTag = QStringLiteral("Type");
-    for (int i = 0; i < path.elementCount(); ++i) {
-        const QPainterPath::Element element = path.elementAt(i);
-        QDomElement point = writer.addchildelement(doc, points, pointTag, QString());
-        writer.addtextelement(doc, point, xTag, createmachinexml::realText(element.x));
-        writer.addtextelement(doc, point, yTag, createmachinexml::realText(element.y));
-        writer.addtextelement(doc, point, typeTag, QString::number(int(element.type)));
-    }
+    return QByteArray::number(value, 'f', 4);
 }
 
-// A text block has about two hundred elements; their names are made once
-// and shared by every element written (the DOM keeps the shared text).
+QByteArray boolBytes(bool value)
+{
+    return value ? QByteArrayLiteral("1") : QByteArrayLiteral("0");
+}
+
+// One "Point" per path element (x, y, element type), control points of
+// curves included, so replaying them gives the same path.
+void appendPoints(XmlBodyWriter& writer, QLatin1String tag, const QPainterPath& path)
+{
+    writer.startList(tag);
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element element = path.elementAt(i);
+        writer.startList(QLatin1String("Point"));
+        writer.plainElement(QLatin1String("PointX"), realBytes(element.x));
+        writer.plainElement(QLatin1String("PointY"), realBytes(element.y));
+        writer.plainElement(QLatin1String("Type"), QByteArray::number(int(element.type)));
+        writer.endList();
+    }
+    writer.endList();
+}
+
+// A text block has about two hundred elements; their names are made once.
 struct TextBlockTags {
-    QVector<QString> fields;
-    QVector<QVector<QString>> tables;
+    QVector<QByteArray> fields;
+    QVector<QVector<QByteArray>> tables;
     TextBlockTags()
     {
         for (const designfields::Field<textpathitem>& field : designfields::textBlockFields())
-            fields << QString::fromLatin1(field.tag);
+            fields << QByteArray(field.tag);
         for (const designfields::CodeTable<textpathitem>& table : designfields::textBlockCodeTables()) {
-            QVector<QString> names;
+            QVector<QByteArray> names;
             for (int i = 0; i < table.count; ++i)
-                names << QString::fromLatin1(table.word) + QString::number(i);
+                names << QByteArray(table.word) + QByteArray::number(i);
             tables << names;
         }
     }
@@ -62,82 +69,82 @@ void logLeftOut(baseblockentity* block, const char* expected)
 
 }
 
-void createmachinexml::createline(baseblockentity* myblk, QDomDocument doc, QDomElement blockElement)
+void createmachinexml::createline(baseblockentity* myblk, XmlBodyWriter& writer)
 {
     auto* item = qobject_cast<linecurvepathitem*>(myblk);
     if (!item) {
         logLeftOut(myblk, "path block");
         return;
     }
-    QDomElement block = addchildelement(doc, blockElement, QStringLiteral("Block"), QString());
-    const auto add = [&](const char* tag, const QString& value) {
-        addtextelement(doc, block, QString::fromLatin1(tag), value);
-    };
-    add("MarkEnabled", boolText(item->isMarkEnabled()));
-    add("LockEnabled", boolText(item->isLocked()));
-    add("ZValue", realText(item->ZCoordinate()));
-    add("TypeofBlock", QString::number(int(item->TypeofBlock())));
-    add("NameintheList", item->NameinList());
-    add("AspectRatio", boolText(item->isAspectRatio()));
-    add("GroupRefNo", QString::number(item->GroupRefNo()));
-    add("AngleofMark", realText(item->Angle()));
-    add("ForceCode", QString::number(item->ForceCode()));
-    appendPoints(*this, doc, block, QStringLiteral("PathPoints"), item->path());
+    writer.startList(QLatin1String("Block"));
+    const auto plain = [&](const char* tag, const QByteArray& value) { writer.plainElement(QLatin1String(tag), value); };
+    plain("MarkEnabled", boolBytes(item->isMarkEnabled()));
+    plain("LockEnabled", boolBytes(item->isLocked()));
+    plain("ZValue", realBytes(item->ZCoordinate()));
+    plain("TypeofBlock", QByteArray::number(int(item->TypeofBlock())));
+    writer.textElement(QLatin1String("NameintheList"), item->NameinList());
+    plain("AspectRatio", boolBytes(item->isAspectRatio()));
+    plain("GroupRefNo", QByteArray::number(item->GroupRefNo()));
+    plain("AngleofMark", realBytes(item->Angle()));
+    plain("ForceCode", QByteArray::number(item->ForceCode()));
+    appendPoints(writer, QLatin1String("PathPoints"), item->path());
     if (item->isPoint()) {
-        add("InsertionX", realText(item->InsertionPoint().x()));
-        add("InsertionY", realText(item->InsertionPoint().y()));
+        plain("InsertionX", realBytes(item->InsertionPoint().x()));
+        plain("InsertionY", realBytes(item->InsertionPoint().y()));
     }
     if (item->isVector()) {
-        add("PLTFileName", item->PLTFileName());
-        add("CustomPLTSize", boolText(item->IsCustomPLTSize()));
-        add("InsertionX", realText(item->InsertionPoint().x()));
-        add("InsertionY", realText(item->InsertionPoint().y()));
+        writer.textElement(QLatin1String("PLTFileName"), item->PLTFileName());
+        plain("CustomPLTSize", boolBytes(item->IsCustomPLTSize()));
+        plain("InsertionX", realBytes(item->InsertionPoint().x()));
+        plain("InsertionY", realBytes(item->InsertionPoint().y()));
     }
+    writer.endList();
 }
 
-void createmachinexml::createtext(baseblockentity* myblk, QDomDocument doc, QDomElement blockElement)
+void createmachinexml::createtext(baseblockentity* myblk, XmlBodyWriter& writer)
 {
     auto* item = qobject_cast<textpathitem*>(myblk);
     if (!item) {
         logLeftOut(myblk, "text block");
         return;
     }
-    QDomElement block = addchildelement(doc, blockElement, QStringLiteral("Block"), QString());
+    writer.startList(QLatin1String("Block"));
     const TextBlockTags& tags = textBlockTags();
     const QVector<designfields::Field<textpathitem>>& fields = designfields::textBlockFields();
     for (int f = 0; f < fields.size(); ++f)
-        addtextelement(doc, block, tags.fields.at(f), designfields::valueText(fields.at(f).kind, fields.at(f).get(*item)));
+        writer.textElement(tags.fields.at(f), designfields::valueText(fields.at(f).kind, fields.at(f).get(*item)));
     const QVector<designfields::CodeTable<textpathitem>>& tables = designfields::textBlockCodeTables();
     for (int t = 0; t < tables.size(); ++t) {
         for (int i = 0; i < tables.at(t).count; ++i)
-            addtextelement(doc, block, tags.tables.at(t).at(i), tables.at(t).get(*item, i));
+            writer.textElement(tags.tables.at(t).at(i), tables.at(t).get(*item, i));
     }
-    appendPoints(*this, doc, block, QStringLiteral("BasePoints"), item->BaseCurve());
+    appendPoints(writer, QLatin1String("BasePoints"), item->BaseCurve());
+    writer.endList();
 }
 
-void createmachinexml::createnongraph(baseblockentity* myblk, QDomDocument doc, QDomElement blockElement)
+void createmachinexml::createnongraph(baseblockentity* myblk, XmlBodyWriter& writer)
 {
     auto* item = qobject_cast<nongraphicentity*>(myblk);
     if (!item) {
         logLeftOut(myblk, "block without graphics");
         return;
     }
-    QDomElement block = addchildelement(doc, blockElement, QStringLiteral("Block"), QString());
-    const auto add = [&](const char* tag, const QString& value) {
-        addtextelement(doc, block, QString::fromLatin1(tag), value);
-    };
-    add("MarkEnabled", boolText(item->isMarkEnabled()));
-    add("LockEnabled", boolText(item->isLocked()));
-    add("TypeofBlock", QString::number(int(item->TypeofBlock())));
-    add("ZValue", realText(item->ZCoordinate()));
-    add("NameintheList", item->NameinList());
+    writer.startList(QLatin1String("Block"));
+    const auto plain = [&](const char* tag, const QByteArray& value) { writer.plainElement(QLatin1String(tag), value); };
+    const auto text = [&](const char* tag, const QString& value) { writer.textElement(QLatin1String(tag), value); };
+    plain("MarkEnabled", boolBytes(item->isMarkEnabled()));
+    plain("LockEnabled", boolBytes(item->isLocked()));
+    plain("TypeofBlock", QByteArray::number(int(item->TypeofBlock())));
+    plain("ZValue", realBytes(item->ZCoordinate()));
+    text("NameintheList", item->NameinList());
     if (item->isTimer())
-        add("TimerValue", QString::number(item->TimerInterval()));
+        plain("TimerValue", QByteArray::number(item->TimerInterval()));
     if (item->isBarPrinter()) {
-        add("PRNFileName", item->PRNFileName());
-        add("PrinterLocation", item->PrinterLocation());
-        add("BarCombination", item->BarCombination());
+        text("PRNFileName", item->PRNFileName());
+        text("PrinterLocation", item->PrinterLocation());
+        text("BarCombination", item->BarCombination());
     }
     if (item->isSerialOutput())
-        add("SerialCommandString", item->SerialCommandString());
+        text("SerialCommandString", item->SerialCommandString());
+    writer.endList();
 }

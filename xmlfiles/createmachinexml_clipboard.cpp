@@ -8,6 +8,7 @@
 #include "baseblockentity.h"
 #include "globals.h"
 #include "textpathitem.h"
+#include "xmlbodywriter.h"
 
 namespace {
 
@@ -48,29 +49,31 @@ QString createmachinexml::clipboardFilePath()
 
 QByteArray createmachinexml::ClipboardXML(const QList<QGraphicsItem*>& selectedItems)
 {
-    QDomDocument doc;
-    QDomElement root = startDocument(doc, ClipboardName);
-    QDomElement blocks = addchildelement(doc, root, QStringLiteral("Blocks"), QString());
+    XmlBodyWriter writer;
+    writer.startDocument(ClipboardName);
+    writer.startList(QLatin1String("Blocks"));
     for (QGraphicsItem* item : selectedItems) {
         baseblockentity* block = blockOf(item);
         if (!block)
             continue;
         if (isWrittenAsPath(block))
-            createline(block, doc, blocks);
+            createline(block, writer);
         else if (block->TypeofBlock() == CommonFunctions::Text)
-            createtext(block, doc, blocks);
+            createtext(block, writer);
     }
-    return serialise(doc);
+    writer.endList();
+    return writer.finish();
 }
 
 QByteArray createmachinexml::ClipboardXML(textpathitem* curitem)
 {
-    QDomDocument doc;
-    QDomElement root = startDocument(doc, ClipboardName);
-    QDomElement blocks = addchildelement(doc, root, QStringLiteral("Blocks"), QString());
+    XmlBodyWriter writer;
+    writer.startDocument(ClipboardName);
+    writer.startList(QLatin1String("Blocks"));
     if (curitem)
-        createtext(curitem, doc, blocks);
-    return serialise(doc);
+        createtext(curitem, writer);
+    writer.endList();
+    return writer.finish();
 }
 
 bool createmachinexml::createClipboardXML(const QList<QGraphicsItem*>& selectedItems)

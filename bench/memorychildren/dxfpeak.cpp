@@ -3,11 +3,15 @@
 // DXF folder, placed), "dxflib FILE" has dxflib parse it into an empty sink.
 // Both sides are this one program, so they start from the same memory.
 // Prints: resident kB before the read, peak resident kB of the process,
-// page faults during the read, path elements made.
+// page faults during the read, path elements made. The peak is the
+// process's own high-water mark (VmHWM): getrusage's maximum would carry
+// over the parent's from before the exec, a benchmark process hundreds of
+// megabytes large.
 #include <QFileInfo>
 #include <QPainterPath>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -33,6 +37,17 @@ long residentKilobytes()
     long resident = 0;
     statm >> size >> resident;
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+long peakResidentKilobytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.compare(0, 6, "VmHWM:") == 0)
+            return std::atol(line.c_str() + 6);
+    }
+    return 0;
 }
 
 long long faults()
@@ -67,8 +82,6 @@ int main(int argc, char** argv)
             return 1;
     }
     const long long faultsDuring = faults() - faultsBefore;
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    std::printf("%ld %ld %lld %d\n", before, long(usage.ru_maxrss), faultsDuring, elements);
+    std::printf("%ld %ld %lld %d\n", before, peakResidentKilobytes(), faultsDuring, elements);
     return ours && elements == 0 ? 1 : 0;
 }

@@ -133,6 +133,8 @@ private slots:
 
     void roundTripOfEveryStoredBlock();
     void documentLayout();
+    void writtenBytesStayAsTheyWere_data();
+    void writtenBytesStayAsTheyWere();
     void blockElementLists_data();
     void blockElementLists();
     void newDesignValues();
@@ -275,6 +277,62 @@ void tst_designfile::documentLayout()
     expected << QStringLiteral("Blocks");
     QCOMPARE(childNames(doc.documentElement()), expected);
     QCOMPARE(expected.size(), 43 + 117 + 1);
+}
+
+// Files written before the writer went from a DOM document to writing
+// element by element are kept in data/: every design and clipboard file
+// must come out byte for byte the same (escapes, indents, number forms,
+// characters XML cannot hold).
+void tst_designfile::writtenBytesStayAsTheyWere_data()
+{
+    QTest::addColumn<QString>("design");
+    QTest::addColumn<bool>("clipboard");
+    QTest::addColumn<QString>("expectedFile");
+    QTest::newRow("every stored block") << "every block" << false << "every_block_layout.sim";
+    QTest::newRow("odd characters") << "odd characters" << false << "odd_characters.sim";
+    QTest::newRow("odd characters, clipboard of a text") << "odd characters" << true << "odd_characters.clp";
+}
+
+void tst_designfile::writtenBytesStayAsTheyWere()
+{
+    QFETCH(QString, design);
+    QFETCH(bool, clipboard);
+    QFETCH(QString, expectedFile);
+    designsamples::SampleDesign sample;
+    textpathitem* text = nullptr;
+    if (design == QLatin1String("every block")) {
+        QVERIFY(designsamples::copyFile(QStringLiteral(BRIVOLTE_SOURCE_DIR "/resources/plt/Arrow1.plt"),
+                                        gPLTFolder + QStringLiteral("Arrow1.plt")));
+        QVERIFY(designsamples::copyFile(QStringLiteral(BRIVOLTE_SOURCE_DIR "/tests/logos/data/polylines_R2000.dxf"),
+                                        gDXFFolder + QStringLiteral("polylines_R2000.dxf")));
+        designsamples::fillDesign(sample);
+    } else {
+        // Quotes, markup, "]]>", line ends, control characters, characters
+        // beyond the basic plane, lone surrogates and non-characters.
+        const QString odd = QString::fromUtf8("q\"u'o <a> & ]]> ]]]> \r\n\t\x01\x7f \xc3\xa9\xe2\x82\xac\xe9\x80\xb1 ")
+            + QString::fromUcs4(U"\U0001F600") + QChar(0xD800) + QStringLiteral("x") + QChar(0xDC00) + QChar(0xFFFE)
+            + QChar(0xFFFF) + QStringLiteral(" ]]");
+        sample.design.SetDesignDefaults();
+        sample.design.SetDesignName(QStringLiteral("odd"));
+        sample.design.SetCSVFileName(odd);
+        sample.design.shift2hour = QStringLiteral(">");
+        sample.design.yearcodes[1] = odd;
+        auto* logo = sample.add<linecurvepathitem>(CommonFunctions::Vector, odd);
+        logo->SetPLTFile(odd);
+        QPainterPath path(QPointF(-0.00004, 1e9));
+        path.cubicTo(-1.23456, 2.5, 0.00005, -0.00005, 123456.78915, -99999.99995);
+        logo->setmyPath(path);
+        text = sample.add<textpathitem>(CommonFunctions::Text, odd);
+        text->SetCommandString(odd);
+        text->SetTypeofFont(1);
+        text->SetFontFile(QStringLiteral(":STANDARD.mod"));
+        text->SetResetTimeofDay(QTime(1, 2, 3));
+        sample.add<nongraphicentity>(CommonFunctions::SerialOutput, odd)->SetSerialCommandString(odd);
+        sample.add<linecurvepathitem>(CommonFunctions::PolyLine);
+    }
+    createmachinexml writer;
+    const QByteArray written = clipboard ? writer.ClipboardXML(text) : writer.DesignXML(&sample.design);
+    QCOMPARE(written, fileBytes(QStringLiteral(BRIVOLTE_TEST_DATA "/") + expectedFile));
 }
 
 void tst_designfile::blockElementLists_data()

@@ -166,6 +166,8 @@ private slots:
     void lyingCountsReadAsTheActualOnes();
     void openSplineEndsOnItsControlPoints();
     void largeSplineIsEvaluatedLocally();
+    void drawingsOfManyShapesAreDrawnWhole_data();
+    void drawingsOfManyShapesAreDrawnWhole();
     void splineBezierFollowsTheEvaluatedCurve_data();
     void splineBezierFollowsTheEvaluatedCurve();
     void ellipseBezierStaysOnTheEllipse_data();
@@ -413,6 +415,49 @@ void tst_dxflogo::largeSplineIsEvaluatedLocally()
     QCOMPARE(path.elementCount(), 1 + 3 * 19997);
     QCOMPARE(QPointF(path.elementAt(0)), QPointF(0, 0));
     QCOMPARE(QPointF(path.elementAt(path.elementCount() - 1)), QPointF(19999, -10));
+}
+
+// Large drawings are kept in blocks of numbers while they are read; a shape
+// that does not fit what is left of a block moves to the next. Whatever the
+// sizes, the drawing is drawn as its shapes are one by one.
+void tst_dxflogo::drawingsOfManyShapesAreDrawnWhole_data()
+{
+    QTest::addColumn<QStringList>("entities");
+    const QString line = QStringLiteral("0 LINE 8 0 10 1 20 2 11 3 21 4");
+    const auto polyline = [](int vertices, int unusableAt = -1) {
+        QString text = QStringLiteral("0 POLYLINE 8 0 66 1 70 0");
+        for (int i = 0; i < vertices; ++i)
+            text += QStringLiteral(" 0 VERTEX 8 0 10 %1 20 %2").arg(i == unusableAt ? 1e13 : i).arg(i % 3);
+        return text + QStringLiteral(" 0 SEQEND");
+    };
+    const auto lines = [&](int count) { return QStringList(QVector<QString>(count, line).toList()); };
+    // A line takes five numbers with its header, a block 65536.
+    QTest::newRow("lines over several blocks") << lines(30000);
+    QTest::newRow("polyline across a block's end") << lines(13100) + QStringList{polyline(100)} + lines(50);
+    QTest::newRow("polyline larger than a block")
+        << QStringList{line, polyline(40000), QStringLiteral("0 CIRCLE 8 0 10 5 20 5 40 2")} + lines(10);
+    QTest::newRow("polyline left out once moved to the next block")
+        << lines(13100) + QStringList{polyline(100, 80)} + lines(20) + QStringList{polyline(5)};
+    QTest::newRow("spline across a block's end")
+        << lines(13105)
+               + QStringList{QStringLiteral("0 SPLINE 8 0 70 0 71 3 73 6 10 0 20 0 10 1 20 4 10 2 20 0 10 3 20 4 "
+                                            "10 4 20 0 10 5 20 4")}
+               + lines(3);
+}
+
+void tst_dxflogo::drawingsOfManyShapesAreDrawnWhole()
+{
+    QFETCH(QStringList, entities);
+    QHash<QString, QString> alone;
+    QStringList expected;
+    for (const QString& entity : qAsConst(entities)) {
+        auto found = alone.find(entity);
+        if (found == alone.end())
+            found = alone.insert(entity, describe(rawPath(dxf(entity))));
+        if (!found.value().isEmpty())
+            expected << found.value();
+    }
+    QCOMPARE(describe(rawPath(dxf(entities.join(QLatin1Char(' '))))), expected.join(QLatin1Char(' ')));
 }
 
 void tst_dxflogo::splineBezierFollowsTheEvaluatedCurve_data()
