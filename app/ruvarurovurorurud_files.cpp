@@ -23,7 +23,6 @@
 #include "custombox.h"
 #include "designfiles.h"
 #include "designobj.h"
-#include "designresender.h"
 #include "dialog.h"
 #include "globals.h"
 #include "mymainscene.h"
@@ -41,25 +40,10 @@ namespace {
 
 const QLatin1String UntitledName("Untitled");
 
-bool machineMarking() { return gPort && gPort->markinginprogress; }
-bool machineConnected() { return gPort && gPort->initialised; }
 
 }
 
 Dialog* RuvarUrovUrorurud::designManager() const { return designmanager.data(); }
-
-DesignResender* RuvarUrovUrorurud::designResender()
-{
-    if (!resender) {
-        resender = new DesignResender(this);
-        connect(resender, &DesignResender::gaveUp, this, [this] {
-            if (gDesign)
-                gDesign->SetLoadedDesign(false);
-            tell(DesignResender::gaveUpMessage(), true);
-        });
-    }
-    return resender;
-}
 
 void RuvarUrovUrorurud::tell(const QString& text, bool critical)
 {
@@ -82,8 +66,7 @@ void RuvarUrovUrorurud::createnewdesign()
 void RuvarUrovUrorurud::showDesign(designobj* design)
 {
     // The design being sent is gone: its resend stops with it.
-    if (resender)
-        resender->stop();
+    session->stopResending();
     view->mainscene->clearSelection();
     if (view->undostack)
         undogroup->removeStack(view->undostack);
@@ -151,8 +134,7 @@ bool RuvarUrovUrorurud::setAsideCurrentDesign(bool forgetOnMachine)
         return true;
     // Another design goes to the machine next: the one on show stops
     // counting as held from now on.
-    if (gPort)
-        gPort->machineDesign().forget();
+    session->forgetMachineDesign();
     if (!gDesign || gDesign->DesignName() == UntitledName)
         return true;
     gDesign->SetLoadedDesign(false);
@@ -175,7 +157,7 @@ bool RuvarUrovUrorurud::writeCurrentDesign()
         return false;
     // The file says the machine holds this design exactly when the machine
     // confirmed the bytes it encodes to now.
-    gDesign->SetLoadedDesign(gPort && gPort->machineDesign().holds(gDesign));
+    gDesign->SetLoadedDesign(session->machineHolds(gDesign));
     QString reason;
     if (DesignFiles::writeDesign(gDesign, &reason))
         return true;
@@ -231,7 +213,7 @@ bool RuvarUrovUrorurud::savecurrentdialog()
 
 void RuvarUrovUrorurud::on_actionSave_Design_triggered()
 {
-    if (machineMarking()) {
+    if (session->isMarking()) {
         showmarkinginprogress();
         update();
         return;
@@ -286,7 +268,7 @@ void RuvarUrovUrorurud::on_actionOpen_Design_triggered() { opendesigns(QString()
 void RuvarUrovUrorurud::opendesigns(QString path)
 {
     view->mainscene->clearSelection();
-    if (machineMarking()) {
+    if (session->isMarking()) {
         showmarkinginprogress();
         return;
     }
@@ -308,11 +290,11 @@ void RuvarUrovUrorurud::opendesigns(QString path)
     }
     if (path.isEmpty())
         return;
-    if (machineMarking()) {
+    if (session->isMarking()) {
         showmarkinginprogress();
         return;
     }
-    const bool sending = machineConnected() && !gPort->lockedtoother;
+    const bool sending = session->sendsOpenedDesigns();
 
     // The file is read first: a file that cannot be read leaves the current
     // design as it is. Read quietly: the blocks join the window once the
@@ -361,7 +343,7 @@ void RuvarUrovUrorurud::opendesigns(QString path)
                     "for errors."),
                  true);
         } else {
-            designResender()->start([bytes] { return gPort && gPort->senddesigntomachine(bytes); });
+            session->sendOpenedDesign(bytes);
         }
         if (gSoftDefaults && gSoftDefaults->maintoolbar && gSoftDefaults->barcodecounter)
             tell(tr("Current Design has a barcode block. The barcode block has a counter. A counter will not work "
@@ -378,11 +360,11 @@ void RuvarUrovUrorurud::opendesigns(QString path)
 bool RuvarUrovUrorurud::confirmQuit()
 {
     // Leaving now would cut the machine off mid-job and skip the counters.
-    if (machineMarking()) {
+    if (session->isMarking()) {
         showmarkinginprogress();
         return false;
     }
-    const bool connected = machineConnected();
+    const bool connected = session->isConnected();
     QString question;
     if (!undogroup->isClean()) {
         question = connected
@@ -396,7 +378,7 @@ bool RuvarUrovUrorurud::confirmQuit()
     if (custombox::showcustombox(question, QString(), tr("Yes"), tr("No"), 1000, nullptr) != 2)
         return false;
     if (connected)
-        gPort->switchoffmachine(false);
+        session->switchOff();
     leaving = true;
     return true;
 }
