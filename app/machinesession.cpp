@@ -8,7 +8,6 @@
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QMessageBox>
 #include <QSerialPort>
 #include <QTimer>
 #include <QWidget>
@@ -21,6 +20,7 @@
 #include "globals.h"
 #include "linkaddresses.h"
 #include "machinetype.h"
+#include "messagebox.h"
 #include "portmasterallports.h"
 #include "showmachprop.h"
 #include "softwaredefaults.h"
@@ -104,11 +104,8 @@ void MachineSession::connectPort()
 
 void MachineSession::tell(const QString& text, bool critical, bool okIsDefault)
 {
-    QMessageBox box(critical ? QMessageBox::Critical : QMessageBox::Information, QString(), text, QMessageBox::Ok,
-                    window, Qt::Dialog | Qt::WindowStaysOnTopHint);
-    if (okIsDefault)
-        box.setDefaultButton(QMessageBox::Ok);
-    box.exec();
+    messagebox::tell(window, critical ? QMessageBox::Critical : QMessageBox::Information, text, QString(),
+                     okIsDefault ? messagebox::OkButton::Default : messagebox::OkButton::NotDefault);
 }
 
 bool MachineSession::isConnected() const { return port && port->initialised; }
@@ -318,11 +315,8 @@ DesignResender* MachineSession::designResender()
         connect(resender, &DesignResender::gaveUp, this, [this] {
             if (gDesign)
                 gDesign->SetLoadedDesign(false);
-            QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), DesignResender::gaveUpMessage(),
-                            QMessageBox::Ok, window);
-            box.setDefaultButton(QMessageBox::Ok);
-            box.setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint);
-            box.exec();
+            messagebox::tell(window, QMessageBox::Critical, DesignResender::gaveUpMessage(),
+                             QCoreApplication::applicationName());
         });
     }
     return resender;

@@ -4,7 +4,6 @@
 #include "machinesession.h"
 
 #include <QDebug>
-#include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
 
@@ -13,6 +12,7 @@
 #include "custombox.h"
 #include "designobj.h"
 #include "globals.h"
+#include "messagebox.h"
 #include "portmasterallports.h"
 #include "softwaredefaults.h"
 #include "textpathitem.h"
@@ -409,10 +409,6 @@ void MachineSession::faultDetected(bool isyaxis)
 
 void MachineSession::showMarkingInProgress()
 {
-    QMessageBox box(window);
-    box.setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint);
-    box.setIcon(QMessageBox::Information);
-    box.setText(tr("Marking in Progress. Wait..."));
-    box.setStandardButtons(QMessageBox::Ok);
-    box.exec();
+    messagebox::tell(window, QMessageBox::Information, tr("Marking in Progress. Wait..."), QString(),
+                     messagebox::OkButton::NotDefault);
 }

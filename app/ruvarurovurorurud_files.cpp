@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QScroller>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -25,6 +24,7 @@
 #include "designobj.h"
 #include "dialog.h"
 #include "globals.h"
+#include "messagebox.h"
 #include "mymainscene.h"
 #include "mymainview.h"
 #include "portmasterallports.h"
@@ -47,11 +47,8 @@ Dialog* RuvarUrovUrorurud::designManager() const { return designmanager.data(); 
 
 void RuvarUrovUrorurud::tell(const QString& text, bool critical)
 {
-    QMessageBox box(critical ? QMessageBox::Critical : QMessageBox::Information, QApplication::applicationName(),
-                    text, QMessageBox::Ok, this);
-    box.setDefaultButton(QMessageBox::Ok);
-    box.setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint);
-    box.exec();
+    messagebox::tell(this, critical ? QMessageBox::Critical : QMessageBox::Information, text,
+                     QApplication::applicationName());
 }
 
 // --- new designs and the design on show ---------------------------------------

@@ -7,7 +7,6 @@
 #include <QLayout>
 #include <QScreen>
 #include <QScrollBar>
-#include <QMessageBox>
 #include <QScroller>
 #include <QTimer>
 
@@ -15,6 +14,7 @@
 #include "growtocontents.h"
 #include "imageresources.h"
 #include "machprop.h"
+#include "messagebox.h"
 #include "portmasterallports.h"
 
 showmachprop::showmachprop(QWidget* parent) : QDialog(parent), ui(new Ui::showmachprop)
@@ -137,12 +137,7 @@ void showmachprop::reject()
 
 void showmachprop::informUser(const QString& text)
 {
-    QMessageBox box(this);
-    box.setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint);
-    box.setIcon(QMessageBox::Information);
-    box.setText(text);
-    box.setStandardButtons(QMessageBox::Ok);
-    box.exec();
+    messagebox::tell(this, QMessageBox::Information, text, QString(), messagebox::OkButton::NotDefault);
 }
 
 void showmachprop::closeWithSetup(int result)
