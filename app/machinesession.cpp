@@ -1,14 +1,13 @@
-// The session's connection side: the connect actions (TCP, or one serial
-// port after another), failed attempts, the link state, the first-use
-// setup, battery and clock, the machine's settings, the confirmation of a
-// setup record, and the machine properties dialog. The machine cycle is in
+// The session's connection side: the connect actions (the connector finds
+// the machine), the link state, the first-use setup, battery and clock, the
+// machine's settings, the confirmation of a setup record, and the machine
+// properties dialog. The machine cycle is in
 // machinesession_cycle.cpp, what the machine sends back in
 // machinesession_readback.cpp.
 #include "machinesession.h"
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QSerialPort>
 #include <QTimer>
 #include <QWidget>
 
@@ -18,10 +17,11 @@
 #include "designobj.h"
 #include "designresender.h"
 #include "globals.h"
-#include "linkaddresses.h"
+#include "machineconnector.h"
 #include "machinetype.h"
 #include "messagebox.h"
 #include "portmasterallports.h"
+#include "retryloop.h"
 #include "showmachprop.h"
 #include "softwaredefaults.h"
 
@@ -33,25 +33,6 @@ namespace {
 constexpr int SetupTries = 6;
 constexpr int SetupRetryMs = 500;
 
-// Why a serial port was passed over, for the log.
-QString serialSkipReason(QSerialPort* port)
-{
-    if (!port || port->error() == QSerialPort::NoError)
-        return QObject::tr("it did not answer the firmware query");
-    switch (port->error()) {
-    case QSerialPort::PermissionError:
-        return QObject::tr("it is busy or access was denied (%1); another program may have it open, or this "
-                           "user is not in the dialout group")
-            .arg(port->errorString());
-    case QSerialPort::OpenError:
-        return QObject::tr("it is already open (%1)").arg(port->errorString());
-    case QSerialPort::DeviceNotFoundError:
-        return QObject::tr("there is no such device (%1)").arg(port->errorString());
-    default:
-        return QObject::tr("it could not be opened (%1)").arg(port->errorString());
-    }
-}
-
 } // namespace
 
 MachineSession::MachineSession(PortMasterAllPorts* linkPort, MachineSessionHost* windowHost, QWidget* parentWindow)
@@ -59,7 +40,10 @@ MachineSession::MachineSession(PortMasterAllPorts* linkPort, MachineSessionHost*
     , port(linkPort)
     , host(windowHost)
     , window(parentWindow)
+    , connector(new MachineConnector(linkPort, this))
 {
+    connect(connector, &MachineConnector::failed, this,
+            [this] { tell(tr("Unable to connect to the machine."), false, false); });
     connectPort();
 }
 
@@ -112,17 +96,6 @@ bool MachineSession::isConnected() const { return port && port->initialised; }
 
 bool MachineSession::isMarking() const { return port && port->markinginprogress; }
 
-namespace {
-
-int currentLinkType(PortMasterAllPorts* port)
-{
-    if (gMachine)
-        return gMachine->TypeofComnPort();
-    return port ? port->linkType() : 0;
-}
-
-} // namespace
-
 void MachineSession::connectOrDisconnect()
 {
     if (!port)
@@ -141,77 +114,19 @@ void MachineSession::connectOrDisconnect()
             port->switchoffmachine(false);
         return;
     }
-    if (connecting)
-        return;
-    const int linkType = currentLinkType(port);
-    if (linkType != 0 && linkType != 1)
-        return;
-    connecting = true;
-    // The link follows the machine's link type, which the settings may
-    // have changed since start-up.
-    if (port->linkType() != linkType)
-        port->SetPortNumber(linkType);
-    if (linkType == 0) {
-        port->connecttoethernet(LinkAddresses::accessPointAddress());
-        return;
-    }
-    serialcandidates = LinkAddresses::serialPortNames();
-    qDebug() << "Serial Ports Count " << serialcandidates.size();
-    if (serialcandidates.isEmpty()) {
-        connectionAttemptFailed();
-        return;
-    }
-    trynextserialport();
+    connector->start();
 }
 
-// One port at a time: the port object answers with MachineStatusChanged when
-// the firmware answers, or with ConnectionAttemptFail (or LinkFailure) when
-// the port does not open or stays silent; then the next one is tried.
-void MachineSession::trynextserialport()
-{
-    if (!port || !connecting) {
-        serialcandidates.clear();
-        serialtrying.clear();
-        return;
-    }
-    if (serialcandidates.isEmpty()) {
-        serialtrying.clear();
-        connectionAttemptFailed();
-        return;
-    }
-    serialtrying = serialcandidates.takeFirst();
-    qInfo().noquote() << "Trying serial port" << serialtrying;
-    port->ConntoSerialPort(serialtrying);
-}
+void MachineSession::connectionAttemptFailed() { connector->attemptFailed(); }
 
-void MachineSession::skipserialport()
-{
-    const QString skipped = serialtrying;
-    serialtrying.clear();
-    qWarning().noquote() << tr("Serial port %1 skipped: %2")
-                                .arg(skipped, serialSkipReason(port ? port->commandSerialPort() : nullptr));
-    QTimer::singleShot(0, this, &MachineSession::trynextserialport);
-}
-
-void MachineSession::connectionAttemptFailed()
-{
-    if (!serialtrying.isEmpty()) {
-        skipserialport();
-        return;
-    }
-    serialcandidates.clear();
-    tell(tr("Unable to connect to the machine."), false, false);
-    connecting = false;
-}
+bool MachineSession::isConnecting() const { return connector->isConnecting(); }
 
 void MachineSession::linkFailed(const QString& reason)
 {
-    if (!serialtrying.isEmpty()) {
-        // A port that broke off before it answered: the next one is tried.
-        qWarning().noquote() << reason;
-        skipserialport();
+    // A serial port that broke off before it answered: the next one is
+    // tried.
+    if (connector->takesLinkFailure(reason))
         return;
-    }
     clearPendingMachineActions();
     tell(reason, true);
     // Settings the machine sent but that could not be taken (an erased
@@ -226,14 +141,9 @@ void MachineSession::linkFailed(const QString& reason)
 void MachineSession::linkStateChanged()
 {
     const bool up = port && port->initialised;
-    const int linkType = currentLinkType(port);
-    host->showLinkState(up, linkType);
+    host->showLinkState(up, MachineConnector::linkTypeOf(port));
+    connector->linkChanged(up);
     if (up) {
-        if (!serialtrying.isEmpty()) {
-            qInfo().noquote() << "Serial port" << serialtrying << "answered";
-            serialtrying.clear();
-            serialcandidates.clear();
-        }
         linkwasup = true;
         if (port->firstuse) {
             // A new machine gets the standard window and then this setup.
@@ -243,16 +153,11 @@ void MachineSession::linkStateChanged()
                 createmachinexml writer;
                 writer.CreateMXML(gMachine);
             }
-            setuptries = 0;
-            trysendmachinesetup();
+            sendmachinesetup();
         } else {
             port->getmachinesetup();
         }
     } else {
-        // While serial ports are tried one after the other, a port that
-        // failed is not the end of the attempt.
-        if (serialtrying.isEmpty())
-            connecting = false;
         stopmachineretries();
         if (linkwasup) {
             linkwasup = false;
@@ -275,36 +180,31 @@ void MachineSession::linkStateChanged()
     host->showDisplayMode();
 }
 
-void MachineSession::trysendmachinesetup()
+void MachineSession::sendmachinesetup()
 {
     if (!port || !port->initialised)
         return;
-    if (!setupretrytimer) {
-        setupretrytimer = new QTimer(this);
-        setupretrytimer->setSingleShot(true);
-        setupretrytimer->setTimerType(Qt::PreciseTimer);
-        connect(setupretrytimer, &QTimer::timeout, this, &MachineSession::trysendmachinesetup);
+    if (!setupretry) {
+        setupretry = new RetryLoop(SetupRetryMs, SetupTries, this);
+        setupretry->setTimerType(Qt::PreciseTimer);
+        connect(setupretry, &RetryLoop::gaveUp, this, [this] {
+            // A link that went meanwhile stopped the retries itself.
+            if (isConnected())
+                tell(tr("Problem in sending the machine setup."));
+        });
     }
-    ++setuptries;
-    const bool sent = port->sendmachinesetup();
-    qDebug() << "Machine Setup Sent Result =" << (sent ? "true" : "false");
-    if (sent) {
-        setuptries = 0;
-        return;
-    }
-    if (setuptries < SetupTries) {
-        setupretrytimer->start(SetupRetryMs);
-        return;
-    }
-    setuptries = 0;
-    tell(tr("Problem in sending the machine setup."));
+    QPointer<PortMasterAllPorts> link = port;
+    setupretry->start([link] {
+        const bool sent = link && link->initialised && link->sendmachinesetup();
+        qDebug() << "Machine Setup Sent Result =" << (sent ? "true" : "false");
+        return sent;
+    });
 }
 
 void MachineSession::stopmachineretries()
 {
-    if (setupretrytimer)
-        setupretrytimer->stop();
-    setuptries = 0;
+    if (setupretry)
+        setupretry->stop();
     designResender()->stop();
 }
 

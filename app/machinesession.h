@@ -5,12 +5,12 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QStringList>
 
 class DesignResender;
+class MachineConnector;
 class PortMasterAllPorts;
 class QWidget;
-class QTimer;
+class RetryLoop;
 class designobj;
 class showmachprop;
 class textpathitem;
@@ -85,7 +85,7 @@ public:
     void batteryRead(const QString& reading, const QString& machineTime);
     void settingsRead();
     void setupSent();
-    bool isConnecting() const { return connecting; }
+    bool isConnecting() const;
     bool isConnected() const;
     bool isMarking() const;
     // True when a design read back from this computer's own machine lost
@@ -148,9 +148,7 @@ public:
 
 private:
     void connectPort();
-    void trynextserialport();
-    void skipserialport();
-    void trysendmachinesetup();
+    void sendmachinesetup();
     void sendnewemptydesign();
     void startdesignresend(const QByteArray& bytes);
     void stopmachineretries();
@@ -181,14 +179,9 @@ private:
     MachineSessionHost* host = nullptr;
     QWidget* window = nullptr;
 
-    bool connecting = false;
+    MachineConnector* connector = nullptr;
     bool linkwasup = false;
-    // Serial ports still to try and the one waiting for its answer; the
-    // first that answers is kept.
-    QStringList serialcandidates;
-    QString serialtrying;
-    QTimer* setupretrytimer = nullptr;
-    int setuptries = 0;
+    RetryLoop* setupretry = nullptr;
     DesignResender* resender = nullptr;
     // Set by the Machine Properties action while connected: the dialog
     // opens once the machine's settings have been read.

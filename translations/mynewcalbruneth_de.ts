@@ -277,6 +277,13 @@ Bitte öffnen Sie das Design im Offline-Modus und korrigieren Sie es.</translati
     </message>
 </context>
 <context>
+    <name>MachineConnector</name>
+    <message>
+        <source>Serial port %1 skipped: %2</source>
+        <translation>Serielle Schnittstelle %1 übersprungen: %2</translation>
+    </message>
+</context>
+<context>
     <name>MachineSession</name>
     <message>
         <source>Marking stopped: the machine sent no word for %1 seconds while marking. No counter was stepped. Check the machine before marking again.</source>
@@ -293,10 +300,6 @@ Bitte öffnen Sie das Design im Offline-Modus und korrigieren Sie es.</translati
     <message>
         <source>No</source>
         <translation>Nein</translation>
-    </message>
-    <message>
-        <source>Serial port %1 skipped: %2</source>
-        <translation>Serielle Schnittstelle %1 übersprungen: %2</translation>
     </message>
     <message>
         <source>Unable to connect to the machine.</source>

@@ -277,6 +277,13 @@ Ouvrez le dessin en mode hors ligne et corrigez-le.</translation>
     </message>
 </context>
 <context>
+    <name>MachineConnector</name>
+    <message>
+        <source>Serial port %1 skipped: %2</source>
+        <translation>Port série %1 ignoré : %2</translation>
+    </message>
+</context>
+<context>
     <name>MachineSession</name>
     <message>
         <source>Marking stopped: the machine sent no word for %1 seconds while marking. No counter was stepped. Check the machine before marking again.</source>
@@ -293,10 +300,6 @@ Ouvrez le dessin en mode hors ligne et corrigez-le.</translation>
     <message>
         <source>No</source>
         <translation>Non</translation>
-    </message>
-    <message>
-        <source>Serial port %1 skipped: %2</source>
-        <translation>Port série %1 ignoré : %2</translation>
     </message>
     <message>
         <source>Unable to connect to the machine.</source>

@@ -273,6 +273,13 @@ Please open the design in Offline mode and correct it.</source>
     </message>
 </context>
 <context>
+    <name>MachineConnector</name>
+    <message>
+        <source>Serial port %1 skipped: %2</source>
+        <translation>직렬 포트 %1 건너뜀: %2</translation>
+    </message>
+</context>
+<context>
     <name>MachineSession</name>
     <message>
         <source>Marking stopped: the machine sent no word for %1 seconds while marking. No counter was stepped. Check the machine before marking again.</source>
@@ -289,10 +296,6 @@ Please open the design in Offline mode and correct it.</source>
     <message>
         <source>No</source>
         <translation>아니요</translation>
-    </message>
-    <message>
-        <source>Serial port %1 skipped: %2</source>
-        <translation>직렬 포트 %1 건너뜀: %2</translation>
     </message>
     <message>
         <source>Unable to connect to the machine.</source>
