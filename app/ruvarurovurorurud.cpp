@@ -58,8 +58,7 @@ RuvarUrovUrorurud::RuvarUrovUrorurud(QWidget* parent)
     // Every form and panel opened from here names its fields by their labels.
     accessiblenaming::installOn(QCoreApplication::instance());
 
-    connectPort();
-    connectMachineCycle();
+    session = new MachineSession(gPort, this, this);
     setWindowTitle(QApplication::applicationName());
 
     undogroup = new QUndoGroup(this);
@@ -237,26 +236,6 @@ void RuvarUrovUrorurud::setActionIcons()
         icon.addFile(image(entry.off), QSize(), QIcon::Normal, QIcon::Off);
         entry.action->setIcon(icon);
     }
-}
-
-void RuvarUrovUrorurud::connectPort()
-{
-    if (!gPort)
-        return;
-    connect(gPort, SIGNAL(MachineStatusChanged()), this, SLOT(MachineStatusChanged()));
-    connect(gPort, SIGNAL(DesignSentSuccessful()), this, SLOT(DesignSentSuccessful()));
-    connect(gPort, SIGNAL(DesignBytesRecieved(QByteArray)), this, SLOT(DesignBytesRecieved(QByteArray)));
-    connect(gPort, SIGNAL(MachineSettingsRead()), this, SLOT(MachineSettingsRead()));
-    connect(gPort, SIGNAL(SendBatreading(QString,QString)), this, SLOT(SendBatreading(QString,QString)));
-    connect(gPort, SIGNAL(LogBytesRecieved(QByteArray)), this, SLOT(LogBytesRecieved(QByteArray)));
-    connect(gPort, SIGNAL(MachineSetupSentCompleted()), this, SLOT(MachineSetupSentCompleted()));
-    connect(gPort, SIGNAL(DisplayProgress(int,bool,QString)), this, SLOT(DisplayProgress(int,bool,QString)));
-    connect(gPort, SIGNAL(FaultDetected(bool)), this, SLOT(FaultDetected(bool)));
-    connect(gPort, SIGNAL(ConnectionAttemptFail()), this, SLOT(ConnectionAttemptFail()));
-    connect(gPort, SIGNAL(DesignNameReceived(QByteArray)), this, SLOT(DesignNameReceived(QByteArray)));
-    connect(gPort, SIGNAL(CounterBytesReceived(QByteArray)), this, SLOT(CounterBytesReceived(QByteArray)));
-    connect(gPort, SIGNAL(MarkingStatus(bool)), this, SLOT(MarkingStatus(bool)));
-    connect(gPort, SIGNAL(LinkFailure(QString)), this, SLOT(LinkFailure(QString)));
 }
 
 void RuvarUrovUrorurud::resizeEvent(QResizeEvent*)

@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 
 #include "baseblockentity.h"
+#include "machinesession.h"
 #include "mylistofblocks.h"
 #include "nongraphicentity.h"
 
@@ -31,8 +32,10 @@ class RuvarUrovUrorurud;
 
 // The program's main window: the design canvas with its rulers, the two
 // tool bars and the menus, and a side area that shows one panel at a time
-// (the block list, the jog panel, the property panels).
-class RuvarUrovUrorurud : public QMainWindow
+// (the block list, the jog panel, the property panels). The machine side
+// (connection, the machine cycle, read-back, machine properties) is the
+// machine session's: the window's slots for it forward there.
+class RuvarUrovUrorurud : public QMainWindow, private MachineSessionHost
 {
     Q_OBJECT
 public:
@@ -54,10 +57,10 @@ public:
     // the undo group is not clean the user is asked whether to save it.
     // True: go on (clean, saved, or discarded on "No"); false: the design
     // stays (a closed box, or a save that failed).
-    bool maySetAsideDesign();
+    bool maySetAsideDesign() override;
     // Writes the current design to its file in the Designs folder; false
     // when nothing was written (the user was told why).
-    bool savecurrentdesign();
+    bool savecurrentdesign() override;
 
     // The touch scroll-bar look of the side area.
     static QString sideAreaStyleSheet();
@@ -104,7 +107,7 @@ public slots:
     void MachineSetupSentCompleted();
     void on_actionStartSwitch_triggered();
     void listclicked(QModelIndex index);
-    void DisplayProgress(int value, bool istotal, QString heading);
+    void DisplayProgress(int value, bool istotal, QString heading) override;
     void on_actionSync_triggered();
     void on_actionUndo_triggered();
     void on_actionRedo_triggered();
@@ -153,7 +156,6 @@ private:
     // The one place the canvas view is made.
     mymainview* createCanvasView();
     void setActionIcons();
-    void connectPort();
     // Maps a size number to its style sheet and applies it to the
     // application when its text differs from the one in use.
     void applySheetForSizeNumber(int sizeNumber);
@@ -196,11 +198,11 @@ private:
     // Design files: new designs, the design manager and opening, saving,
     // saving under a new name, and quitting.
 public slots:
-    void createnewdesign();
+    void createnewdesign() override;
     // True when the design file was written; false when the user gave no
     // usable name, kept the existing file, or the file could not be written
     // (the user was told why).
-    bool savecurrentdialog();
+    bool savecurrentdialog() override;
     // A design file to open, or "" to let the user choose in the design
     // manager. The current design is replaced only when the file was read.
     void opendesigns(QString path);
@@ -229,75 +231,23 @@ private:
     bool confirmQuit();
     void tell(const QString& text, bool critical);
 
-    DesignResender* resender = nullptr;
     QPointer<Dialog> designmanager;
     bool leaving = false;
-    // --- Machine cycle: sync, mark, simulate (ruvarurovurorurud_cycle.cpp) ---
+    // --- The machine side, forwarded to the session (ruvarurovurorurud_machine.cpp) ---
 public:
-    // Forgets a Mark or Simulate press that waits for the design to reach
-    // the machine, and a sync owed after marking: called when a send is
-    // refused or fails, when the link goes, and when another design
-    // replaces the one on show.
     void clearPendingMachineActions();
-    bool isMarkPending() const { return markaftersync; }
-    bool isSimulatePending() const { return simulateaftersync; }
-    bool isSyncOwed() const { return syncowed; }
+    bool isMarkPending() const;
+    bool isSimulatePending() const;
+    bool isSyncOwed() const;
     // True from the machine's first marking report until the run ends,
     // stops or the link goes: tool bars, menu bar, side area and canvas
     // are locked meanwhile.
-    bool isLockedForMarking() const { return markinglocked; }
-    // True while the design on show has counters the machine stepped but
-    // that were not read back.
+    bool isLockedForMarking() const;
     bool areCountersUnknown() const;
-
-private slots:
-    void markingEmergencyStopped();
-    void linkFailedForCycle(QString reason);
-    void linkStateForCycle();
-
-private:
-    void connectMachineCycle();
-    // Saves the design before it goes to the machine; an untitled design
-    // is given a name first. False when nothing was written.
-    bool saveBeforeSync();
-    void lockForMarking(bool locked);
-    void markingStopped(const QString& why);
-    void PrintBarcode();
-    void informUser(const QString& text, bool critical = false);
-
-    // Counters after marking: asked for and not yet answered; asked for
-    // before a sync of the design whose counters were not known.
-    void readCountersAfterMarking();
-    void readCountersBeforeSync();
-    void countersReadFailed();
-    bool countersUnknownFor(designobj* design) const;
-    // A counter answer that a sync waits for: the design takes the
-    // machine's values, asking first when they would step back.
-    void takeCountersBeforeSync(const QByteArray& counterBytes);
-
-    bool awaitingcounters = false;
-    bool countersbeforesync = false;
-    // The design whose counters the machine stepped but that could not be
-    // read back: its next transfer waits for the machine's counters.
-    QString countersunknownfor;
-    bool markaftersync = false;
-    bool simulateaftersync = false;
-    bool syncowed = false;
-    bool markinglocked = false;
-    // The design whose Sync runs.
-    QPointer<QObject> designbeingsent;
-    // --- end of machine cycle ---
-    // --- Connection, machine status and reading back from the machine ---
-    // (ruvarurovurorurud_connect.cpp, ruvarurovurorurud_readback.cpp)
-public:
-    bool isConnecting() const { return connecting; }
-    // Set by the Machine Properties action while connected: the dialog
-    // opens once the machine's settings have been read.
-    bool openpropertiesaftersetup = false;
-    // Set when a design read back from this computer's own machine lost
-    // blocks: a new empty design goes to the machine after the next
-    // settings read.
-    bool senddesignaftersetup = false;
+    bool isConnecting() const;
+    bool isEmptyDesignOwed() const;
+    // The machine properties dialog while it is open.
+    showmachprop* propertiesDialog() const;
 
 public slots:
     void invokeproperties();
@@ -305,32 +255,22 @@ public slots:
     void LinkFailure(QString reason);
 
 private:
-    void trynextserialport();
-    void skipserialport();
-    void trysendmachinesetup();
-    void sendnewemptydesign();
-    void startdesignresend(const QByteArray& bytes);
-    void stopmachineretries();
-    void showreadbackdesign();
-    // A modal message of the machine cycle: OK only, information or
-    // critical icon.
-    void showlinkmessage(const QString& text, bool critical = false, bool withDefault = true);
+    // What the session asks of the window.
+    designobj* designOnShow() const override;
+    bool isDesignClean() const override;
+    void clearDesignHistory() override;
+    void markDesignUnsaved() override;
+    void showBlocksReadBack() override;
+    bool readDesignFile(const QString& path) override;
+    void showreadbackdesign() override;
+    void repaintDesign() override;
+    void showLinkState(bool up, int linkType) override;
+    void showSyncAction(bool shown) override;
+    void showMachineClock(const QString& battery, const QString& machineTime, bool connected) override;
+    void showDisplayMode() override;
+    void lockForMarking(bool locked) override;
 
-    bool connecting = false;
-    bool linkwasup = false;
-    // Serial ports still to try and the one waiting for its answer; the
-    // first that answers is kept.
-    QStringList serialcandidates;
-    QString serialtrying;
-    class QTimer* setupretrytimer = nullptr;
-    int setuptries = 0;
-    // --- Machine settings (ruvarurovurorurud_settings.cpp) ---
-public:
-    // The machine properties dialog while it is open.
-    showmachprop* propertiesDialog() const;
-
-private:
-    QPointer<showmachprop> propertiesdialog;
+    MachineSession* session = nullptr;
 };
 
 #endif

@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QScroller>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -23,9 +22,9 @@
 #include "custombox.h"
 #include "designfiles.h"
 #include "designobj.h"
-#include "designresender.h"
 #include "dialog.h"
 #include "globals.h"
+#include "messagebox.h"
 #include "mymainscene.h"
 #include "mymainview.h"
 #include "portmasterallports.h"
@@ -41,33 +40,15 @@ namespace {
 
 const QLatin1String UntitledName("Untitled");
 
-bool machineMarking() { return gPort && gPort->markinginprogress; }
-bool machineConnected() { return gPort && gPort->initialised; }
 
 }
 
 Dialog* RuvarUrovUrorurud::designManager() const { return designmanager.data(); }
 
-DesignResender* RuvarUrovUrorurud::designResender()
-{
-    if (!resender) {
-        resender = new DesignResender(this);
-        connect(resender, &DesignResender::gaveUp, this, [this] {
-            if (gDesign)
-                gDesign->SetLoadedDesign(false);
-            tell(DesignResender::gaveUpMessage(), true);
-        });
-    }
-    return resender;
-}
-
 void RuvarUrovUrorurud::tell(const QString& text, bool critical)
 {
-    QMessageBox box(critical ? QMessageBox::Critical : QMessageBox::Information, QApplication::applicationName(),
-                    text, QMessageBox::Ok, this);
-    box.setDefaultButton(QMessageBox::Ok);
-    box.setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint);
-    box.exec();
+    messagebox::tell(this, critical ? QMessageBox::Critical : QMessageBox::Information, text,
+                     QApplication::applicationName());
 }
 
 // --- new designs and the design on show ---------------------------------------
@@ -82,8 +63,7 @@ void RuvarUrovUrorurud::createnewdesign()
 void RuvarUrovUrorurud::showDesign(designobj* design)
 {
     // The design being sent is gone: its resend stops with it.
-    if (resender)
-        resender->stop();
+    session->stopResending();
     view->mainscene->clearSelection();
     if (view->undostack)
         undogroup->removeStack(view->undostack);
@@ -151,8 +131,7 @@ bool RuvarUrovUrorurud::setAsideCurrentDesign(bool forgetOnMachine)
         return true;
     // Another design goes to the machine next: the one on show stops
     // counting as held from now on.
-    if (gPort)
-        gPort->machineDesign().forget();
+    session->forgetMachineDesign();
     if (!gDesign || gDesign->DesignName() == UntitledName)
         return true;
     gDesign->SetLoadedDesign(false);
@@ -175,7 +154,7 @@ bool RuvarUrovUrorurud::writeCurrentDesign()
         return false;
     // The file says the machine holds this design exactly when the machine
     // confirmed the bytes it encodes to now.
-    gDesign->SetLoadedDesign(gPort && gPort->machineDesign().holds(gDesign));
+    gDesign->SetLoadedDesign(session->machineHolds(gDesign));
     QString reason;
     if (DesignFiles::writeDesign(gDesign, &reason))
         return true;
@@ -231,7 +210,7 @@ bool RuvarUrovUrorurud::savecurrentdialog()
 
 void RuvarUrovUrorurud::on_actionSave_Design_triggered()
 {
-    if (machineMarking()) {
+    if (session->isMarking()) {
         showmarkinginprogress();
         update();
         return;
@@ -286,7 +265,7 @@ void RuvarUrovUrorurud::on_actionOpen_Design_triggered() { opendesigns(QString()
 void RuvarUrovUrorurud::opendesigns(QString path)
 {
     view->mainscene->clearSelection();
-    if (machineMarking()) {
+    if (session->isMarking()) {
         showmarkinginprogress();
         return;
     }
@@ -308,11 +287,11 @@ void RuvarUrovUrorurud::opendesigns(QString path)
     }
     if (path.isEmpty())
         return;
-    if (machineMarking()) {
+    if (session->isMarking()) {
         showmarkinginprogress();
         return;
     }
-    const bool sending = machineConnected() && !gPort->lockedtoother;
+    const bool sending = session->sendsOpenedDesigns();
 
     // The file is read first: a file that cannot be read leaves the current
     // design as it is. Read quietly: the blocks join the window once the
@@ -361,7 +340,7 @@ void RuvarUrovUrorurud::opendesigns(QString path)
                     "for errors."),
                  true);
         } else {
-            designResender()->start([bytes] { return gPort && gPort->senddesigntomachine(bytes); });
+            session->sendOpenedDesign(bytes);
         }
         if (gSoftDefaults && gSoftDefaults->maintoolbar && gSoftDefaults->barcodecounter)
             tell(tr("Current Design has a barcode block. The barcode block has a counter. A counter will not work "
@@ -378,11 +357,11 @@ void RuvarUrovUrorurud::opendesigns(QString path)
 bool RuvarUrovUrorurud::confirmQuit()
 {
     // Leaving now would cut the machine off mid-job and skip the counters.
-    if (machineMarking()) {
+    if (session->isMarking()) {
         showmarkinginprogress();
         return false;
     }
-    const bool connected = machineConnected();
+    const bool connected = session->isConnected();
     QString question;
     if (!undogroup->isClean()) {
         question = connected
@@ -396,7 +375,7 @@ bool RuvarUrovUrorurud::confirmQuit()
     if (custombox::showcustombox(question, QString(), tr("Yes"), tr("No"), 1000, nullptr) != 2)
         return false;
     if (connected)
-        gPort->switchoffmachine(false);
+        session->switchOff();
     leaving = true;
     return true;
 }

@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QMessageBox>
 #include <QPixmap>
 #include <QScreen>
 #include <QSplashScreen>
@@ -21,6 +20,7 @@
 #include "dataroot.h"
 #include "globals.h"
 #include "languageselection.h"
+#include "messagebox.h"
 #include "linecurvepathitem.h"
 #include "logoblockimage.h"
 #include "machinetype.h"
@@ -50,9 +50,8 @@ int refuseToStart(const QString& reason)
     const QString text = QCoreApplication::translate("main", "Brivolte cannot start: %1").arg(reason);
     std::fprintf(stderr, "%s\n", qPrintable(text));
     std::fflush(stderr);
-    QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), text, QMessageBox::Ok);
-    box.setWindowFlags(box.windowFlags() | Qt::WindowStaysOnTopHint);
-    box.exec();
+    messagebox::tell(nullptr, QMessageBox::Critical, text, QCoreApplication::applicationName(),
+                     messagebox::OkButton::NotDefault);
     return 1;
 }
 
@@ -140,10 +139,8 @@ int runStartup(const StartupOptions& options)
     if (!notices.isEmpty()) {
         if (splash)
             splash->close();
-        QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(),
-                        notices.join(QStringLiteral("\n\n")), QMessageBox::Ok);
-        box.setWindowFlags(box.windowFlags() | Qt::WindowStaysOnTopHint);
-        box.exec();
+        messagebox::tell(nullptr, QMessageBox::Warning, notices.join(QStringLiteral("\n\n")),
+                         QCoreApplication::applicationName(), messagebox::OkButton::NotDefault);
     }
 
     QGuiApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));

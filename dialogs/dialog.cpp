@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidgetItem>
-#include <QMessageBox>
 
 #include "baseblockentity.h"
 #include "commonviewfunc.h"
@@ -15,6 +14,7 @@
 #include "displayview.h"
 #include "globals.h"
 #include "growtocontents.h"
+#include "messagebox.h"
 #include "portmasterallports.h"
 #include "rapidinputdialog.h"
 #include "readallxml.h"
@@ -395,8 +395,6 @@ void Dialog::on_listView_currentRowChanged(int row)
 
 void Dialog::say(const QString& text, bool critical)
 {
-    QMessageBox box(critical ? QMessageBox::Critical : QMessageBox::Information, windowTitle(), text,
-                    QMessageBox::Ok, this);
-    box.setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint);
-    box.exec();
+    messagebox::tell(this, critical ? QMessageBox::Critical : QMessageBox::Information, text, windowTitle(),
+                     messagebox::OkButton::NotDefault);
 }

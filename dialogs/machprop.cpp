@@ -7,7 +7,6 @@
 #include <QDebug>
 
 #include <cmath>
-#include <QMessageBox>
 #include <QResizeEvent>
 #include <QTimer>
 
@@ -15,6 +14,7 @@
 #include "custombox.h"
 #include "globals.h"
 #include "machinetype.h"
+#include "messagebox.h"
 #include "portmasterallports.h"
 #include "softwaredefaults.h"
 #include "standardblock.h"
@@ -223,32 +223,19 @@ void machprop::reportFailedSave(const QString& path)
     QTimer::singleShot(0, this, [this, text] { critical(text); });
 }
 
-namespace {
-void runMessage(QWidget* parent, QMessageBox::Icon icon, const QString& text)
-{
-    QMessageBox box(parent);
-    box.setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint);
-    box.setIcon(icon);
-    box.setText(text);
-    box.setStandardButtons(QMessageBox::Ok);
-    box.setDefaultButton(QMessageBox::Ok);
-    box.exec();
-}
-}
-
 void machprop::notice(const QString& text)
 {
-    runMessage(this, QMessageBox::Information, text);
+    messagebox::tell(this, QMessageBox::Information, text);
 }
 
 void machprop::question(const QString& text)
 {
-    runMessage(this, QMessageBox::Question, text);
+    messagebox::tell(this, QMessageBox::Question, text);
 }
 
 void machprop::critical(const QString& text)
 {
-    runMessage(this, QMessageBox::Critical, text);
+    messagebox::tell(this, QMessageBox::Critical, text);
 }
 
 bool machprop::confirmed(const QString& text)

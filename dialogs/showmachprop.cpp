@@ -7,7 +7,6 @@
 #include <QLayout>
 #include <QScreen>
 #include <QScrollBar>
-#include <QMessageBox>
 #include <QScroller>
 #include <QTimer>
 
@@ -15,7 +14,9 @@
 #include "growtocontents.h"
 #include "imageresources.h"
 #include "machprop.h"
+#include "messagebox.h"
 #include "portmasterallports.h"
+#include "retryloop.h"
 
 showmachprop::showmachprop(QWidget* parent) : QDialog(parent), ui(new Ui::showmachprop)
 {
@@ -137,12 +138,7 @@ void showmachprop::reject()
 
 void showmachprop::informUser(const QString& text)
 {
-    QMessageBox box(this);
-    box.setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint);
-    box.setIcon(QMessageBox::Information);
-    box.setText(text);
-    box.setStandardButtons(QMessageBox::Ok);
-    box.exec();
+    messagebox::tell(this, QMessageBox::Information, text, QString(), messagebox::OkButton::NotDefault);
 }
 
 void showmachprop::closeWithSetup(int result)
@@ -160,31 +156,23 @@ void showmachprop::closeWithSetup(int result)
     }
     closing = true;
     closeresult = result;
-    setuptries = 0;
     // The page takes no edits while the record waits for the link: what the
     // machine gets is what the files hold.
     ui->scr_prop->setEnabled(false);
     ui->btn_close->setEnabled(false);
-    trySetup();
+    // One try now; a refused one is tried again after a pause, so the
+    // dialog's own loop reads the reply that frees a busy link meanwhile.
+    if (!setupretry) {
+        setupretry = new RetryLoop(RetryPauseMs, SendTries, this);
+        setupretry->setObjectName(QStringLiteral("setupretrytimer"));
+        connect(setupretry, &RetryLoop::succeeded, this, [this] { setupDone(true); });
+        connect(setupretry, &RetryLoop::gaveUp, this, [this] { setupDone(false); });
+    }
+    setupretry->start([this] { return port && port->sendmachinesetup(); });
 }
 
-// One try now; a refused one is tried again on the retry timer, so the
-// dialog's own loop reads the reply that frees a busy link meanwhile.
-void showmachprop::trySetup()
+void showmachprop::setupDone(bool sent)
 {
-    const bool sent = port && port->sendmachinesetup();
-    ++setuptries;
-    if (!sent && port && setuptries < SendTries) {
-        if (!retrytimer) {
-            retrytimer = new QTimer(this);
-            retrytimer->setObjectName(QStringLiteral("setupretrytimer"));
-            retrytimer->setSingleShot(true);
-            retrytimer->setInterval(RetryPauseMs);
-            connect(retrytimer, &QTimer::timeout, this, &showmachprop::trySetup);
-        }
-        retrytimer->start();
-        return;
-    }
     ui->scr_prop->setEnabled(true);
     ui->btn_close->setEnabled(true);
     if (!sent)

@@ -5,10 +5,10 @@
 #include <QPointer>
 
 class PortMasterAllPorts;
+class RetryLoop;
 class QEvent;
 class QKeyEvent;
 class QShowEvent;
-class QTimer;
 class designobj;
 class machprop;
 
@@ -52,7 +52,8 @@ private slots:
 private:
     // The closing sequence; the dialog ends with result when it may close.
     void closeWithSetup(int result);
-    void trySetup();
+    // The setup record went (sent) or the last try was refused.
+    void setupDone(bool sent);
     void informUser(const QString& text);
     void fitPage();
     void keepOnScreen();
@@ -62,8 +63,7 @@ private:
     QPointer<machprop> page;
     bool closing = false;
     int closeresult = QDialog::Rejected;
-    int setuptries = 0;
-    QTimer* retrytimer = nullptr;
+    RetryLoop* setupretry = nullptr;
 };
 
 #endif

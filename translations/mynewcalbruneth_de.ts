@@ -277,6 +277,192 @@ Bitte öffnen Sie das Design im Offline-Modus und korrigieren Sie es.</translati
     </message>
 </context>
 <context>
+    <name>MachineConnector</name>
+    <message>
+        <source>Serial port %1 skipped: %2</source>
+        <translation>Serielle Schnittstelle %1 übersprungen: %2</translation>
+    </message>
+</context>
+<context>
+    <name>MachineSession</name>
+    <message>
+        <source>Marking stopped: the machine sent no word for %1 seconds while marking. No counter was stepped. Check the machine before marking again.</source>
+        <translation>Markieren beendet: Die Maschine hat während des Markierens %1 Sekunden lang nicht geantwortet. Kein Zähler wurde weitergezählt. Prüfen Sie die Maschine, bevor Sie erneut markieren.</translation>
+    </message>
+    <message>
+        <source>The Current Design needs to be Synced. Do you want to Sync it?</source>
+        <translation>Das aktuelle Design muss synchronisiert werden. Wollen Sie es synchronisieren?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Unable to connect to the machine.</source>
+        <translation>Keine Verbindung zur Maschine möglich.</translation>
+    </message>
+    <message>
+        <source>Problem in sending the machine setup.</source>
+        <translation>Problem beim Senden der Maschineneinstellungen.</translation>
+    </message>
+    <message>
+        <source>This Device is not the regular device for communication with the marking machine. You cannot save any changes from this device to the machine.</source>
+        <translation>Dieses Gerät ist nicht das reguläre Gerät für die Kommunikation mit der Markiermaschine. Sie können von diesem Gerät keine Änderungen in der Maschine speichern.</translation>
+    </message>
+    <message>
+        <source>the printer template could not be read</source>
+        <translation>die Druckervorlage konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the filled job could not be kept in the Settings folder</source>
+        <translation>der ausgefüllte Auftrag konnte nicht im Ordner Settings abgelegt werden</translation>
+    </message>
+    <message>
+        <source>the barcode-printer block has no template or no texts to fill in</source>
+        <translation>der Etikettendrucker-Block hat keine Vorlage oder keine einzusetzenden Texte</translation>
+    </message>
+    <message>
+        <source>the barcode-printer block names no printer</source>
+        <translation>der Etikettendrucker-Block nennt keinen Drucker</translation>
+    </message>
+    <message>
+        <source>the printer location is not a printer port</source>
+        <translation>der Druckerort ist keine Druckerschnittstelle</translation>
+    </message>
+    <message>
+        <source>the template names no text block of the design</source>
+        <translation>die Vorlage nennt keinen Textblock des Designs</translation>
+    </message>
+    <message>
+        <source>the printer did not take the whole job</source>
+        <translation>der Drucker hat nicht den ganzen Auftrag angenommen</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>Fehler %1</translation>
+    </message>
+    <message>
+        <source>The design was not sent: the machine is not connected.</source>
+        <translation>Das Design wurde nicht gesendet: Die Maschine ist nicht verbunden.</translation>
+    </message>
+    <message>
+        <source>Design cound not be Synced with the machine. Some Blocks are going out of marking window. Please correct that and sync again.</source>
+        <translation>Das Design konnte nicht mit der Maschine synchronisiert werden. Einige Blöcke ragen aus dem Markierfenster heraus. Bitte korrigieren Sie das und synchronisieren Sie erneut.</translation>
+    </message>
+    <message>
+        <source>The new design could not be synced to the machine. Do you want to discard this new design and read the design from the machine?</source>
+        <translation>Das neue Design konnte nicht mit der Maschine synchronisiert werden. Wollen Sie dieses neue Design verwerfen und das Design aus der Maschine lesen?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Design cound not be Synced with the machine.</source>
+        <translation>Das Design konnte nicht mit der Maschine synchronisiert werden.</translation>
+    </message>
+    <message>
+        <source>Design cound not be Synced with the machine. There is some unknown problem with the design.</source>
+        <translation>Das Design konnte nicht mit der Maschine synchronisiert werden. Mit dem Design besteht ein unbekanntes Problem.</translation>
+    </message>
+    <message>
+        <source>The design was not sent: the machine is marking.</source>
+        <translation>Das Design wurde nicht gesendet: Die Maschine markiert gerade.</translation>
+    </message>
+    <message>
+        <source>The design was not sent: the machine is busy with another command. Please sync again.</source>
+        <translation>Das Design wurde nicht gesendet: Die Maschine ist mit einem anderen Befehl beschäftigt. Bitte synchronisieren Sie erneut.</translation>
+    </message>
+    <message>
+        <source>Current Design has a barcode block. The barcode block has a counter. A counter will not work in standalone working. You are required to keep this device continously connected to the machine and use marking command from screen for counter to work.</source>
+        <translation>Das aktuelle Design hat einen Barcode-Block. Der Barcode-Block hat einen Zähler. Ein Zähler funktioniert im Einzelbetrieb ohne Gerät nicht. Halten Sie dieses Gerät ständig mit der Maschine verbunden und starten Sie das Markieren vom Bildschirm aus, damit der Zähler funktioniert.</translation>
+    </message>
+    <message>
+        <source>The barcode label was not printed: %1. Marking goes on.</source>
+        <translation>Das Barcode-Etikett wurde nicht gedruckt: %1. Das Markieren geht weiter.</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s counters could not be read: it did not answer, or the link was lost. The design %1 stays on show, and its counters are read from the machine before it is sent again, so that no serial number is marked twice.</source>
+        <translation>Die Zähler der Maschine konnten nicht gelesen werden: Sie hat nicht geantwortet, oder die Verbindung ging verloren. Das Design %1 bleibt angezeigt, und seine Zähler werden von der Maschine gelesen, bevor es erneut gesendet wird, damit keine Seriennummer zweimal markiert wird.</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s counter of %1 stands at %2, behind this design&apos;s %3: the machine may hold another design. Press Yes to keep this design&apos;s counters, or No to take the machine&apos;s.</source>
+        <translation>Der Zähler von %1 steht in der Maschine auf %2, hinter dem Wert %3 dieses Designs: Die Maschine enthält möglicherweise ein anderes Design. Drücken Sie Ja, um die Zähler dieses Designs zu behalten, oder Nein, um die der Maschine zu übernehmen.</translation>
+    </message>
+    <message>
+        <source>Marking stopped: the emergency stop of the machine was pressed. No counter was stepped.</source>
+        <translation>Markieren gestoppt: Der Not-Halt der Maschine wurde gedrückt. Kein Zähler wurde weitergezählt.</translation>
+    </message>
+    <message>
+        <source>Marking stopped: the link to the machine was lost. No counter was stepped.</source>
+        <translation>Markieren gestoppt: Die Verbindung zur Maschine ging verloren. Kein Zähler wurde weitergezählt.</translation>
+    </message>
+    <message>
+        <source>A Fault has been detected on Y Axis Driver. Stop using the machine and please consult service technician.</source>
+        <translation>Am Treiber der Y-Achse wurde ein Fehler erkannt. Verwenden Sie die Maschine nicht weiter und wenden Sie sich an einen Servicetechniker.</translation>
+    </message>
+    <message>
+        <source>A Fault has been detected on X Axis Driver. Stop using the machine and please consult service technician.</source>
+        <translation>Am Treiber der X-Achse wurde ein Fehler erkannt. Verwenden Sie die Maschine nicht weiter und wenden Sie sich an einen Servicetechniker.</translation>
+    </message>
+    <message>
+        <source>Marking in Progress. Wait...</source>
+        <translation>Markieren läuft. Bitte warten...</translation>
+    </message>
+    <message>
+        <source>The design from the machine could not be read: %1</source>
+        <translation>Das Design aus der Maschine konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s design is named &quot;%1&quot;, which is not a plain file name. Nothing was read or written.</source>
+        <translation>Das Design der Maschine heißt „%1“, was kein einfacher Dateiname ist. Es wurde nichts gelesen oder geschrieben.</translation>
+    </message>
+    <message>
+        <source>The design %1 from the machine is shown unsaved: a design of that name is already on this computer and was kept as it is.</source>
+        <translation>Das Design %1 aus der Maschine wird ungespeichert angezeigt: Ein Design dieses Namens ist bereits auf diesem Computer und wurde unverändert behalten.</translation>
+    </message>
+    <message>
+        <source>Some Blocks had problems. The problematic blocks are skipped.</source>
+        <translation>Einige Blöcke hatten Probleme. Die fehlerhaften Blöcke werden übersprungen.</translation>
+    </message>
+    <message>
+        <source>Some Blocks had problems. The problematic blocks are skipped. Switch OFF the machine. Wait till the app disconnects from machine. Then restart the machine. When WIFI is connected, then Re-Connect the machine. Do not shut down the APP during this process.</source>
+        <translation>Einige Blöcke hatten Probleme. Die fehlerhaften Blöcke werden übersprungen. Schalten Sie die Maschine AUS. Warten Sie, bis sich die App von der Maschine trennt. Starten Sie dann die Maschine neu. Wenn das WLAN verbunden ist, verbinden Sie die Maschine erneut. Beenden Sie die App während dieses Vorgangs nicht.</translation>
+    </message>
+    <message>
+        <source>The machine names its design &quot;%1&quot;, which is not a plain file name. Nothing was opened.</source>
+        <translation>Die Maschine nennt ihr Design „%1“, was kein einfacher Dateiname ist. Es wurde nichts geöffnet.</translation>
+    </message>
+    <message>
+        <source>Some Problem in opening the Design. 
+Opened a New Design Instead.</source>
+        <translation>Problem beim Öffnen des Designs. 
+Stattdessen wurde ein neues Design geöffnet.</translation>
+    </message>
+    <message>
+        <source>The design %1 does not exist in this device, opened a new design instead.</source>
+        <translation>Das Design %1 existiert auf diesem Gerät nicht, stattdessen wurde ein neues Design geöffnet.</translation>
+    </message>
+    <message>
+        <source>The marking log could not be written to %1: %2</source>
+        <translation>Das Markierprotokoll konnte nicht nach %1 geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>These blocks lie outside the marking window:
+%1</source>
+        <translation>Diese Blöcke liegen außerhalb des Markierfensters:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>PLTFileList</name>
     <message>
         <source>Select File</source>
@@ -622,10 +808,6 @@ Bitte öffnen Sie das Design im Offline-Modus und korrigieren Sie es.</translati
         <translation>Startschalter-Block zum Design hinzugefügt.</translation>
     </message>
     <message>
-        <source>The Current Design needs to be Synced. Do you want to Sync it?</source>
-        <translation>Das aktuelle Design muss synchronisiert werden. Wollen Sie es synchronisieren?</translation>
-    </message>
-    <message>
         <source>Yes</source>
         <translation>Ja</translation>
     </message>
@@ -634,116 +816,12 @@ Bitte öffnen Sie das Design im Offline-Modus und korrigieren Sie es.</translati
         <translation>Nein</translation>
     </message>
     <message>
-        <source>Serial port %1 skipped: %2</source>
-        <translation>Serielle Schnittstelle %1 übersprungen: %2</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the machine.</source>
-        <translation>Keine Verbindung zur Maschine möglich.</translation>
-    </message>
-    <message>
-        <source>Problem in sending the machine setup.</source>
-        <translation>Problem beim Senden der Maschineneinstellungen.</translation>
-    </message>
-    <message>
-        <source>This Device is not the regular device for communication with the marking machine. You cannot save any changes from this device to the machine.</source>
-        <translation>Dieses Gerät ist nicht das reguläre Gerät für die Kommunikation mit der Markiermaschine. Sie können von diesem Gerät keine Änderungen in der Maschine speichern.</translation>
-    </message>
-    <message>
-        <source>the printer template could not be read</source>
-        <translation>die Druckervorlage konnte nicht gelesen werden</translation>
-    </message>
-    <message>
-        <source>the filled job could not be kept in the Settings folder</source>
-        <translation>der ausgefüllte Auftrag konnte nicht im Ordner Settings abgelegt werden</translation>
-    </message>
-    <message>
-        <source>the barcode-printer block has no template or no texts to fill in</source>
-        <translation>der Etikettendrucker-Block hat keine Vorlage oder keine einzusetzenden Texte</translation>
-    </message>
-    <message>
-        <source>the barcode-printer block names no printer</source>
-        <translation>der Etikettendrucker-Block nennt keinen Drucker</translation>
-    </message>
-    <message>
-        <source>the printer location is not a printer port</source>
-        <translation>der Druckerort ist keine Druckerschnittstelle</translation>
-    </message>
-    <message>
-        <source>the template names no text block of the design</source>
-        <translation>die Vorlage nennt keinen Textblock des Designs</translation>
-    </message>
-    <message>
-        <source>the printer did not take the whole job</source>
-        <translation>der Drucker hat nicht den ganzen Auftrag angenommen</translation>
-    </message>
-    <message>
-        <source>error %1</source>
-        <translation>Fehler %1</translation>
-    </message>
-    <message>
         <source>Save New Design As...</source>
         <translation>Neues Design speichern unter...</translation>
     </message>
     <message>
-        <source>The design was not sent: the machine is not connected.</source>
-        <translation>Das Design wurde nicht gesendet: Die Maschine ist nicht verbunden.</translation>
-    </message>
-    <message>
-        <source>Design cound not be Synced with the machine. Some Blocks are going out of marking window. Please correct that and sync again.</source>
-        <translation>Das Design konnte nicht mit der Maschine synchronisiert werden. Einige Blöcke ragen aus dem Markierfenster heraus. Bitte korrigieren Sie das und synchronisieren Sie erneut.</translation>
-    </message>
-    <message>
-        <source>The new design could not be synced to the machine. Do you want to discard this new design and read the design from the machine?</source>
-        <translation>Das neue Design konnte nicht mit der Maschine synchronisiert werden. Wollen Sie dieses neue Design verwerfen und das Design aus der Maschine lesen?</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Design cound not be Synced with the machine.</source>
-        <translation>Das Design konnte nicht mit der Maschine synchronisiert werden.</translation>
-    </message>
-    <message>
-        <source>Design cound not be Synced with the machine. There is some unknown problem with the design.</source>
-        <translation>Das Design konnte nicht mit der Maschine synchronisiert werden. Mit dem Design besteht ein unbekanntes Problem.</translation>
-    </message>
-    <message>
-        <source>The design was not sent: the machine is marking.</source>
-        <translation>Das Design wurde nicht gesendet: Die Maschine markiert gerade.</translation>
-    </message>
-    <message>
-        <source>The design was not sent: the machine is busy with another command. Please sync again.</source>
-        <translation>Das Design wurde nicht gesendet: Die Maschine ist mit einem anderen Befehl beschäftigt. Bitte synchronisieren Sie erneut.</translation>
-    </message>
-    <message>
         <source>Current Design has a barcode block. The barcode block has a counter. A counter will not work in standalone working. You are required to keep this device continously connected to the machine and use marking command from screen for counter to work.</source>
         <translation>Das aktuelle Design hat einen Barcode-Block. Der Barcode-Block hat einen Zähler. Ein Zähler funktioniert im Einzelbetrieb ohne Gerät nicht. Halten Sie dieses Gerät ständig mit der Maschine verbunden und starten Sie das Markieren vom Bildschirm aus, damit der Zähler funktioniert.</translation>
-    </message>
-    <message>
-        <source>The barcode label was not printed: %1. Marking goes on.</source>
-        <translation>Das Barcode-Etikett wurde nicht gedruckt: %1. Das Markieren geht weiter.</translation>
-    </message>
-    <message>
-        <source>Marking stopped: the emergency stop of the machine was pressed. No counter was stepped.</source>
-        <translation>Markieren gestoppt: Der Not-Halt der Maschine wurde gedrückt. Kein Zähler wurde weitergezählt.</translation>
-    </message>
-    <message>
-        <source>Marking stopped: the link to the machine was lost. No counter was stepped.</source>
-        <translation>Markieren gestoppt: Die Verbindung zur Maschine ging verloren. Kein Zähler wurde weitergezählt.</translation>
-    </message>
-    <message>
-        <source>A Fault has been detected on Y Axis Driver. Stop using the machine and please consult service technician.</source>
-        <translation>Am Treiber der Y-Achse wurde ein Fehler erkannt. Verwenden Sie die Maschine nicht weiter und wenden Sie sich an einen Servicetechniker.</translation>
-    </message>
-    <message>
-        <source>A Fault has been detected on X Axis Driver. Stop using the machine and please consult service technician.</source>
-        <translation>Am Treiber der X-Achse wurde ein Fehler erkannt. Verwenden Sie die Maschine nicht weiter und wenden Sie sich an einen Servicetechniker.</translation>
-    </message>
-    <message>
-        <source>Marking in Progress. Wait...</source>
-        <translation>Markieren läuft. Bitte warten...</translation>
     </message>
     <message>
         <source>The current design has changes that are not saved. Do you want to save them?</source>
@@ -792,50 +870,6 @@ Das aktuelle Design bleibt geöffnet.</translation>
         <translation>Wollen Sie den Block wirklich löschen?</translation>
     </message>
     <message>
-        <source>The design from the machine could not be read: %1</source>
-        <translation>Das Design aus der Maschine konnte nicht gelesen werden: %1</translation>
-    </message>
-    <message>
-        <source>The machine&apos;s design is named &quot;%1&quot;, which is not a plain file name. Nothing was read or written.</source>
-        <translation>Das Design der Maschine heißt „%1“, was kein einfacher Dateiname ist. Es wurde nichts gelesen oder geschrieben.</translation>
-    </message>
-    <message>
-        <source>The design %1 from the machine is shown unsaved: a design of that name is already on this computer and was kept as it is.</source>
-        <translation>Das Design %1 aus der Maschine wird ungespeichert angezeigt: Ein Design dieses Namens ist bereits auf diesem Computer und wurde unverändert behalten.</translation>
-    </message>
-    <message>
-        <source>Some Blocks had problems. The problematic blocks are skipped.</source>
-        <translation>Einige Blöcke hatten Probleme. Die fehlerhaften Blöcke werden übersprungen.</translation>
-    </message>
-    <message>
-        <source>Some Blocks had problems. The problematic blocks are skipped. Switch OFF the machine. Wait till the app disconnects from machine. Then restart the machine. When WIFI is connected, then Re-Connect the machine. Do not shut down the APP during this process.</source>
-        <translation>Einige Blöcke hatten Probleme. Die fehlerhaften Blöcke werden übersprungen. Schalten Sie die Maschine AUS. Warten Sie, bis sich die App von der Maschine trennt. Starten Sie dann die Maschine neu. Wenn das WLAN verbunden ist, verbinden Sie die Maschine erneut. Beenden Sie die App während dieses Vorgangs nicht.</translation>
-    </message>
-    <message>
-        <source>The machine names its design &quot;%1&quot;, which is not a plain file name. Nothing was opened.</source>
-        <translation>Die Maschine nennt ihr Design „%1“, was kein einfacher Dateiname ist. Es wurde nichts geöffnet.</translation>
-    </message>
-    <message>
-        <source>Some Problem in opening the Design. 
-Opened a New Design Instead.</source>
-        <translation>Problem beim Öffnen des Designs. 
-Stattdessen wurde ein neues Design geöffnet.</translation>
-    </message>
-    <message>
-        <source>The design %1 does not exist in this device, opened a new design instead.</source>
-        <translation>Das Design %1 existiert auf diesem Gerät nicht, stattdessen wurde ein neues Design geöffnet.</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>These blocks lie outside the marking window:
-%1</source>
-        <translation>Diese Blöcke liegen außerhalb des Markierfensters:
-%1</translation>
-    </message>
-    <message>
         <source>The file name %1 cannot be used as a design name. The design is shown as &quot;%2&quot;; give it a name when you save it.</source>
         <translation>Der Dateiname %1 kann nicht als Designname verwendet werden. Das Design wird als „%2“ angezeigt; geben Sie ihm beim Speichern einen Namen.</translation>
     </message>
@@ -846,22 +880,6 @@ Stattdessen wurde ein neues Design geöffnet.</translation>
     <message>
         <source>The name stored inside the design file, &quot;%1&quot;, differs from the file&apos;s name. The design is shown and saved as &quot;%2&quot;, the name of its file.</source>
         <translation>Der in der Designdatei gespeicherte Name „%1“ weicht vom Dateinamen ab. Das Design wird als „%2“ angezeigt und gespeichert, dem Namen seiner Datei.</translation>
-    </message>
-    <message>
-        <source>Marking stopped: the machine sent no word for %1 seconds while marking. No counter was stepped. Check the machine before marking again.</source>
-        <translation>Markieren beendet: Die Maschine hat während des Markierens %1 Sekunden lang nicht geantwortet. Kein Zähler wurde weitergezählt. Prüfen Sie die Maschine, bevor Sie erneut markieren.</translation>
-    </message>
-    <message>
-        <source>The machine&apos;s counters could not be read: it did not answer, or the link was lost. The design %1 stays on show, and its counters are read from the machine before it is sent again, so that no serial number is marked twice.</source>
-        <translation>Die Zähler der Maschine konnten nicht gelesen werden: Sie hat nicht geantwortet, oder die Verbindung ging verloren. Das Design %1 bleibt angezeigt, und seine Zähler werden von der Maschine gelesen, bevor es erneut gesendet wird, damit keine Seriennummer zweimal markiert wird.</translation>
-    </message>
-    <message>
-        <source>The machine&apos;s counter of %1 stands at %2, behind this design&apos;s %3: the machine may hold another design. Press Yes to keep this design&apos;s counters, or No to take the machine&apos;s.</source>
-        <translation>Der Zähler von %1 steht in der Maschine auf %2, hinter dem Wert %3 dieses Designs: Die Maschine enthält möglicherweise ein anderes Design. Drücken Sie Ja, um die Zähler dieses Designs zu behalten, oder Nein, um die der Maschine zu übernehmen.</translation>
-    </message>
-    <message>
-        <source>The marking log could not be written to %1: %2</source>
-        <translation>Das Markierprotokoll konnte nicht nach %1 geschrieben werden: %2</translation>
     </message>
 </context>
 <context>

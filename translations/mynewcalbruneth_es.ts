@@ -277,6 +277,192 @@ Abra el diseño en modo sin conexión y corrija el diseño.</translation>
     </message>
 </context>
 <context>
+    <name>MachineConnector</name>
+    <message>
+        <source>Serial port %1 skipped: %2</source>
+        <translation>Puerto serie %1 omitido: %2</translation>
+    </message>
+</context>
+<context>
+    <name>MachineSession</name>
+    <message>
+        <source>Marking stopped: the machine sent no word for %1 seconds while marking. No counter was stepped. Check the machine before marking again.</source>
+        <translation>Marcado detenido: la máquina no respondió durante %1 segundos mientras marcaba. No se ha incrementado ningún contador. Revise la máquina antes de volver a marcar.</translation>
+    </message>
+    <message>
+        <source>The Current Design needs to be Synced. Do you want to Sync it?</source>
+        <translation>El diseño actual debe sincronizarse. ¿Desea sincronizarlo?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Unable to connect to the machine.</source>
+        <translation>No se puede conectar con la máquina.</translation>
+    </message>
+    <message>
+        <source>Problem in sending the machine setup.</source>
+        <translation>Problema al enviar la configuración de la máquina.</translation>
+    </message>
+    <message>
+        <source>This Device is not the regular device for communication with the marking machine. You cannot save any changes from this device to the machine.</source>
+        <translation>Este dispositivo no es el dispositivo habitual para comunicarse con la máquina de marcado. No puede guardar cambios desde este dispositivo en la máquina.</translation>
+    </message>
+    <message>
+        <source>the printer template could not be read</source>
+        <translation>no se pudo leer la plantilla de la impresora</translation>
+    </message>
+    <message>
+        <source>the filled job could not be kept in the Settings folder</source>
+        <translation>no se pudo guardar el trabajo rellenado en la carpeta Settings</translation>
+    </message>
+    <message>
+        <source>the barcode-printer block has no template or no texts to fill in</source>
+        <translation>el bloque de impresora de etiquetas no tiene plantilla o no tiene textos que rellenar</translation>
+    </message>
+    <message>
+        <source>the barcode-printer block names no printer</source>
+        <translation>el bloque de impresora de etiquetas no indica ninguna impresora</translation>
+    </message>
+    <message>
+        <source>the printer location is not a printer port</source>
+        <translation>la ubicación de la impresora no es un puerto de impresora</translation>
+    </message>
+    <message>
+        <source>the template names no text block of the design</source>
+        <translation>la plantilla no indica ningún bloque de texto del diseño</translation>
+    </message>
+    <message>
+        <source>the printer did not take the whole job</source>
+        <translation>la impresora no aceptó el trabajo completo</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>error %1</translation>
+    </message>
+    <message>
+        <source>The design was not sent: the machine is not connected.</source>
+        <translation>El diseño no se envió: la máquina no está conectada.</translation>
+    </message>
+    <message>
+        <source>Design cound not be Synced with the machine. Some Blocks are going out of marking window. Please correct that and sync again.</source>
+        <translation>No se pudo sincronizar el diseño con la máquina. Algunos bloques se salen de la ventana de marcado. Corrija esto y vuelva a sincronizar.</translation>
+    </message>
+    <message>
+        <source>The new design could not be synced to the machine. Do you want to discard this new design and read the design from the machine?</source>
+        <translation>No se pudo sincronizar el diseño nuevo con la máquina. ¿Desea descartar este diseño nuevo y leer el diseño de la máquina?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Design cound not be Synced with the machine.</source>
+        <translation>No se pudo sincronizar el diseño con la máquina.</translation>
+    </message>
+    <message>
+        <source>Design cound not be Synced with the machine. There is some unknown problem with the design.</source>
+        <translation>No se pudo sincronizar el diseño con la máquina. Hay un problema desconocido en el diseño.</translation>
+    </message>
+    <message>
+        <source>The design was not sent: the machine is marking.</source>
+        <translation>El diseño no se envió: la máquina está marcando.</translation>
+    </message>
+    <message>
+        <source>The design was not sent: the machine is busy with another command. Please sync again.</source>
+        <translation>El diseño no se envió: la máquina está ocupada con otra orden. Vuelva a sincronizar.</translation>
+    </message>
+    <message>
+        <source>Current Design has a barcode block. The barcode block has a counter. A counter will not work in standalone working. You are required to keep this device continously connected to the machine and use marking command from screen for counter to work.</source>
+        <translation>El diseño actual tiene un bloque de código de barras. El bloque de código de barras tiene un contador. Un contador no funciona en modo autónomo. Debe mantener este dispositivo conectado a la máquina en todo momento y usar la orden de marcado desde la pantalla para que el contador funcione.</translation>
+    </message>
+    <message>
+        <source>The barcode label was not printed: %1. Marking goes on.</source>
+        <translation>La etiqueta de código de barras no se imprimió: %1. El marcado continúa.</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s counters could not be read: it did not answer, or the link was lost. The design %1 stays on show, and its counters are read from the machine before it is sent again, so that no serial number is marked twice.</source>
+        <translation>No se pudieron leer los contadores de la máquina: no respondió o se perdió la conexión. El diseño %1 sigue en pantalla, y sus contadores se leen de la máquina antes de volver a enviarlo, para que ningún número de serie se marque dos veces.</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s counter of %1 stands at %2, behind this design&apos;s %3: the machine may hold another design. Press Yes to keep this design&apos;s counters, or No to take the machine&apos;s.</source>
+        <translation>El contador de %1 en la máquina está en %2, por detrás del valor %3 de este diseño: puede que la máquina contenga otro diseño. Pulse Sí para conservar los contadores de este diseño, o No para tomar los de la máquina.</translation>
+    </message>
+    <message>
+        <source>Marking stopped: the emergency stop of the machine was pressed. No counter was stepped.</source>
+        <translation>Marcado detenido: se pulsó la parada de emergencia de la máquina. No se avanzó ningún contador.</translation>
+    </message>
+    <message>
+        <source>Marking stopped: the link to the machine was lost. No counter was stepped.</source>
+        <translation>Marcado detenido: se perdió la conexión con la máquina. No se avanzó ningún contador.</translation>
+    </message>
+    <message>
+        <source>A Fault has been detected on Y Axis Driver. Stop using the machine and please consult service technician.</source>
+        <translation>Se ha detectado un fallo en el controlador del eje Y. Deje de usar la máquina y consulte a un técnico de servicio.</translation>
+    </message>
+    <message>
+        <source>A Fault has been detected on X Axis Driver. Stop using the machine and please consult service technician.</source>
+        <translation>Se ha detectado un fallo en el controlador del eje X. Deje de usar la máquina y consulte a un técnico de servicio.</translation>
+    </message>
+    <message>
+        <source>Marking in Progress. Wait...</source>
+        <translation>Marcado en curso. Espere...</translation>
+    </message>
+    <message>
+        <source>The design from the machine could not be read: %1</source>
+        <translation>No se pudo leer el diseño de la máquina: %1</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s design is named &quot;%1&quot;, which is not a plain file name. Nothing was read or written.</source>
+        <translation>El diseño de la máquina se llama «%1», que no es un nombre de archivo simple. No se leyó ni se escribió nada.</translation>
+    </message>
+    <message>
+        <source>The design %1 from the machine is shown unsaved: a design of that name is already on this computer and was kept as it is.</source>
+        <translation>El diseño %1 de la máquina se muestra sin guardar: ya hay un diseño con ese nombre en este equipo y se ha conservado tal como está.</translation>
+    </message>
+    <message>
+        <source>Some Blocks had problems. The problematic blocks are skipped.</source>
+        <translation>Algunos bloques tenían problemas. Se omiten los bloques problemáticos.</translation>
+    </message>
+    <message>
+        <source>Some Blocks had problems. The problematic blocks are skipped. Switch OFF the machine. Wait till the app disconnects from machine. Then restart the machine. When WIFI is connected, then Re-Connect the machine. Do not shut down the APP during this process.</source>
+        <translation>Algunos bloques tenían problemas. Se omiten los bloques problemáticos. APAGUE la máquina. Espere hasta que la aplicación se desconecte de la máquina. Después reinicie la máquina. Cuando el wifi esté conectado, vuelva a conectar la máquina. No cierre la aplicación durante este proceso.</translation>
+    </message>
+    <message>
+        <source>The machine names its design &quot;%1&quot;, which is not a plain file name. Nothing was opened.</source>
+        <translation>La máquina llama a su diseño «%1», que no es un nombre de archivo simple. No se abrió nada.</translation>
+    </message>
+    <message>
+        <source>Some Problem in opening the Design. 
+Opened a New Design Instead.</source>
+        <translation>Problema al abrir el diseño. 
+Se abrió un diseño nuevo en su lugar.</translation>
+    </message>
+    <message>
+        <source>The design %1 does not exist in this device, opened a new design instead.</source>
+        <translation>El diseño %1 no existe en este dispositivo; se abrió un diseño nuevo en su lugar.</translation>
+    </message>
+    <message>
+        <source>The marking log could not be written to %1: %2</source>
+        <translation>No se pudo escribir el registro de marcado en %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>These blocks lie outside the marking window:
+%1</source>
+        <translation>Estos bloques quedan fuera de la ventana de marcado:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>PLTFileList</name>
     <message>
         <source>Select File</source>
@@ -622,10 +808,6 @@ Abra el diseño en modo sin conexión y corrija el diseño.</translation>
         <translation>Bloque de interruptor de inicio añadido al diseño.</translation>
     </message>
     <message>
-        <source>The Current Design needs to be Synced. Do you want to Sync it?</source>
-        <translation>El diseño actual debe sincronizarse. ¿Desea sincronizarlo?</translation>
-    </message>
-    <message>
         <source>Yes</source>
         <translation>Sí</translation>
     </message>
@@ -634,116 +816,12 @@ Abra el diseño en modo sin conexión y corrija el diseño.</translation>
         <translation>No</translation>
     </message>
     <message>
-        <source>Serial port %1 skipped: %2</source>
-        <translation>Puerto serie %1 omitido: %2</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the machine.</source>
-        <translation>No se puede conectar con la máquina.</translation>
-    </message>
-    <message>
-        <source>Problem in sending the machine setup.</source>
-        <translation>Problema al enviar la configuración de la máquina.</translation>
-    </message>
-    <message>
-        <source>This Device is not the regular device for communication with the marking machine. You cannot save any changes from this device to the machine.</source>
-        <translation>Este dispositivo no es el dispositivo habitual para comunicarse con la máquina de marcado. No puede guardar cambios desde este dispositivo en la máquina.</translation>
-    </message>
-    <message>
-        <source>the printer template could not be read</source>
-        <translation>no se pudo leer la plantilla de la impresora</translation>
-    </message>
-    <message>
-        <source>the filled job could not be kept in the Settings folder</source>
-        <translation>no se pudo guardar el trabajo rellenado en la carpeta Settings</translation>
-    </message>
-    <message>
-        <source>the barcode-printer block has no template or no texts to fill in</source>
-        <translation>el bloque de impresora de etiquetas no tiene plantilla o no tiene textos que rellenar</translation>
-    </message>
-    <message>
-        <source>the barcode-printer block names no printer</source>
-        <translation>el bloque de impresora de etiquetas no indica ninguna impresora</translation>
-    </message>
-    <message>
-        <source>the printer location is not a printer port</source>
-        <translation>la ubicación de la impresora no es un puerto de impresora</translation>
-    </message>
-    <message>
-        <source>the template names no text block of the design</source>
-        <translation>la plantilla no indica ningún bloque de texto del diseño</translation>
-    </message>
-    <message>
-        <source>the printer did not take the whole job</source>
-        <translation>la impresora no aceptó el trabajo completo</translation>
-    </message>
-    <message>
-        <source>error %1</source>
-        <translation>error %1</translation>
-    </message>
-    <message>
         <source>Save New Design As...</source>
         <translation>Guardar diseño nuevo como...</translation>
     </message>
     <message>
-        <source>The design was not sent: the machine is not connected.</source>
-        <translation>El diseño no se envió: la máquina no está conectada.</translation>
-    </message>
-    <message>
-        <source>Design cound not be Synced with the machine. Some Blocks are going out of marking window. Please correct that and sync again.</source>
-        <translation>No se pudo sincronizar el diseño con la máquina. Algunos bloques se salen de la ventana de marcado. Corrija esto y vuelva a sincronizar.</translation>
-    </message>
-    <message>
-        <source>The new design could not be synced to the machine. Do you want to discard this new design and read the design from the machine?</source>
-        <translation>No se pudo sincronizar el diseño nuevo con la máquina. ¿Desea descartar este diseño nuevo y leer el diseño de la máquina?</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Design cound not be Synced with the machine.</source>
-        <translation>No se pudo sincronizar el diseño con la máquina.</translation>
-    </message>
-    <message>
-        <source>Design cound not be Synced with the machine. There is some unknown problem with the design.</source>
-        <translation>No se pudo sincronizar el diseño con la máquina. Hay un problema desconocido en el diseño.</translation>
-    </message>
-    <message>
-        <source>The design was not sent: the machine is marking.</source>
-        <translation>El diseño no se envió: la máquina está marcando.</translation>
-    </message>
-    <message>
-        <source>The design was not sent: the machine is busy with another command. Please sync again.</source>
-        <translation>El diseño no se envió: la máquina está ocupada con otra orden. Vuelva a sincronizar.</translation>
-    </message>
-    <message>
         <source>Current Design has a barcode block. The barcode block has a counter. A counter will not work in standalone working. You are required to keep this device continously connected to the machine and use marking command from screen for counter to work.</source>
         <translation>El diseño actual tiene un bloque de código de barras. El bloque de código de barras tiene un contador. Un contador no funciona en modo autónomo. Debe mantener este dispositivo conectado a la máquina en todo momento y usar la orden de marcado desde la pantalla para que el contador funcione.</translation>
-    </message>
-    <message>
-        <source>The barcode label was not printed: %1. Marking goes on.</source>
-        <translation>La etiqueta de código de barras no se imprimió: %1. El marcado continúa.</translation>
-    </message>
-    <message>
-        <source>Marking stopped: the emergency stop of the machine was pressed. No counter was stepped.</source>
-        <translation>Marcado detenido: se pulsó la parada de emergencia de la máquina. No se avanzó ningún contador.</translation>
-    </message>
-    <message>
-        <source>Marking stopped: the link to the machine was lost. No counter was stepped.</source>
-        <translation>Marcado detenido: se perdió la conexión con la máquina. No se avanzó ningún contador.</translation>
-    </message>
-    <message>
-        <source>A Fault has been detected on Y Axis Driver. Stop using the machine and please consult service technician.</source>
-        <translation>Se ha detectado un fallo en el controlador del eje Y. Deje de usar la máquina y consulte a un técnico de servicio.</translation>
-    </message>
-    <message>
-        <source>A Fault has been detected on X Axis Driver. Stop using the machine and please consult service technician.</source>
-        <translation>Se ha detectado un fallo en el controlador del eje X. Deje de usar la máquina y consulte a un técnico de servicio.</translation>
-    </message>
-    <message>
-        <source>Marking in Progress. Wait...</source>
-        <translation>Marcado en curso. Espere...</translation>
     </message>
     <message>
         <source>The current design has changes that are not saved. Do you want to save them?</source>
@@ -792,50 +870,6 @@ El diseño actual sigue abierto.</translation>
         <translation>¿Realmente desea eliminar el bloque?</translation>
     </message>
     <message>
-        <source>The design from the machine could not be read: %1</source>
-        <translation>No se pudo leer el diseño de la máquina: %1</translation>
-    </message>
-    <message>
-        <source>The machine&apos;s design is named &quot;%1&quot;, which is not a plain file name. Nothing was read or written.</source>
-        <translation>El diseño de la máquina se llama «%1», que no es un nombre de archivo simple. No se leyó ni se escribió nada.</translation>
-    </message>
-    <message>
-        <source>The design %1 from the machine is shown unsaved: a design of that name is already on this computer and was kept as it is.</source>
-        <translation>El diseño %1 de la máquina se muestra sin guardar: ya hay un diseño con ese nombre en este equipo y se ha conservado tal como está.</translation>
-    </message>
-    <message>
-        <source>Some Blocks had problems. The problematic blocks are skipped.</source>
-        <translation>Algunos bloques tenían problemas. Se omiten los bloques problemáticos.</translation>
-    </message>
-    <message>
-        <source>Some Blocks had problems. The problematic blocks are skipped. Switch OFF the machine. Wait till the app disconnects from machine. Then restart the machine. When WIFI is connected, then Re-Connect the machine. Do not shut down the APP during this process.</source>
-        <translation>Algunos bloques tenían problemas. Se omiten los bloques problemáticos. APAGUE la máquina. Espere hasta que la aplicación se desconecte de la máquina. Después reinicie la máquina. Cuando el wifi esté conectado, vuelva a conectar la máquina. No cierre la aplicación durante este proceso.</translation>
-    </message>
-    <message>
-        <source>The machine names its design &quot;%1&quot;, which is not a plain file name. Nothing was opened.</source>
-        <translation>La máquina llama a su diseño «%1», que no es un nombre de archivo simple. No se abrió nada.</translation>
-    </message>
-    <message>
-        <source>Some Problem in opening the Design. 
-Opened a New Design Instead.</source>
-        <translation>Problema al abrir el diseño. 
-Se abrió un diseño nuevo en su lugar.</translation>
-    </message>
-    <message>
-        <source>The design %1 does not exist in this device, opened a new design instead.</source>
-        <translation>El diseño %1 no existe en este dispositivo; se abrió un diseño nuevo en su lugar.</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>These blocks lie outside the marking window:
-%1</source>
-        <translation>Estos bloques quedan fuera de la ventana de marcado:
-%1</translation>
-    </message>
-    <message>
         <source>The file name %1 cannot be used as a design name. The design is shown as &quot;%2&quot;; give it a name when you save it.</source>
         <translation>El nombre de archivo %1 no se puede usar como nombre de diseño. El diseño se muestra como «%2»; dele un nombre al guardarlo.</translation>
     </message>
@@ -846,22 +880,6 @@ Se abrió un diseño nuevo en su lugar.</translation>
     <message>
         <source>The name stored inside the design file, &quot;%1&quot;, differs from the file&apos;s name. The design is shown and saved as &quot;%2&quot;, the name of its file.</source>
         <translation>El nombre guardado en el archivo de diseño, «%1», no coincide con el nombre del archivo. El diseño se muestra y se guarda como «%2», el nombre de su archivo.</translation>
-    </message>
-    <message>
-        <source>Marking stopped: the machine sent no word for %1 seconds while marking. No counter was stepped. Check the machine before marking again.</source>
-        <translation>Marcado detenido: la máquina no respondió durante %1 segundos mientras marcaba. No se ha incrementado ningún contador. Revise la máquina antes de volver a marcar.</translation>
-    </message>
-    <message>
-        <source>The machine&apos;s counters could not be read: it did not answer, or the link was lost. The design %1 stays on show, and its counters are read from the machine before it is sent again, so that no serial number is marked twice.</source>
-        <translation>No se pudieron leer los contadores de la máquina: no respondió o se perdió la conexión. El diseño %1 sigue en pantalla, y sus contadores se leen de la máquina antes de volver a enviarlo, para que ningún número de serie se marque dos veces.</translation>
-    </message>
-    <message>
-        <source>The machine&apos;s counter of %1 stands at %2, behind this design&apos;s %3: the machine may hold another design. Press Yes to keep this design&apos;s counters, or No to take the machine&apos;s.</source>
-        <translation>El contador de %1 en la máquina está en %2, por detrás del valor %3 de este diseño: puede que la máquina contenga otro diseño. Pulse Sí para conservar los contadores de este diseño, o No para tomar los de la máquina.</translation>
-    </message>
-    <message>
-        <source>The marking log could not be written to %1: %2</source>
-        <translation>No se pudo escribir el registro de marcado en %1: %2</translation>
     </message>
 </context>
 <context>

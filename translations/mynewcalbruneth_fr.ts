@@ -277,6 +277,192 @@ Ouvrez le dessin en mode hors ligne et corrigez-le.</translation>
     </message>
 </context>
 <context>
+    <name>MachineConnector</name>
+    <message>
+        <source>Serial port %1 skipped: %2</source>
+        <translation>Port série %1 ignoré : %2</translation>
+    </message>
+</context>
+<context>
+    <name>MachineSession</name>
+    <message>
+        <source>Marking stopped: the machine sent no word for %1 seconds while marking. No counter was stepped. Check the machine before marking again.</source>
+        <translation>Marquage arrêté : la machine n&apos;a rien envoyé pendant %1 secondes au cours du marquage. Aucun compteur n&apos;a été incrémenté. Vérifiez la machine avant de marquer à nouveau.</translation>
+    </message>
+    <message>
+        <source>The Current Design needs to be Synced. Do you want to Sync it?</source>
+        <translation>Le dessin actuel doit être synchronisé. Voulez-vous le synchroniser ?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Unable to connect to the machine.</source>
+        <translation>Impossible de se connecter à la machine.</translation>
+    </message>
+    <message>
+        <source>Problem in sending the machine setup.</source>
+        <translation>Problème lors de l&apos;envoi des réglages de la machine.</translation>
+    </message>
+    <message>
+        <source>This Device is not the regular device for communication with the marking machine. You cannot save any changes from this device to the machine.</source>
+        <translation>Cet appareil n&apos;est pas l&apos;appareil habituel pour communiquer avec la machine de marquage. Vous ne pouvez enregistrer aucune modification de cet appareil dans la machine.</translation>
+    </message>
+    <message>
+        <source>the printer template could not be read</source>
+        <translation>le modèle d&apos;impression n&apos;a pas pu être lu</translation>
+    </message>
+    <message>
+        <source>the filled job could not be kept in the Settings folder</source>
+        <translation>le travail rempli n&apos;a pas pu être conservé dans le dossier Settings</translation>
+    </message>
+    <message>
+        <source>the barcode-printer block has no template or no texts to fill in</source>
+        <translation>le bloc d&apos;imprimante d&apos;étiquettes n&apos;a pas de modèle ou pas de textes à insérer</translation>
+    </message>
+    <message>
+        <source>the barcode-printer block names no printer</source>
+        <translation>le bloc d&apos;imprimante d&apos;étiquettes ne désigne aucune imprimante</translation>
+    </message>
+    <message>
+        <source>the printer location is not a printer port</source>
+        <translation>l&apos;emplacement de l&apos;imprimante n&apos;est pas un port d&apos;imprimante</translation>
+    </message>
+    <message>
+        <source>the template names no text block of the design</source>
+        <translation>le modèle ne désigne aucun bloc de texte du dessin</translation>
+    </message>
+    <message>
+        <source>the printer did not take the whole job</source>
+        <translation>l&apos;imprimante n&apos;a pas accepté tout le travail</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>erreur %1</translation>
+    </message>
+    <message>
+        <source>The design was not sent: the machine is not connected.</source>
+        <translation>Le dessin n&apos;a pas été envoyé : la machine n&apos;est pas connectée.</translation>
+    </message>
+    <message>
+        <source>Design cound not be Synced with the machine. Some Blocks are going out of marking window. Please correct that and sync again.</source>
+        <translation>Le dessin n&apos;a pas pu être synchronisé avec la machine. Certains blocs sortent de la fenêtre de marquage. Corrigez cela et synchronisez à nouveau.</translation>
+    </message>
+    <message>
+        <source>The new design could not be synced to the machine. Do you want to discard this new design and read the design from the machine?</source>
+        <translation>Le nouveau dessin n&apos;a pas pu être synchronisé avec la machine. Voulez-vous abandonner ce nouveau dessin et lire le dessin de la machine ?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Design cound not be Synced with the machine.</source>
+        <translation>Le dessin n&apos;a pas pu être synchronisé avec la machine.</translation>
+    </message>
+    <message>
+        <source>Design cound not be Synced with the machine. There is some unknown problem with the design.</source>
+        <translation>Le dessin n&apos;a pas pu être synchronisé avec la machine. Le dessin présente un problème inconnu.</translation>
+    </message>
+    <message>
+        <source>The design was not sent: the machine is marking.</source>
+        <translation>Le dessin n&apos;a pas été envoyé : la machine est en train de marquer.</translation>
+    </message>
+    <message>
+        <source>The design was not sent: the machine is busy with another command. Please sync again.</source>
+        <translation>Le dessin n&apos;a pas été envoyé : la machine est occupée par une autre commande. Synchronisez à nouveau.</translation>
+    </message>
+    <message>
+        <source>Current Design has a barcode block. The barcode block has a counter. A counter will not work in standalone working. You are required to keep this device continously connected to the machine and use marking command from screen for counter to work.</source>
+        <translation>Le dessin actuel contient un bloc code-barres. Ce bloc code-barres a un compteur. Un compteur ne fonctionne pas en mode autonome. Vous devez garder cet appareil connecté en permanence à la machine et lancer le marquage depuis l&apos;écran pour que le compteur fonctionne.</translation>
+    </message>
+    <message>
+        <source>The barcode label was not printed: %1. Marking goes on.</source>
+        <translation>L&apos;étiquette code-barres n&apos;a pas été imprimée : %1. Le marquage continue.</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s counters could not be read: it did not answer, or the link was lost. The design %1 stays on show, and its counters are read from the machine before it is sent again, so that no serial number is marked twice.</source>
+        <translation>Les compteurs de la machine n&apos;ont pas pu être lus : elle n&apos;a pas répondu, ou la liaison a été perdue. Le design %1 reste affiché, et ses compteurs sont lus dans la machine avant qu&apos;il ne soit renvoyé, afin qu&apos;aucun numéro de série ne soit marqué deux fois.</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s counter of %1 stands at %2, behind this design&apos;s %3: the machine may hold another design. Press Yes to keep this design&apos;s counters, or No to take the machine&apos;s.</source>
+        <translation>Le compteur de %1 est à %2 dans la machine, en retard sur la valeur %3 de ce design : la machine contient peut-être un autre design. Appuyez sur Oui pour garder les compteurs de ce design, ou sur Non pour prendre ceux de la machine.</translation>
+    </message>
+    <message>
+        <source>Marking stopped: the emergency stop of the machine was pressed. No counter was stepped.</source>
+        <translation>Marquage arrêté : l&apos;arrêt d&apos;urgence de la machine a été actionné. Aucun compteur n&apos;a avancé.</translation>
+    </message>
+    <message>
+        <source>Marking stopped: the link to the machine was lost. No counter was stepped.</source>
+        <translation>Marquage arrêté : la liaison avec la machine a été perdue. Aucun compteur n&apos;a avancé.</translation>
+    </message>
+    <message>
+        <source>A Fault has been detected on Y Axis Driver. Stop using the machine and please consult service technician.</source>
+        <translation>Un défaut a été détecté sur le variateur de l&apos;axe Y. Cessez d&apos;utiliser la machine et consultez un technicien de maintenance.</translation>
+    </message>
+    <message>
+        <source>A Fault has been detected on X Axis Driver. Stop using the machine and please consult service technician.</source>
+        <translation>Un défaut a été détecté sur le variateur de l&apos;axe X. Cessez d&apos;utiliser la machine et consultez un technicien de maintenance.</translation>
+    </message>
+    <message>
+        <source>Marking in Progress. Wait...</source>
+        <translation>Marquage en cours. Patientez...</translation>
+    </message>
+    <message>
+        <source>The design from the machine could not be read: %1</source>
+        <translation>Le dessin de la machine n&apos;a pas pu être lu : %1</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s design is named &quot;%1&quot;, which is not a plain file name. Nothing was read or written.</source>
+        <translation>Le dessin de la machine s&apos;appelle « %1 », ce qui n&apos;est pas un simple nom de fichier. Rien n&apos;a été lu ni écrit.</translation>
+    </message>
+    <message>
+        <source>The design %1 from the machine is shown unsaved: a design of that name is already on this computer and was kept as it is.</source>
+        <translation>Le dessin %1 de la machine est affiché non enregistré : un dessin de ce nom existe déjà sur cet ordinateur et a été conservé tel quel.</translation>
+    </message>
+    <message>
+        <source>Some Blocks had problems. The problematic blocks are skipped.</source>
+        <translation>Certains blocs avaient des problèmes. Les blocs en cause sont ignorés.</translation>
+    </message>
+    <message>
+        <source>Some Blocks had problems. The problematic blocks are skipped. Switch OFF the machine. Wait till the app disconnects from machine. Then restart the machine. When WIFI is connected, then Re-Connect the machine. Do not shut down the APP during this process.</source>
+        <translation>Certains blocs avaient des problèmes. Les blocs en cause sont ignorés. ÉTEIGNEZ la machine. Attendez que l&apos;application se déconnecte de la machine. Puis redémarrez la machine. Quand le Wi-Fi est connecté, reconnectez la machine. Ne fermez pas l&apos;application pendant cette opération.</translation>
+    </message>
+    <message>
+        <source>The machine names its design &quot;%1&quot;, which is not a plain file name. Nothing was opened.</source>
+        <translation>La machine nomme son dessin « %1 », ce qui n&apos;est pas un simple nom de fichier. Rien n&apos;a été ouvert.</translation>
+    </message>
+    <message>
+        <source>Some Problem in opening the Design. 
+Opened a New Design Instead.</source>
+        <translation>Problème à l&apos;ouverture du dessin. 
+Un nouveau dessin a été ouvert à la place.</translation>
+    </message>
+    <message>
+        <source>The design %1 does not exist in this device, opened a new design instead.</source>
+        <translation>Le dessin %1 n&apos;existe pas sur cet appareil ; un nouveau dessin a été ouvert à la place.</translation>
+    </message>
+    <message>
+        <source>The marking log could not be written to %1: %2</source>
+        <translation>Le journal de marquage n&apos;a pas pu être écrit dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>These blocks lie outside the marking window:
+%1</source>
+        <translation>Ces blocs sont hors de la fenêtre de marquage :
+%1</translation>
+    </message>
+</context>
+<context>
     <name>PLTFileList</name>
     <message>
         <source>Select File</source>
@@ -622,10 +808,6 @@ Ouvrez le dessin en mode hors ligne et corrigez-le.</translation>
         <translation>Bloc d&apos;interrupteur de départ ajouté au dessin.</translation>
     </message>
     <message>
-        <source>The Current Design needs to be Synced. Do you want to Sync it?</source>
-        <translation>Le dessin actuel doit être synchronisé. Voulez-vous le synchroniser ?</translation>
-    </message>
-    <message>
         <source>Yes</source>
         <translation>Oui</translation>
     </message>
@@ -634,116 +816,12 @@ Ouvrez le dessin en mode hors ligne et corrigez-le.</translation>
         <translation>Non</translation>
     </message>
     <message>
-        <source>Serial port %1 skipped: %2</source>
-        <translation>Port série %1 ignoré : %2</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the machine.</source>
-        <translation>Impossible de se connecter à la machine.</translation>
-    </message>
-    <message>
-        <source>Problem in sending the machine setup.</source>
-        <translation>Problème lors de l&apos;envoi des réglages de la machine.</translation>
-    </message>
-    <message>
-        <source>This Device is not the regular device for communication with the marking machine. You cannot save any changes from this device to the machine.</source>
-        <translation>Cet appareil n&apos;est pas l&apos;appareil habituel pour communiquer avec la machine de marquage. Vous ne pouvez enregistrer aucune modification de cet appareil dans la machine.</translation>
-    </message>
-    <message>
-        <source>the printer template could not be read</source>
-        <translation>le modèle d&apos;impression n&apos;a pas pu être lu</translation>
-    </message>
-    <message>
-        <source>the filled job could not be kept in the Settings folder</source>
-        <translation>le travail rempli n&apos;a pas pu être conservé dans le dossier Settings</translation>
-    </message>
-    <message>
-        <source>the barcode-printer block has no template or no texts to fill in</source>
-        <translation>le bloc d&apos;imprimante d&apos;étiquettes n&apos;a pas de modèle ou pas de textes à insérer</translation>
-    </message>
-    <message>
-        <source>the barcode-printer block names no printer</source>
-        <translation>le bloc d&apos;imprimante d&apos;étiquettes ne désigne aucune imprimante</translation>
-    </message>
-    <message>
-        <source>the printer location is not a printer port</source>
-        <translation>l&apos;emplacement de l&apos;imprimante n&apos;est pas un port d&apos;imprimante</translation>
-    </message>
-    <message>
-        <source>the template names no text block of the design</source>
-        <translation>le modèle ne désigne aucun bloc de texte du dessin</translation>
-    </message>
-    <message>
-        <source>the printer did not take the whole job</source>
-        <translation>l&apos;imprimante n&apos;a pas accepté tout le travail</translation>
-    </message>
-    <message>
-        <source>error %1</source>
-        <translation>erreur %1</translation>
-    </message>
-    <message>
         <source>Save New Design As...</source>
         <translation>Enregistrer le nouveau dessin sous...</translation>
     </message>
     <message>
-        <source>The design was not sent: the machine is not connected.</source>
-        <translation>Le dessin n&apos;a pas été envoyé : la machine n&apos;est pas connectée.</translation>
-    </message>
-    <message>
-        <source>Design cound not be Synced with the machine. Some Blocks are going out of marking window. Please correct that and sync again.</source>
-        <translation>Le dessin n&apos;a pas pu être synchronisé avec la machine. Certains blocs sortent de la fenêtre de marquage. Corrigez cela et synchronisez à nouveau.</translation>
-    </message>
-    <message>
-        <source>The new design could not be synced to the machine. Do you want to discard this new design and read the design from the machine?</source>
-        <translation>Le nouveau dessin n&apos;a pas pu être synchronisé avec la machine. Voulez-vous abandonner ce nouveau dessin et lire le dessin de la machine ?</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Design cound not be Synced with the machine.</source>
-        <translation>Le dessin n&apos;a pas pu être synchronisé avec la machine.</translation>
-    </message>
-    <message>
-        <source>Design cound not be Synced with the machine. There is some unknown problem with the design.</source>
-        <translation>Le dessin n&apos;a pas pu être synchronisé avec la machine. Le dessin présente un problème inconnu.</translation>
-    </message>
-    <message>
-        <source>The design was not sent: the machine is marking.</source>
-        <translation>Le dessin n&apos;a pas été envoyé : la machine est en train de marquer.</translation>
-    </message>
-    <message>
-        <source>The design was not sent: the machine is busy with another command. Please sync again.</source>
-        <translation>Le dessin n&apos;a pas été envoyé : la machine est occupée par une autre commande. Synchronisez à nouveau.</translation>
-    </message>
-    <message>
         <source>Current Design has a barcode block. The barcode block has a counter. A counter will not work in standalone working. You are required to keep this device continously connected to the machine and use marking command from screen for counter to work.</source>
         <translation>Le dessin actuel contient un bloc code-barres. Ce bloc code-barres a un compteur. Un compteur ne fonctionne pas en mode autonome. Vous devez garder cet appareil connecté en permanence à la machine et lancer le marquage depuis l&apos;écran pour que le compteur fonctionne.</translation>
-    </message>
-    <message>
-        <source>The barcode label was not printed: %1. Marking goes on.</source>
-        <translation>L&apos;étiquette code-barres n&apos;a pas été imprimée : %1. Le marquage continue.</translation>
-    </message>
-    <message>
-        <source>Marking stopped: the emergency stop of the machine was pressed. No counter was stepped.</source>
-        <translation>Marquage arrêté : l&apos;arrêt d&apos;urgence de la machine a été actionné. Aucun compteur n&apos;a avancé.</translation>
-    </message>
-    <message>
-        <source>Marking stopped: the link to the machine was lost. No counter was stepped.</source>
-        <translation>Marquage arrêté : la liaison avec la machine a été perdue. Aucun compteur n&apos;a avancé.</translation>
-    </message>
-    <message>
-        <source>A Fault has been detected on Y Axis Driver. Stop using the machine and please consult service technician.</source>
-        <translation>Un défaut a été détecté sur le variateur de l&apos;axe Y. Cessez d&apos;utiliser la machine et consultez un technicien de maintenance.</translation>
-    </message>
-    <message>
-        <source>A Fault has been detected on X Axis Driver. Stop using the machine and please consult service technician.</source>
-        <translation>Un défaut a été détecté sur le variateur de l&apos;axe X. Cessez d&apos;utiliser la machine et consultez un technicien de maintenance.</translation>
-    </message>
-    <message>
-        <source>Marking in Progress. Wait...</source>
-        <translation>Marquage en cours. Patientez...</translation>
     </message>
     <message>
         <source>The current design has changes that are not saved. Do you want to save them?</source>
@@ -792,50 +870,6 @@ Le dessin actuel reste ouvert.</translation>
         <translation>Voulez-vous vraiment supprimer le bloc ?</translation>
     </message>
     <message>
-        <source>The design from the machine could not be read: %1</source>
-        <translation>Le dessin de la machine n&apos;a pas pu être lu : %1</translation>
-    </message>
-    <message>
-        <source>The machine&apos;s design is named &quot;%1&quot;, which is not a plain file name. Nothing was read or written.</source>
-        <translation>Le dessin de la machine s&apos;appelle « %1 », ce qui n&apos;est pas un simple nom de fichier. Rien n&apos;a été lu ni écrit.</translation>
-    </message>
-    <message>
-        <source>The design %1 from the machine is shown unsaved: a design of that name is already on this computer and was kept as it is.</source>
-        <translation>Le dessin %1 de la machine est affiché non enregistré : un dessin de ce nom existe déjà sur cet ordinateur et a été conservé tel quel.</translation>
-    </message>
-    <message>
-        <source>Some Blocks had problems. The problematic blocks are skipped.</source>
-        <translation>Certains blocs avaient des problèmes. Les blocs en cause sont ignorés.</translation>
-    </message>
-    <message>
-        <source>Some Blocks had problems. The problematic blocks are skipped. Switch OFF the machine. Wait till the app disconnects from machine. Then restart the machine. When WIFI is connected, then Re-Connect the machine. Do not shut down the APP during this process.</source>
-        <translation>Certains blocs avaient des problèmes. Les blocs en cause sont ignorés. ÉTEIGNEZ la machine. Attendez que l&apos;application se déconnecte de la machine. Puis redémarrez la machine. Quand le Wi-Fi est connecté, reconnectez la machine. Ne fermez pas l&apos;application pendant cette opération.</translation>
-    </message>
-    <message>
-        <source>The machine names its design &quot;%1&quot;, which is not a plain file name. Nothing was opened.</source>
-        <translation>La machine nomme son dessin « %1 », ce qui n&apos;est pas un simple nom de fichier. Rien n&apos;a été ouvert.</translation>
-    </message>
-    <message>
-        <source>Some Problem in opening the Design. 
-Opened a New Design Instead.</source>
-        <translation>Problème à l&apos;ouverture du dessin. 
-Un nouveau dessin a été ouvert à la place.</translation>
-    </message>
-    <message>
-        <source>The design %1 does not exist in this device, opened a new design instead.</source>
-        <translation>Le dessin %1 n&apos;existe pas sur cet appareil ; un nouveau dessin a été ouvert à la place.</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1 : %2</translation>
-    </message>
-    <message>
-        <source>These blocks lie outside the marking window:
-%1</source>
-        <translation>Ces blocs sont hors de la fenêtre de marquage :
-%1</translation>
-    </message>
-    <message>
         <source>The file name %1 cannot be used as a design name. The design is shown as &quot;%2&quot;; give it a name when you save it.</source>
         <translation>Le nom de fichier %1 ne peut pas servir de nom de dessin. Le dessin est affiché sous le nom « %2 » ; donnez-lui un nom lors de l’enregistrement.</translation>
     </message>
@@ -846,22 +880,6 @@ Un nouveau dessin a été ouvert à la place.</translation>
     <message>
         <source>The name stored inside the design file, &quot;%1&quot;, differs from the file&apos;s name. The design is shown and saved as &quot;%2&quot;, the name of its file.</source>
         <translation>Le nom enregistré dans le fichier de dessin, « %1 », diffère du nom du fichier. Le dessin est affiché et enregistré sous le nom « %2 », le nom de son fichier.</translation>
-    </message>
-    <message>
-        <source>Marking stopped: the machine sent no word for %1 seconds while marking. No counter was stepped. Check the machine before marking again.</source>
-        <translation>Marquage arrêté : la machine n&apos;a rien envoyé pendant %1 secondes au cours du marquage. Aucun compteur n&apos;a été incrémenté. Vérifiez la machine avant de marquer à nouveau.</translation>
-    </message>
-    <message>
-        <source>The machine&apos;s counters could not be read: it did not answer, or the link was lost. The design %1 stays on show, and its counters are read from the machine before it is sent again, so that no serial number is marked twice.</source>
-        <translation>Les compteurs de la machine n&apos;ont pas pu être lus : elle n&apos;a pas répondu, ou la liaison a été perdue. Le design %1 reste affiché, et ses compteurs sont lus dans la machine avant qu&apos;il ne soit renvoyé, afin qu&apos;aucun numéro de série ne soit marqué deux fois.</translation>
-    </message>
-    <message>
-        <source>The machine&apos;s counter of %1 stands at %2, behind this design&apos;s %3: the machine may hold another design. Press Yes to keep this design&apos;s counters, or No to take the machine&apos;s.</source>
-        <translation>Le compteur de %1 est à %2 dans la machine, en retard sur la valeur %3 de ce design : la machine contient peut-être un autre design. Appuyez sur Oui pour garder les compteurs de ce design, ou sur Non pour prendre ceux de la machine.</translation>
-    </message>
-    <message>
-        <source>The marking log could not be written to %1: %2</source>
-        <translation>Le journal de marquage n&apos;a pas pu être écrit dans %1 : %2</translation>
     </message>
 </context>
 <context>

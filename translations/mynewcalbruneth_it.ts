@@ -277,6 +277,192 @@ Aprire il disegno in modalità non in linea e correggerlo.</translation>
     </message>
 </context>
 <context>
+    <name>MachineConnector</name>
+    <message>
+        <source>Serial port %1 skipped: %2</source>
+        <translation>Porta seriale %1 saltata: %2</translation>
+    </message>
+</context>
+<context>
+    <name>MachineSession</name>
+    <message>
+        <source>Marking stopped: the machine sent no word for %1 seconds while marking. No counter was stepped. Check the machine before marking again.</source>
+        <translation>Marcatura interrotta: la macchina non ha risposto per %1 secondi durante la marcatura. Nessun contatore è stato incrementato. Controllare la macchina prima di marcare di nuovo.</translation>
+    </message>
+    <message>
+        <source>The Current Design needs to be Synced. Do you want to Sync it?</source>
+        <translation>Il disegno corrente deve essere sincronizzato. Sincronizzarlo?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Unable to connect to the machine.</source>
+        <translation>Impossibile connettersi alla macchina.</translation>
+    </message>
+    <message>
+        <source>Problem in sending the machine setup.</source>
+        <translation>Problema nell&apos;invio delle impostazioni della macchina.</translation>
+    </message>
+    <message>
+        <source>This Device is not the regular device for communication with the marking machine. You cannot save any changes from this device to the machine.</source>
+        <translation>Questo dispositivo non è il dispositivo abituale per comunicare con la macchina di marcatura. Non è possibile salvare modifiche da questo dispositivo nella macchina.</translation>
+    </message>
+    <message>
+        <source>the printer template could not be read</source>
+        <translation>impossibile leggere il modello di stampa</translation>
+    </message>
+    <message>
+        <source>the filled job could not be kept in the Settings folder</source>
+        <translation>impossibile conservare il lavoro compilato nella cartella Settings</translation>
+    </message>
+    <message>
+        <source>the barcode-printer block has no template or no texts to fill in</source>
+        <translation>il blocco stampante di etichette non ha un modello o testi da inserire</translation>
+    </message>
+    <message>
+        <source>the barcode-printer block names no printer</source>
+        <translation>il blocco stampante di etichette non indica alcuna stampante</translation>
+    </message>
+    <message>
+        <source>the printer location is not a printer port</source>
+        <translation>la posizione della stampante non è una porta stampante</translation>
+    </message>
+    <message>
+        <source>the template names no text block of the design</source>
+        <translation>il modello non indica alcun blocco di testo del disegno</translation>
+    </message>
+    <message>
+        <source>the printer did not take the whole job</source>
+        <translation>la stampante non ha accettato tutto il lavoro</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>errore %1</translation>
+    </message>
+    <message>
+        <source>The design was not sent: the machine is not connected.</source>
+        <translation>Il disegno non è stato inviato: la macchina non è connessa.</translation>
+    </message>
+    <message>
+        <source>Design cound not be Synced with the machine. Some Blocks are going out of marking window. Please correct that and sync again.</source>
+        <translation>Impossibile sincronizzare il disegno con la macchina. Alcuni blocchi escono dalla finestra di marcatura. Correggere e sincronizzare di nuovo.</translation>
+    </message>
+    <message>
+        <source>The new design could not be synced to the machine. Do you want to discard this new design and read the design from the machine?</source>
+        <translation>Impossibile sincronizzare il nuovo disegno con la macchina. Scartare questo nuovo disegno e leggere il disegno dalla macchina?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Design cound not be Synced with the machine.</source>
+        <translation>Impossibile sincronizzare il disegno con la macchina.</translation>
+    </message>
+    <message>
+        <source>Design cound not be Synced with the machine. There is some unknown problem with the design.</source>
+        <translation>Impossibile sincronizzare il disegno con la macchina. Nel disegno c&apos;è un problema sconosciuto.</translation>
+    </message>
+    <message>
+        <source>The design was not sent: the machine is marking.</source>
+        <translation>Il disegno non è stato inviato: la macchina sta marcando.</translation>
+    </message>
+    <message>
+        <source>The design was not sent: the machine is busy with another command. Please sync again.</source>
+        <translation>Il disegno non è stato inviato: la macchina è occupata con un altro comando. Sincronizzare di nuovo.</translation>
+    </message>
+    <message>
+        <source>Current Design has a barcode block. The barcode block has a counter. A counter will not work in standalone working. You are required to keep this device continously connected to the machine and use marking command from screen for counter to work.</source>
+        <translation>Il disegno corrente ha un blocco codice a barre. Il blocco codice a barre ha un contatore. Un contatore non funziona nel funzionamento autonomo. Per far funzionare il contatore occorre tenere questo dispositivo sempre connesso alla macchina e avviare la marcatura dallo schermo.</translation>
+    </message>
+    <message>
+        <source>The barcode label was not printed: %1. Marking goes on.</source>
+        <translation>L&apos;etichetta con il codice a barre non è stata stampata: %1. La marcatura continua.</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s counters could not be read: it did not answer, or the link was lost. The design %1 stays on show, and its counters are read from the machine before it is sent again, so that no serial number is marked twice.</source>
+        <translation>Non è stato possibile leggere i contatori della macchina: non ha risposto, oppure il collegamento si è interrotto. Il design %1 resta visualizzato, e i suoi contatori vengono letti dalla macchina prima di inviarlo di nuovo, così che nessun numero di serie venga marcato due volte.</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s counter of %1 stands at %2, behind this design&apos;s %3: the machine may hold another design. Press Yes to keep this design&apos;s counters, or No to take the machine&apos;s.</source>
+        <translation>Il contatore di %1 nella macchina è a %2, indietro rispetto al valore %3 di questo design: la macchina potrebbe contenere un altro design. Premere Sì per mantenere i contatori di questo design, o No per prendere quelli della macchina.</translation>
+    </message>
+    <message>
+        <source>Marking stopped: the emergency stop of the machine was pressed. No counter was stepped.</source>
+        <translation>Marcatura interrotta: è stato premuto l&apos;arresto di emergenza della macchina. Nessun contatore è avanzato.</translation>
+    </message>
+    <message>
+        <source>Marking stopped: the link to the machine was lost. No counter was stepped.</source>
+        <translation>Marcatura interrotta: il collegamento con la macchina si è perso. Nessun contatore è avanzato.</translation>
+    </message>
+    <message>
+        <source>A Fault has been detected on Y Axis Driver. Stop using the machine and please consult service technician.</source>
+        <translation>È stato rilevato un guasto sul driver dell&apos;asse Y. Smettere di usare la macchina e consultare un tecnico dell&apos;assistenza.</translation>
+    </message>
+    <message>
+        <source>A Fault has been detected on X Axis Driver. Stop using the machine and please consult service technician.</source>
+        <translation>È stato rilevato un guasto sul driver dell&apos;asse X. Smettere di usare la macchina e consultare un tecnico dell&apos;assistenza.</translation>
+    </message>
+    <message>
+        <source>Marking in Progress. Wait...</source>
+        <translation>Marcatura in corso. Attendere...</translation>
+    </message>
+    <message>
+        <source>The design from the machine could not be read: %1</source>
+        <translation>Impossibile leggere il disegno dalla macchina: %1</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s design is named &quot;%1&quot;, which is not a plain file name. Nothing was read or written.</source>
+        <translation>Il disegno della macchina si chiama «%1», che non è un semplice nome di file. Non è stato letto né scritto nulla.</translation>
+    </message>
+    <message>
+        <source>The design %1 from the machine is shown unsaved: a design of that name is already on this computer and was kept as it is.</source>
+        <translation>Il disegno %1 della macchina è mostrato come non salvato: su questo computer esiste già un disegno con quel nome, che è stato lasciato invariato.</translation>
+    </message>
+    <message>
+        <source>Some Blocks had problems. The problematic blocks are skipped.</source>
+        <translation>Alcuni blocchi avevano problemi. I blocchi problematici vengono saltati.</translation>
+    </message>
+    <message>
+        <source>Some Blocks had problems. The problematic blocks are skipped. Switch OFF the machine. Wait till the app disconnects from machine. Then restart the machine. When WIFI is connected, then Re-Connect the machine. Do not shut down the APP during this process.</source>
+        <translation>Alcuni blocchi avevano problemi. I blocchi problematici vengono saltati. SPEGNERE la macchina. Attendere che l&apos;app si scolleghi dalla macchina. Poi riavviare la macchina. Quando il Wi-Fi è connesso, riconnettere la macchina. Non chiudere l&apos;app durante questa procedura.</translation>
+    </message>
+    <message>
+        <source>The machine names its design &quot;%1&quot;, which is not a plain file name. Nothing was opened.</source>
+        <translation>La macchina chiama il suo disegno «%1», che non è un semplice nome di file. Non è stato aperto nulla.</translation>
+    </message>
+    <message>
+        <source>Some Problem in opening the Design. 
+Opened a New Design Instead.</source>
+        <translation>Problema nell&apos;apertura del disegno. 
+È stato aperto invece un nuovo disegno.</translation>
+    </message>
+    <message>
+        <source>The design %1 does not exist in this device, opened a new design instead.</source>
+        <translation>Il disegno %1 non esiste su questo dispositivo; è stato aperto invece un nuovo disegno.</translation>
+    </message>
+    <message>
+        <source>The marking log could not be written to %1: %2</source>
+        <translation>Impossibile scrivere il registro di marcatura in %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>These blocks lie outside the marking window:
+%1</source>
+        <translation>Questi blocchi sono fuori dalla finestra di marcatura:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>PLTFileList</name>
     <message>
         <source>Select File</source>
@@ -622,10 +808,6 @@ Aprire il disegno in modalità non in linea e correggerlo.</translation>
         <translation>Blocco interruttore di avvio aggiunto al disegno.</translation>
     </message>
     <message>
-        <source>The Current Design needs to be Synced. Do you want to Sync it?</source>
-        <translation>Il disegno corrente deve essere sincronizzato. Sincronizzarlo?</translation>
-    </message>
-    <message>
         <source>Yes</source>
         <translation>Sì</translation>
     </message>
@@ -634,116 +816,12 @@ Aprire il disegno in modalità non in linea e correggerlo.</translation>
         <translation>No</translation>
     </message>
     <message>
-        <source>Serial port %1 skipped: %2</source>
-        <translation>Porta seriale %1 saltata: %2</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the machine.</source>
-        <translation>Impossibile connettersi alla macchina.</translation>
-    </message>
-    <message>
-        <source>Problem in sending the machine setup.</source>
-        <translation>Problema nell&apos;invio delle impostazioni della macchina.</translation>
-    </message>
-    <message>
-        <source>This Device is not the regular device for communication with the marking machine. You cannot save any changes from this device to the machine.</source>
-        <translation>Questo dispositivo non è il dispositivo abituale per comunicare con la macchina di marcatura. Non è possibile salvare modifiche da questo dispositivo nella macchina.</translation>
-    </message>
-    <message>
-        <source>the printer template could not be read</source>
-        <translation>impossibile leggere il modello di stampa</translation>
-    </message>
-    <message>
-        <source>the filled job could not be kept in the Settings folder</source>
-        <translation>impossibile conservare il lavoro compilato nella cartella Settings</translation>
-    </message>
-    <message>
-        <source>the barcode-printer block has no template or no texts to fill in</source>
-        <translation>il blocco stampante di etichette non ha un modello o testi da inserire</translation>
-    </message>
-    <message>
-        <source>the barcode-printer block names no printer</source>
-        <translation>il blocco stampante di etichette non indica alcuna stampante</translation>
-    </message>
-    <message>
-        <source>the printer location is not a printer port</source>
-        <translation>la posizione della stampante non è una porta stampante</translation>
-    </message>
-    <message>
-        <source>the template names no text block of the design</source>
-        <translation>il modello non indica alcun blocco di testo del disegno</translation>
-    </message>
-    <message>
-        <source>the printer did not take the whole job</source>
-        <translation>la stampante non ha accettato tutto il lavoro</translation>
-    </message>
-    <message>
-        <source>error %1</source>
-        <translation>errore %1</translation>
-    </message>
-    <message>
         <source>Save New Design As...</source>
         <translation>Salva nuovo disegno con nome...</translation>
     </message>
     <message>
-        <source>The design was not sent: the machine is not connected.</source>
-        <translation>Il disegno non è stato inviato: la macchina non è connessa.</translation>
-    </message>
-    <message>
-        <source>Design cound not be Synced with the machine. Some Blocks are going out of marking window. Please correct that and sync again.</source>
-        <translation>Impossibile sincronizzare il disegno con la macchina. Alcuni blocchi escono dalla finestra di marcatura. Correggere e sincronizzare di nuovo.</translation>
-    </message>
-    <message>
-        <source>The new design could not be synced to the machine. Do you want to discard this new design and read the design from the machine?</source>
-        <translation>Impossibile sincronizzare il nuovo disegno con la macchina. Scartare questo nuovo disegno e leggere il disegno dalla macchina?</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>Design cound not be Synced with the machine.</source>
-        <translation>Impossibile sincronizzare il disegno con la macchina.</translation>
-    </message>
-    <message>
-        <source>Design cound not be Synced with the machine. There is some unknown problem with the design.</source>
-        <translation>Impossibile sincronizzare il disegno con la macchina. Nel disegno c&apos;è un problema sconosciuto.</translation>
-    </message>
-    <message>
-        <source>The design was not sent: the machine is marking.</source>
-        <translation>Il disegno non è stato inviato: la macchina sta marcando.</translation>
-    </message>
-    <message>
-        <source>The design was not sent: the machine is busy with another command. Please sync again.</source>
-        <translation>Il disegno non è stato inviato: la macchina è occupata con un altro comando. Sincronizzare di nuovo.</translation>
-    </message>
-    <message>
         <source>Current Design has a barcode block. The barcode block has a counter. A counter will not work in standalone working. You are required to keep this device continously connected to the machine and use marking command from screen for counter to work.</source>
         <translation>Il disegno corrente ha un blocco codice a barre. Il blocco codice a barre ha un contatore. Un contatore non funziona nel funzionamento autonomo. Per far funzionare il contatore occorre tenere questo dispositivo sempre connesso alla macchina e avviare la marcatura dallo schermo.</translation>
-    </message>
-    <message>
-        <source>The barcode label was not printed: %1. Marking goes on.</source>
-        <translation>L&apos;etichetta con il codice a barre non è stata stampata: %1. La marcatura continua.</translation>
-    </message>
-    <message>
-        <source>Marking stopped: the emergency stop of the machine was pressed. No counter was stepped.</source>
-        <translation>Marcatura interrotta: è stato premuto l&apos;arresto di emergenza della macchina. Nessun contatore è avanzato.</translation>
-    </message>
-    <message>
-        <source>Marking stopped: the link to the machine was lost. No counter was stepped.</source>
-        <translation>Marcatura interrotta: il collegamento con la macchina si è perso. Nessun contatore è avanzato.</translation>
-    </message>
-    <message>
-        <source>A Fault has been detected on Y Axis Driver. Stop using the machine and please consult service technician.</source>
-        <translation>È stato rilevato un guasto sul driver dell&apos;asse Y. Smettere di usare la macchina e consultare un tecnico dell&apos;assistenza.</translation>
-    </message>
-    <message>
-        <source>A Fault has been detected on X Axis Driver. Stop using the machine and please consult service technician.</source>
-        <translation>È stato rilevato un guasto sul driver dell&apos;asse X. Smettere di usare la macchina e consultare un tecnico dell&apos;assistenza.</translation>
-    </message>
-    <message>
-        <source>Marking in Progress. Wait...</source>
-        <translation>Marcatura in corso. Attendere...</translation>
     </message>
     <message>
         <source>The current design has changes that are not saved. Do you want to save them?</source>
@@ -792,50 +870,6 @@ Il disegno corrente resta aperto.</translation>
         <translation>Eliminare davvero il blocco?</translation>
     </message>
     <message>
-        <source>The design from the machine could not be read: %1</source>
-        <translation>Impossibile leggere il disegno dalla macchina: %1</translation>
-    </message>
-    <message>
-        <source>The machine&apos;s design is named &quot;%1&quot;, which is not a plain file name. Nothing was read or written.</source>
-        <translation>Il disegno della macchina si chiama «%1», che non è un semplice nome di file. Non è stato letto né scritto nulla.</translation>
-    </message>
-    <message>
-        <source>The design %1 from the machine is shown unsaved: a design of that name is already on this computer and was kept as it is.</source>
-        <translation>Il disegno %1 della macchina è mostrato come non salvato: su questo computer esiste già un disegno con quel nome, che è stato lasciato invariato.</translation>
-    </message>
-    <message>
-        <source>Some Blocks had problems. The problematic blocks are skipped.</source>
-        <translation>Alcuni blocchi avevano problemi. I blocchi problematici vengono saltati.</translation>
-    </message>
-    <message>
-        <source>Some Blocks had problems. The problematic blocks are skipped. Switch OFF the machine. Wait till the app disconnects from machine. Then restart the machine. When WIFI is connected, then Re-Connect the machine. Do not shut down the APP during this process.</source>
-        <translation>Alcuni blocchi avevano problemi. I blocchi problematici vengono saltati. SPEGNERE la macchina. Attendere che l&apos;app si scolleghi dalla macchina. Poi riavviare la macchina. Quando il Wi-Fi è connesso, riconnettere la macchina. Non chiudere l&apos;app durante questa procedura.</translation>
-    </message>
-    <message>
-        <source>The machine names its design &quot;%1&quot;, which is not a plain file name. Nothing was opened.</source>
-        <translation>La macchina chiama il suo disegno «%1», che non è un semplice nome di file. Non è stato aperto nulla.</translation>
-    </message>
-    <message>
-        <source>Some Problem in opening the Design. 
-Opened a New Design Instead.</source>
-        <translation>Problema nell&apos;apertura del disegno. 
-È stato aperto invece un nuovo disegno.</translation>
-    </message>
-    <message>
-        <source>The design %1 does not exist in this device, opened a new design instead.</source>
-        <translation>Il disegno %1 non esiste su questo dispositivo; è stato aperto invece un nuovo disegno.</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>These blocks lie outside the marking window:
-%1</source>
-        <translation>Questi blocchi sono fuori dalla finestra di marcatura:
-%1</translation>
-    </message>
-    <message>
         <source>The file name %1 cannot be used as a design name. The design is shown as &quot;%2&quot;; give it a name when you save it.</source>
         <translation>Il nome del file %1 non può essere usato come nome del disegno. Il disegno viene mostrato come «%2»; assegnargli un nome al salvataggio.</translation>
     </message>
@@ -846,22 +880,6 @@ Opened a New Design Instead.</source>
     <message>
         <source>The name stored inside the design file, &quot;%1&quot;, differs from the file&apos;s name. The design is shown and saved as &quot;%2&quot;, the name of its file.</source>
         <translation>Il nome salvato nel file del disegno, «%1», è diverso dal nome del file. Il disegno viene mostrato e salvato come «%2», il nome del suo file.</translation>
-    </message>
-    <message>
-        <source>Marking stopped: the machine sent no word for %1 seconds while marking. No counter was stepped. Check the machine before marking again.</source>
-        <translation>Marcatura interrotta: la macchina non ha risposto per %1 secondi durante la marcatura. Nessun contatore è stato incrementato. Controllare la macchina prima di marcare di nuovo.</translation>
-    </message>
-    <message>
-        <source>The machine&apos;s counters could not be read: it did not answer, or the link was lost. The design %1 stays on show, and its counters are read from the machine before it is sent again, so that no serial number is marked twice.</source>
-        <translation>Non è stato possibile leggere i contatori della macchina: non ha risposto, oppure il collegamento si è interrotto. Il design %1 resta visualizzato, e i suoi contatori vengono letti dalla macchina prima di inviarlo di nuovo, così che nessun numero di serie venga marcato due volte.</translation>
-    </message>
-    <message>
-        <source>The machine&apos;s counter of %1 stands at %2, behind this design&apos;s %3: the machine may hold another design. Press Yes to keep this design&apos;s counters, or No to take the machine&apos;s.</source>
-        <translation>Il contatore di %1 nella macchina è a %2, indietro rispetto al valore %3 di questo design: la macchina potrebbe contenere un altro design. Premere Sì per mantenere i contatori di questo design, o No per prendere quelli della macchina.</translation>
-    </message>
-    <message>
-        <source>The marking log could not be written to %1: %2</source>
-        <translation>Impossibile scrivere il registro di marcatura in %1: %2</translation>
     </message>
 </context>
 <context>

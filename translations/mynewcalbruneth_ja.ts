@@ -277,6 +277,192 @@ Please open the design in Offline mode and correct it.</source>
     </message>
 </context>
 <context>
+    <name>MachineConnector</name>
+    <message>
+        <source>Serial port %1 skipped: %2</source>
+        <translation>シリアルポート %1 をスキップしました: %2</translation>
+    </message>
+</context>
+<context>
+    <name>MachineSession</name>
+    <message>
+        <source>Marking stopped: the machine sent no word for %1 seconds while marking. No counter was stepped. Check the machine before marking again.</source>
+        <translation>マーキングを停止しました：マーキング中にマシンから %1 秒間応答がありませんでした。カウンターは進めていません。再度マーキングする前にマシンを確認してください。</translation>
+    </message>
+    <message>
+        <source>The Current Design needs to be Synced. Do you want to Sync it?</source>
+        <translation>現在のデザインを同期する必要があります。同期しますか?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>Unable to connect to the machine.</source>
+        <translation>機械に接続できません。</translation>
+    </message>
+    <message>
+        <source>Problem in sending the machine setup.</source>
+        <translation>機械の設定の送信中に問題が発生しました。</translation>
+    </message>
+    <message>
+        <source>This Device is not the regular device for communication with the marking machine. You cannot save any changes from this device to the machine.</source>
+        <translation>このデバイスは、刻印機との通信に通常使うデバイスではありません。このデバイスから機械に変更を保存することはできません。</translation>
+    </message>
+    <message>
+        <source>the printer template could not be read</source>
+        <translation>プリンターのテンプレートを読み込めませんでした</translation>
+    </message>
+    <message>
+        <source>the filled job could not be kept in the Settings folder</source>
+        <translation>埋め込み済みのジョブを設定フォルダーに保存できませんでした</translation>
+    </message>
+    <message>
+        <source>the barcode-printer block has no template or no texts to fill in</source>
+        <translation>バーコードプリンターブロックにテンプレートまたは埋め込むテキストがありません</translation>
+    </message>
+    <message>
+        <source>the barcode-printer block names no printer</source>
+        <translation>バーコードプリンターブロックにプリンターが指定されていません</translation>
+    </message>
+    <message>
+        <source>the printer location is not a printer port</source>
+        <translation>プリンターの場所がプリンターポートではありません</translation>
+    </message>
+    <message>
+        <source>the template names no text block of the design</source>
+        <translation>テンプレートがデザインのテキストブロックを指定していません</translation>
+    </message>
+    <message>
+        <source>the printer did not take the whole job</source>
+        <translation>プリンターがジョブ全体を受け取りませんでした</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>エラー %1</translation>
+    </message>
+    <message>
+        <source>The design was not sent: the machine is not connected.</source>
+        <translation>デザインは送信されませんでした: 機械が接続されていません。</translation>
+    </message>
+    <message>
+        <source>Design cound not be Synced with the machine. Some Blocks are going out of marking window. Please correct that and sync again.</source>
+        <translation>デザインを機械と同期できませんでした。一部のブロックが刻印ウィンドウからはみ出しています。修正してから再度同期してください。</translation>
+    </message>
+    <message>
+        <source>The new design could not be synced to the machine. Do you want to discard this new design and read the design from the machine?</source>
+        <translation>新しいデザインを機械と同期できませんでした。この新しいデザインを破棄して、機械からデザインを読み込みますか?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Design cound not be Synced with the machine.</source>
+        <translation>デザインを機械と同期できませんでした。</translation>
+    </message>
+    <message>
+        <source>Design cound not be Synced with the machine. There is some unknown problem with the design.</source>
+        <translation>デザインを機械と同期できませんでした。デザインに不明な問題があります。</translation>
+    </message>
+    <message>
+        <source>The design was not sent: the machine is marking.</source>
+        <translation>デザインは送信されませんでした: 機械は刻印中です。</translation>
+    </message>
+    <message>
+        <source>The design was not sent: the machine is busy with another command. Please sync again.</source>
+        <translation>デザインは送信されませんでした: 機械は別のコマンドを処理中です。再度同期してください。</translation>
+    </message>
+    <message>
+        <source>Current Design has a barcode block. The barcode block has a counter. A counter will not work in standalone working. You are required to keep this device continously connected to the machine and use marking command from screen for counter to work.</source>
+        <translation>現在のデザインにはバーコードブロックがあります。このバーコードブロックにはカウンターがあります。カウンターはスタンドアロン動作では機能しません。カウンターを機能させるには、このデバイスを機械に常時接続したままにし、画面の刻印コマンドを使用する必要があります。</translation>
+    </message>
+    <message>
+        <source>The barcode label was not printed: %1. Marking goes on.</source>
+        <translation>バーコードラベルは印刷されませんでした: %1。刻印は続行します。</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s counters could not be read: it did not answer, or the link was lost. The design %1 stays on show, and its counters are read from the machine before it is sent again, so that no serial number is marked twice.</source>
+        <translation>マシンのカウンターを読み取れませんでした：応答がないか、接続が切れました。デザイン %1 は表示されたままで、再送信の前にそのカウンターをマシンから読み取ります。同じシリアル番号が二度マーキングされることはありません。</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s counter of %1 stands at %2, behind this design&apos;s %3: the machine may hold another design. Press Yes to keep this design&apos;s counters, or No to take the machine&apos;s.</source>
+        <translation>マシン内の %1 のカウンターは %2 で、このデザインの %3 より遅れています。マシンには別のデザインがある可能性があります。このデザインのカウンターを保持するには「はい」を、マシンのカウンターを使うには「いいえ」を押してください。</translation>
+    </message>
+    <message>
+        <source>Marking stopped: the emergency stop of the machine was pressed. No counter was stepped.</source>
+        <translation>刻印を停止しました: 機械の非常停止ボタンが押されました。カウンターは進めていません。</translation>
+    </message>
+    <message>
+        <source>Marking stopped: the link to the machine was lost. No counter was stepped.</source>
+        <translation>刻印を停止しました: 機械との接続が失われました。カウンターは進めていません。</translation>
+    </message>
+    <message>
+        <source>A Fault has been detected on Y Axis Driver. Stop using the machine and please consult service technician.</source>
+        <translation>Y 軸ドライバーで異常が検出されました。機械の使用を中止し、サービス技術者に相談してください。</translation>
+    </message>
+    <message>
+        <source>A Fault has been detected on X Axis Driver. Stop using the machine and please consult service technician.</source>
+        <translation>X 軸ドライバーで異常が検出されました。機械の使用を中止し、サービス技術者に相談してください。</translation>
+    </message>
+    <message>
+        <source>Marking in Progress. Wait...</source>
+        <translation>刻印中です。お待ちください...</translation>
+    </message>
+    <message>
+        <source>The design from the machine could not be read: %1</source>
+        <translation>機械のデザインを読み込めませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s design is named &quot;%1&quot;, which is not a plain file name. Nothing was read or written.</source>
+        <translation>機械のデザイン名「%1」は単純なファイル名ではありません。何も読み書きしませんでした。</translation>
+    </message>
+    <message>
+        <source>The design %1 from the machine is shown unsaved: a design of that name is already on this computer and was kept as it is.</source>
+        <translation>機械のデザイン %1 は未保存として表示されています: 同じ名前のデザインがこのコンピューターにすでにあり、そのまま残しました。</translation>
+    </message>
+    <message>
+        <source>Some Blocks had problems. The problematic blocks are skipped.</source>
+        <translation>一部のブロックに問題がありました。問題のあるブロックはスキップされました。</translation>
+    </message>
+    <message>
+        <source>Some Blocks had problems. The problematic blocks are skipped. Switch OFF the machine. Wait till the app disconnects from machine. Then restart the machine. When WIFI is connected, then Re-Connect the machine. Do not shut down the APP during this process.</source>
+        <translation>一部のブロックに問題がありました。問題のあるブロックはスキップされました。機械の電源を切ってください。アプリが機械から切断されるまで待ってください。その後、機械を再起動してください。WIFI が接続されたら、機械を再接続してください。この処理中はアプリを終了しないでください。</translation>
+    </message>
+    <message>
+        <source>The machine names its design &quot;%1&quot;, which is not a plain file name. Nothing was opened.</source>
+        <translation>機械のデザイン名「%1」は単純なファイル名ではありません。何も開きませんでした。</translation>
+    </message>
+    <message>
+        <source>Some Problem in opening the Design. 
+Opened a New Design Instead.</source>
+        <translation>デザインを開く際に問題が発生しました。
+代わりに新しいデザインを開きました。</translation>
+    </message>
+    <message>
+        <source>The design %1 does not exist in this device, opened a new design instead.</source>
+        <translation>デザイン %1 はこのデバイスにないため、代わりに新しいデザインを開きました。</translation>
+    </message>
+    <message>
+        <source>The marking log could not be written to %1: %2</source>
+        <translation>マーキングログを %1 に書き込めませんでした: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>These blocks lie outside the marking window:
+%1</source>
+        <translation>次のブロックは刻印ウィンドウの外にあります:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>PLTFileList</name>
     <message>
         <source>Select File</source>
@@ -622,10 +808,6 @@ Please open the design in Offline mode and correct it.</source>
         <translation>スタートスイッチブロックをデザインに追加しました。</translation>
     </message>
     <message>
-        <source>The Current Design needs to be Synced. Do you want to Sync it?</source>
-        <translation>現在のデザインを同期する必要があります。同期しますか?</translation>
-    </message>
-    <message>
         <source>Yes</source>
         <translation>はい</translation>
     </message>
@@ -634,116 +816,12 @@ Please open the design in Offline mode and correct it.</source>
         <translation>いいえ</translation>
     </message>
     <message>
-        <source>Serial port %1 skipped: %2</source>
-        <translation>シリアルポート %1 をスキップしました: %2</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the machine.</source>
-        <translation>機械に接続できません。</translation>
-    </message>
-    <message>
-        <source>Problem in sending the machine setup.</source>
-        <translation>機械の設定の送信中に問題が発生しました。</translation>
-    </message>
-    <message>
-        <source>This Device is not the regular device for communication with the marking machine. You cannot save any changes from this device to the machine.</source>
-        <translation>このデバイスは、刻印機との通信に通常使うデバイスではありません。このデバイスから機械に変更を保存することはできません。</translation>
-    </message>
-    <message>
-        <source>the printer template could not be read</source>
-        <translation>プリンターのテンプレートを読み込めませんでした</translation>
-    </message>
-    <message>
-        <source>the filled job could not be kept in the Settings folder</source>
-        <translation>埋め込み済みのジョブを設定フォルダーに保存できませんでした</translation>
-    </message>
-    <message>
-        <source>the barcode-printer block has no template or no texts to fill in</source>
-        <translation>バーコードプリンターブロックにテンプレートまたは埋め込むテキストがありません</translation>
-    </message>
-    <message>
-        <source>the barcode-printer block names no printer</source>
-        <translation>バーコードプリンターブロックにプリンターが指定されていません</translation>
-    </message>
-    <message>
-        <source>the printer location is not a printer port</source>
-        <translation>プリンターの場所がプリンターポートではありません</translation>
-    </message>
-    <message>
-        <source>the template names no text block of the design</source>
-        <translation>テンプレートがデザインのテキストブロックを指定していません</translation>
-    </message>
-    <message>
-        <source>the printer did not take the whole job</source>
-        <translation>プリンターがジョブ全体を受け取りませんでした</translation>
-    </message>
-    <message>
-        <source>error %1</source>
-        <translation>エラー %1</translation>
-    </message>
-    <message>
         <source>Save New Design As...</source>
         <translation>新しいデザインに名前を付けて保存...</translation>
     </message>
     <message>
-        <source>The design was not sent: the machine is not connected.</source>
-        <translation>デザインは送信されませんでした: 機械が接続されていません。</translation>
-    </message>
-    <message>
-        <source>Design cound not be Synced with the machine. Some Blocks are going out of marking window. Please correct that and sync again.</source>
-        <translation>デザインを機械と同期できませんでした。一部のブロックが刻印ウィンドウからはみ出しています。修正してから再度同期してください。</translation>
-    </message>
-    <message>
-        <source>The new design could not be synced to the machine. Do you want to discard this new design and read the design from the machine?</source>
-        <translation>新しいデザインを機械と同期できませんでした。この新しいデザインを破棄して、機械からデザインを読み込みますか?</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
-    </message>
-    <message>
-        <source>Design cound not be Synced with the machine.</source>
-        <translation>デザインを機械と同期できませんでした。</translation>
-    </message>
-    <message>
-        <source>Design cound not be Synced with the machine. There is some unknown problem with the design.</source>
-        <translation>デザインを機械と同期できませんでした。デザインに不明な問題があります。</translation>
-    </message>
-    <message>
-        <source>The design was not sent: the machine is marking.</source>
-        <translation>デザインは送信されませんでした: 機械は刻印中です。</translation>
-    </message>
-    <message>
-        <source>The design was not sent: the machine is busy with another command. Please sync again.</source>
-        <translation>デザインは送信されませんでした: 機械は別のコマンドを処理中です。再度同期してください。</translation>
-    </message>
-    <message>
         <source>Current Design has a barcode block. The barcode block has a counter. A counter will not work in standalone working. You are required to keep this device continously connected to the machine and use marking command from screen for counter to work.</source>
         <translation>現在のデザインにはバーコードブロックがあります。このバーコードブロックにはカウンターがあります。カウンターはスタンドアロン動作では機能しません。カウンターを機能させるには、このデバイスを機械に常時接続したままにし、画面の刻印コマンドを使用する必要があります。</translation>
-    </message>
-    <message>
-        <source>The barcode label was not printed: %1. Marking goes on.</source>
-        <translation>バーコードラベルは印刷されませんでした: %1。刻印は続行します。</translation>
-    </message>
-    <message>
-        <source>Marking stopped: the emergency stop of the machine was pressed. No counter was stepped.</source>
-        <translation>刻印を停止しました: 機械の非常停止ボタンが押されました。カウンターは進めていません。</translation>
-    </message>
-    <message>
-        <source>Marking stopped: the link to the machine was lost. No counter was stepped.</source>
-        <translation>刻印を停止しました: 機械との接続が失われました。カウンターは進めていません。</translation>
-    </message>
-    <message>
-        <source>A Fault has been detected on Y Axis Driver. Stop using the machine and please consult service technician.</source>
-        <translation>Y 軸ドライバーで異常が検出されました。機械の使用を中止し、サービス技術者に相談してください。</translation>
-    </message>
-    <message>
-        <source>A Fault has been detected on X Axis Driver. Stop using the machine and please consult service technician.</source>
-        <translation>X 軸ドライバーで異常が検出されました。機械の使用を中止し、サービス技術者に相談してください。</translation>
-    </message>
-    <message>
-        <source>Marking in Progress. Wait...</source>
-        <translation>刻印中です。お待ちください...</translation>
     </message>
     <message>
         <source>The current design has changes that are not saved. Do you want to save them?</source>
@@ -792,50 +870,6 @@ The current design stays open.</source>
         <translation>このブロックを本当に削除しますか?</translation>
     </message>
     <message>
-        <source>The design from the machine could not be read: %1</source>
-        <translation>機械のデザインを読み込めませんでした: %1</translation>
-    </message>
-    <message>
-        <source>The machine&apos;s design is named &quot;%1&quot;, which is not a plain file name. Nothing was read or written.</source>
-        <translation>機械のデザイン名「%1」は単純なファイル名ではありません。何も読み書きしませんでした。</translation>
-    </message>
-    <message>
-        <source>The design %1 from the machine is shown unsaved: a design of that name is already on this computer and was kept as it is.</source>
-        <translation>機械のデザイン %1 は未保存として表示されています: 同じ名前のデザインがこのコンピューターにすでにあり、そのまま残しました。</translation>
-    </message>
-    <message>
-        <source>Some Blocks had problems. The problematic blocks are skipped.</source>
-        <translation>一部のブロックに問題がありました。問題のあるブロックはスキップされました。</translation>
-    </message>
-    <message>
-        <source>Some Blocks had problems. The problematic blocks are skipped. Switch OFF the machine. Wait till the app disconnects from machine. Then restart the machine. When WIFI is connected, then Re-Connect the machine. Do not shut down the APP during this process.</source>
-        <translation>一部のブロックに問題がありました。問題のあるブロックはスキップされました。機械の電源を切ってください。アプリが機械から切断されるまで待ってください。その後、機械を再起動してください。WIFI が接続されたら、機械を再接続してください。この処理中はアプリを終了しないでください。</translation>
-    </message>
-    <message>
-        <source>The machine names its design &quot;%1&quot;, which is not a plain file name. Nothing was opened.</source>
-        <translation>機械のデザイン名「%1」は単純なファイル名ではありません。何も開きませんでした。</translation>
-    </message>
-    <message>
-        <source>Some Problem in opening the Design. 
-Opened a New Design Instead.</source>
-        <translation>デザインを開く際に問題が発生しました。
-代わりに新しいデザインを開きました。</translation>
-    </message>
-    <message>
-        <source>The design %1 does not exist in this device, opened a new design instead.</source>
-        <translation>デザイン %1 はこのデバイスにないため、代わりに新しいデザインを開きました。</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>These blocks lie outside the marking window:
-%1</source>
-        <translation>次のブロックは刻印ウィンドウの外にあります:
-%1</translation>
-    </message>
-    <message>
         <source>The file name %1 cannot be used as a design name. The design is shown as &quot;%2&quot;; give it a name when you save it.</source>
         <translation>ファイル名 %1 はデザイン名として使用できません。デザインは「%2」として表示されます。保存するときに名前を付けてください。</translation>
     </message>
@@ -846,22 +880,6 @@ Opened a New Design Instead.</source>
     <message>
         <source>The name stored inside the design file, &quot;%1&quot;, differs from the file&apos;s name. The design is shown and saved as &quot;%2&quot;, the name of its file.</source>
         <translation>デザインファイルに保存されている名前「%1」はファイル名と異なります。デザインはファイル名の「%2」として表示・保存されます。</translation>
-    </message>
-    <message>
-        <source>Marking stopped: the machine sent no word for %1 seconds while marking. No counter was stepped. Check the machine before marking again.</source>
-        <translation>マーキングを停止しました：マーキング中にマシンから %1 秒間応答がありませんでした。カウンターは進めていません。再度マーキングする前にマシンを確認してください。</translation>
-    </message>
-    <message>
-        <source>The machine&apos;s counters could not be read: it did not answer, or the link was lost. The design %1 stays on show, and its counters are read from the machine before it is sent again, so that no serial number is marked twice.</source>
-        <translation>マシンのカウンターを読み取れませんでした：応答がないか、接続が切れました。デザイン %1 は表示されたままで、再送信の前にそのカウンターをマシンから読み取ります。同じシリアル番号が二度マーキングされることはありません。</translation>
-    </message>
-    <message>
-        <source>The machine&apos;s counter of %1 stands at %2, behind this design&apos;s %3: the machine may hold another design. Press Yes to keep this design&apos;s counters, or No to take the machine&apos;s.</source>
-        <translation>マシン内の %1 のカウンターは %2 で、このデザインの %3 より遅れています。マシンには別のデザインがある可能性があります。このデザインのカウンターを保持するには「はい」を、マシンのカウンターを使うには「いいえ」を押してください。</translation>
-    </message>
-    <message>
-        <source>The marking log could not be written to %1: %2</source>
-        <translation>マーキングログを %1 に書き込めませんでした: %2</translation>
     </message>
 </context>
 <context>

@@ -277,6 +277,192 @@ Abra o desenho no modo offline e corrija o desenho.</translation>
     </message>
 </context>
 <context>
+    <name>MachineConnector</name>
+    <message>
+        <source>Serial port %1 skipped: %2</source>
+        <translation>Porta serial %1 ignorada: %2</translation>
+    </message>
+</context>
+<context>
+    <name>MachineSession</name>
+    <message>
+        <source>Marking stopped: the machine sent no word for %1 seconds while marking. No counter was stepped. Check the machine before marking again.</source>
+        <translation>Marcação parada: a máquina não respondeu durante %1 segundos enquanto marcava. Nenhum contador foi incrementado. Verifique a máquina antes de marcar novamente.</translation>
+    </message>
+    <message>
+        <source>The Current Design needs to be Synced. Do you want to Sync it?</source>
+        <translation>O desenho atual precisa ser sincronizado. Deseja sincronizá-lo?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>Unable to connect to the machine.</source>
+        <translation>Não foi possível conectar à máquina.</translation>
+    </message>
+    <message>
+        <source>Problem in sending the machine setup.</source>
+        <translation>Problema ao enviar a configuração da máquina.</translation>
+    </message>
+    <message>
+        <source>This Device is not the regular device for communication with the marking machine. You cannot save any changes from this device to the machine.</source>
+        <translation>Este dispositivo não é o dispositivo habitual de comunicação com a máquina de marcação. Não é possível salvar alterações deste dispositivo na máquina.</translation>
+    </message>
+    <message>
+        <source>the printer template could not be read</source>
+        <translation>não foi possível ler o modelo da impressora</translation>
+    </message>
+    <message>
+        <source>the filled job could not be kept in the Settings folder</source>
+        <translation>não foi possível guardar o trabalho preenchido na pasta de configurações</translation>
+    </message>
+    <message>
+        <source>the barcode-printer block has no template or no texts to fill in</source>
+        <translation>o bloco da impressora de código de barras não tem modelo ou textos a preencher</translation>
+    </message>
+    <message>
+        <source>the barcode-printer block names no printer</source>
+        <translation>o bloco da impressora de código de barras não indica nenhuma impressora</translation>
+    </message>
+    <message>
+        <source>the printer location is not a printer port</source>
+        <translation>o local da impressora não é uma porta de impressora</translation>
+    </message>
+    <message>
+        <source>the template names no text block of the design</source>
+        <translation>o modelo não indica nenhum bloco de texto do desenho</translation>
+    </message>
+    <message>
+        <source>the printer did not take the whole job</source>
+        <translation>a impressora não aceitou o trabalho inteiro</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>erro %1</translation>
+    </message>
+    <message>
+        <source>The design was not sent: the machine is not connected.</source>
+        <translation>O desenho não foi enviado: a máquina não está conectada.</translation>
+    </message>
+    <message>
+        <source>Design cound not be Synced with the machine. Some Blocks are going out of marking window. Please correct that and sync again.</source>
+        <translation>Não foi possível sincronizar o desenho com a máquina. Alguns blocos saem da janela de marcação. Corrija isso e sincronize novamente.</translation>
+    </message>
+    <message>
+        <source>The new design could not be synced to the machine. Do you want to discard this new design and read the design from the machine?</source>
+        <translation>Não foi possível sincronizar o novo desenho com a máquina. Deseja descartar este novo desenho e ler o desenho da máquina?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Design cound not be Synced with the machine.</source>
+        <translation>Não foi possível sincronizar o desenho com a máquina.</translation>
+    </message>
+    <message>
+        <source>Design cound not be Synced with the machine. There is some unknown problem with the design.</source>
+        <translation>Não foi possível sincronizar o desenho com a máquina. Há um problema desconhecido no desenho.</translation>
+    </message>
+    <message>
+        <source>The design was not sent: the machine is marking.</source>
+        <translation>O desenho não foi enviado: a máquina está marcando.</translation>
+    </message>
+    <message>
+        <source>The design was not sent: the machine is busy with another command. Please sync again.</source>
+        <translation>O desenho não foi enviado: a máquina está ocupada com outro comando. Sincronize novamente.</translation>
+    </message>
+    <message>
+        <source>Current Design has a barcode block. The barcode block has a counter. A counter will not work in standalone working. You are required to keep this device continously connected to the machine and use marking command from screen for counter to work.</source>
+        <translation>O desenho atual tem um bloco de código de barras. O bloco de código de barras tem um contador. Um contador não funciona no modo autônomo. É preciso manter este dispositivo conectado à máquina continuamente e usar o comando de marcação da tela para que o contador funcione.</translation>
+    </message>
+    <message>
+        <source>The barcode label was not printed: %1. Marking goes on.</source>
+        <translation>A etiqueta de código de barras não foi impressa: %1. A marcação continua.</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s counters could not be read: it did not answer, or the link was lost. The design %1 stays on show, and its counters are read from the machine before it is sent again, so that no serial number is marked twice.</source>
+        <translation>Não foi possível ler os contadores da máquina: não respondeu, ou a ligação perdeu-se. O design %1 continua à vista, e os seus contadores são lidos da máquina antes de ser enviado novamente, para que nenhum número de série seja marcado duas vezes.</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s counter of %1 stands at %2, behind this design&apos;s %3: the machine may hold another design. Press Yes to keep this design&apos;s counters, or No to take the machine&apos;s.</source>
+        <translation>O contador de %1 na máquina está em %2, atrás do valor %3 deste design: a máquina pode conter outro design. Prima Sim para manter os contadores deste design, ou Não para usar os da máquina.</translation>
+    </message>
+    <message>
+        <source>Marking stopped: the emergency stop of the machine was pressed. No counter was stepped.</source>
+        <translation>Marcação interrompida: a parada de emergência da máquina foi acionada. Nenhum contador foi incrementado.</translation>
+    </message>
+    <message>
+        <source>Marking stopped: the link to the machine was lost. No counter was stepped.</source>
+        <translation>Marcação interrompida: a conexão com a máquina foi perdida. Nenhum contador foi incrementado.</translation>
+    </message>
+    <message>
+        <source>A Fault has been detected on Y Axis Driver. Stop using the machine and please consult service technician.</source>
+        <translation>Foi detectada uma falha no driver do eixo Y. Pare de usar a máquina e consulte um técnico de assistência.</translation>
+    </message>
+    <message>
+        <source>A Fault has been detected on X Axis Driver. Stop using the machine and please consult service technician.</source>
+        <translation>Foi detectada uma falha no driver do eixo X. Pare de usar a máquina e consulte um técnico de assistência.</translation>
+    </message>
+    <message>
+        <source>Marking in Progress. Wait...</source>
+        <translation>Marcação em andamento. Aguarde...</translation>
+    </message>
+    <message>
+        <source>The design from the machine could not be read: %1</source>
+        <translation>Não foi possível ler o desenho da máquina: %1</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s design is named &quot;%1&quot;, which is not a plain file name. Nothing was read or written.</source>
+        <translation>O desenho da máquina se chama &quot;%1&quot;, que não é um nome de arquivo simples. Nada foi lido nem gravado.</translation>
+    </message>
+    <message>
+        <source>The design %1 from the machine is shown unsaved: a design of that name is already on this computer and was kept as it is.</source>
+        <translation>O desenho %1 da máquina é mostrado como não salvo: já existe um desenho com esse nome neste computador, e ele foi mantido como está.</translation>
+    </message>
+    <message>
+        <source>Some Blocks had problems. The problematic blocks are skipped.</source>
+        <translation>Alguns blocos tiveram problemas. Os blocos com problemas foram ignorados.</translation>
+    </message>
+    <message>
+        <source>Some Blocks had problems. The problematic blocks are skipped. Switch OFF the machine. Wait till the app disconnects from machine. Then restart the machine. When WIFI is connected, then Re-Connect the machine. Do not shut down the APP during this process.</source>
+        <translation>Alguns blocos tiveram problemas. Os blocos com problemas foram ignorados. Desligue a máquina. Aguarde até que o aplicativo se desconecte da máquina. Depois, ligue a máquina novamente. Quando o WIFI estiver conectado, conecte a máquina de novo. Não feche o aplicativo durante este processo.</translation>
+    </message>
+    <message>
+        <source>The machine names its design &quot;%1&quot;, which is not a plain file name. Nothing was opened.</source>
+        <translation>A máquina chama seu desenho de &quot;%1&quot;, que não é um nome de arquivo simples. Nada foi aberto.</translation>
+    </message>
+    <message>
+        <source>Some Problem in opening the Design. 
+Opened a New Design Instead.</source>
+        <translation>Problema ao abrir o desenho. 
+Um novo desenho foi aberto no lugar.</translation>
+    </message>
+    <message>
+        <source>The design %1 does not exist in this device, opened a new design instead.</source>
+        <translation>O desenho %1 não existe neste dispositivo; um novo desenho foi aberto no lugar.</translation>
+    </message>
+    <message>
+        <source>The marking log could not be written to %1: %2</source>
+        <translation>Não foi possível gravar o registro de marcação em %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>These blocks lie outside the marking window:
+%1</source>
+        <translation>Estes blocos ficam fora da janela de marcação:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>PLTFileList</name>
     <message>
         <source>Select File</source>
@@ -622,10 +808,6 @@ Abra o desenho no modo offline e corrija o desenho.</translation>
         <translation>Bloco de chave de partida adicionado ao desenho.</translation>
     </message>
     <message>
-        <source>The Current Design needs to be Synced. Do you want to Sync it?</source>
-        <translation>O desenho atual precisa ser sincronizado. Deseja sincronizá-lo?</translation>
-    </message>
-    <message>
         <source>Yes</source>
         <translation>Sim</translation>
     </message>
@@ -634,116 +816,12 @@ Abra o desenho no modo offline e corrija o desenho.</translation>
         <translation>Não</translation>
     </message>
     <message>
-        <source>Serial port %1 skipped: %2</source>
-        <translation>Porta serial %1 ignorada: %2</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the machine.</source>
-        <translation>Não foi possível conectar à máquina.</translation>
-    </message>
-    <message>
-        <source>Problem in sending the machine setup.</source>
-        <translation>Problema ao enviar a configuração da máquina.</translation>
-    </message>
-    <message>
-        <source>This Device is not the regular device for communication with the marking machine. You cannot save any changes from this device to the machine.</source>
-        <translation>Este dispositivo não é o dispositivo habitual de comunicação com a máquina de marcação. Não é possível salvar alterações deste dispositivo na máquina.</translation>
-    </message>
-    <message>
-        <source>the printer template could not be read</source>
-        <translation>não foi possível ler o modelo da impressora</translation>
-    </message>
-    <message>
-        <source>the filled job could not be kept in the Settings folder</source>
-        <translation>não foi possível guardar o trabalho preenchido na pasta de configurações</translation>
-    </message>
-    <message>
-        <source>the barcode-printer block has no template or no texts to fill in</source>
-        <translation>o bloco da impressora de código de barras não tem modelo ou textos a preencher</translation>
-    </message>
-    <message>
-        <source>the barcode-printer block names no printer</source>
-        <translation>o bloco da impressora de código de barras não indica nenhuma impressora</translation>
-    </message>
-    <message>
-        <source>the printer location is not a printer port</source>
-        <translation>o local da impressora não é uma porta de impressora</translation>
-    </message>
-    <message>
-        <source>the template names no text block of the design</source>
-        <translation>o modelo não indica nenhum bloco de texto do desenho</translation>
-    </message>
-    <message>
-        <source>the printer did not take the whole job</source>
-        <translation>a impressora não aceitou o trabalho inteiro</translation>
-    </message>
-    <message>
-        <source>error %1</source>
-        <translation>erro %1</translation>
-    </message>
-    <message>
         <source>Save New Design As...</source>
         <translation>Salvar novo desenho como...</translation>
     </message>
     <message>
-        <source>The design was not sent: the machine is not connected.</source>
-        <translation>O desenho não foi enviado: a máquina não está conectada.</translation>
-    </message>
-    <message>
-        <source>Design cound not be Synced with the machine. Some Blocks are going out of marking window. Please correct that and sync again.</source>
-        <translation>Não foi possível sincronizar o desenho com a máquina. Alguns blocos saem da janela de marcação. Corrija isso e sincronize novamente.</translation>
-    </message>
-    <message>
-        <source>The new design could not be synced to the machine. Do you want to discard this new design and read the design from the machine?</source>
-        <translation>Não foi possível sincronizar o novo desenho com a máquina. Deseja descartar este novo desenho e ler o desenho da máquina?</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Design cound not be Synced with the machine.</source>
-        <translation>Não foi possível sincronizar o desenho com a máquina.</translation>
-    </message>
-    <message>
-        <source>Design cound not be Synced with the machine. There is some unknown problem with the design.</source>
-        <translation>Não foi possível sincronizar o desenho com a máquina. Há um problema desconhecido no desenho.</translation>
-    </message>
-    <message>
-        <source>The design was not sent: the machine is marking.</source>
-        <translation>O desenho não foi enviado: a máquina está marcando.</translation>
-    </message>
-    <message>
-        <source>The design was not sent: the machine is busy with another command. Please sync again.</source>
-        <translation>O desenho não foi enviado: a máquina está ocupada com outro comando. Sincronize novamente.</translation>
-    </message>
-    <message>
         <source>Current Design has a barcode block. The barcode block has a counter. A counter will not work in standalone working. You are required to keep this device continously connected to the machine and use marking command from screen for counter to work.</source>
         <translation>O desenho atual tem um bloco de código de barras. O bloco de código de barras tem um contador. Um contador não funciona no modo autônomo. É preciso manter este dispositivo conectado à máquina continuamente e usar o comando de marcação da tela para que o contador funcione.</translation>
-    </message>
-    <message>
-        <source>The barcode label was not printed: %1. Marking goes on.</source>
-        <translation>A etiqueta de código de barras não foi impressa: %1. A marcação continua.</translation>
-    </message>
-    <message>
-        <source>Marking stopped: the emergency stop of the machine was pressed. No counter was stepped.</source>
-        <translation>Marcação interrompida: a parada de emergência da máquina foi acionada. Nenhum contador foi incrementado.</translation>
-    </message>
-    <message>
-        <source>Marking stopped: the link to the machine was lost. No counter was stepped.</source>
-        <translation>Marcação interrompida: a conexão com a máquina foi perdida. Nenhum contador foi incrementado.</translation>
-    </message>
-    <message>
-        <source>A Fault has been detected on Y Axis Driver. Stop using the machine and please consult service technician.</source>
-        <translation>Foi detectada uma falha no driver do eixo Y. Pare de usar a máquina e consulte um técnico de assistência.</translation>
-    </message>
-    <message>
-        <source>A Fault has been detected on X Axis Driver. Stop using the machine and please consult service technician.</source>
-        <translation>Foi detectada uma falha no driver do eixo X. Pare de usar a máquina e consulte um técnico de assistência.</translation>
-    </message>
-    <message>
-        <source>Marking in Progress. Wait...</source>
-        <translation>Marcação em andamento. Aguarde...</translation>
     </message>
     <message>
         <source>The current design has changes that are not saved. Do you want to save them?</source>
@@ -792,50 +870,6 @@ O desenho atual continua aberto.</translation>
         <translation>Deseja realmente excluir o bloco?</translation>
     </message>
     <message>
-        <source>The design from the machine could not be read: %1</source>
-        <translation>Não foi possível ler o desenho da máquina: %1</translation>
-    </message>
-    <message>
-        <source>The machine&apos;s design is named &quot;%1&quot;, which is not a plain file name. Nothing was read or written.</source>
-        <translation>O desenho da máquina se chama &quot;%1&quot;, que não é um nome de arquivo simples. Nada foi lido nem gravado.</translation>
-    </message>
-    <message>
-        <source>The design %1 from the machine is shown unsaved: a design of that name is already on this computer and was kept as it is.</source>
-        <translation>O desenho %1 da máquina é mostrado como não salvo: já existe um desenho com esse nome neste computador, e ele foi mantido como está.</translation>
-    </message>
-    <message>
-        <source>Some Blocks had problems. The problematic blocks are skipped.</source>
-        <translation>Alguns blocos tiveram problemas. Os blocos com problemas foram ignorados.</translation>
-    </message>
-    <message>
-        <source>Some Blocks had problems. The problematic blocks are skipped. Switch OFF the machine. Wait till the app disconnects from machine. Then restart the machine. When WIFI is connected, then Re-Connect the machine. Do not shut down the APP during this process.</source>
-        <translation>Alguns blocos tiveram problemas. Os blocos com problemas foram ignorados. Desligue a máquina. Aguarde até que o aplicativo se desconecte da máquina. Depois, ligue a máquina novamente. Quando o WIFI estiver conectado, conecte a máquina de novo. Não feche o aplicativo durante este processo.</translation>
-    </message>
-    <message>
-        <source>The machine names its design &quot;%1&quot;, which is not a plain file name. Nothing was opened.</source>
-        <translation>A máquina chama seu desenho de &quot;%1&quot;, que não é um nome de arquivo simples. Nada foi aberto.</translation>
-    </message>
-    <message>
-        <source>Some Problem in opening the Design. 
-Opened a New Design Instead.</source>
-        <translation>Problema ao abrir o desenho. 
-Um novo desenho foi aberto no lugar.</translation>
-    </message>
-    <message>
-        <source>The design %1 does not exist in this device, opened a new design instead.</source>
-        <translation>O desenho %1 não existe neste dispositivo; um novo desenho foi aberto no lugar.</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>These blocks lie outside the marking window:
-%1</source>
-        <translation>Estes blocos ficam fora da janela de marcação:
-%1</translation>
-    </message>
-    <message>
         <source>The file name %1 cannot be used as a design name. The design is shown as &quot;%2&quot;; give it a name when you save it.</source>
         <translation>O nome de arquivo %1 não pode ser usado como nome de desenho. O desenho é exibido como &quot;%2&quot;; dê um nome a ele ao salvar.</translation>
     </message>
@@ -846,22 +880,6 @@ Um novo desenho foi aberto no lugar.</translation>
     <message>
         <source>The name stored inside the design file, &quot;%1&quot;, differs from the file&apos;s name. The design is shown and saved as &quot;%2&quot;, the name of its file.</source>
         <translation>O nome salvo no arquivo do desenho, &quot;%1&quot;, é diferente do nome do arquivo. O desenho é exibido e salvo como &quot;%2&quot;, o nome do seu arquivo.</translation>
-    </message>
-    <message>
-        <source>Marking stopped: the machine sent no word for %1 seconds while marking. No counter was stepped. Check the machine before marking again.</source>
-        <translation>Marcação parada: a máquina não respondeu durante %1 segundos enquanto marcava. Nenhum contador foi incrementado. Verifique a máquina antes de marcar novamente.</translation>
-    </message>
-    <message>
-        <source>The machine&apos;s counters could not be read: it did not answer, or the link was lost. The design %1 stays on show, and its counters are read from the machine before it is sent again, so that no serial number is marked twice.</source>
-        <translation>Não foi possível ler os contadores da máquina: não respondeu, ou a ligação perdeu-se. O design %1 continua à vista, e os seus contadores são lidos da máquina antes de ser enviado novamente, para que nenhum número de série seja marcado duas vezes.</translation>
-    </message>
-    <message>
-        <source>The machine&apos;s counter of %1 stands at %2, behind this design&apos;s %3: the machine may hold another design. Press Yes to keep this design&apos;s counters, or No to take the machine&apos;s.</source>
-        <translation>O contador de %1 na máquina está em %2, atrás do valor %3 deste design: a máquina pode conter outro design. Prima Sim para manter os contadores deste design, ou Não para usar os da máquina.</translation>
-    </message>
-    <message>
-        <source>The marking log could not be written to %1: %2</source>
-        <translation>Não foi possível gravar o registro de marcação em %1: %2</translation>
     </message>
 </context>
 <context>

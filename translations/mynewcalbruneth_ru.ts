@@ -277,6 +277,192 @@ Please open the design in Offline mode and correct it.</source>
     </message>
 </context>
 <context>
+    <name>MachineConnector</name>
+    <message>
+        <source>Serial port %1 skipped: %2</source>
+        <translation>Последовательный порт %1 пропущен: %2</translation>
+    </message>
+</context>
+<context>
+    <name>MachineSession</name>
+    <message>
+        <source>Marking stopped: the machine sent no word for %1 seconds while marking. No counter was stepped. Check the machine before marking again.</source>
+        <translation>Маркировка остановлена: машина не отвечала %1 секунд во время маркировки. Ни один счётчик не изменён. Проверьте машину, прежде чем маркировать снова.</translation>
+    </message>
+    <message>
+        <source>The Current Design needs to be Synced. Do you want to Sync it?</source>
+        <translation>Текущий дизайн нужно синхронизировать. Синхронизировать его?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Unable to connect to the machine.</source>
+        <translation>Не удалось подключиться к станку.</translation>
+    </message>
+    <message>
+        <source>Problem in sending the machine setup.</source>
+        <translation>Ошибка при отправке настроек станка.</translation>
+    </message>
+    <message>
+        <source>This Device is not the regular device for communication with the marking machine. You cannot save any changes from this device to the machine.</source>
+        <translation>Это устройство не является основным устройством для связи со станком для маркировки. С этого устройства нельзя сохранять изменения на станок.</translation>
+    </message>
+    <message>
+        <source>the printer template could not be read</source>
+        <translation>не удалось прочитать шаблон принтера</translation>
+    </message>
+    <message>
+        <source>the filled job could not be kept in the Settings folder</source>
+        <translation>не удалось сохранить заполненное задание в папке настроек</translation>
+    </message>
+    <message>
+        <source>the barcode-printer block has no template or no texts to fill in</source>
+        <translation>у блока принтера этикеток нет шаблона или текстов для заполнения</translation>
+    </message>
+    <message>
+        <source>the barcode-printer block names no printer</source>
+        <translation>в блоке принтера этикеток не указан принтер</translation>
+    </message>
+    <message>
+        <source>the printer location is not a printer port</source>
+        <translation>расположение принтера не является портом принтера</translation>
+    </message>
+    <message>
+        <source>the template names no text block of the design</source>
+        <translation>шаблон не указывает ни одного текстового блока дизайна</translation>
+    </message>
+    <message>
+        <source>the printer did not take the whole job</source>
+        <translation>принтер принял задание не полностью</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>ошибка %1</translation>
+    </message>
+    <message>
+        <source>The design was not sent: the machine is not connected.</source>
+        <translation>Дизайн не отправлен: станок не подключён.</translation>
+    </message>
+    <message>
+        <source>Design cound not be Synced with the machine. Some Blocks are going out of marking window. Please correct that and sync again.</source>
+        <translation>Не удалось синхронизировать дизайн со станком. Некоторые блоки выходят за пределы окна маркировки. Исправьте это и синхронизируйте снова.</translation>
+    </message>
+    <message>
+        <source>The new design could not be synced to the machine. Do you want to discard this new design and read the design from the machine?</source>
+        <translation>Не удалось синхронизировать новый дизайн со станком. Отменить этот новый дизайн и прочитать дизайн со станка?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Design cound not be Synced with the machine.</source>
+        <translation>Не удалось синхронизировать дизайн со станком.</translation>
+    </message>
+    <message>
+        <source>Design cound not be Synced with the machine. There is some unknown problem with the design.</source>
+        <translation>Не удалось синхронизировать дизайн со станком. В дизайне есть неизвестная проблема.</translation>
+    </message>
+    <message>
+        <source>The design was not sent: the machine is marking.</source>
+        <translation>Дизайн не отправлен: станок выполняет маркировку.</translation>
+    </message>
+    <message>
+        <source>The design was not sent: the machine is busy with another command. Please sync again.</source>
+        <translation>Дизайн не отправлен: станок занят другой командой. Синхронизируйте снова.</translation>
+    </message>
+    <message>
+        <source>Current Design has a barcode block. The barcode block has a counter. A counter will not work in standalone working. You are required to keep this device continously connected to the machine and use marking command from screen for counter to work.</source>
+        <translation>В текущем дизайне есть блок штрих-кода. У блока штрих-кода есть счётчик. Счётчик не работает в автономном режиме. Чтобы счётчик работал, это устройство должно быть постоянно подключено к станку, а маркировку нужно запускать командой с экрана.</translation>
+    </message>
+    <message>
+        <source>The barcode label was not printed: %1. Marking goes on.</source>
+        <translation>Этикетка со штрих-кодом не напечатана: %1. Маркировка продолжается.</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s counters could not be read: it did not answer, or the link was lost. The design %1 stays on show, and its counters are read from the machine before it is sent again, so that no serial number is marked twice.</source>
+        <translation>Не удалось прочитать счётчики машины: она не ответила, или связь потеряна. Дизайн %1 остаётся на экране, и его счётчики будут прочитаны из машины перед повторной отправкой, чтобы ни один серийный номер не был маркирован дважды.</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s counter of %1 stands at %2, behind this design&apos;s %3: the machine may hold another design. Press Yes to keep this design&apos;s counters, or No to take the machine&apos;s.</source>
+        <translation>Счётчик %1 в машине равен %2 и отстаёт от значения %3 этого дизайна: возможно, в машине другой дизайн. Нажмите «Да», чтобы сохранить счётчики этого дизайна, или «Нет», чтобы взять счётчики машины.</translation>
+    </message>
+    <message>
+        <source>Marking stopped: the emergency stop of the machine was pressed. No counter was stepped.</source>
+        <translation>Маркировка остановлена: нажата аварийная остановка станка. Ни один счётчик не увеличен.</translation>
+    </message>
+    <message>
+        <source>Marking stopped: the link to the machine was lost. No counter was stepped.</source>
+        <translation>Маркировка остановлена: связь со станком потеряна. Ни один счётчик не увеличен.</translation>
+    </message>
+    <message>
+        <source>A Fault has been detected on Y Axis Driver. Stop using the machine and please consult service technician.</source>
+        <translation>Обнаружена неисправность драйвера оси Y. Прекратите работу со станком и обратитесь к сервисному специалисту.</translation>
+    </message>
+    <message>
+        <source>A Fault has been detected on X Axis Driver. Stop using the machine and please consult service technician.</source>
+        <translation>Обнаружена неисправность драйвера оси X. Прекратите работу со станком и обратитесь к сервисному специалисту.</translation>
+    </message>
+    <message>
+        <source>Marking in Progress. Wait...</source>
+        <translation>Идёт маркировка. Подождите...</translation>
+    </message>
+    <message>
+        <source>The design from the machine could not be read: %1</source>
+        <translation>Не удалось прочитать дизайн со станка: %1</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s design is named &quot;%1&quot;, which is not a plain file name. Nothing was read or written.</source>
+        <translation>Дизайн станка называется «%1», а это не простое имя файла. Ничего не прочитано и не записано.</translation>
+    </message>
+    <message>
+        <source>The design %1 from the machine is shown unsaved: a design of that name is already on this computer and was kept as it is.</source>
+        <translation>Дизайн %1 со станка показан как не сохранённый: дизайн с таким именем уже есть на этом компьютере и оставлен без изменений.</translation>
+    </message>
+    <message>
+        <source>Some Blocks had problems. The problematic blocks are skipped.</source>
+        <translation>В некоторых блоках были ошибки. Блоки с ошибками пропущены.</translation>
+    </message>
+    <message>
+        <source>Some Blocks had problems. The problematic blocks are skipped. Switch OFF the machine. Wait till the app disconnects from machine. Then restart the machine. When WIFI is connected, then Re-Connect the machine. Do not shut down the APP during this process.</source>
+        <translation>В некоторых блоках были ошибки. Блоки с ошибками пропущены. Выключите станок. Дождитесь, пока приложение отключится от станка. Затем снова включите станок. Когда Wi-Fi подключится, снова подключите станок. Не закрывайте приложение во время этого процесса.</translation>
+    </message>
+    <message>
+        <source>The machine names its design &quot;%1&quot;, which is not a plain file name. Nothing was opened.</source>
+        <translation>Станок называет свой дизайн «%1», а это не простое имя файла. Ничего не открыто.</translation>
+    </message>
+    <message>
+        <source>Some Problem in opening the Design. 
+Opened a New Design Instead.</source>
+        <translation>Ошибка при открытии дизайна. 
+Вместо него открыт новый дизайн.</translation>
+    </message>
+    <message>
+        <source>The design %1 does not exist in this device, opened a new design instead.</source>
+        <translation>Дизайна %1 нет на этом устройстве, вместо него открыт новый дизайн.</translation>
+    </message>
+    <message>
+        <source>The marking log could not be written to %1: %2</source>
+        <translation>Не удалось записать журнал маркировки в %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>These blocks lie outside the marking window:
+%1</source>
+        <translation>Эти блоки лежат за пределами окна маркировки:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>PLTFileList</name>
     <message>
         <source>Select File</source>
@@ -622,10 +808,6 @@ Please open the design in Offline mode and correct it.</source>
         <translation>Блок кнопки запуска добавлен в дизайн.</translation>
     </message>
     <message>
-        <source>The Current Design needs to be Synced. Do you want to Sync it?</source>
-        <translation>Текущий дизайн нужно синхронизировать. Синхронизировать его?</translation>
-    </message>
-    <message>
         <source>Yes</source>
         <translation>Да</translation>
     </message>
@@ -634,116 +816,12 @@ Please open the design in Offline mode and correct it.</source>
         <translation>Нет</translation>
     </message>
     <message>
-        <source>Serial port %1 skipped: %2</source>
-        <translation>Последовательный порт %1 пропущен: %2</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the machine.</source>
-        <translation>Не удалось подключиться к станку.</translation>
-    </message>
-    <message>
-        <source>Problem in sending the machine setup.</source>
-        <translation>Ошибка при отправке настроек станка.</translation>
-    </message>
-    <message>
-        <source>This Device is not the regular device for communication with the marking machine. You cannot save any changes from this device to the machine.</source>
-        <translation>Это устройство не является основным устройством для связи со станком для маркировки. С этого устройства нельзя сохранять изменения на станок.</translation>
-    </message>
-    <message>
-        <source>the printer template could not be read</source>
-        <translation>не удалось прочитать шаблон принтера</translation>
-    </message>
-    <message>
-        <source>the filled job could not be kept in the Settings folder</source>
-        <translation>не удалось сохранить заполненное задание в папке настроек</translation>
-    </message>
-    <message>
-        <source>the barcode-printer block has no template or no texts to fill in</source>
-        <translation>у блока принтера этикеток нет шаблона или текстов для заполнения</translation>
-    </message>
-    <message>
-        <source>the barcode-printer block names no printer</source>
-        <translation>в блоке принтера этикеток не указан принтер</translation>
-    </message>
-    <message>
-        <source>the printer location is not a printer port</source>
-        <translation>расположение принтера не является портом принтера</translation>
-    </message>
-    <message>
-        <source>the template names no text block of the design</source>
-        <translation>шаблон не указывает ни одного текстового блока дизайна</translation>
-    </message>
-    <message>
-        <source>the printer did not take the whole job</source>
-        <translation>принтер принял задание не полностью</translation>
-    </message>
-    <message>
-        <source>error %1</source>
-        <translation>ошибка %1</translation>
-    </message>
-    <message>
         <source>Save New Design As...</source>
         <translation>Сохранить новый дизайн как...</translation>
     </message>
     <message>
-        <source>The design was not sent: the machine is not connected.</source>
-        <translation>Дизайн не отправлен: станок не подключён.</translation>
-    </message>
-    <message>
-        <source>Design cound not be Synced with the machine. Some Blocks are going out of marking window. Please correct that and sync again.</source>
-        <translation>Не удалось синхронизировать дизайн со станком. Некоторые блоки выходят за пределы окна маркировки. Исправьте это и синхронизируйте снова.</translation>
-    </message>
-    <message>
-        <source>The new design could not be synced to the machine. Do you want to discard this new design and read the design from the machine?</source>
-        <translation>Не удалось синхронизировать новый дизайн со станком. Отменить этот новый дизайн и прочитать дизайн со станка?</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>Design cound not be Synced with the machine.</source>
-        <translation>Не удалось синхронизировать дизайн со станком.</translation>
-    </message>
-    <message>
-        <source>Design cound not be Synced with the machine. There is some unknown problem with the design.</source>
-        <translation>Не удалось синхронизировать дизайн со станком. В дизайне есть неизвестная проблема.</translation>
-    </message>
-    <message>
-        <source>The design was not sent: the machine is marking.</source>
-        <translation>Дизайн не отправлен: станок выполняет маркировку.</translation>
-    </message>
-    <message>
-        <source>The design was not sent: the machine is busy with another command. Please sync again.</source>
-        <translation>Дизайн не отправлен: станок занят другой командой. Синхронизируйте снова.</translation>
-    </message>
-    <message>
         <source>Current Design has a barcode block. The barcode block has a counter. A counter will not work in standalone working. You are required to keep this device continously connected to the machine and use marking command from screen for counter to work.</source>
         <translation>В текущем дизайне есть блок штрих-кода. У блока штрих-кода есть счётчик. Счётчик не работает в автономном режиме. Чтобы счётчик работал, это устройство должно быть постоянно подключено к станку, а маркировку нужно запускать командой с экрана.</translation>
-    </message>
-    <message>
-        <source>The barcode label was not printed: %1. Marking goes on.</source>
-        <translation>Этикетка со штрих-кодом не напечатана: %1. Маркировка продолжается.</translation>
-    </message>
-    <message>
-        <source>Marking stopped: the emergency stop of the machine was pressed. No counter was stepped.</source>
-        <translation>Маркировка остановлена: нажата аварийная остановка станка. Ни один счётчик не увеличен.</translation>
-    </message>
-    <message>
-        <source>Marking stopped: the link to the machine was lost. No counter was stepped.</source>
-        <translation>Маркировка остановлена: связь со станком потеряна. Ни один счётчик не увеличен.</translation>
-    </message>
-    <message>
-        <source>A Fault has been detected on Y Axis Driver. Stop using the machine and please consult service technician.</source>
-        <translation>Обнаружена неисправность драйвера оси Y. Прекратите работу со станком и обратитесь к сервисному специалисту.</translation>
-    </message>
-    <message>
-        <source>A Fault has been detected on X Axis Driver. Stop using the machine and please consult service technician.</source>
-        <translation>Обнаружена неисправность драйвера оси X. Прекратите работу со станком и обратитесь к сервисному специалисту.</translation>
-    </message>
-    <message>
-        <source>Marking in Progress. Wait...</source>
-        <translation>Идёт маркировка. Подождите...</translation>
     </message>
     <message>
         <source>The current design has changes that are not saved. Do you want to save them?</source>
@@ -792,50 +870,6 @@ The current design stays open.</source>
         <translation>Действительно удалить блок?</translation>
     </message>
     <message>
-        <source>The design from the machine could not be read: %1</source>
-        <translation>Не удалось прочитать дизайн со станка: %1</translation>
-    </message>
-    <message>
-        <source>The machine&apos;s design is named &quot;%1&quot;, which is not a plain file name. Nothing was read or written.</source>
-        <translation>Дизайн станка называется «%1», а это не простое имя файла. Ничего не прочитано и не записано.</translation>
-    </message>
-    <message>
-        <source>The design %1 from the machine is shown unsaved: a design of that name is already on this computer and was kept as it is.</source>
-        <translation>Дизайн %1 со станка показан как не сохранённый: дизайн с таким именем уже есть на этом компьютере и оставлен без изменений.</translation>
-    </message>
-    <message>
-        <source>Some Blocks had problems. The problematic blocks are skipped.</source>
-        <translation>В некоторых блоках были ошибки. Блоки с ошибками пропущены.</translation>
-    </message>
-    <message>
-        <source>Some Blocks had problems. The problematic blocks are skipped. Switch OFF the machine. Wait till the app disconnects from machine. Then restart the machine. When WIFI is connected, then Re-Connect the machine. Do not shut down the APP during this process.</source>
-        <translation>В некоторых блоках были ошибки. Блоки с ошибками пропущены. Выключите станок. Дождитесь, пока приложение отключится от станка. Затем снова включите станок. Когда Wi-Fi подключится, снова подключите станок. Не закрывайте приложение во время этого процесса.</translation>
-    </message>
-    <message>
-        <source>The machine names its design &quot;%1&quot;, which is not a plain file name. Nothing was opened.</source>
-        <translation>Станок называет свой дизайн «%1», а это не простое имя файла. Ничего не открыто.</translation>
-    </message>
-    <message>
-        <source>Some Problem in opening the Design. 
-Opened a New Design Instead.</source>
-        <translation>Ошибка при открытии дизайна. 
-Вместо него открыт новый дизайн.</translation>
-    </message>
-    <message>
-        <source>The design %1 does not exist in this device, opened a new design instead.</source>
-        <translation>Дизайна %1 нет на этом устройстве, вместо него открыт новый дизайн.</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>These blocks lie outside the marking window:
-%1</source>
-        <translation>Эти блоки лежат за пределами окна маркировки:
-%1</translation>
-    </message>
-    <message>
         <source>The file name %1 cannot be used as a design name. The design is shown as &quot;%2&quot;; give it a name when you save it.</source>
         <translation>Имя файла %1 нельзя использовать как имя дизайна. Дизайн показан как «%2»; дайте ему имя при сохранении.</translation>
     </message>
@@ -846,22 +880,6 @@ Opened a New Design Instead.</source>
     <message>
         <source>The name stored inside the design file, &quot;%1&quot;, differs from the file&apos;s name. The design is shown and saved as &quot;%2&quot;, the name of its file.</source>
         <translation>Имя, записанное в файле дизайна, «%1», отличается от имени файла. Дизайн показан и будет сохранён как «%2» — по имени его файла.</translation>
-    </message>
-    <message>
-        <source>Marking stopped: the machine sent no word for %1 seconds while marking. No counter was stepped. Check the machine before marking again.</source>
-        <translation>Маркировка остановлена: машина не отвечала %1 секунд во время маркировки. Ни один счётчик не изменён. Проверьте машину, прежде чем маркировать снова.</translation>
-    </message>
-    <message>
-        <source>The machine&apos;s counters could not be read: it did not answer, or the link was lost. The design %1 stays on show, and its counters are read from the machine before it is sent again, so that no serial number is marked twice.</source>
-        <translation>Не удалось прочитать счётчики машины: она не ответила, или связь потеряна. Дизайн %1 остаётся на экране, и его счётчики будут прочитаны из машины перед повторной отправкой, чтобы ни один серийный номер не был маркирован дважды.</translation>
-    </message>
-    <message>
-        <source>The machine&apos;s counter of %1 stands at %2, behind this design&apos;s %3: the machine may hold another design. Press Yes to keep this design&apos;s counters, or No to take the machine&apos;s.</source>
-        <translation>Счётчик %1 в машине равен %2 и отстаёт от значения %3 этого дизайна: возможно, в машине другой дизайн. Нажмите «Да», чтобы сохранить счётчики этого дизайна, или «Нет», чтобы взять счётчики машины.</translation>
-    </message>
-    <message>
-        <source>The marking log could not be written to %1: %2</source>
-        <translation>Не удалось записать журнал маркировки в %1: %2</translation>
     </message>
 </context>
 <context>

@@ -277,6 +277,192 @@ Please open the design in Offline mode and correct it.</source>
     </message>
 </context>
 <context>
+    <name>MachineConnector</name>
+    <message>
+        <source>Serial port %1 skipped: %2</source>
+        <translation>已跳过串口 %1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>MachineSession</name>
+    <message>
+        <source>Marking stopped: the machine sent no word for %1 seconds while marking. No counter was stepped. Check the machine before marking again.</source>
+        <translation>打标已停止：打标期间机器 %1 秒没有任何应答。没有计数器被递增。再次打标前请检查机器。</translation>
+    </message>
+    <message>
+        <source>The Current Design needs to be Synced. Do you want to Sync it?</source>
+        <translation>当前设计需要同步。是否同步？</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Unable to connect to the machine.</source>
+        <translation>无法连接到机器。</translation>
+    </message>
+    <message>
+        <source>Problem in sending the machine setup.</source>
+        <translation>发送机器设置时出现问题。</translation>
+    </message>
+    <message>
+        <source>This Device is not the regular device for communication with the marking machine. You cannot save any changes from this device to the machine.</source>
+        <translation>本设备不是与打标机通信的常用设备。无法从本设备将任何更改保存到机器。</translation>
+    </message>
+    <message>
+        <source>the printer template could not be read</source>
+        <translation>无法读取打印机模板</translation>
+    </message>
+    <message>
+        <source>the filled job could not be kept in the Settings folder</source>
+        <translation>无法将填好的作业保存在设置文件夹中</translation>
+    </message>
+    <message>
+        <source>the barcode-printer block has no template or no texts to fill in</source>
+        <translation>条码打印机块没有模板或没有要填入的文本</translation>
+    </message>
+    <message>
+        <source>the barcode-printer block names no printer</source>
+        <translation>条码打印机块未指定打印机</translation>
+    </message>
+    <message>
+        <source>the printer location is not a printer port</source>
+        <translation>打印机位置不是打印机端口</translation>
+    </message>
+    <message>
+        <source>the template names no text block of the design</source>
+        <translation>模板未指定设计中的任何文本块</translation>
+    </message>
+    <message>
+        <source>the printer did not take the whole job</source>
+        <translation>打印机未接收完整的作业</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>错误 %1</translation>
+    </message>
+    <message>
+        <source>The design was not sent: the machine is not connected.</source>
+        <translation>设计未发送：机器未连接。</translation>
+    </message>
+    <message>
+        <source>Design cound not be Synced with the machine. Some Blocks are going out of marking window. Please correct that and sync again.</source>
+        <translation>无法将设计与机器同步。部分块超出了打标窗口。请修正后重新同步。</translation>
+    </message>
+    <message>
+        <source>The new design could not be synced to the machine. Do you want to discard this new design and read the design from the machine?</source>
+        <translation>无法将新设计同步到机器。是否放弃此新设计并从机器读取设计？</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Design cound not be Synced with the machine.</source>
+        <translation>无法将设计与机器同步。</translation>
+    </message>
+    <message>
+        <source>Design cound not be Synced with the machine. There is some unknown problem with the design.</source>
+        <translation>无法将设计与机器同步。设计中存在未知问题。</translation>
+    </message>
+    <message>
+        <source>The design was not sent: the machine is marking.</source>
+        <translation>设计未发送：机器正在打标。</translation>
+    </message>
+    <message>
+        <source>The design was not sent: the machine is busy with another command. Please sync again.</source>
+        <translation>设计未发送：机器正忙于执行其他命令。请重新同步。</translation>
+    </message>
+    <message>
+        <source>Current Design has a barcode block. The barcode block has a counter. A counter will not work in standalone working. You are required to keep this device continously connected to the machine and use marking command from screen for counter to work.</source>
+        <translation>当前设计含有条码块。该条码块带有计数器。计数器在独立工作模式下不起作用。要使计数器工作，必须让本设备始终与机器保持连接，并从屏幕上发出打标命令。</translation>
+    </message>
+    <message>
+        <source>The barcode label was not printed: %1. Marking goes on.</source>
+        <translation>条码标签未打印：%1。打标继续进行。</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s counters could not be read: it did not answer, or the link was lost. The design %1 stays on show, and its counters are read from the machine before it is sent again, so that no serial number is marked twice.</source>
+        <translation>无法读取机器的计数器：机器没有应答，或连接已断开。设计 %1 保持显示，再次发送前会先从机器读取其计数器，以免同一序列号被打标两次。</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s counter of %1 stands at %2, behind this design&apos;s %3: the machine may hold another design. Press Yes to keep this design&apos;s counters, or No to take the machine&apos;s.</source>
+        <translation>机器中 %1 的计数器为 %2，落后于本设计的 %3：机器中可能是另一个设计。按“是”保留本设计的计数器，按“否”采用机器的计数器。</translation>
+    </message>
+    <message>
+        <source>Marking stopped: the emergency stop of the machine was pressed. No counter was stepped.</source>
+        <translation>打标已停止：机器的急停按钮被按下。计数器均未递增。</translation>
+    </message>
+    <message>
+        <source>Marking stopped: the link to the machine was lost. No counter was stepped.</source>
+        <translation>打标已停止：与机器的连接中断。计数器均未递增。</translation>
+    </message>
+    <message>
+        <source>A Fault has been detected on Y Axis Driver. Stop using the machine and please consult service technician.</source>
+        <translation>检测到 Y 轴驱动器故障。请停止使用机器并咨询维修技术人员。</translation>
+    </message>
+    <message>
+        <source>A Fault has been detected on X Axis Driver. Stop using the machine and please consult service technician.</source>
+        <translation>检测到 X 轴驱动器故障。请停止使用机器并咨询维修技术人员。</translation>
+    </message>
+    <message>
+        <source>Marking in Progress. Wait...</source>
+        <translation>正在打标。请稍候...</translation>
+    </message>
+    <message>
+        <source>The design from the machine could not be read: %1</source>
+        <translation>无法读取来自机器的设计：%1</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s design is named &quot;%1&quot;, which is not a plain file name. Nothing was read or written.</source>
+        <translation>机器的设计名为“%1”，这不是一个普通文件名。未读取或写入任何内容。</translation>
+    </message>
+    <message>
+        <source>The design %1 from the machine is shown unsaved: a design of that name is already on this computer and was kept as it is.</source>
+        <translation>来自机器的设计 %1 显示为未保存：此计算机上已有同名设计，并保持原样。</translation>
+    </message>
+    <message>
+        <source>Some Blocks had problems. The problematic blocks are skipped.</source>
+        <translation>部分块有问题。有问题的块已被跳过。</translation>
+    </message>
+    <message>
+        <source>Some Blocks had problems. The problematic blocks are skipped. Switch OFF the machine. Wait till the app disconnects from machine. Then restart the machine. When WIFI is connected, then Re-Connect the machine. Do not shut down the APP during this process.</source>
+        <translation>部分块有问题。有问题的块已被跳过。请关闭机器电源。等待应用程序与机器断开连接。然后重新启动机器。WIFI 连接后，重新连接机器。在此过程中请勿关闭应用程序。</translation>
+    </message>
+    <message>
+        <source>The machine names its design &quot;%1&quot;, which is not a plain file name. Nothing was opened.</source>
+        <translation>机器将其设计命名为“%1”，这不是一个普通文件名。未打开任何内容。</translation>
+    </message>
+    <message>
+        <source>Some Problem in opening the Design. 
+Opened a New Design Instead.</source>
+        <translation>打开设计时出现问题。
+已改为打开一个新设计。</translation>
+    </message>
+    <message>
+        <source>The design %1 does not exist in this device, opened a new design instead.</source>
+        <translation>此设备中不存在设计 %1，已改为打开一个新设计。</translation>
+    </message>
+    <message>
+        <source>The marking log could not be written to %1: %2</source>
+        <translation>无法将打标日志写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>These blocks lie outside the marking window:
+%1</source>
+        <translation>以下块位于打标窗口之外：
+%1</translation>
+    </message>
+</context>
+<context>
     <name>PLTFileList</name>
     <message>
         <source>Select File</source>
@@ -622,10 +808,6 @@ Please open the design in Offline mode and correct it.</source>
         <translation>启动开关块已添加到设计中。</translation>
     </message>
     <message>
-        <source>The Current Design needs to be Synced. Do you want to Sync it?</source>
-        <translation>当前设计需要同步。是否同步？</translation>
-    </message>
-    <message>
         <source>Yes</source>
         <translation>是</translation>
     </message>
@@ -634,116 +816,12 @@ Please open the design in Offline mode and correct it.</source>
         <translation>否</translation>
     </message>
     <message>
-        <source>Serial port %1 skipped: %2</source>
-        <translation>已跳过串口 %1：%2</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the machine.</source>
-        <translation>无法连接到机器。</translation>
-    </message>
-    <message>
-        <source>Problem in sending the machine setup.</source>
-        <translation>发送机器设置时出现问题。</translation>
-    </message>
-    <message>
-        <source>This Device is not the regular device for communication with the marking machine. You cannot save any changes from this device to the machine.</source>
-        <translation>本设备不是与打标机通信的常用设备。无法从本设备将任何更改保存到机器。</translation>
-    </message>
-    <message>
-        <source>the printer template could not be read</source>
-        <translation>无法读取打印机模板</translation>
-    </message>
-    <message>
-        <source>the filled job could not be kept in the Settings folder</source>
-        <translation>无法将填好的作业保存在设置文件夹中</translation>
-    </message>
-    <message>
-        <source>the barcode-printer block has no template or no texts to fill in</source>
-        <translation>条码打印机块没有模板或没有要填入的文本</translation>
-    </message>
-    <message>
-        <source>the barcode-printer block names no printer</source>
-        <translation>条码打印机块未指定打印机</translation>
-    </message>
-    <message>
-        <source>the printer location is not a printer port</source>
-        <translation>打印机位置不是打印机端口</translation>
-    </message>
-    <message>
-        <source>the template names no text block of the design</source>
-        <translation>模板未指定设计中的任何文本块</translation>
-    </message>
-    <message>
-        <source>the printer did not take the whole job</source>
-        <translation>打印机未接收完整的作业</translation>
-    </message>
-    <message>
-        <source>error %1</source>
-        <translation>错误 %1</translation>
-    </message>
-    <message>
         <source>Save New Design As...</source>
         <translation>新设计另存为...</translation>
     </message>
     <message>
-        <source>The design was not sent: the machine is not connected.</source>
-        <translation>设计未发送：机器未连接。</translation>
-    </message>
-    <message>
-        <source>Design cound not be Synced with the machine. Some Blocks are going out of marking window. Please correct that and sync again.</source>
-        <translation>无法将设计与机器同步。部分块超出了打标窗口。请修正后重新同步。</translation>
-    </message>
-    <message>
-        <source>The new design could not be synced to the machine. Do you want to discard this new design and read the design from the machine?</source>
-        <translation>无法将新设计同步到机器。是否放弃此新设计并从机器读取设计？</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Design cound not be Synced with the machine.</source>
-        <translation>无法将设计与机器同步。</translation>
-    </message>
-    <message>
-        <source>Design cound not be Synced with the machine. There is some unknown problem with the design.</source>
-        <translation>无法将设计与机器同步。设计中存在未知问题。</translation>
-    </message>
-    <message>
-        <source>The design was not sent: the machine is marking.</source>
-        <translation>设计未发送：机器正在打标。</translation>
-    </message>
-    <message>
-        <source>The design was not sent: the machine is busy with another command. Please sync again.</source>
-        <translation>设计未发送：机器正忙于执行其他命令。请重新同步。</translation>
-    </message>
-    <message>
         <source>Current Design has a barcode block. The barcode block has a counter. A counter will not work in standalone working. You are required to keep this device continously connected to the machine and use marking command from screen for counter to work.</source>
         <translation>当前设计含有条码块。该条码块带有计数器。计数器在独立工作模式下不起作用。要使计数器工作，必须让本设备始终与机器保持连接，并从屏幕上发出打标命令。</translation>
-    </message>
-    <message>
-        <source>The barcode label was not printed: %1. Marking goes on.</source>
-        <translation>条码标签未打印：%1。打标继续进行。</translation>
-    </message>
-    <message>
-        <source>Marking stopped: the emergency stop of the machine was pressed. No counter was stepped.</source>
-        <translation>打标已停止：机器的急停按钮被按下。计数器均未递增。</translation>
-    </message>
-    <message>
-        <source>Marking stopped: the link to the machine was lost. No counter was stepped.</source>
-        <translation>打标已停止：与机器的连接中断。计数器均未递增。</translation>
-    </message>
-    <message>
-        <source>A Fault has been detected on Y Axis Driver. Stop using the machine and please consult service technician.</source>
-        <translation>检测到 Y 轴驱动器故障。请停止使用机器并咨询维修技术人员。</translation>
-    </message>
-    <message>
-        <source>A Fault has been detected on X Axis Driver. Stop using the machine and please consult service technician.</source>
-        <translation>检测到 X 轴驱动器故障。请停止使用机器并咨询维修技术人员。</translation>
-    </message>
-    <message>
-        <source>Marking in Progress. Wait...</source>
-        <translation>正在打标。请稍候...</translation>
     </message>
     <message>
         <source>The current design has changes that are not saved. Do you want to save them?</source>
@@ -792,50 +870,6 @@ The current design stays open.</source>
         <translation>确实要删除该块吗？</translation>
     </message>
     <message>
-        <source>The design from the machine could not be read: %1</source>
-        <translation>无法读取来自机器的设计：%1</translation>
-    </message>
-    <message>
-        <source>The machine&apos;s design is named &quot;%1&quot;, which is not a plain file name. Nothing was read or written.</source>
-        <translation>机器的设计名为“%1”，这不是一个普通文件名。未读取或写入任何内容。</translation>
-    </message>
-    <message>
-        <source>The design %1 from the machine is shown unsaved: a design of that name is already on this computer and was kept as it is.</source>
-        <translation>来自机器的设计 %1 显示为未保存：此计算机上已有同名设计，并保持原样。</translation>
-    </message>
-    <message>
-        <source>Some Blocks had problems. The problematic blocks are skipped.</source>
-        <translation>部分块有问题。有问题的块已被跳过。</translation>
-    </message>
-    <message>
-        <source>Some Blocks had problems. The problematic blocks are skipped. Switch OFF the machine. Wait till the app disconnects from machine. Then restart the machine. When WIFI is connected, then Re-Connect the machine. Do not shut down the APP during this process.</source>
-        <translation>部分块有问题。有问题的块已被跳过。请关闭机器电源。等待应用程序与机器断开连接。然后重新启动机器。WIFI 连接后，重新连接机器。在此过程中请勿关闭应用程序。</translation>
-    </message>
-    <message>
-        <source>The machine names its design &quot;%1&quot;, which is not a plain file name. Nothing was opened.</source>
-        <translation>机器将其设计命名为“%1”，这不是一个普通文件名。未打开任何内容。</translation>
-    </message>
-    <message>
-        <source>Some Problem in opening the Design. 
-Opened a New Design Instead.</source>
-        <translation>打开设计时出现问题。
-已改为打开一个新设计。</translation>
-    </message>
-    <message>
-        <source>The design %1 does not exist in this device, opened a new design instead.</source>
-        <translation>此设备中不存在设计 %1，已改为打开一个新设计。</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>These blocks lie outside the marking window:
-%1</source>
-        <translation>以下块位于打标窗口之外：
-%1</translation>
-    </message>
-    <message>
         <source>The file name %1 cannot be used as a design name. The design is shown as &quot;%2&quot;; give it a name when you save it.</source>
         <translation>文件名 %1 不能用作设计名称。设计显示为“%2”；保存时请为其命名。</translation>
     </message>
@@ -846,22 +880,6 @@ Opened a New Design Instead.</source>
     <message>
         <source>The name stored inside the design file, &quot;%1&quot;, differs from the file&apos;s name. The design is shown and saved as &quot;%2&quot;, the name of its file.</source>
         <translation>设计文件中存储的名称“%1”与文件名不同。设计以其文件名“%2”显示和保存。</translation>
-    </message>
-    <message>
-        <source>Marking stopped: the machine sent no word for %1 seconds while marking. No counter was stepped. Check the machine before marking again.</source>
-        <translation>打标已停止：打标期间机器 %1 秒没有任何应答。没有计数器被递增。再次打标前请检查机器。</translation>
-    </message>
-    <message>
-        <source>The machine&apos;s counters could not be read: it did not answer, or the link was lost. The design %1 stays on show, and its counters are read from the machine before it is sent again, so that no serial number is marked twice.</source>
-        <translation>无法读取机器的计数器：机器没有应答，或连接已断开。设计 %1 保持显示，再次发送前会先从机器读取其计数器，以免同一序列号被打标两次。</translation>
-    </message>
-    <message>
-        <source>The machine&apos;s counter of %1 stands at %2, behind this design&apos;s %3: the machine may hold another design. Press Yes to keep this design&apos;s counters, or No to take the machine&apos;s.</source>
-        <translation>机器中 %1 的计数器为 %2，落后于本设计的 %3：机器中可能是另一个设计。按“是”保留本设计的计数器，按“否”采用机器的计数器。</translation>
-    </message>
-    <message>
-        <source>The marking log could not be written to %1: %2</source>
-        <translation>无法将打标日志写入 %1：%2</translation>
     </message>
 </context>
 <context>

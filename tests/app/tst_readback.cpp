@@ -237,7 +237,7 @@ private slots:
             QStringLiteral("Some Blocks had problems. The problematic blocks are skipped. Switch OFF the machine.")));
         QCOMPARE(messages.icons.first(), QMessageBox::Critical);
         QCOMPARE(commandsOf(gDesign), QStringList({ QStringLiteral("INSIDE") }));
-        QVERIFY(window->senddesignaftersetup);
+        QVERIFY(window->isEmptyDesignOwed());
         QVERIFY(!QFileInfo::exists(gDesignsFolder + QStringLiteral("spill.sim")));
 
         QVERIFY(machine->control(QStringLiteral("drop")));
@@ -248,7 +248,7 @@ private slots:
         QCOMPARE(machine->take(QStringLiteral("PIECE"), 10000), QStringLiteral("PIECE 84232323"));
         QVERIFY(!machine->take(QStringLiteral("DESIGN 0"), 10000).isEmpty());
         QVERIFY(!machine->take(QStringLiteral("DESIGNEMPTY"), 10000).isEmpty());
-        QVERIFY(!window->senddesignaftersetup);
+        QVERIFY(!window->isEmptyDesignOwed());
         QCOMPARE(messages.count(), 1);
     }
 

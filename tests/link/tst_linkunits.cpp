@@ -1,5 +1,6 @@
 // The link's pieces that need no machine: command bytes, the setup record,
-// the reply parser, this computer's identifier and the loopback guard.
+// the reply parser, this computer's identifier, the loopback guard and the
+// retry loop that sends again what a busy machine refused.
 #include <QtTest>
 
 #include "deviceidentifier.h"
@@ -9,6 +10,7 @@
 #include "machinesetuprecord.h"
 #include "machinetype.h"
 #include "replyparser.h"
+#include "retryloop.h"
 #include "testsupport.h"
 
 Q_DECLARE_METATYPE(QList<QByteArray>)
@@ -118,6 +120,12 @@ private slots:
     void loopbackGuard_data();
     void loopbackGuard();
     void addressesFromEnvironment();
+
+    void retryLoopRuns_data();
+    void retryLoopRuns();
+    void retryLoopStopped();
+    void retryLoopStoppedOrRestartedByItsTry_data();
+    void retryLoopStoppedOrRestartedByItsTry();
 };
 
 void tst_linkunits::makePoint_data()
@@ -527,6 +535,110 @@ void tst_linkunits::addressesFromEnvironment()
     qunsetenv("BRIVOLTE_MACHINE_AP_PORT_SECOND");
     qunsetenv("BRIVOLTE_MACHINE_AP_PORT_THIRD");
     QCOMPARE(LinkAddresses::accessPointAddress(), QStringLiteral("192.168.205.60"));
+}
+
+// Tries until one succeeds or the last is refused: refusals is how many
+// tries are refused before one succeeds (or more than there are tries).
+void tst_linkunits::retryLoopRuns_data()
+{
+    QTest::addColumn<int>("refusals");
+    QTest::addColumn<int>("mostTries");
+    QTest::addColumn<bool>("succeeds");
+    QTest::addColumn<int>("triesMade");
+
+    QTest::newRow("first try") << 0 << 6 << true << 1;
+    QTest::newRow("after refusals") << 3 << 6 << true << 4;
+    QTest::newRow("on the last try") << 5 << 6 << true << 6;
+    QTest::newRow("every try refused") << 100 << 6 << false << 6;
+    QTest::newRow("one try only") << 100 << 1 << false << 1;
+}
+
+void tst_linkunits::retryLoopRuns()
+{
+    QFETCH(int, refusals);
+    QFETCH(int, mostTries);
+    QFETCH(bool, succeeds);
+    QFETCH(int, triesMade);
+
+    RetryLoop loop(1, mostTries);
+    QSignalSpy succeeded(&loop, &RetryLoop::succeeded);
+    QSignalSpy gaveUp(&loop, &RetryLoop::gaveUp);
+    int tries = 0;
+    loop.start([&tries, refusals] { return ++tries > refusals; });
+    // The first try is made at once.
+    QVERIFY(tries >= 1);
+    QTRY_COMPARE(succeeded.count() + gaveUp.count(), 1);
+    QCOMPARE(succeeded.count(), succeeds ? 1 : 0);
+    QCOMPARE(tries, triesMade);
+    QVERIFY(!loop.isActive());
+    // A run that gave up says how far it got; one that succeeded is over.
+    QCOMPARE(loop.triesMade(), succeeds ? 0 : mostTries);
+    // Nothing more is tried once the run is over.
+    QCoreApplication::processEvents();
+    QCOMPARE(tries, triesMade);
+}
+
+void tst_linkunits::retryLoopStopped()
+{
+    RetryLoop loop(1, 50);
+    QSignalSpy succeeded(&loop, &RetryLoop::succeeded);
+    QSignalSpy gaveUp(&loop, &RetryLoop::gaveUp);
+    int tries = 0;
+    loop.start([&tries] { return ++tries > 1000; });
+    QTRY_VERIFY(tries >= 3);
+    loop.stop();
+    const int made = tries;
+    QVERIFY(!loop.isActive());
+    QCOMPARE(loop.triesMade(), 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(tries, made);
+    QCOMPARE(succeeded.count() + gaveUp.count(), 0);
+
+    // Started again, a new run counts from one.
+    int second = 0;
+    loop.start([&second] { return ++second == 2; });
+    QTRY_COMPARE(succeeded.count(), 1);
+    QCOMPARE(second, 2);
+    QCOMPARE(tries, made);
+}
+
+// A try can end the run it belongs to (the link it reads from goes, and
+// the retries are stopped) or start another: the old run neither goes on
+// nor reports.
+void tst_linkunits::retryLoopStoppedOrRestartedByItsTry_data()
+{
+    QTest::addColumn<bool>("restart");
+    QTest::newRow("stopped") << false;
+    QTest::newRow("restarted") << true;
+}
+
+void tst_linkunits::retryLoopStoppedOrRestartedByItsTry()
+{
+    QFETCH(bool, restart);
+    RetryLoop loop(1, 3);
+    QSignalSpy succeeded(&loop, &RetryLoop::succeeded);
+    QSignalSpy gaveUp(&loop, &RetryLoop::gaveUp);
+    int first = 0;
+    int second = 0;
+    loop.start([&] {
+        ++first;
+        if (restart)
+            loop.start([&second] { return ++second == 3; });
+        else
+            loop.stop();
+        return false;
+    });
+    QCOMPARE(first, 1);
+    if (restart) {
+        QTRY_COMPARE(succeeded.count(), 1);
+        QCOMPARE(second, 3);
+    } else {
+        QVERIFY(!loop.isActive());
+        QCOMPARE(second, 0);
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(first, 1);
+    QCOMPARE(gaveUp.count(), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_linkunits)

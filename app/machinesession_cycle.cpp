@@ -1,36 +1,21 @@
-// The machine cycle of the main window: Sync, Mark and Simulate, what the
-// window does while the machine marks and when it stops, axis faults and
-// the progress form of transfers.
-//
-// A design counts as synced only while its stream equals the stream the
-// machine confirmed (the port's machineDesign()): Mark and Simulate send
-// first whenever the two differ, and the file's synced mark is written from
-// that comparison. A Mark or Simulate press that waits for a confirmation
-// is forgotten whenever the design does not get there.
-#include "ruvarurovurorurud.h"
+// The session's machine cycle: Sync, Mark and Simulate, the marking lock and
+// what happens when a run stops, counters after marking and before a sync,
+// and axis faults.
+#include "machinesession.h"
 
-#include <QBoxLayout>
 #include <QDebug>
-#include <QMenuBar>
-#include <QMessageBox>
-#include <QScroller>
-#include <QToolBar>
-#include <QUndoGroup>
-#include <QUndoStack>
+#include <QPointer>
+#include <QWidget>
 
 #include "barcodejob.h"
 #include "commonviewfunc.h"
 #include "custombox.h"
 #include "designobj.h"
 #include "globals.h"
-#include "mymainscene.h"
-#include "mymainview.h"
+#include "messagebox.h"
 #include "portmasterallports.h"
-#include "progressbar.h"
-#include "rapidscroll.h"
 #include "softwaredefaults.h"
 #include "textpathitem.h"
-#include "ui_ruvarurovurorurud.h"
 
 namespace {
 
@@ -45,89 +30,60 @@ QString barcodeFailure(int result)
 {
     switch (result) {
     case BarcodeJob::TemplateUnreadable:
-        return RuvarUrovUrorurud::tr("the printer template could not be read");
+        return MachineSession::tr("the printer template could not be read");
     case BarcodeJob::JobFileUnwritable:
-        return RuvarUrovUrorurud::tr("the filled job could not be kept in the Settings folder");
+        return MachineSession::tr("the filled job could not be kept in the Settings folder");
     case BarcodeJob::NoTemplateOrCombination:
-        return RuvarUrovUrorurud::tr("the barcode-printer block has no template or no texts to fill in");
+        return MachineSession::tr("the barcode-printer block has no template or no texts to fill in");
     case BarcodeJob::NoLocation:
-        return RuvarUrovUrorurud::tr("the barcode-printer block names no printer");
+        return MachineSession::tr("the barcode-printer block names no printer");
     case BarcodeJob::UnknownLocation:
-        return RuvarUrovUrorurud::tr("the printer location is not a printer port");
+        return MachineSession::tr("the printer location is not a printer port");
     case BarcodeJob::NoTextBlockNamed:
-        return RuvarUrovUrorurud::tr("the template names no text block of the design");
+        return MachineSession::tr("the template names no text block of the design");
     case BarcodeJob::PrinterWriteFailed:
-        return RuvarUrovUrorurud::tr("the printer did not take the whole job");
+        return MachineSession::tr("the printer did not take the whole job");
     default:
-        return RuvarUrovUrorurud::tr("error %1").arg(result);
+        return MachineSession::tr("error %1").arg(result);
     }
 }
 
 } // namespace
 
-void RuvarUrovUrorurud::connectMachineCycle()
-{
-    if (!gPort)
-        return;
-    connect(gPort, &PortMasterAllPorts::EmergencyStopped, this, &RuvarUrovUrorurud::markingEmergencyStopped);
-    connect(gPort, &PortMasterAllPorts::LinkFailure, this, &RuvarUrovUrorurud::linkFailedForCycle);
-    connect(gPort, &PortMasterAllPorts::MachineStatusChanged, this, &RuvarUrovUrorurud::linkStateForCycle);
-    connect(gPort, &PortMasterAllPorts::CommandUnanswered, this, [this] {
-        if (awaitingcounters)
-            countersReadFailed();
-    });
-    connect(gPort, &PortMasterAllPorts::MarkingUnanswered, this, [this](int silenceMs) {
-        markingStopped(tr("Marking stopped: the machine sent no word for %1 seconds while marking. No counter was "
-                          "stepped. Check the machine before marking again.")
-                           .arg(qRound(silenceMs / 1000.0)));
-    });
-}
-
-void RuvarUrovUrorurud::informUser(const QString& text, bool critical)
-{
-    QMessageBox box(this);
-    box.setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint);
-    box.setIcon(critical ? QMessageBox::Critical : QMessageBox::Information);
-    box.setText(text);
-    box.setStandardButtons(QMessageBox::Ok);
-    box.setDefaultButton(QMessageBox::Ok);
-    box.exec();
-}
-
-void RuvarUrovUrorurud::clearPendingMachineActions()
+void MachineSession::clearPendingMachineActions()
 {
     markaftersync = false;
     simulateaftersync = false;
     syncowed = false;
 }
 
-bool RuvarUrovUrorurud::saveBeforeSync()
+bool MachineSession::saveBeforeSync()
 {
-    designobj* design = view->currentdesign;
+    designobj* design = host->designOnShow();
     if (!design)
         return false;
     if (design->DesignName() != QLatin1String(UntitledName))
-        return savecurrentdesign();
+        return host->savecurrentdesign();
     // A new design is named the way Save names it: the typed name checked,
     // a file of that name replaced only on "Yes", nothing written otherwise.
-    return savecurrentdialog();
+    return host->savecurrentdialog();
 }
 
-void RuvarUrovUrorurud::on_actionSync_triggered()
+void MachineSession::sync()
 {
-    if (!gPort || !view->currentdesign)
+    if (!port || !host->designOnShow())
         return;
-    designobj* design = view->currentdesign;
-    if (gPort->markinginprogress) {
-        showmarkinginprogress();
+    designobj* design = host->designOnShow();
+    if (port->markinginprogress) {
+        showMarkingInProgress();
         return;
     }
-    if (!gPort->initialised) {
+    if (!port->initialised) {
         clearPendingMachineActions();
-        informUser(tr("The design was not sent: the machine is not connected."));
+        tell(tr("The design was not sent: the machine is not connected."));
         return;
     }
-    if (countersUnknownFor(design) && !gPort->lockedtoother) {
+    if (countersUnknownFor(design) && !port->lockedtoother) {
         // The machine stepped counters that never came back: they are
         // read before the design goes, so no serial is marked twice.
         readCountersBeforeSync();
@@ -137,14 +93,14 @@ void RuvarUrovUrorurud::on_actionSync_triggered()
     commonviewfunc stream;
     if (stream.TestOutofWindow(design)) {
         clearPendingMachineActions();
-        informUser(tr("Design cound not be Synced with the machine. Some Blocks are going out of marking window. "
+        tell(tr("Design cound not be Synced with the machine. Some Blocks are going out of marking window. "
                       "Please correct that and sync again."));
         return;
     }
 
     // What goes now replaces what the machine holds: from here on the file
     // claims nothing until the machine confirms the new bytes.
-    gPort->machineDesign().transferStarted();
+    port->machineDesign().transferStarted();
     if (!saveBeforeSync()) {
         clearPendingMachineActions();
         if (design->DesignName() == QLatin1String(UntitledName)) {
@@ -153,15 +109,15 @@ void RuvarUrovUrorurud::on_actionSync_triggered()
             const int answer = custombox::showcustombox(
                 tr("The new design could not be synced to the machine. Do you want to discard this new design "
                    "and read the design from the machine?"),
-                tr("Cancel"), tr("Yes"), tr("No"), 0, this);
+                tr("Cancel"), tr("Yes"), tr("No"), 0, window);
             if (answer == 2) {
-                if (gPort->markinginprogress)
-                    showmarkinginprogress();
+                if (port->markinginprogress)
+                    showMarkingInProgress();
                 else
-                    gPort->getdesignnamefrommachine();
+                    port->getdesignnamefrommachine();
             }
         } else {
-            informUser(tr("Design cound not be Synced with the machine."));
+            tell(tr("Design cound not be Synced with the machine."));
         }
         return;
     }
@@ -170,70 +126,71 @@ void RuvarUrovUrorurud::on_actionSync_triggered()
     if (bytes.isEmpty()) {
         clearPendingMachineActions();
         const QString reason = stream.StreamError();
-        informUser(tr("Design cound not be Synced with the machine. There is some unknown problem with the design.")
+        tell(tr("Design cound not be Synced with the machine. There is some unknown problem with the design.")
                    + (reason.isEmpty() ? QString() : QStringLiteral("\n\n") + reason));
         return;
     }
     const bool barcodeCounter = gSoftDefaults && gSoftDefaults->barcodecounter;
 
     designbeingsent = design;
-    if (!gPort->senddesigntomachine(bytes)) {
+    if (!port->senddesigntomachine(bytes)) {
         designbeingsent = nullptr;
         clearPendingMachineActions();
-        informUser(gPort->markinginprogress
+        tell(port->markinginprogress
                        ? tr("The design was not sent: the machine is marking.")
                        : tr("The design was not sent: the machine is busy with another command. Please sync again."));
     }
 
     if (barcodeCounter && gSoftDefaults->maintoolbar)
-        informUser(tr("Current Design has a barcode block. The barcode block has a counter. A counter will not work "
+        tell(tr("Current Design has a barcode block. The barcode block has a counter. A counter will not work "
                       "in standalone working. You are required to keep this device continously connected to the "
                       "machine and use marking command from screen for counter to work."));
 }
 
-void RuvarUrovUrorurud::on_actionMark_Design_triggered()
+void MachineSession::mark() { startRun(false); }
+
+void MachineSession::simulate() { startRun(true); }
+
+// A run starts at once when the machine holds the design on show (or this
+// computer may not change what it holds); else the design goes first.
+void MachineSession::startRun(bool simulation)
 {
-    if (!gPort || !view->currentdesign)
+    designobj* design = host->designOnShow();
+    if (!port || !design)
         return;
-    if (gPort->lockedtoother || gPort->machineDesign().holds(view->currentdesign)) {
-        gPort->startmarkingaction();
+    if (port->lockedtoother || port->machineDesign().holds(design)) {
+        if (simulation)
+            port->startsimulation();
+        else
+            port->startmarkingaction();
         return;
     }
-    markaftersync = true;
-    on_actionSync_triggered();
+    if (simulation)
+        simulateaftersync = true;
+    else
+        markaftersync = true;
+    sync();
 }
 
-void RuvarUrovUrorurud::on_actionSimulate_Design_triggered()
+void MachineSession::designSent()
 {
-    if (!gPort || !view->currentdesign)
-        return;
-    if (gPort->lockedtoother || gPort->machineDesign().holds(view->currentdesign)) {
-        gPort->startsimulation();
-        return;
-    }
-    simulateaftersync = true;
-    on_actionSync_triggered();
-}
-
-void RuvarUrovUrorurud::DesignSentSuccessful()
-{
-    designobj* design = view->currentdesign;
+    designobj* design = host->designOnShow();
     const bool syncedHere = design && designbeingsent.data() == static_cast<QObject*>(design);
     designbeingsent = nullptr;
-    if (!design || !gPort) {
+    if (!design || !port) {
         clearPendingMachineActions();
         return;
     }
     // The bytes that went are compared with the bytes on show now: an edit
     // made while the design travelled keeps it unsynced, however the undo
     // history took it.
-    const bool onShowHeld = gPort->machineDesign().holds(design);
+    const bool onShowHeld = port->machineDesign().holds(design);
     design->SetLoadedDesign(onShowHeld);
     if (!onShowHeld) {
         if (syncedHere && (markaftersync || simulateaftersync)) {
             // The machine holds an older version: it gets the one on show
             // before it starts.
-            on_actionSync_triggered();
+            sync();
             return;
         }
         clearPendingMachineActions();
@@ -241,57 +198,52 @@ void RuvarUrovUrorurud::DesignSentSuccessful()
     }
     if (syncedHere) {
         // What the machine holds is what the file now says.
-        if (savecurrentdesign() && undogroup->activeStack())
-            undogroup->activeStack()->clear();
+        if (host->savecurrentdesign())
+            host->clearDesignHistory();
     } else {
         // A design opened and sent: when its file holds it unchanged, the
         // file learns that the machine holds it too.
         clearPendingMachineActions();
-        if (design->DesignName() != QLatin1String(UntitledName) && undogroup->isClean())
-            savecurrentdesign();
+        if (design->DesignName() != QLatin1String(UntitledName) && host->isDesignClean())
+            host->savecurrentdesign();
         return;
     }
     if (markaftersync)
-        gPort->startmarkingaction();
+        port->startmarkingaction();
     if (simulateaftersync)
-        gPort->startsimulation();
+        port->startsimulation();
     markaftersync = false;
     simulateaftersync = false;
 }
 
-void RuvarUrovUrorurud::lockForMarking(bool locked)
+void MachineSession::setMarkingLock(bool locked)
 {
     markinglocked = locked;
-    if (sidearea)
-        sidearea->setEnabled(!locked);
-    ui->toolBar->setEnabled(!locked);
-    ui->drawtoobar->setEnabled(!locked);
-    view->makeallitemsSelectable(!locked);
-    ui->menuBar->setEnabled(!locked);
+    host->lockForMarking(locked);
 }
 
-void RuvarUrovUrorurud::PrintBarcode()
+void MachineSession::PrintBarcode()
 {
-    designobj* design = view->currentdesign;
+    designobj* design = host->designOnShow();
     if (!design)
         return;
     commonviewfunc printer;
     const int result = printer.GenPRNTempFile(design);
     if (result != BarcodeJob::Printed) {
         qWarning().noquote() << "Barcode job not printed:" << result;
-        informUser(tr("The barcode label was not printed: %1. Marking goes on.").arg(barcodeFailure(result)));
+        tell(tr("The barcode label was not printed: %1. Marking goes on.").arg(barcodeFailure(result)));
     }
 }
 
-void RuvarUrovUrorurud::MarkingStatus(bool value)
+void MachineSession::markingStatus(bool value)
 {
     if (value) {
         // The machine repeats its progress report: the run is locked and
         // its label printed once.
         if (markinglocked)
             return;
-        lockForMarking(true);
-        if (view->currentdesign && view->currentdesign->IsBarcodePrinterBlockDefined())
+        setMarkingLock(true);
+        if (host->designOnShow() && host->designOnShow()->IsBarcodePrinterBlockDefined())
             PrintBarcode();
         return;
     }
@@ -299,14 +251,14 @@ void RuvarUrovUrorurud::MarkingStatus(bool value)
     // Only a run seen to start steps counters: one already ended by the
     // emergency stop or a lost link has stepped nothing on the machine.
     const bool runEnded = markinglocked;
-    lockForMarking(false);
-    if (!gPort)
+    setMarkingLock(false);
+    if (!port)
         return;
-    gPort->commandpending = false;
-    if (gPort->simulation || !runEnded)
+    port->commandpending = false;
+    if (port->simulation || !runEnded)
         return;
 
-    designobj* design = view->currentdesign;
+    designobj* design = host->designOnShow();
     if (!design)
         return;
     syncowed = false;
@@ -326,57 +278,57 @@ void RuvarUrovUrorurud::MarkingStatus(bool value)
     if (machineCounter)
         readCountersAfterMarking();
     else if (syncowed)
-        on_actionSync_triggered();
+        sync();
 }
 
-bool RuvarUrovUrorurud::countersUnknownFor(designobj* design) const
+bool MachineSession::countersUnknownFor(designobj* design) const
 {
     return design && !countersunknownfor.isEmpty() && design->DesignName() == countersunknownfor;
 }
 
-bool RuvarUrovUrorurud::areCountersUnknown() const { return countersUnknownFor(view->currentdesign); }
+bool MachineSession::areCountersUnknown() const { return countersUnknownFor(host->designOnShow()); }
 
-void RuvarUrovUrorurud::readCountersAfterMarking()
+void MachineSession::readCountersAfterMarking()
 {
-    designobj* design = view->currentdesign;
-    if (!gPort || !design)
+    designobj* design = host->designOnShow();
+    if (!port || !design)
         return;
     // Set first: a reply that never comes may end the link inside the call.
     awaitingcounters = true;
     countersbeforesync = false;
     countersunknownfor = design->DesignName();
-    gPort->getcountervaluesfrommachine();
+    port->getcountervaluesfrommachine();
 }
 
-void RuvarUrovUrorurud::readCountersBeforeSync()
+void MachineSession::readCountersBeforeSync()
 {
-    if (gPort->commandpending) {
+    if (port->commandpending) {
         clearPendingMachineActions();
-        informUser(tr("The design was not sent: the machine is busy with another command. Please sync again."));
+        tell(tr("The design was not sent: the machine is busy with another command. Please sync again."));
         return;
     }
     awaitingcounters = true;
     countersbeforesync = true;
-    gPort->getcountervaluesfrommachine();
+    port->getcountervaluesfrommachine();
 }
 
-void RuvarUrovUrorurud::countersReadFailed()
+void MachineSession::countersReadFailed()
 {
     if (!awaitingcounters)
         return;
     awaitingcounters = false;
     countersbeforesync = false;
     clearPendingMachineActions();
-    informUser(tr("The machine's counters could not be read: it did not answer, or the link was lost. The design %1 "
+    tell(tr("The machine's counters could not be read: it did not answer, or the link was lost. The design %1 "
                   "stays on show, and its counters are read from the machine before it is sent again, so that no "
                   "serial number is marked twice.")
                    .arg(countersunknownfor),
                true);
 }
 
-void RuvarUrovUrorurud::takeCountersBeforeSync(const QByteArray& counterBytes)
+void MachineSession::takeCountersBeforeSync(const QByteArray& counterBytes)
 {
-    designobj* design = view->currentdesign;
+    designobj* design = host->designOnShow();
     if (!design || !countersUnknownFor(design)) {
         clearPendingMachineActions();
         return;
@@ -400,7 +352,7 @@ void RuvarUrovUrorurud::takeCountersBeforeSync(const QByteArray& counterBytes)
                 .arg(behind.first->NameinList())
                 .arg(behind.second)
                 .arg(behind.first->CurrentValue()),
-            QString(), tr("Yes"), tr("No"), 1000, this);
+            QString(), tr("Yes"), tr("No"), 1000, window);
         if (answer != 2 && answer != 3) {
             clearPendingMachineActions();
             return;
@@ -410,27 +362,27 @@ void RuvarUrovUrorurud::takeCountersBeforeSync(const QByteArray& counterBytes)
     if (takeMachine) {
         commonviewfunc counters;
         counters.AssignCounterValues(design, counterBytes);
-        refreshalltextblocks();
+        refreshTextBlocks();
     }
     countersunknownfor.clear();
-    on_actionSync_triggered();
+    sync();
 }
 
-void RuvarUrovUrorurud::markingStopped(const QString& why)
+void MachineSession::markingStopped(const QString& why)
 {
     clearPendingMachineActions();
     if (!markinglocked)
         return;
-    lockForMarking(false);
-    informUser(why);
+    setMarkingLock(false);
+    tell(why);
 }
 
-void RuvarUrovUrorurud::markingEmergencyStopped()
+void MachineSession::markingEmergencyStopped()
 {
     markingStopped(tr("Marking stopped: the emergency stop of the machine was pressed. No counter was stepped."));
 }
 
-void RuvarUrovUrorurud::linkFailedForCycle(QString)
+void MachineSession::linkFailedForCycle()
 {
     // The failure itself is reported with the link's state; here only what
     // waited on the design is forgotten.
@@ -438,50 +390,25 @@ void RuvarUrovUrorurud::linkFailedForCycle(QString)
     designbeingsent = nullptr;
 }
 
-void RuvarUrovUrorurud::linkStateForCycle()
+void MachineSession::linkStateForCycle()
 {
-    if (!gPort || gPort->initialised)
+    if (!port || port->initialised)
         return;
     designbeingsent = nullptr;
     markingStopped(tr("Marking stopped: the link to the machine was lost. No counter was stepped."));
 }
 
-void RuvarUrovUrorurud::FaultDetected(bool isyaxis)
+void MachineSession::faultDetected(bool isyaxis)
 {
-    informUser(isyaxis ? tr("A Fault has been detected on Y Axis Driver. Stop using the machine and please consult "
+    tell(isyaxis ? tr("A Fault has been detected on Y Axis Driver. Stop using the machine and please consult "
                             "service technician.")
                        : tr("A Fault has been detected on X Axis Driver. Stop using the machine and please consult "
                             "service technician."),
                true);
 }
 
-void RuvarUrovUrorurud::showmarkinginprogress()
+void MachineSession::showMarkingInProgress()
 {
-    QMessageBox box(this);
-    box.setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint);
-    box.setIcon(QMessageBox::Information);
-    box.setText(tr("Marking in Progress. Wait..."));
-    box.setStandardButtons(QMessageBox::Ok);
-    box.exec();
-}
-
-void RuvarUrovUrorurud::DisplayProgress(int value, bool istotal, QString heading)
-{
-    if (value <= 0) {
-        removeSideArea();
-        return;
-    }
-    if (!istotal) {
-        if (auto* form = sidearea ? qobject_cast<progressbar*>(sidearea->widget()) : nullptr)
-            form->Setvalueofprogress(value);
-        return;
-    }
-    removeSideArea();
-    ensureSideArea();
-    sidearea->setEnabled(!markinglocked);
-    auto* form = new progressbar;
-    form->setObjectName(QStringLiteral("progressform"));
-    form->initprogress(value, heading);
-    sidearea->setWidget(form);
-    sidearea->show();
+    messagebox::tell(window, QMessageBox::Information, tr("Marking in Progress. Wait..."), QString(),
+                     messagebox::OkButton::NotDefault);
 }

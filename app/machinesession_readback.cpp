@@ -1,4 +1,4 @@
-// What the window does with what the machine sends back: its design as
+// What the machine session does with what the machine sends back: its design as
 // bytes, the name of its design (the local file of that name is opened),
 // counter values and the marking log; and the re-layout of all text blocks
 // that follows such reads.
@@ -7,27 +7,20 @@
 // refused before it becomes part of a path. A design rebuilt from the
 // machine's bytes never replaces a local file of its name, since the stream
 // does not carry everything the file holds.
-#include "ruvarurovurorurud.h"
+#include "machinesession.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
-#include <QUndoGroup>
-#include <QUndoStack>
 
-#include "commonfunctions.h"
 #include "commonviewfunc.h"
 #include "createmachinexml.h"
-#include "designresender.h"
 #include "designobj.h"
 #include "globals.h"
 #include "linecurvepathitem.h"
 #include "machinetype.h"
-#include "mymainscene.h"
-#include "mymainview.h"
 #include "portmasterallports.h"
-#include "readallxml.h"
 #include "safefilename.h"
 #include "softwaredefaults.h"
 #include "textpathitem.h"
@@ -48,24 +41,10 @@ bool isSymbolFont(textpathitem* text)
 
 } // namespace
 
-// A design read back becomes the one on show, with a fresh undo history.
-void RuvarUrovUrorurud::showreadbackdesign()
+void MachineSession::designBytesReceived(const QByteArray& recdbytes)
 {
-    designResender()->stop();
-    view->adddesignblkstoscene(gDesign);
-    view->mainscene->designname = gDesign->DesignName();
-    view->initialiseundostack();
-    view->mainscene->update();
-    undogroup->addStack(view->undostack);
-    undogroup->setActiveStack(view->undostack);
-    if (gSoftDefaults)
-        gSoftDefaults->CurrentDesign = gDesign->DesignName();
-}
-
-void RuvarUrovUrorurud::DesignBytesRecieved(QByteArray recdbytes)
-{
-    if (gPort)
-        gPort->commandpending = false;
+    if (port)
+        port->commandpending = false;
 
     // Read into a scratch design first: a stream that cannot be read, or a
     // name that is no plain file name, changes nothing on show or on disk.
@@ -78,72 +57,59 @@ void RuvarUrovUrorurud::DesignBytesRecieved(QByteArray recdbytes)
         scratch.setBlocks({});
         qDeleteAll(made);
         if (reader.LastReadStatus() == commonviewfunc::StreamReadStatus::Refused) {
-            showlinkmessage(tr("The design from the machine could not be read: %1").arg(reader.StreamError()), true);
+            tell(tr("The design from the machine could not be read: %1").arg(reader.StreamError()), true);
             return;
         }
         name = scratch.DesignName();
     }
     if (!isSafeFileName(name)) {
-        showlinkmessage(tr("The machine's design is named \"%1\", which is not a plain file name. Nothing was read "
+        tell(tr("The machine's design is named \"%1\", which is not a plain file name. Nothing was read "
                            "or written.")
                             .arg(name),
                         true);
         return;
     }
-    if (!maySetAsideDesign())
+    if (!host->maySetAsideDesign())
         return;
 
-    createnewdesign();
+    host->createnewdesign();
     commonviewfunc builder;
     const bool skipped = builder.MaketheDesignfromBytes(gDesign, recdbytes);
-    view->mainscene->designname = gDesign->DesignName();
-    const QList<baseblockentity*> blocks = gDesign->blocks();
-    for (baseblockentity* block : blocks) {
-        if (auto* text = qobject_cast<textpathitem*>(block)) {
-            view->addtextobject(text);
-        } else if (auto* path = qobject_cast<linecurvepathitem*>(block)) {
-            if (path->TypeofBlock() == CommonFunctions::Vector)
-                view->addvectorblock(path);
-            else if (path->TypeofBlock() == CommonFunctions::Point)
-                view->addpointblock(path);
-        }
-    }
-    view->mainscene->clearSelection();
-    view->mainscene->update();
+    host->showBlocksReadBack();
 
     if (!skipped) {
         // The design on show is the machine's own, as it holds it.
-        if (gPort)
-            gPort->machineDesign().confirmDesign(gDesign);
+        if (port)
+            port->machineDesign().confirmDesign(gDesign);
         if (QFileInfo::exists(designFilePath(name))) {
             // The local file may hold more than the stream carries: it stays,
             // and the machine's copy is on show as unsaved changes.
-            view->undostack->resetClean();
-            showlinkmessage(tr("The design %1 from the machine is shown unsaved: a design of that name is already "
+            host->markDesignUnsaved();
+            tell(tr("The design %1 from the machine is shown unsaved: a design of that name is already "
                                "on this computer and was kept as it is.")
                                 .arg(name));
         } else {
-            savecurrentdesign();
+            host->savecurrentdesign();
         }
         return;
     }
-    if (gPort && gPort->lockedtoother) {
-        showlinkmessage(tr("Some Blocks had problems. The problematic blocks are skipped."), true);
+    if (port && port->lockedtoother) {
+        tell(tr("Some Blocks had problems. The problematic blocks are skipped."), true);
         return;
     }
-    showlinkmessage(tr("Some Blocks had problems. The problematic blocks are skipped. Switch OFF the machine. Wait "
+    tell(tr("Some Blocks had problems. The problematic blocks are skipped. Switch OFF the machine. Wait "
                        "till the app disconnects from machine. Then restart the machine. When WIFI is connected, "
                        "then Re-Connect the machine. Do not shut down the APP during this process."),
                     true);
     senddesignaftersetup = true;
 }
 
-void RuvarUrovUrorurud::DesignNameReceived(QByteArray recdbytes)
+void MachineSession::designNameReceived(const QByteArray& recdbytes)
 {
     qDebug() << "Design name received" << recdbytes;
     QCoreApplication::processEvents();
-    if (gPort)
-        gPort->commandpending = false;
+    if (port)
+        port->commandpending = false;
 
     // The first two bytes are not part of the name; it ends at its first
     // zero byte.
@@ -153,21 +119,20 @@ void RuvarUrovUrorurud::DesignNameReceived(QByteArray recdbytes)
         field.truncate(zero);
     const QString name = QString::fromLatin1(field).trimmed();
     if (!isSafeFileName(name)) {
-        showlinkmessage(tr("The machine names its design \"%1\", which is not a plain file name. Nothing was opened.")
+        tell(tr("The machine names its design \"%1\", which is not a plain file name. Nothing was opened.")
                             .arg(name),
                         true);
         return;
     }
-    if (!maySetAsideDesign())
+    if (!host->maySetAsideDesign())
         return;
 
     const QString path = designFilePath(name);
     qDebug() << path;
     if (QFileInfo(path).isFile()) {
-        createnewdesign();
-        readallxml reader;
-        if (!reader.readdesignxml(path, gDesign, view, true)) {
-            showlinkmessage(tr("Some Problem in opening the Design. \nOpened a New Design Instead."));
+        host->createnewdesign();
+        if (!host->readDesignFile(path)) {
+            tell(tr("Some Problem in opening the Design. \nOpened a New Design Instead."));
             return;
         }
         // Counters the machine steps itself come from the machine first;
@@ -176,27 +141,27 @@ void RuvarUrovUrorurud::DesignNameReceived(QByteArray recdbytes)
         for (baseblockentity* block : blocks) {
             auto* text = qobject_cast<textpathitem*>(block);
             if (text && text->isCounterPresent() && !isSymbolFont(text)) {
-                if (gPort)
-                    gPort->getcountervaluesfrommachine();
+                if (port)
+                    port->getcountervaluesfrommachine();
                 return;
             }
         }
-        showreadbackdesign();
+        host->showreadbackdesign();
         createmachinexml writer;
         writer.CreateSoftPrefXML(gSoftDefaults);
-        refreshalltextblocks();
+        refreshTextBlocks();
         return;
     }
-    createnewdesign();
-    showreadbackdesign();
-    refreshalltextblocks();
-    showlinkmessage(tr("The design %1 does not exist in this device, opened a new design instead.").arg(name));
+    host->createnewdesign();
+    host->showreadbackdesign();
+    refreshTextBlocks();
+    tell(tr("The design %1 does not exist in this device, opened a new design instead.").arg(name));
 }
 
-void RuvarUrovUrorurud::CounterBytesReceived(QByteArray recdbytes)
+void MachineSession::counterBytesReceived(const QByteArray& recdbytes)
 {
-    if (gPort)
-        gPort->commandpending = false;
+    if (port)
+        port->commandpending = false;
     awaitingcounters = false;
     if (countersbeforesync) {
         countersbeforesync = false;
@@ -208,21 +173,21 @@ void RuvarUrovUrorurud::CounterBytesReceived(QByteArray recdbytes)
         countersunknownfor.clear();
     // The machine steps its own counters: a design it held before holds
     // the machine's values after, and nothing else changed.
-    const bool held = gPort && gPort->machineDesign().holds(gDesign);
+    const bool held = port && port->machineDesign().holds(gDesign);
     if (!recdbytes.isEmpty()) {
         commonviewfunc counters;
         counters.AssignCounterValues(gDesign, recdbytes);
         if (held)
-            gPort->machineDesign().confirmDesign(gDesign);
+            port->machineDesign().confirmDesign(gDesign);
     }
     // The texts are laid out with their new values before the file is
     // written, so it holds the marking strings and outlines of those values.
-    refreshalltextblocks();
-    const bool unsaved = !recdbytes.isEmpty() && !savecurrentdesign();
-    showreadbackdesign();
+    refreshTextBlocks();
+    const bool unsaved = !recdbytes.isEmpty() && !host->savecurrentdesign();
+    host->showreadbackdesign();
     // New counter values that could not be written stay unsaved changes.
     if (unsaved)
-        view->undostack->resetClean();
+        host->markDesignUnsaved();
     {
         createmachinexml writer;
         writer.CreateSoftPrefXML(gSoftDefaults);
@@ -230,11 +195,11 @@ void RuvarUrovUrorurud::CounterBytesReceived(QByteArray recdbytes)
     qDebug() << "Sync Status" << (syncowed ? "true" : "false");
     if (syncowed) {
         syncowed = false;
-        on_actionSync_triggered();
+        sync();
     }
 }
 
-void RuvarUrovUrorurud::LogBytesRecieved(QByteArray recdbytes)
+void MachineSession::logBytesReceived(const QByteArray& recdbytes)
 {
     if (recdbytes.isEmpty())
         return;
@@ -245,7 +210,7 @@ void RuvarUrovUrorurud::LogBytesRecieved(QByteArray recdbytes)
     commonviewfunc writer;
     QString reason;
     if (!writer.CreateLogfilefrombytes(recdbytes, base, &reason))
-        showlinkmessage(tr("The marking log could not be written to %1: %2")
+        tell(tr("The marking log could not be written to %1: %2")
                             .arg(QDir::toNativeSeparators(gCSVFolder + base + QStringLiteral(".csv")), reason),
                         true);
 }
@@ -253,7 +218,7 @@ void RuvarUrovUrorurud::LogBytesRecieved(QByteArray recdbytes)
 // Every text block is laid out again with its codes expanded, and every
 // block is tested against the marking window; those outside are reported
 // together once the walk is done.
-void RuvarUrovUrorurud::refreshalltextblocks()
+void MachineSession::refreshTextBlocks()
 {
     if (!gDesign || !gMachine)
         return;
@@ -277,9 +242,9 @@ void RuvarUrovUrorurud::refreshalltextblocks()
         if (out)
             outside << tr("%1: %2").arg(i + 1).arg(block->NameinList());
     }
-    view->mainscene->update();
+    host->repaintDesign();
     if (!outside.isEmpty()) {
-        showlinkmessage(tr("These blocks lie outside the marking window:\n%1").arg(outside.join(QLatin1Char('\n'))),
+        tell(tr("These blocks lie outside the marking window:\n%1").arg(outside.join(QLatin1Char('\n'))),
                         true);
     }
 }
