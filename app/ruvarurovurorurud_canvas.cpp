@@ -21,6 +21,7 @@
 #include "globals.h"
 #include "mylistofblocks.h"
 #include "mymainscene.h"
+#include "designeditor.h"
 #include "mymainview.h"
 #include "nongraphicentity.h"
 #include "portmasterallports.h"
@@ -52,12 +53,12 @@ void RuvarUrovUrorurud::armtool(QAction* tool, int mode, bool setoptions, bool c
     }
     view->viewport()->setCursor(Qt::CrossCursor);
     view->makeallitemsSelectable(false);
-    view->toolmode = mode;
-    view->toolstate = 0;
+    view->editor->toolmode = mode;
+    view->editor->toolstate = 0;
     if (setoptions) {
-        view->iscircular = circular;
-        view->isdatamatrix = datamatrix;
-        view->isqrcode = qrcode;
+        view->editor->iscircular = circular;
+        view->editor->isdatamatrix = datamatrix;
+        view->editor->isqrcode = qrcode;
     }
 }
 
@@ -65,11 +66,11 @@ void RuvarUrovUrorurud::disarmtools()
 {
     view->viewport()->setCursor(Qt::ArrowCursor);
     view->makeallitemsSelectable(true);
-    view->toolmode = 7;
-    view->toolstate = 3;
-    view->iscircular = false;
-    view->isdatamatrix = false;
-    view->isqrcode = false;
+    view->editor->toolmode = 7;
+    view->editor->toolstate = 3;
+    view->editor->iscircular = false;
+    view->editor->isdatamatrix = false;
+    view->editor->isqrcode = false;
 }
 
 void RuvarUrovUrorurud::on_actionAddTextBlock_triggered()
@@ -79,7 +80,7 @@ void RuvarUrovUrorurud::on_actionAddTextBlock_triggered()
         for (QGraphicsItem* item : view->mainscene->selectedItems()) {
             auto* text = dynamic_cast<textpathitem*>(item);
             if (text && !text->isCircularText() && !text->isBarcodeFont()) {
-                view->heldtextitem = text;
+                view->editor->heldtextitem = text;
                 break;
             }
         }
@@ -114,9 +115,9 @@ void RuvarUrovUrorurud::on_actionAdd_Point_Block_triggered()
 
 void RuvarUrovUrorurud::on_actionStartSwitch_triggered()
 {
-    view->toolmode = 13;
-    view->toolstate = 0;
-    view->addnongraphicobject();
+    view->editor->toolmode = 13;
+    view->editor->toolstate = 0;
+    view->editor->addnongraphicobject();
     QMessageBox box(QMessageBox::Information, QString(), tr("Start Switch Block added to the Design."),
                     QMessageBox::Ok, this, Qt::Dialog | Qt::WindowStaysOnTopHint);
     box.setWindowModality(Qt::ApplicationModal);
@@ -125,9 +126,9 @@ void RuvarUrovUrorurud::on_actionStartSwitch_triggered()
 
 void RuvarUrovUrorurud::on_actionInsert_Barcode_Printer_Block_triggered()
 {
-    view->toolmode = 15;
-    view->toolstate = 0;
-    view->addnongraphicobject();
+    view->editor->toolmode = 15;
+    view->editor->toolstate = 0;
+    view->editor->addnongraphicobject();
 }
 
 // The bar shows only while it has something to say, so the canvas keeps
@@ -314,7 +315,7 @@ void RuvarUrovUrorurud::listclicked(QModelIndex index) { selectlistrow(index.row
 
 void RuvarUrovUrorurud::listitemdropped(int from, int to)
 {
-    view->onlistitemdropped(from, to);
+    view->editor->onlistitemdropped(from, to);
     selectlistrow(to);
 }
 

@@ -27,6 +27,7 @@
 #include "dialog.h"
 #include "globals.h"
 #include "mymainscene.h"
+#include "designeditor.h"
 #include "mymainview.h"
 #include "portmasterallports.h"
 #include "rapidinputdialog.h"
@@ -85,9 +86,9 @@ void RuvarUrovUrorurud::showDesign(designobj* design)
     if (resender)
         resender->stop();
     view->mainscene->clearSelection();
-    if (view->undostack)
-        undogroup->removeStack(view->undostack);
-    view->removeundostack();
+    if (view->editor->undostack)
+        undogroup->removeStack(view->editor->undostack);
+    view->editor->removeundostack();
     designobj* old = gDesign;
     view->currentdesign = nullptr;
     gDesign = design;
@@ -95,10 +96,10 @@ void RuvarUrovUrorurud::showDesign(designobj* design)
 
     view->currentdesign = design;
     view->mainscene->designname = design->DesignName();
-    view->adddesignblkstoscene(design);
-    view->initialiseundostack();
-    undogroup->addStack(view->undostack);
-    undogroup->setActiveStack(view->undostack);
+    view->editor->adddesignblkstoscene(design);
+    view->editor->initialiseundostack();
+    undogroup->addStack(view->editor->undostack);
+    undogroup->setActiveStack(view->editor->undostack);
     view->mainscene->update();
     storeCurrentDesignName();
     closeSideArea();
@@ -322,8 +323,8 @@ void RuvarUrovUrorurud::opendesigns(QString path)
     readallxml reader;
     bool read = false;
     {
-        const QSignalBlocker quiet(view);
-        read = reader.readdesignxml(path, opened, view, true);
+        const QSignalBlocker quiet(view->editor);
+        read = reader.readdesignxml(path, opened, view->editor, true);
     }
     if (!read) {
         delete opened;

@@ -27,6 +27,7 @@
 #include "logoprop.h"
 #include "mylistofblocks.h"
 #include "mymainscene.h"
+#include "designeditor.h"
 #include "mymainview.h"
 #include "pointprop.h"
 #include "rapidjog.h"
@@ -67,7 +68,7 @@ QWidget* RuvarUrovUrorurud::makeOtherPanel(OtherPanel kind, baseblockentity* blo
             auto* panel = new barcodeprinterDialog(printer, design, nullptr);
             // The panel's edits are undo steps like any other: Save, Sync
             // and the quit question see them.
-            connect(panel, &barcodeprinterDialog::editRequested, view, &mymainview::changebarcodeprinter);
+            connect(panel, &barcodeprinterDialog::editRequested, view->editor, &designeditor::changebarcodeprinter);
             return panel;
         }
         return nullptr;
@@ -175,7 +176,7 @@ void RuvarUrovUrorurud::on_multipleitemselected()
             return;
         auto* panel = new textprop;
         panel->populatevalues(text, view->currentdesign.data());
-        connect(panel, &textprop::UpdateTextItem, view, &mymainview::UpdateTextItem);
+        connect(panel, &textprop::UpdateTextItem, view->editor, &designeditor::UpdateTextItem);
         showPanel(panel);
     } else if (block->isPoint()) {
         showPanel(makeOtherPanel(OtherPanel::Point, block));
@@ -305,13 +306,13 @@ void RuvarUrovUrorurud::on_actionErase_Block_triggered()
     if (chosenOffCanvas) {
         blockselected = false;
         if (selectednongraphblock)
-            view->on_erasebuttonpressed(selectednongraphblock.data());
+            view->editor->on_erasebuttonpressed(selectednongraphblock.data());
         selectedblock = nullptr;
         selectednongraphblock = nullptr;
         on_noitemselected();
         return;
     }
-    view->on_erasebuttonpressed();
+    view->editor->on_erasebuttonpressed();
 }
 
 void RuvarUrovUrorurud::on_actionErase_Block_1_triggered() { on_actionErase_Block_triggered(); }

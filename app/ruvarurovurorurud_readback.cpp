@@ -25,6 +25,7 @@
 #include "linecurvepathitem.h"
 #include "machinetype.h"
 #include "mymainscene.h"
+#include "designeditor.h"
 #include "mymainview.h"
 #include "portmasterallports.h"
 #include "readallxml.h"
@@ -52,12 +53,12 @@ bool isSymbolFont(textpathitem* text)
 void RuvarUrovUrorurud::showreadbackdesign()
 {
     designResender()->stop();
-    view->adddesignblkstoscene(gDesign);
+    view->editor->adddesignblkstoscene(gDesign);
     view->mainscene->designname = gDesign->DesignName();
-    view->initialiseundostack();
+    view->editor->initialiseundostack();
     view->mainscene->update();
-    undogroup->addStack(view->undostack);
-    undogroup->setActiveStack(view->undostack);
+    undogroup->addStack(view->editor->undostack);
+    undogroup->setActiveStack(view->editor->undostack);
     if (gSoftDefaults)
         gSoftDefaults->CurrentDesign = gDesign->DesignName();
 }
@@ -100,12 +101,12 @@ void RuvarUrovUrorurud::DesignBytesRecieved(QByteArray recdbytes)
     const QList<baseblockentity*> blocks = gDesign->blocks();
     for (baseblockentity* block : blocks) {
         if (auto* text = qobject_cast<textpathitem*>(block)) {
-            view->addtextobject(text);
+            view->editor->addtextobject(text);
         } else if (auto* path = qobject_cast<linecurvepathitem*>(block)) {
             if (path->TypeofBlock() == CommonFunctions::Vector)
-                view->addvectorblock(path);
+                view->editor->addvectorblock(path);
             else if (path->TypeofBlock() == CommonFunctions::Point)
-                view->addpointblock(path);
+                view->editor->addpointblock(path);
         }
     }
     view->mainscene->clearSelection();
@@ -118,7 +119,7 @@ void RuvarUrovUrorurud::DesignBytesRecieved(QByteArray recdbytes)
         if (QFileInfo::exists(designFilePath(name))) {
             // The local file may hold more than the stream carries: it stays,
             // and the machine's copy is on show as unsaved changes.
-            view->undostack->resetClean();
+            view->editor->undostack->resetClean();
             showlinkmessage(tr("The design %1 from the machine is shown unsaved: a design of that name is already "
                                "on this computer and was kept as it is.")
                                 .arg(name));
@@ -166,7 +167,7 @@ void RuvarUrovUrorurud::DesignNameReceived(QByteArray recdbytes)
     if (QFileInfo(path).isFile()) {
         createnewdesign();
         readallxml reader;
-        if (!reader.readdesignxml(path, gDesign, view, true)) {
+        if (!reader.readdesignxml(path, gDesign, view->editor, true)) {
             showlinkmessage(tr("Some Problem in opening the Design. \nOpened a New Design Instead."));
             return;
         }
@@ -222,7 +223,7 @@ void RuvarUrovUrorurud::CounterBytesReceived(QByteArray recdbytes)
     showreadbackdesign();
     // New counter values that could not be written stay unsaved changes.
     if (unsaved)
-        view->undostack->resetClean();
+        view->editor->undostack->resetClean();
     {
         createmachinexml writer;
         writer.CreateSoftPrefXML(gSoftDefaults);

@@ -9,7 +9,7 @@
 #include <cmath>
 
 #include "basegraphicentity.h"
-#include "mymainview.h"
+#include "designeditor.h"
 
 // Helpers shared by the canvas's edit commands.
 namespace editcmdsupport {
@@ -22,8 +22,8 @@ namespace editcmdsupport {
 class gesturechain
 {
 public:
-    explicit gesturechain(const mymainview* view)
-        : gesture(view ? view->gesture() : mymainview::editgesture())
+    explicit gesturechain(const designeditor* editor)
+        : gesture(editor ? editor->gesture() : mymainview::editgesture())
     {
     }
     virtual ~gesturechain() = default;
@@ -55,10 +55,10 @@ inline void repaint(QGraphicsScene* scene, const QRectF& before, basegraphicenti
         scene->update(before | blockrect(block));
 }
 
-inline void notify(mymainview* view, baseblockentity* block)
+inline void notify(designeditor* editor, baseblockentity* block)
 {
-    if (view)
-        emit view->updatevalues(block, true);
+    if (editor)
+        emit editor->updatevalues(block, true);
 }
 
 inline bool finite(double v) { return std::isfinite(v); }

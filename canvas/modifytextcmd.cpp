@@ -8,7 +8,7 @@
 #include "commonviewfunc.h"
 #include "editcmdsupport.h"
 #include "mymainscene.h"
-#include "mymainview.h"
+#include "designeditor.h"
 #include "textcmdsupport.h"
 #include "textpathitem.h"
 
@@ -16,10 +16,10 @@ namespace {
 
 }
 
-modifytextcmd::modifytextcmd(textpathitem* block, mtp oldValues, mymainview* view, QUndoCommand* parent)
+modifytextcmd::modifytextcmd(textpathitem* block, mtp oldValues, designeditor* editor, QUndoCommand* parent)
     : QUndoCommand(parent)
     , block(block)
-    , view(view)
+    , editor(editor)
     , oldpath(block->path())
     , oldrecord(oldValues)
 {
@@ -138,8 +138,8 @@ void modifytextcmd::apply(const mtp& r, const QPainterPath& path)
     block->SetResetJulianDay(r.resetjulianday);
     if (block->isSelected())
         block->NodesVisibility(true);
-    editcmdsupport::repaint(view ? view->mainscene : nullptr, before, block);
-    editcmdsupport::notify(view, block);
+    editcmdsupport::repaint(editor ? editor->scene() : nullptr, before, block);
+    editcmdsupport::notify(editor, block);
 }
 
 void modifytextcmd::redo() { apply(newrecord, newpath); }

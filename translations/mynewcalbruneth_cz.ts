@@ -1641,7 +1641,7 @@ Opened a New Design Instead.</source>
     </message>
 </context>
 <context>
-    <name>mymainview</name>
+    <name>designeditor</name>
     <message>
         <source>Select PLT File from the List</source>
         <translation>Vyberte soubor PLT ze seznamu</translation>

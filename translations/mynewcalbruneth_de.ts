@@ -1649,7 +1649,7 @@ Stattdessen wurde ein neues Design geöffnet.</translation>
     </message>
 </context>
 <context>
-    <name>mymainview</name>
+    <name>designeditor</name>
     <message>
         <source>Select PLT File from the List</source>
         <translation>PLT-Datei aus der Liste wählen</translation>

@@ -1649,7 +1649,7 @@ Se abrió un diseño nuevo en su lugar.</translation>
     </message>
 </context>
 <context>
-    <name>mymainview</name>
+    <name>designeditor</name>
     <message>
         <source>Select PLT File from the List</source>
         <translation>Seleccione un archivo PLT de la lista</translation>

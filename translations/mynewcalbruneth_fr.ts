@@ -1649,7 +1649,7 @@ Un nouveau dessin a été ouvert à la place.</translation>
     </message>
 </context>
 <context>
-    <name>mymainview</name>
+    <name>designeditor</name>
     <message>
         <source>Select PLT File from the List</source>
         <translation>Choisissez un fichier PLT dans la liste</translation>

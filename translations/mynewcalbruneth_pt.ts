@@ -1649,7 +1649,7 @@ Um novo desenho foi aberto no lugar.</translation>
     </message>
 </context>
 <context>
-    <name>mymainview</name>
+    <name>designeditor</name>
     <message>
         <source>Select PLT File from the List</source>
         <translation>Selecione um arquivo PLT da lista</translation>

@@ -1649,7 +1649,7 @@ Opened a New Design Instead.</source>
     </message>
 </context>
 <context>
-    <name>mymainview</name>
+    <name>designeditor</name>
     <message>
         <source>Select PLT File from the List</source>
         <translation>Выберите файл PLT из списка</translation>

@@ -1649,7 +1649,7 @@ Opened a New Design Instead.</source>
     </message>
 </context>
 <context>
-    <name>mymainview</name>
+    <name>designeditor</name>
     <message>
         <source>Select PLT File from the List</source>
         <translation>从列表中选择 PLT 文件</translation>
