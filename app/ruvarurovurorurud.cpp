@@ -69,6 +69,7 @@ RuvarUrovUrorurud::RuvarUrovUrorurud(QWidget* parent)
     connect(undogroup, &QUndoGroup::cleanChanged, this, &RuvarUrovUrorurud::cleanchanged);
 
     view = createCanvasView();
+    panels = createPanelHost();
     undogroup->addStack(view->editor->undostack);
     undogroup->setActiveStack(view->editor->undostack);
     on_canUndoChanged(undogroup->canUndo());

@@ -17,6 +17,7 @@
 
 #include "aboutapp.h"
 #include "basegraphicentity.h"
+#include "commonfunctions.h"
 #include "designobj.h"
 #include "globals.h"
 #include "mylistofblocks.h"
@@ -27,6 +28,7 @@
 #include "portmasterallports.h"
 #include "qruler.h"
 #include "rapidscroll.h"
+#include "sidepanelhost.h"
 #include "softwaredefaults.h"
 #include "textpathitem.h"
 #include "ui_ruvarurovurorurud.h"
@@ -53,24 +55,17 @@ void RuvarUrovUrorurud::armtool(QAction* tool, int mode, bool setoptions, bool c
     }
     view->viewport()->setCursor(Qt::CrossCursor);
     view->makeallitemsSelectable(false);
-    view->editor->toolmode = mode;
-    view->editor->toolstate = 0;
-    if (setoptions) {
-        view->editor->iscircular = circular;
-        view->editor->isdatamatrix = datamatrix;
-        view->editor->isqrcode = qrcode;
-    }
+    if (setoptions)
+        view->editor->arm(mode, circular, datamatrix, qrcode);
+    else
+        view->editor->arm(mode);
 }
 
 void RuvarUrovUrorurud::disarmtools()
 {
     view->viewport()->setCursor(Qt::ArrowCursor);
     view->makeallitemsSelectable(true);
-    view->editor->toolmode = 7;
-    view->editor->toolstate = 3;
-    view->editor->iscircular = false;
-    view->editor->isdatamatrix = false;
-    view->editor->isqrcode = false;
+    view->editor->disarm();
 }
 
 void RuvarUrovUrorurud::on_actionAddTextBlock_triggered()
@@ -115,9 +110,7 @@ void RuvarUrovUrorurud::on_actionAdd_Point_Block_triggered()
 
 void RuvarUrovUrorurud::on_actionStartSwitch_triggered()
 {
-    view->editor->toolmode = 13;
-    view->editor->toolstate = 0;
-    view->editor->addnongraphicobject();
+    view->editor->placeoffcanvas(CommonFunctions::StartSwitch);
     QMessageBox box(QMessageBox::Information, QString(), tr("Start Switch Block added to the Design."),
                     QMessageBox::Ok, this, Qt::Dialog | Qt::WindowStaysOnTopHint);
     box.setWindowModality(Qt::ApplicationModal);
@@ -126,9 +119,7 @@ void RuvarUrovUrorurud::on_actionStartSwitch_triggered()
 
 void RuvarUrovUrorurud::on_actionInsert_Barcode_Printer_Block_triggered()
 {
-    view->editor->toolmode = 15;
-    view->editor->toolstate = 0;
-    view->editor->addnongraphicobject();
+    view->editor->placeoffcanvas(CommonFunctions::BarPrinter);
 }
 
 // The bar shows only while it has something to say, so the canvas keeps
@@ -171,8 +162,8 @@ void RuvarUrovUrorurud::graphitemcreated(baseblockentity* block)
     if (!view->currentdesign)
         return;
     view->currentdesign->AddBlocktoList(block);
-    if (sideAreaHoldsList())
-        listofblocks->followDesign(view->currentdesign);
+    if (panels->showsList())
+        panels->blockList()->followDesign(view->currentdesign);
 }
 
 void RuvarUrovUrorurud::objremovescene(baseblockentity* block)
@@ -180,9 +171,9 @@ void RuvarUrovUrorurud::objremovescene(baseblockentity* block)
     if (!view->currentdesign)
         return;
     view->currentdesign->RemoveBlockfromList(block);
-    if (sideAreaHoldsList()) {
+    if (panels->showsList()) {
         view->currentdesign->RepopulateList();
-        listofblocks->update();
+        panels->blockList()->update();
     }
 }
 
@@ -190,7 +181,7 @@ void RuvarUrovUrorurud::objinsertscene(baseblockentity* block)
 {
     if (view->currentdesign) {
         view->currentdesign->AddBlocktoList(block);
-        if (sideAreaHoldsList())
+        if (panels->showsList())
             view->currentdesign->RepopulateList();
     }
     view->makeallitemsSelectable(true);
@@ -200,7 +191,7 @@ void RuvarUrovUrorurud::objinsertsceneat(int place, baseblockentity* block)
 {
     if (view->currentdesign) {
         view->currentdesign->InsertBlockintoList(place, block);
-        if (sideAreaHoldsList())
+        if (panels->showsList())
             view->currentdesign->RepopulateList();
     }
     view->makeallitemsSelectable(true);
@@ -281,68 +272,11 @@ void RuvarUrovUrorurud::showSideArea()
     QTimer::singleShot(0, this, &RuvarUrovUrorurud::fitMarkingWindow);
 }
 
-bool RuvarUrovUrorurud::sideAreaHoldsList() const
-{
-    return sidearea && sidearea->isVisible() && listofblocks && sidearea->widget() == listofblocks;
-}
-
-void RuvarUrovUrorurud::on_actionListview_triggered(bool)
-{
-    view->mainscene->clearSelection();
-    showSideArea();
-    delete sidearea->takeWidget();
-
-    listofblocks = new mylistofblocks(this);
-    listofblocks->setObjectName(QStringLiteral("listofblocks"));
-    connect(listofblocks, &mylistofblocks::listitemdropped, this, &RuvarUrovUrorurud::listitemdropped);
-    connect(listofblocks, &QAbstractItemView::clicked, this, &RuvarUrovUrorurud::listclicked);
-    sidearea->setWidget(listofblocks);
-    sidearea->setWidgetResizable(true);
-
-    if (view->currentdesign)
-        listofblocks->followDesign(view->currentdesign);
-    blocklistflag = true;
-}
-
 void RuvarUrovUrorurud::fitMarkingWindow()
 {
     if (centralWidget() && centralWidget()->layout())
         centralWidget()->layout()->activate();
     view->fitWithMargin(mymainscene::markingwindow());
-}
-
-void RuvarUrovUrorurud::listclicked(QModelIndex index) { selectlistrow(index.row()); }
-
-void RuvarUrovUrorurud::listitemdropped(int from, int to)
-{
-    view->editor->onlistitemdropped(from, to);
-    selectlistrow(to);
-}
-
-void RuvarUrovUrorurud::selectlistrow(int row)
-{
-    view->mousereleased = false;
-    blockselected = false;
-    selectedblock = nullptr;
-    designobj* design = view->currentdesign;
-    if (!design)
-        return;
-    for (baseblockentity* block : design->blocks()) {
-        if (auto* graphic = dynamic_cast<basegraphicentity*>(block))
-            graphic->setSelected(false);
-    }
-    baseblockentity* block = design->GetBlockfromList(row);
-    if (auto* graphic = dynamic_cast<basegraphicentity*>(block)) {
-        graphic->setSelected(true);
-        return;
-    }
-    if (auto* nongraphic = dynamic_cast<nongraphicentity*>(block)) {
-        ui->actionErase_Block->setEnabled(true);
-        ui->actionErase_Block_1->setEnabled(true);
-        blockselected = true;
-        selectedblock = nongraphic;
-        selectednongraphblock = nongraphic;
-    }
 }
 
 void RuvarUrovUrorurud::ChangeDisplayMode()

@@ -105,16 +105,6 @@ void RuvarUrovUrorurud::showDesign(designobj* design)
     closeSideArea();
 }
 
-void RuvarUrovUrorurud::closeSideArea()
-{
-    removeSideArea();
-    blocklistflag = false;
-    if (ui->actionListview->isCheckable()) {
-        const QSignalBlocker blocker(ui->actionListview);
-        ui->actionListview->setChecked(false);
-    }
-}
-
 void RuvarUrovUrorurud::storeCurrentDesignName()
 {
     if (!gSoftDefaults || !gDesign)

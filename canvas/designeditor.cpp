@@ -304,6 +304,34 @@ void designeditor::adddesignblkstoscene(designobj* design)
 
 // --- placing new blocks -------------------------------------------------------
 
+void designeditor::arm(int mode)
+{
+    toolmode = mode;
+    toolstate = 0;
+}
+
+void designeditor::arm(int mode, bool circular, bool datamatrix, bool qrcode)
+{
+    arm(mode);
+    iscircular = circular;
+    isdatamatrix = datamatrix;
+    isqrcode = qrcode;
+}
+
+void designeditor::disarm()
+{
+    backtorest();
+    iscircular = false;
+    isdatamatrix = false;
+    isqrcode = false;
+}
+
+void designeditor::placeoffcanvas(int mode)
+{
+    arm(mode);
+    addnongraphicobject();
+}
+
 void designeditor::place(QPointF point)
 {
     switch (toolmode) {
@@ -442,101 +470,71 @@ bool designeditor::editable(baseblockentity* block) const
 
 void designeditor::push(QUndoCommand* command) { undostack->push(command); }
 
-void designeditor::movetheentity(basegraphicentity* block, bool final, double dx, double dy)
+// Whether an edit of the block with these values may go on the stack; values
+// that are not numbers (or out of range) are refused, and the log says so.
+bool designeditor::accepts(basegraphicentity* block, bool valuesfit, const char* refusal) const
 {
     if (!editable(block))
-        return;
-    if (!editcmdsupport::finite(dx) || !editcmdsupport::finite(dy)) {
-        qDebug() << "A move by a value that is not a number was refused";
-        return;
-    }
-    push(new movetextblockcmd(block, dx, dy, this, final));
+        return false;
+    if (!valuesfit)
+        qDebug() << refusal;
+    return valuesfit;
+}
+
+void designeditor::movetheentity(basegraphicentity* block, bool final, double dx, double dy)
+{
+    using editcmdsupport::finite;
+    if (accepts(block, finite(dx) && finite(dy), "A move by a value that is not a number was refused"))
+        push(new movetextblockcmd(block, dx, dy, this, final));
 }
 
 void designeditor::entitytransform(linecurvepathitem* block, QPainterPath path)
 {
-    if (!editable(static_cast<basegraphicentity*>(block)))
-        return;
-    if (!editcmdsupport::finite(path)) {
-        qDebug() << "A path with a point that is not a number was refused";
-        return;
-    }
-    push(new movenodecmd(block, path, this));
+    if (accepts(block, editcmdsupport::finite(path), "A path with a point that is not a number was refused"))
+        push(new movenodecmd(block, path, this));
 }
 
 void designeditor::entitytransform(textpathitem* block, QTransform transform)
 {
-    if (!editable(static_cast<basegraphicentity*>(block)))
-        return;
-    const double parts[] = { transform.m11(), transform.m12(), transform.m13(), transform.m21(), transform.m22(),
-                             transform.m23(), transform.m31(), transform.m32(), transform.m33() };
-    for (double part : parts) {
-        if (!editcmdsupport::finite(part)) {
-            qDebug() << "A transform that is not a number was refused";
-            return;
-        }
-    }
-    push(new movetextnodecmd(block, transform, this));
+    if (accepts(block, editcmdsupport::finite(transform), "A transform that is not a number was refused"))
+        push(new movetextnodecmd(block, transform, this));
 }
 
 void designeditor::entitymoveoncurve(textpathitem* block, double value)
 {
-    if (!editable(static_cast<basegraphicentity*>(block)))
-        return;
-    if (!editcmdsupport::finite(value) || value < 0.0 || value > 1.0) {
-        qDebug() << "A place on the curve outside 0 to 1 was refused:" << value;
-        return;
-    }
-    push(new movetextoncurvecmd(block, value, this));
+    const bool fits = editcmdsupport::finite(value) && value >= 0.0 && value <= 1.0;
+    if (accepts(block, fits, "A place on the curve outside 0 to 1 was refused"))
+        push(new movetextoncurvecmd(block, value, this));
 }
 
 void designeditor::entityanglechange(textpathitem* block, double angle)
 {
-    if (!editable(static_cast<basegraphicentity*>(block)))
-        return;
-    if (!editcmdsupport::finite(angle)) {
-        qDebug() << "An angle that is not a number was refused";
-        return;
-    }
-    push(new changetextangle(block, angle, this));
+    if (accepts(block, editcmdsupport::finite(angle), "An angle that is not a number was refused"))
+        push(new changetextangle(block, angle, this));
 }
 
 void designeditor::entityanglechange(linecurvepathitem* block, double angle)
 {
-    if (!editable(static_cast<basegraphicentity*>(block)))
-        return;
-    if (!editcmdsupport::finite(angle)) {
-        qDebug() << "An angle that is not a number was refused";
-        return;
-    }
-    push(new changeanglecmd(block, angle, this));
+    if (accepts(block, editcmdsupport::finite(angle), "An angle that is not a number was refused"))
+        push(new changeanglecmd(block, angle, this));
 }
 
 void designeditor::entitychangecenter(textpathitem* block, QPointF centre)
 {
-    if (!editable(static_cast<basegraphicentity*>(block)))
-        return;
-    if (!editcmdsupport::finite(centre)) {
-        qDebug() << "A centre that is not a number was refused";
-        return;
-    }
-    push(new movetextoncentercmd(block, centre, this));
+    if (accepts(block, editcmdsupport::finite(centre), "A centre that is not a number was refused"))
+        push(new movetextoncentercmd(block, centre, this));
 }
 
 void designeditor::changesize(basegraphicentity* block, double width, double height)
 {
-    if (!editable(block))
-        return;
-    if (!editcmdsupport::finite(width) || !editcmdsupport::finite(height)) {
-        qDebug() << "A size that is not a number was refused";
-        return;
-    }
-    push(new entitychangesizecmd(block, width, height, this));
+    using editcmdsupport::finite;
+    if (accepts(block, finite(width) && finite(height), "A size that is not a number was refused"))
+        push(new entitychangesizecmd(block, width, height, this));
 }
 
 void designeditor::changepltfile(linecurvepathitem* block, QString file)
 {
-    if (!editable(static_cast<basegraphicentity*>(block)))
+    if (!editable(block))
         return;
     auto* command = new changehpglcmd(block, file, this);
     if (command->isempty()) {
@@ -553,7 +551,7 @@ void designeditor::changepltfile(linecurvepathitem* block, QString file)
 
 void designeditor::changeforcecode(linecurvepathitem* block, int forcecode, bool aspect, bool customsize)
 {
-    if (editable(static_cast<basegraphicentity*>(block)))
+    if (editable(block))
         push(new changetheforcecode(block, forcecode, aspect, customsize, this));
 }
 
@@ -572,13 +570,13 @@ void designeditor::changebarcodeprinter(nongraphicentity* block, QString locatio
 void designeditor::UpdateTextItem(mtp before, textpathitem* block)
 {
     qDebug() << "Updated Text Item";
-    if (editable(static_cast<basegraphicentity*>(block)))
+    if (editable(block))
         push(new modifytextcmd(block, before, this));
 }
 
 void designeditor::Changetextofitem(QString text, textpathitem* block)
 {
-    if (editable(static_cast<basegraphicentity*>(block)))
+    if (editable(block))
         push(new modifyonlytextcmd(block, this, text));
 }
 

@@ -76,6 +76,15 @@ public:
 
     // Whether a click places a block now.
     bool isarmed() const { return toolstate == 0; }
+    // Arms a placing tool: the next click places a block of this kind; the
+    // text look is set too when given.
+    void arm(int mode);
+    void arm(int mode, bool circular, bool datamatrix, bool qrcode);
+    // Back to rest, with the plain text look.
+    void disarm();
+    // Places a block that has no place on the canvas (start switch, barcode
+    // printer) at once.
+    void placeoffcanvas(int mode);
     // Places a block of the armed kind at the point (scene units).
     void place(QPointF point);
 
@@ -183,6 +192,7 @@ private:
     // Whether an edit may be pushed for this block now.
     bool editable(basegraphicentity* block) const;
     bool editable(baseblockentity* block) const;
+    bool accepts(basegraphicentity* block, bool valuesfit, const char* refusal) const;
     void push(QUndoCommand* command);
     void placepoint(QPointF point);
     void placelogo(QPointF point);

@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QPointF>
 #include <QRectF>
+#include <QTransform>
 
 #include <cmath>
 
@@ -63,6 +64,14 @@ inline void notify(designeditor* editor, baseblockentity* block)
 
 inline bool finite(double v) { return std::isfinite(v); }
 inline bool finite(QPointF p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }
+inline bool finite(const QTransform& t)
+{
+    for (double part : { t.m11(), t.m12(), t.m13(), t.m21(), t.m22(), t.m23(), t.m31(), t.m32(), t.m33() }) {
+        if (!std::isfinite(part))
+            return false;
+    }
+    return true;
+}
 inline bool finite(const QPainterPath& path)
 {
     for (int i = 0; i < path.elementCount(); ++i) {

@@ -778,10 +778,6 @@ The current design stays open.</source>
         <translation>Potvrdit zavření aplikace</translation>
     </message>
     <message>
-        <source>Do you really want to delete the block?</source>
-        <translation>Opravdu chcete blok smazat?</translation>
-    </message>
-    <message>
         <source>The design from the machine could not be read: %1</source>
         <translation>Návrh ze stroje se nepodařilo přečíst: %1</translation>
     </message>
@@ -2261,6 +2257,21 @@ Opened a New Design Instead.</source>
     <message>
         <source>Special Character Code</source>
         <translation>Kód zvláštního znaku</translation>
+    </message>
+</context>
+<context>
+    <name>SidePanelHost</name>
+    <message>
+        <source>Do you really want to delete the block?</source>
+        <translation>Opravdu chcete blok smazat?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ano</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Ne</translation>
     </message>
 </context>
 </TS>

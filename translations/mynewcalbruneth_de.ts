@@ -784,10 +784,6 @@ Das aktuelle Design bleibt geöffnet.</translation>
         <translation>Schließen der Anwendung bestätigen</translation>
     </message>
     <message>
-        <source>Do you really want to delete the block?</source>
-        <translation>Wollen Sie den Block wirklich löschen?</translation>
-    </message>
-    <message>
         <source>The design from the machine could not be read: %1</source>
         <translation>Das Design aus der Maschine konnte nicht gelesen werden: %1</translation>
     </message>
@@ -2269,6 +2265,21 @@ Stattdessen wurde ein neues Design geöffnet.</translation>
     <message>
         <source>Special Character Code</source>
         <translation>Code des Sonderzeichens</translation>
+    </message>
+</context>
+<context>
+    <name>SidePanelHost</name>
+    <message>
+        <source>Do you really want to delete the block?</source>
+        <translation>Wollen Sie den Block wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
     </message>
 </context>
 </TS>

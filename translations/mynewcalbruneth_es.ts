@@ -784,10 +784,6 @@ El diseño actual sigue abierto.</translation>
         <translation>Confirmar cierre de la aplicación</translation>
     </message>
     <message>
-        <source>Do you really want to delete the block?</source>
-        <translation>¿Realmente desea eliminar el bloque?</translation>
-    </message>
-    <message>
         <source>The design from the machine could not be read: %1</source>
         <translation>No se pudo leer el diseño de la máquina: %1</translation>
     </message>
@@ -2269,6 +2265,21 @@ Se abrió un diseño nuevo en su lugar.</translation>
     <message>
         <source>Special Character Code</source>
         <translation>Código de carácter especial</translation>
+    </message>
+</context>
+<context>
+    <name>SidePanelHost</name>
+    <message>
+        <source>Do you really want to delete the block?</source>
+        <translation>¿Realmente desea eliminar el bloque?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
     </message>
 </context>
 </TS>

@@ -784,10 +784,6 @@ Le dessin actuel reste ouvert.</translation>
         <translation>Confirmer la fermeture de l&apos;application</translation>
     </message>
     <message>
-        <source>Do you really want to delete the block?</source>
-        <translation>Voulez-vous vraiment supprimer le bloc ?</translation>
-    </message>
-    <message>
         <source>The design from the machine could not be read: %1</source>
         <translation>Le dessin de la machine n&apos;a pas pu être lu : %1</translation>
     </message>
@@ -2269,6 +2265,21 @@ Un nouveau dessin a été ouvert à la place.</translation>
     <message>
         <source>Special Character Code</source>
         <translation>Code du caractère spécial</translation>
+    </message>
+</context>
+<context>
+    <name>SidePanelHost</name>
+    <message>
+        <source>Do you really want to delete the block?</source>
+        <translation>Voulez-vous vraiment supprimer le bloc ?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
     </message>
 </context>
 </TS>

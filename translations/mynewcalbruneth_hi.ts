@@ -778,10 +778,6 @@ The current design stays open.</source>
         <translation>एप्लिकेशन बंद करने की पुष्टि करें</translation>
     </message>
     <message>
-        <source>Do you really want to delete the block?</source>
-        <translation>क्या आप सचमुच ब्लॉक हटाना चाहते हैं?</translation>
-    </message>
-    <message>
         <source>The design from the machine could not be read: %1</source>
         <translation>मशीन से डिज़ाइन पढ़ा नहीं जा सका: %1</translation>
     </message>
@@ -2261,6 +2257,21 @@ Opened a New Design Instead.</source>
     <message>
         <source>Special Character Code</source>
         <translation>विशेष वर्ण कोड</translation>
+    </message>
+</context>
+<context>
+    <name>SidePanelHost</name>
+    <message>
+        <source>Do you really want to delete the block?</source>
+        <translation>क्या आप सचमुच ब्लॉक हटाना चाहते हैं?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>हाँ</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>नहीं</translation>
     </message>
 </context>
 </TS>

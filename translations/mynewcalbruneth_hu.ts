@@ -778,10 +778,6 @@ The current design stays open.</source>
         <translation>Alkalmazás bezárásának megerősítése</translation>
     </message>
     <message>
-        <source>Do you really want to delete the block?</source>
-        <translation>Valóban törölni szeretné a blokkot?</translation>
-    </message>
-    <message>
         <source>The design from the machine could not be read: %1</source>
         <translation>A gépről érkezett terv nem olvasható be: %1</translation>
     </message>
@@ -2261,6 +2257,21 @@ Opened a New Design Instead.</source>
     <message>
         <source>Special Character Code</source>
         <translation>Különleges karakter kódja</translation>
+    </message>
+</context>
+<context>
+    <name>SidePanelHost</name>
+    <message>
+        <source>Do you really want to delete the block?</source>
+        <translation>Valóban törölni szeretné a blokkot?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Igen</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nem</translation>
     </message>
 </context>
 </TS>

@@ -784,10 +784,6 @@ Il disegno corrente resta aperto.</translation>
         <translation>Conferma chiusura dell&apos;applicazione</translation>
     </message>
     <message>
-        <source>Do you really want to delete the block?</source>
-        <translation>Eliminare davvero il blocco?</translation>
-    </message>
-    <message>
         <source>The design from the machine could not be read: %1</source>
         <translation>Impossibile leggere il disegno dalla macchina: %1</translation>
     </message>
@@ -2269,6 +2265,21 @@ Opened a New Design Instead.</source>
     <message>
         <source>Special Character Code</source>
         <translation>Codice del carattere speciale</translation>
+    </message>
+</context>
+<context>
+    <name>SidePanelHost</name>
+    <message>
+        <source>Do you really want to delete the block?</source>
+        <translation>Eliminare davvero il blocco?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
     </message>
 </context>
 </TS>

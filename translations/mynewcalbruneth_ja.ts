@@ -784,10 +784,6 @@ The current design stays open.</source>
         <translation>アプリケーションの終了の確認</translation>
     </message>
     <message>
-        <source>Do you really want to delete the block?</source>
-        <translation>このブロックを本当に削除しますか?</translation>
-    </message>
-    <message>
         <source>The design from the machine could not be read: %1</source>
         <translation>機械のデザインを読み込めませんでした: %1</translation>
     </message>
@@ -2269,6 +2265,21 @@ Opened a New Design Instead.</source>
     <message>
         <source>Special Character Code</source>
         <translation>特殊文字コード</translation>
+    </message>
+</context>
+<context>
+    <name>SidePanelHost</name>
+    <message>
+        <source>Do you really want to delete the block?</source>
+        <translation>このブロックを本当に削除しますか?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>いいえ</translation>
     </message>
 </context>
 </TS>

@@ -772,10 +772,6 @@ The current design stays open.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Do you really want to delete the block?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The design from the machine could not be read: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2255,6 +2251,21 @@ Opened a New Design Instead.</source>
     <message>
         <source>Special Character Code</source>
         <translation>Kode karakter khusus</translation>
+    </message>
+</context>
+<context>
+    <name>SidePanelHost</name>
+    <message>
+        <source>Do you really want to delete the block?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Iya</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Ora</translation>
     </message>
 </context>
 </TS>

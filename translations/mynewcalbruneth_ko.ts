@@ -778,10 +778,6 @@ The current design stays open.</source>
         <translation>프로그램 종료 확인</translation>
     </message>
     <message>
-        <source>Do you really want to delete the block?</source>
-        <translation>이 블록을 삭제하시겠습니까?</translation>
-    </message>
-    <message>
         <source>The design from the machine could not be read: %1</source>
         <translation>기계의 디자인을 읽을 수 없습니다: %1</translation>
     </message>
@@ -2261,6 +2257,21 @@ Opened a New Design Instead.</source>
     <message>
         <source>Special Character Code</source>
         <translation>특수 문자 코드</translation>
+    </message>
+</context>
+<context>
+    <name>SidePanelHost</name>
+    <message>
+        <source>Do you really want to delete the block?</source>
+        <translation>이 블록을 삭제하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>예</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>아니요</translation>
     </message>
 </context>
 </TS>

@@ -778,10 +778,6 @@ The current design stays open.</source>
         <translation>Afsluiten bevestigen</translation>
     </message>
     <message>
-        <source>Do you really want to delete the block?</source>
-        <translation>Wilt u het blok echt verwijderen?</translation>
-    </message>
-    <message>
         <source>The design from the machine could not be read: %1</source>
         <translation>Het ontwerp van de machine kon niet worden gelezen: %1</translation>
     </message>
@@ -2261,6 +2257,21 @@ Opened a New Design Instead.</source>
     <message>
         <source>Special Character Code</source>
         <translation>Code van speciaal teken</translation>
+    </message>
+</context>
+<context>
+    <name>SidePanelHost</name>
+    <message>
+        <source>Do you really want to delete the block?</source>
+        <translation>Wilt u het blok echt verwijderen?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nee</translation>
     </message>
 </context>
 </TS>

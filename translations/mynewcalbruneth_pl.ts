@@ -778,10 +778,6 @@ The current design stays open.</source>
         <translation>Potwierdź zamknięcie aplikacji</translation>
     </message>
     <message>
-        <source>Do you really want to delete the block?</source>
-        <translation>Czy na pewno chcesz usunąć ten blok?</translation>
-    </message>
-    <message>
         <source>The design from the machine could not be read: %1</source>
         <translation>Nie udało się odczytać projektu z maszyny: %1</translation>
     </message>
@@ -2261,6 +2257,21 @@ Opened a New Design Instead.</source>
     <message>
         <source>Special Character Code</source>
         <translation>Kod znaku specjalnego</translation>
+    </message>
+</context>
+<context>
+    <name>SidePanelHost</name>
+    <message>
+        <source>Do you really want to delete the block?</source>
+        <translation>Czy na pewno chcesz usunąć ten blok?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Tak</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nie</translation>
     </message>
 </context>
 </TS>

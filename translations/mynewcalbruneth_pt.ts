@@ -784,10 +784,6 @@ O desenho atual continua aberto.</translation>
         <translation>Confirmar o fechamento do aplicativo</translation>
     </message>
     <message>
-        <source>Do you really want to delete the block?</source>
-        <translation>Deseja realmente excluir o bloco?</translation>
-    </message>
-    <message>
         <source>The design from the machine could not be read: %1</source>
         <translation>Não foi possível ler o desenho da máquina: %1</translation>
     </message>
@@ -2269,6 +2265,21 @@ Um novo desenho foi aberto no lugar.</translation>
     <message>
         <source>Special Character Code</source>
         <translation>Código do carácter especial</translation>
+    </message>
+</context>
+<context>
+    <name>SidePanelHost</name>
+    <message>
+        <source>Do you really want to delete the block?</source>
+        <translation>Deseja realmente excluir o bloco?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
     </message>
 </context>
 </TS>

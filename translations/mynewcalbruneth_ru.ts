@@ -784,10 +784,6 @@ The current design stays open.</source>
         <translation>Подтвердите закрытие приложения</translation>
     </message>
     <message>
-        <source>Do you really want to delete the block?</source>
-        <translation>Действительно удалить блок?</translation>
-    </message>
-    <message>
         <source>The design from the machine could not be read: %1</source>
         <translation>Не удалось прочитать дизайн со станка: %1</translation>
     </message>
@@ -2269,6 +2265,21 @@ Opened a New Design Instead.</source>
     <message>
         <source>Special Character Code</source>
         <translation>Код специального символа</translation>
+    </message>
+</context>
+<context>
+    <name>SidePanelHost</name>
+    <message>
+        <source>Do you really want to delete the block?</source>
+        <translation>Действительно удалить блок?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
     </message>
 </context>
 </TS>

@@ -778,10 +778,6 @@ The current design stays open.</source>
         <translation>Potrditev zaprtja aplikacije</translation>
     </message>
     <message>
-        <source>Do you really want to delete the block?</source>
-        <translation>Ali res želite izbrisati blok?</translation>
-    </message>
-    <message>
         <source>The design from the machine could not be read: %1</source>
         <translation>Načrta iz stroja ni bilo mogoče prebrati: %1</translation>
     </message>
@@ -2261,6 +2257,21 @@ Opened a New Design Instead.</source>
     <message>
         <source>Special Character Code</source>
         <translation>Koda posebnega znaka</translation>
+    </message>
+</context>
+<context>
+    <name>SidePanelHost</name>
+    <message>
+        <source>Do you really want to delete the block?</source>
+        <translation>Ali res želite izbrisati blok?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Da</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Ne</translation>
     </message>
 </context>
 </TS>

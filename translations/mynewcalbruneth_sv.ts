@@ -778,10 +778,6 @@ The current design stays open.</source>
         <translation>Bekräfta stängning av programmet</translation>
     </message>
     <message>
-        <source>Do you really want to delete the block?</source>
-        <translation>Vill du verkligen ta bort blocket?</translation>
-    </message>
-    <message>
         <source>The design from the machine could not be read: %1</source>
         <translation>Designen från maskinen kunde inte läsas: %1</translation>
     </message>
@@ -2261,6 +2257,21 @@ Opened a New Design Instead.</source>
     <message>
         <source>Special Character Code</source>
         <translation>Kod för specialtecken</translation>
+    </message>
+</context>
+<context>
+    <name>SidePanelHost</name>
+    <message>
+        <source>Do you really want to delete the block?</source>
+        <translation>Vill du verkligen ta bort blocket?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nej</translation>
     </message>
 </context>
 </TS>

@@ -778,10 +778,6 @@ The current design stays open.</source>
         <translation>Uygulamayı Kapatmayı Onayla</translation>
     </message>
     <message>
-        <source>Do you really want to delete the block?</source>
-        <translation>Bloğu gerçekten silmek istiyor musunuz?</translation>
-    </message>
-    <message>
         <source>The design from the machine could not be read: %1</source>
         <translation>Makinedeki tasarım okunamadı: %1</translation>
     </message>
@@ -2261,6 +2257,21 @@ Opened a New Design Instead.</source>
     <message>
         <source>Special Character Code</source>
         <translation>Özel karakter kodu</translation>
+    </message>
+</context>
+<context>
+    <name>SidePanelHost</name>
+    <message>
+        <source>Do you really want to delete the block?</source>
+        <translation>Bloğu gerçekten silmek istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Evet</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Hayır</translation>
     </message>
 </context>
 </TS>

@@ -778,10 +778,6 @@ The current design stays open.</source>
         <translation>Xác nhận đóng ứng dụng</translation>
     </message>
     <message>
-        <source>Do you really want to delete the block?</source>
-        <translation>Bạn có thật sự muốn xóa khối này không?</translation>
-    </message>
-    <message>
         <source>The design from the machine could not be read: %1</source>
         <translation>Không thể đọc thiết kế từ máy: %1</translation>
     </message>
@@ -2261,6 +2257,21 @@ Opened a New Design Instead.</source>
     <message>
         <source>Special Character Code</source>
         <translation>Mã ký tự đặc biệt</translation>
+    </message>
+</context>
+<context>
+    <name>SidePanelHost</name>
+    <message>
+        <source>Do you really want to delete the block?</source>
+        <translation>Bạn có thật sự muốn xóa khối này không?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Có</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Không</translation>
     </message>
 </context>
 </TS>

@@ -784,10 +784,6 @@ The current design stays open.</source>
         <translation>确认关闭应用程序</translation>
     </message>
     <message>
-        <source>Do you really want to delete the block?</source>
-        <translation>确实要删除该块吗？</translation>
-    </message>
-    <message>
         <source>The design from the machine could not be read: %1</source>
         <translation>无法读取来自机器的设计：%1</translation>
     </message>
@@ -2269,6 +2265,21 @@ Opened a New Design Instead.</source>
     <message>
         <source>Special Character Code</source>
         <translation>特殊字符代码</translation>
+    </message>
+</context>
+<context>
+    <name>SidePanelHost</name>
+    <message>
+        <source>Do you really want to delete the block?</source>
+        <translation>确实要删除该块吗？</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
     </message>
 </context>
 </TS>

@@ -778,10 +778,6 @@ The current design stays open.</source>
         <translation>確認關閉應用程式</translation>
     </message>
     <message>
-        <source>Do you really want to delete the block?</source>
-        <translation>確定要刪除此區塊嗎？</translation>
-    </message>
-    <message>
         <source>The design from the machine could not be read: %1</source>
         <translation>無法讀取來自機器的設計：%1</translation>
     </message>
@@ -2261,6 +2257,21 @@ Opened a New Design Instead.</source>
     <message>
         <source>Special Character Code</source>
         <translation>特殊字元代碼</translation>
+    </message>
+</context>
+<context>
+    <name>SidePanelHost</name>
+    <message>
+        <source>Do you really want to delete the block?</source>
+        <translation>確定要刪除此區塊嗎？</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
     </message>
 </context>
 </TS>
