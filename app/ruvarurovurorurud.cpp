@@ -20,6 +20,7 @@
 #include "devicesize.h"
 #include "globals.h"
 #include "mymainscene.h"
+#include "designeditor.h"
 #include "mymainview.h"
 #include "portmasterallports.h"
 #include "qruler.h"
@@ -67,8 +68,9 @@ RuvarUrovUrorurud::RuvarUrovUrorurud(QWidget* parent)
     connect(undogroup, &QUndoGroup::cleanChanged, this, &RuvarUrovUrorurud::cleanchanged);
 
     view = createCanvasView();
-    undogroup->addStack(view->undostack);
-    undogroup->setActiveStack(view->undostack);
+    panels = createPanelHost();
+    undogroup->addStack(view->editor->undostack);
+    undogroup->setActiveStack(view->editor->undostack);
     on_canUndoChanged(undogroup->canUndo());
     on_canRedoChanged(undogroup->canRedo());
 
@@ -132,9 +134,9 @@ RuvarUrovUrorurud::~RuvarUrovUrorurud()
     QScroller::ungrabGesture(canvasarea);
     if (sidearea)
         QScroller::ungrabGesture(sidearea);
-    if (undogroup && view->undostack)
-        undogroup->removeStack(view->undostack);
-    view->removeundostack();
+    if (undogroup && view->editor->undostack)
+        undogroup->removeStack(view->editor->undostack);
+    view->editor->removeundostack();
     view->currentdesign = nullptr;
     delete gDesign;
     gDesign = nullptr;
@@ -155,20 +157,20 @@ mymainview* RuvarUrovUrorurud::createCanvasView()
     }
     canvas->currentdesign = gDesign;
     canvas->mainscene->designname = gDesign->DesignName();
-    canvas->initialiseundostack();
+    canvas->editor->initialiseundostack();
 
     connect(canvas, &mymainview::mousemoved, this, &RuvarUrovUrorurud::rulermousetick);
     connect(canvas, &mymainview::noitemselected, this, &RuvarUrovUrorurud::on_noitemselected);
     connect(canvas, &mymainview::multipleitemselected, this, &RuvarUrovUrorurud::on_multipleitemselected);
     connect(canvas, &mymainview::singleitemselected, this, &RuvarUrovUrorurud::on_singleitemselected);
-    connect(canvas, &mymainview::graphitemdrawn, this, &RuvarUrovUrorurud::graphitemdrawn);
-    connect(canvas, &mymainview::graphitemcreated, this, &RuvarUrovUrorurud::graphitemcreated);
-    connect(canvas, &mymainview::updatevalues, this, &RuvarUrovUrorurud::updatevalues);
-    connect(canvas, &mymainview::objremovescene, this, &RuvarUrovUrorurud::objremovescene);
-    connect(canvas, &mymainview::objinsertscene, this, &RuvarUrovUrorurud::objinsertscene);
+    connect(canvas->editor, &designeditor::graphitemdrawn, this, &RuvarUrovUrorurud::graphitemdrawn);
+    connect(canvas->editor, &designeditor::graphitemcreated, this, &RuvarUrovUrorurud::graphitemcreated);
+    connect(canvas->editor, &designeditor::updatevalues, this, &RuvarUrovUrorurud::updatevalues);
+    connect(canvas->editor, &designeditor::objremovescene, this, &RuvarUrovUrorurud::objremovescene);
+    connect(canvas->editor, &designeditor::objinsertscene, this, &RuvarUrovUrorurud::objinsertscene);
     // A deleted block that an undo brings back, with its marking position.
-    connect(canvas, &mymainview::objinsertsceneat, this, &RuvarUrovUrorurud::objinsertsceneat);
-    connect(canvas, &mymainview::showstatusmessage, this, &RuvarUrovUrorurud::showstatusmessage);
+    connect(canvas->editor, &designeditor::objinsertsceneat, this, &RuvarUrovUrorurud::objinsertsceneat);
+    connect(canvas->editor, &designeditor::showstatusmessage, this, &RuvarUrovUrorurud::showstatusmessage);
 
     canvas->setDragMode(QGraphicsView::ScrollHandDrag);
     canvas->setContextMenuPolicy(Qt::ActionsContextMenu);

@@ -12,6 +12,7 @@
 #include "machinesession.h"
 #include "mylistofblocks.h"
 #include "nongraphicentity.h"
+#include "sidepanelhost.h"
 
 class QAction;
 class QBoxLayout;
@@ -47,8 +48,8 @@ public:
     Ui::RuvarUrovUrorurud* form() const { return ui; }
     QUndoGroup* undoGroup() const { return undogroup; }
     rapidscroll* sideArea() const { return sidearea; }
-    mylistofblocks* blockList() const { return listofblocks; }
-    baseblockentity* selectedBlock() const { return selectedblock; }
+    mylistofblocks* blockList() const;
+    baseblockentity* selectedBlock() const;
     bool isSaveAllowed() const { return saveallowed; }
     double sideAreaWidthLimit() const { return sidewidthlimit; }
     double sideAreaHeightLimit() const { return sideheightlimit; }
@@ -135,18 +136,15 @@ public slots:
     // --- Block selection and property panels ---
 public:
     // The panels that other parts of the program provide.
-    enum class OtherPanel { Point, Logo, BarcodePrinter, Jog };
+    using OtherPanel = SidePanelHost::OtherPanel;
     // The jog mode, as the jog action sets and clears it.
-    bool isJogActive() const { return jogflag; }
-    void setJogActive(bool on) { jogflag = on; }
+    bool isJogActive() const;
+    void setJogActive(bool on);
     // The panel the side area shows now, or null.
     QWidget* currentPanel() const;
 private:
-    // The point, logo, barcode-printer and jog panels plug in here; null
-    // while a kind has no panel yet.
+    // The side-panel host's, for the window's other rooms.
     QWidget* makeOtherPanel(OtherPanel kind, baseblockentity* block);
-    // Puts a new panel into the side area (made when there is none), wired
-    // to ShowBlockProperties when it can navigate.
     void showPanel(QWidget* panel);
     void dropPanel();
     void removeSideArea();
@@ -155,6 +153,7 @@ private:
 private:
     // The one place the canvas view is made.
     mymainview* createCanvasView();
+    SidePanelHost* createPanelHost();
     void setActionIcons();
     // Maps a size number to its style sheet and applies it to the
     // application when its text differs from the one in use.
@@ -167,8 +166,6 @@ private:
     rapidscroll* ensureSideArea();
     void showSideArea();
     void fitMarkingWindow();
-    bool sideAreaHoldsList() const;
-    void selectlistrow(int row);
 
     // Jog panel.
     class basegraphicentity* jogTarget() const;
@@ -183,17 +180,12 @@ private:
     QBoxLayout* sidelayout = nullptr;
     QGridLayout* gridlayout = nullptr;
     rapidscroll* sidearea = nullptr;
-    QPointer<mylistofblocks> listofblocks;
 
     bool saveallowed = false;
-    bool jogflag = false;
-    bool blocklistflag = false;
     bool portrait = false;
     double sidewidthlimit = 0.0;
     double sideheightlimit = 0.0;
-    QPointer<baseblockentity> selectedblock;
-    QPointer<nongraphicentity> selectednongraphblock;
-    bool blockselected = false;
+    SidePanelHost* panels = nullptr;
 
     // Design files: new designs, the design manager and opening, saving,
     // saving under a new name, and quitting.

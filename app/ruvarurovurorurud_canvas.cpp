@@ -17,15 +17,18 @@
 
 #include "aboutapp.h"
 #include "basegraphicentity.h"
+#include "commonfunctions.h"
 #include "designobj.h"
 #include "globals.h"
 #include "mylistofblocks.h"
 #include "mymainscene.h"
+#include "designeditor.h"
 #include "mymainview.h"
 #include "nongraphicentity.h"
 #include "portmasterallports.h"
 #include "qruler.h"
 #include "rapidscroll.h"
+#include "sidepanelhost.h"
 #include "softwaredefaults.h"
 #include "textpathitem.h"
 #include "ui_ruvarurovurorurud.h"
@@ -52,24 +55,17 @@ void RuvarUrovUrorurud::armtool(QAction* tool, int mode, bool setoptions, bool c
     }
     view->viewport()->setCursor(Qt::CrossCursor);
     view->makeallitemsSelectable(false);
-    view->toolmode = mode;
-    view->toolstate = 0;
-    if (setoptions) {
-        view->iscircular = circular;
-        view->isdatamatrix = datamatrix;
-        view->isqrcode = qrcode;
-    }
+    if (setoptions)
+        view->editor->arm(mode, circular, datamatrix, qrcode);
+    else
+        view->editor->arm(mode);
 }
 
 void RuvarUrovUrorurud::disarmtools()
 {
     view->viewport()->setCursor(Qt::ArrowCursor);
     view->makeallitemsSelectable(true);
-    view->toolmode = 7;
-    view->toolstate = 3;
-    view->iscircular = false;
-    view->isdatamatrix = false;
-    view->isqrcode = false;
+    view->editor->disarm();
 }
 
 void RuvarUrovUrorurud::on_actionAddTextBlock_triggered()
@@ -79,7 +75,7 @@ void RuvarUrovUrorurud::on_actionAddTextBlock_triggered()
         for (QGraphicsItem* item : view->mainscene->selectedItems()) {
             auto* text = dynamic_cast<textpathitem*>(item);
             if (text && !text->isCircularText() && !text->isBarcodeFont()) {
-                view->heldtextitem = text;
+                view->editor->heldtextitem = text;
                 break;
             }
         }
@@ -114,9 +110,7 @@ void RuvarUrovUrorurud::on_actionAdd_Point_Block_triggered()
 
 void RuvarUrovUrorurud::on_actionStartSwitch_triggered()
 {
-    view->toolmode = 13;
-    view->toolstate = 0;
-    view->addnongraphicobject();
+    view->editor->placeoffcanvas(CommonFunctions::StartSwitch);
     QMessageBox box(QMessageBox::Information, QString(), tr("Start Switch Block added to the Design."),
                     QMessageBox::Ok, this, Qt::Dialog | Qt::WindowStaysOnTopHint);
     box.setWindowModality(Qt::ApplicationModal);
@@ -125,9 +119,7 @@ void RuvarUrovUrorurud::on_actionStartSwitch_triggered()
 
 void RuvarUrovUrorurud::on_actionInsert_Barcode_Printer_Block_triggered()
 {
-    view->toolmode = 15;
-    view->toolstate = 0;
-    view->addnongraphicobject();
+    view->editor->placeoffcanvas(CommonFunctions::BarPrinter);
 }
 
 // The bar shows only while it has something to say, so the canvas keeps
@@ -170,8 +162,8 @@ void RuvarUrovUrorurud::graphitemcreated(baseblockentity* block)
     if (!view->currentdesign)
         return;
     view->currentdesign->AddBlocktoList(block);
-    if (sideAreaHoldsList())
-        listofblocks->followDesign(view->currentdesign);
+    if (panels->showsList())
+        panels->blockList()->followDesign(view->currentdesign);
 }
 
 void RuvarUrovUrorurud::objremovescene(baseblockentity* block)
@@ -179,9 +171,9 @@ void RuvarUrovUrorurud::objremovescene(baseblockentity* block)
     if (!view->currentdesign)
         return;
     view->currentdesign->RemoveBlockfromList(block);
-    if (sideAreaHoldsList()) {
+    if (panels->showsList()) {
         view->currentdesign->RepopulateList();
-        listofblocks->update();
+        panels->blockList()->update();
     }
 }
 
@@ -189,7 +181,7 @@ void RuvarUrovUrorurud::objinsertscene(baseblockentity* block)
 {
     if (view->currentdesign) {
         view->currentdesign->AddBlocktoList(block);
-        if (sideAreaHoldsList())
+        if (panels->showsList())
             view->currentdesign->RepopulateList();
     }
     view->makeallitemsSelectable(true);
@@ -199,7 +191,7 @@ void RuvarUrovUrorurud::objinsertsceneat(int place, baseblockentity* block)
 {
     if (view->currentdesign) {
         view->currentdesign->InsertBlockintoList(place, block);
-        if (sideAreaHoldsList())
+        if (panels->showsList())
             view->currentdesign->RepopulateList();
     }
     view->makeallitemsSelectable(true);
@@ -280,68 +272,11 @@ void RuvarUrovUrorurud::showSideArea()
     QTimer::singleShot(0, this, &RuvarUrovUrorurud::fitMarkingWindow);
 }
 
-bool RuvarUrovUrorurud::sideAreaHoldsList() const
-{
-    return sidearea && sidearea->isVisible() && listofblocks && sidearea->widget() == listofblocks;
-}
-
-void RuvarUrovUrorurud::on_actionListview_triggered(bool)
-{
-    view->mainscene->clearSelection();
-    showSideArea();
-    delete sidearea->takeWidget();
-
-    listofblocks = new mylistofblocks(this);
-    listofblocks->setObjectName(QStringLiteral("listofblocks"));
-    connect(listofblocks, &mylistofblocks::listitemdropped, this, &RuvarUrovUrorurud::listitemdropped);
-    connect(listofblocks, &QAbstractItemView::clicked, this, &RuvarUrovUrorurud::listclicked);
-    sidearea->setWidget(listofblocks);
-    sidearea->setWidgetResizable(true);
-
-    if (view->currentdesign)
-        listofblocks->followDesign(view->currentdesign);
-    blocklistflag = true;
-}
-
 void RuvarUrovUrorurud::fitMarkingWindow()
 {
     if (centralWidget() && centralWidget()->layout())
         centralWidget()->layout()->activate();
     view->fitWithMargin(mymainscene::markingwindow());
-}
-
-void RuvarUrovUrorurud::listclicked(QModelIndex index) { selectlistrow(index.row()); }
-
-void RuvarUrovUrorurud::listitemdropped(int from, int to)
-{
-    view->onlistitemdropped(from, to);
-    selectlistrow(to);
-}
-
-void RuvarUrovUrorurud::selectlistrow(int row)
-{
-    view->mousereleased = false;
-    blockselected = false;
-    selectedblock = nullptr;
-    designobj* design = view->currentdesign;
-    if (!design)
-        return;
-    for (baseblockentity* block : design->blocks()) {
-        if (auto* graphic = dynamic_cast<basegraphicentity*>(block))
-            graphic->setSelected(false);
-    }
-    baseblockentity* block = design->GetBlockfromList(row);
-    if (auto* graphic = dynamic_cast<basegraphicentity*>(block)) {
-        graphic->setSelected(true);
-        return;
-    }
-    if (auto* nongraphic = dynamic_cast<nongraphicentity*>(block)) {
-        ui->actionErase_Block->setEnabled(true);
-        ui->actionErase_Block_1->setEnabled(true);
-        blockselected = true;
-        selectedblock = nongraphic;
-        selectednongraphblock = nongraphic;
-    }
 }
 
 void RuvarUrovUrorurud::ChangeDisplayMode()

@@ -26,6 +26,7 @@
 #include "globals.h"
 #include "messagebox.h"
 #include "mymainscene.h"
+#include "designeditor.h"
 #include "mymainview.h"
 #include "portmasterallports.h"
 #include "rapidinputdialog.h"
@@ -65,9 +66,9 @@ void RuvarUrovUrorurud::showDesign(designobj* design)
     // The design being sent is gone: its resend stops with it.
     session->stopResending();
     view->mainscene->clearSelection();
-    if (view->undostack)
-        undogroup->removeStack(view->undostack);
-    view->removeundostack();
+    if (view->editor->undostack)
+        undogroup->removeStack(view->editor->undostack);
+    view->editor->removeundostack();
     designobj* old = gDesign;
     view->currentdesign = nullptr;
     gDesign = design;
@@ -75,23 +76,13 @@ void RuvarUrovUrorurud::showDesign(designobj* design)
 
     view->currentdesign = design;
     view->mainscene->designname = design->DesignName();
-    view->adddesignblkstoscene(design);
-    view->initialiseundostack();
-    undogroup->addStack(view->undostack);
-    undogroup->setActiveStack(view->undostack);
+    view->editor->adddesignblkstoscene(design);
+    view->editor->initialiseundostack();
+    undogroup->addStack(view->editor->undostack);
+    undogroup->setActiveStack(view->editor->undostack);
     view->mainscene->update();
     storeCurrentDesignName();
     closeSideArea();
-}
-
-void RuvarUrovUrorurud::closeSideArea()
-{
-    removeSideArea();
-    blocklistflag = false;
-    if (ui->actionListview->isCheckable()) {
-        const QSignalBlocker blocker(ui->actionListview);
-        ui->actionListview->setChecked(false);
-    }
 }
 
 void RuvarUrovUrorurud::storeCurrentDesignName()
@@ -301,8 +292,8 @@ void RuvarUrovUrorurud::opendesigns(QString path)
     readallxml reader;
     bool read = false;
     {
-        const QSignalBlocker quiet(view);
-        read = reader.readdesignxml(path, opened, view, true);
+        const QSignalBlocker quiet(view->editor);
+        read = reader.readdesignxml(path, opened, view->editor, true);
     }
     if (!read) {
         delete opened;

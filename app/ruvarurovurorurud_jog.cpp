@@ -16,7 +16,7 @@
 // else the one block selected on the canvas.
 basegraphicentity* RuvarUrovUrorurud::jogTarget() const
 {
-    if (auto* chosen = qobject_cast<basegraphicentity*>(selectedblock.data()))
+    if (auto* chosen = qobject_cast<basegraphicentity*>(selectedBlock()))
         return chosen;
     basegraphicentity* only = nullptr;
     for (QGraphicsItem* item : view->mainscene->selectedItems()) {

@@ -13,6 +13,7 @@
 #include "designobj.h"
 #include "globals.h"
 #include "linecurvepathitem.h"
+#include "designeditor.h"
 #include "mymainscene.h"
 #include "mymainview.h"
 #include "progressbar.h"
@@ -82,7 +83,7 @@ void RuvarUrovUrorurud::clearDesignHistory()
         undogroup->activeStack()->clear();
 }
 
-void RuvarUrovUrorurud::markDesignUnsaved() { view->undostack->resetClean(); }
+void RuvarUrovUrorurud::markDesignUnsaved() { view->editor->undostack->resetClean(); }
 
 void RuvarUrovUrorurud::showBlocksReadBack()
 {
@@ -90,12 +91,12 @@ void RuvarUrovUrorurud::showBlocksReadBack()
     const QList<baseblockentity*> blocks = gDesign->blocks();
     for (baseblockentity* block : blocks) {
         if (auto* text = qobject_cast<textpathitem*>(block)) {
-            view->addtextobject(text);
+            view->editor->addtextobject(text);
         } else if (auto* path = qobject_cast<linecurvepathitem*>(block)) {
             if (path->TypeofBlock() == CommonFunctions::Vector)
-                view->addvectorblock(path);
+                view->editor->addvectorblock(path);
             else if (path->TypeofBlock() == CommonFunctions::Point)
-                view->addpointblock(path);
+                view->editor->addpointblock(path);
         }
     }
     view->mainscene->clearSelection();
@@ -105,18 +106,18 @@ void RuvarUrovUrorurud::showBlocksReadBack()
 bool RuvarUrovUrorurud::readDesignFile(const QString& path)
 {
     readallxml reader;
-    return reader.readdesignxml(path, gDesign, view, true);
+    return reader.readdesignxml(path, gDesign, view->editor, true);
 }
 
 void RuvarUrovUrorurud::showreadbackdesign()
 {
     session->stopResending();
-    view->adddesignblkstoscene(gDesign);
+    view->editor->adddesignblkstoscene(gDesign);
     view->mainscene->designname = gDesign->DesignName();
-    view->initialiseundostack();
+    view->editor->initialiseundostack();
     view->mainscene->update();
-    undogroup->addStack(view->undostack);
-    undogroup->setActiveStack(view->undostack);
+    undogroup->addStack(view->editor->undostack);
+    undogroup->setActiveStack(view->editor->undostack);
     if (gSoftDefaults)
         gSoftDefaults->CurrentDesign = gDesign->DesignName();
 }

@@ -24,6 +24,7 @@
 #include "linecurvepathitem.h"
 #include "machinetype.h"
 #include "mymainscene.h"
+#include "designeditor.h"
 #include "mymainview.h"
 #include "nongraphicentity.h"
 #include "readallxml.h"
@@ -93,7 +94,7 @@ struct Canvas
     Canvas()
     {
         view.resize(1000, 700);
-        QObject::connect(&view, &mymainview::graphitemcreated, &view, [this](baseblockentity* block) {
+        QObject::connect(view.editor, &designeditor::graphitemcreated, &view, [this](baseblockentity* block) {
             if (loading)
                 loading->AddBlocktoList(block);
         });
@@ -102,7 +103,7 @@ struct Canvas
     }
     ~Canvas()
     {
-        view.removeundostack();
+        view.editor->removeundostack();
         view.currentdesign = nullptr;
     }
 
@@ -111,25 +112,25 @@ struct Canvas
         auto fresh = std::make_unique<designobj>();
         fresh->SetDesignDefaults();
         loading = fresh.get();
-        const bool read = readallxml().readdesignbytes(bytes, fresh.get(), &view, true);
+        const bool read = readallxml().readdesignbytes(bytes, fresh.get(), view.editor, true);
         loading = nullptr;
         if (!read)
             return false;
-        view.removeundostack();
+        view.editor->removeundostack();
         design = std::move(fresh);
         view.currentdesign = design.get();
-        view.adddesignblkstoscene(design.get());
-        view.initialiseundostack();
+        view.editor->adddesignblkstoscene(design.get());
+        view.editor->initialiseundostack();
         return true;
     }
 
     // Closes the design on show (its stack, blocks and scene items freed).
     void close()
     {
-        view.removeundostack();
+        view.editor->removeundostack();
         design = std::make_unique<designobj>();
         view.currentdesign = design.get();
-        view.initialiseundostack();
+        view.editor->initialiseundostack();
     }
 
     mymainview view;
@@ -205,7 +206,7 @@ struct DotScene
         const int strokes = qMax(1, dots / qMax(1, perStroke));
         const int blocks = 100;
         for (int b = 0; b < blocks; ++b) {
-            auto* block = view.createthepathitem();
+            auto* block = view.editor->createthepathitem();
             block->SetTypeofBlock(CommonFunctions::PolyLine);
             QPainterPath path;
             for (int k = b; k < strokes; k += blocks) {
@@ -216,17 +217,17 @@ struct DotScene
             }
             block->setmyPath(path);
             blockList << block;
-            view.addanobjecttoscene(block);
+            view.editor->addanobjecttoscene(block);
         }
         designobj* design = new designobj(&view);
         design->setBlocks(blockList);
         view.currentdesign = design;
-        view.adddesignblkstoscene(design);
+        view.editor->adddesignblkstoscene(design);
         image = QImage(view.size(), QImage::Format_ARGB32_Premultiplied);
     }
     ~DotScene()
     {
-        view.removeundostack();
+        view.editor->removeundostack();
         gMachine->SetMachineType(machinetype::StandardMachine);
     }
     void frame()

@@ -24,6 +24,7 @@
 #include "globals.h"
 #include "linecurvepathitem.h"
 #include "mymainscene.h"
+#include "designeditor.h"
 #include "mymainview.h"
 #include "sidebyside.h"
 
@@ -57,20 +58,20 @@ public:
         design = new designobj(&view);
         design->SetDesignDefaults();
         view.currentdesign = design;
-        view.initialiseundostack();
+        view.editor->initialiseundostack();
         view.viewport()->installEventFilter(&counter);
     }
     ~DragScene()
     {
         if (pressed)
             send(QEvent::MouseButtonRelease, pixel, Qt::LeftButton, Qt::NoButton);
-        view.removeundostack();
+        view.editor->removeundostack();
         view.currentdesign = nullptr;
     }
 
     linecurvepathitem* add(const QPainterPath& path, CommonFunctions::entities type)
     {
-        linecurvepathitem* block = view.createthepathitem();
+        linecurvepathitem* block = view.editor->createthepathitem();
         block->SetTypeofBlock(type);
         block->setmyPath(path);
         block->SetInsertPoint(4);
@@ -86,7 +87,7 @@ public:
     // scene point and moves until the block's drag has started.
     bool start(linecurvepathitem* block, QPointF grip)
     {
-        view.adddesignblkstoscene(design);
+        view.editor->adddesignblkstoscene(design);
         view.show();
         auto* fit = view.findChild<QTimer*>(QStringLiteral("fittimer"));
         QElapsedTimer waited;
@@ -97,7 +98,7 @@ public:
         pixel = view.mapFromScene(grip);
         if (view.itemAt(pixel) != block)
             return false;
-        QUndoStack* stack = view.undostack;
+        QUndoStack* stack = view.editor->undostack;
         const int before = stack->index();
         send(QEvent::MouseButtonPress, pixel, Qt::LeftButton, Qt::LeftButton);
         pressed = true;

@@ -21,6 +21,7 @@
 #include "globals.h"
 #include "linecurvepathitem.h"
 #include "mymainscene.h"
+#include "designeditor.h"
 #include "mymainview.h"
 #include "textpathitem.h"
 
@@ -34,17 +35,17 @@ struct Canvas
         initCoreResources();
         design.SetDesignDefaults();
         view.currentdesign = &design;
-        view.initialiseundostack();
+        view.editor->initialiseundostack();
     }
     ~Canvas()
     {
-        view.removeundostack();
+        view.editor->removeundostack();
         view.currentdesign = nullptr;
     }
 
     linecurvepathitem* addPath(const QPainterPath& path, CommonFunctions::entities type)
     {
-        linecurvepathitem* block = view.createthepathitem();
+        linecurvepathitem* block = view.editor->createthepathitem();
         block->SetTypeofBlock(type);
         block->setmyPath(path);
         block->SetInsertPoint(4);
@@ -52,7 +53,7 @@ struct Canvas
         design.AddBlocktoList(block);
         return block;
     }
-    void show() { view.adddesignblkstoscene(&design); }
+    void show() { view.editor->adddesignblkstoscene(&design); }
 
     designobj design;
     mymainview view;
@@ -88,7 +89,7 @@ void BM_DragStepPolyline(benchmark::State& state)
     const bool paint = state.range(1) != 0;
     for (auto _ : state)
         dragStep(canvas, block, frame, paint);
-    state.counters["commands"] = canvas.view.undostack->count();
+    state.counters["commands"] = canvas.view.editor->undostack->count();
 }
 // Second argument: 1 with the repaint of the changed area, 0 the command only.
 BENCHMARK(BM_DragStepPolyline)->ArgsProduct({ { 10, 100, 1000, 10000 }, { 0, 1 }, { 0, 1 } })->Unit(benchmark::kMicrosecond);
@@ -109,7 +110,7 @@ void BM_DragStepInDesign(benchmark::State& state)
     const bool paint = state.range(1) != 0;
     for (auto _ : state)
         dragStep(canvas, moved, frame, paint);
-    state.counters["commands"] = canvas.view.undostack->count();
+    state.counters["commands"] = canvas.view.editor->undostack->count();
 }
 // Second argument: 1 with the repaint of the changed area, 0 the command only.
 BENCHMARK(BM_DragStepInDesign)->ArgsProduct({ { 100, 1000, 10000 }, { 0, 1 } })->Unit(benchmark::kMicrosecond);
@@ -124,11 +125,11 @@ void BM_ThousandMergedSteps(benchmark::State& state)
     canvas.show();
     int commands = 0;
     for (auto _ : state) {
-        canvas.view.initialiseundostack();
+        canvas.view.editor->initialiseundostack();
         for (int i = 0; i < 1000; ++i)
             emit block->entitymoved(block, false, 0.01, 0.0);
         emit block->entitymoved(block, true, 0.0, 0.0);
-        commands = canvas.view.undostack->count();
+        commands = canvas.view.editor->undostack->count();
     }
     state.counters["commands"] = commands;
 }
@@ -151,7 +152,7 @@ void BM_MergedStepsMemory(benchmark::State& state)
     int commands = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        canvas.view.initialiseundostack();
+        canvas.view.editor->initialiseundostack();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         const size_t before = mallinfo2().uordblks;
         state.ResumeTiming();
@@ -161,7 +162,7 @@ void BM_MergedStepsMemory(benchmark::State& state)
         state.PauseTiming();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         kept = double(mallinfo2().uordblks) - double(before);
-        commands = canvas.view.undostack->count();
+        commands = canvas.view.editor->undostack->count();
         state.ResumeTiming();
     }
     state.counters["heap_bytes"] = kept;
@@ -171,7 +172,7 @@ BENCHMARK(BM_MergedStepsMemory)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillise
 
 textpathitem* addText(Canvas& canvas)
 {
-    textpathitem* text = canvas.view.createthetextitem();
+    textpathitem* text = canvas.view.editor->createthetextitem();
     text->SetTypeofBlock(CommonFunctions::Text);
     text->SetTypeofFont(1);
     text->SetFontFile(QStringLiteral(":STANDARD.mod"));
@@ -195,7 +196,7 @@ void BM_TextTurnPush(benchmark::State& state)
     double angle = 0;
     for (auto _ : state) {
         angle = angle >= 350 ? 0 : angle + 10;
-        canvas.view.initialiseundostack();
+        canvas.view.editor->initialiseundostack();
         emit text->entityanglechange(text, angle);
     }
 }
@@ -208,8 +209,8 @@ void BM_TextTurnUndoRedo(benchmark::State& state)
     textpathitem* text = addText(canvas);
     emit text->entityanglechange(text, 30);
     for (auto _ : state) {
-        canvas.view.undostack->undo();
-        canvas.view.undostack->redo();
+        canvas.view.editor->undostack->undo();
+        canvas.view.editor->undostack->redo();
     }
 }
 BENCHMARK(BM_TextTurnUndoRedo)->Unit(benchmark::kMicrosecond);

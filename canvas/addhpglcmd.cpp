@@ -8,15 +8,15 @@
 #include "linecurvepathitem.h"
 #include "logoplacement.h"
 #include "mymainscene.h"
-#include "mymainview.h"
+#include "designeditor.h"
 
-addhpglcmd::addhpglcmd(mymainview* view, QPointF point, QString file, QUndoCommand* parent)
+addhpglcmd::addhpglcmd(designeditor* editor, QPointF point, QString file, QUndoCommand* parent)
     : QUndoCommand(parent)
-    , scene(view->mainscene)
-    , view(view)
+    , scene(editor->scene())
+    , editor(editor)
 {
-    block = view->createthepathitem();
-    block->setParent(view->blockpool());
+    block = editor->createthepathitem();
+    block->setParent(editor->blockpool());
     block->SetTypeofBlock(CommonFunctions::Vector);
     block->SetInsertPoint(point);
     block->SetPLTFile(file);
@@ -63,7 +63,7 @@ void addhpglcmd::undo()
         return;
     block->NodesVisibility(false);
     scene->removeItem(block);
-    view->removetheobjectfromscene(block);
+    editor->removetheobjectfromscene(block);
     shown = false;
     scene->update();
 }
@@ -78,7 +78,7 @@ void addhpglcmd::redo()
     block->setAcceptHoverEvents(true);
     block->SetItemMovable(true);
     block->isPlaced = true;
-    view->addanobjecttoscene(block);
+    editor->addanobjecttoscene(block);
     shown = true;
     scene->update();
 }

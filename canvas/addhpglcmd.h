@@ -7,19 +7,19 @@
 
 class QGraphicsScene;
 class linecurvepathitem;
-class mymainview;
+class designeditor;
 
 // Adds a logo block imaged from a PLT or DXF file (chosen by the last three
 // letters of its name, any case), fitted to 10 by 10 mm with its insertion
 // point on the bottom-left corner. When the file gives no outline the
-// command is failed: the view then pushes nothing, frees the block and
+// command is failed: the editor then pushes nothing, frees the block and
 // tells the user why (failurereason()).
 class addhpglcmd : public QUndoCommand
 {
 public:
     static constexpr double LogoSize = 100.0;
 
-    addhpglcmd(mymainview* view, QPointF point, QString file, QUndoCommand* parent = nullptr);
+    addhpglcmd(designeditor* editor, QPointF point, QString file, QUndoCommand* parent = nullptr);
 
     // A block this command added and then took back again is freed with
     // the command: nothing can bring it back once the command is gone.
@@ -35,7 +35,7 @@ public:
 private:
     QGraphicsScene* scene = nullptr;
     linecurvepathitem* block = nullptr;
-    mymainview* view = nullptr;
+    designeditor* editor = nullptr;
     bool shown = false;
     bool failed = false;
     QString reason;

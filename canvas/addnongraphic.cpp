@@ -1,15 +1,15 @@
 #include "addnongraphic.h"
 
 #include "commonfunctions.h"
-#include "mymainview.h"
+#include "designeditor.h"
 #include "nongraphicentity.h"
 
-addnongraphic::addnongraphic(int timerinterval, mymainview* view, int blocktype, QUndoCommand* parent)
+addnongraphic::addnongraphic(int timerinterval, designeditor* editor, int blocktype, QUndoCommand* parent)
     : QUndoCommand(parent)
-    , view(view)
+    , editor(editor)
 {
-    block = view->createthenongraphitem();
-    block->setParent(view->blockpool());
+    block = editor->createthenongraphitem();
+    block->setParent(editor->blockpool());
     block->SetTimerInterval(timerinterval);
     block->SetTypeofBlock(static_cast<CommonFunctions::entities>(blocktype));
 }
@@ -22,12 +22,12 @@ addnongraphic::~addnongraphic()
 
 void addnongraphic::undo()
 {
-    view->removetheobjectfromscene(block);
+    editor->removetheobjectfromscene(block);
     shown = false;
 }
 
 void addnongraphic::redo()
 {
-    view->addanobjecttoscene(block);
+    editor->addanobjecttoscene(block);
     shown = true;
 }

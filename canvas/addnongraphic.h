@@ -3,16 +3,16 @@
 
 #include <QUndoCommand>
 
-class mymainview;
+class designeditor;
 class nongraphicentity;
 
 // Adds a block that is never drawn (a start-switch pause or the barcode
 // printer) to the design. Undo and redo only tell the design through the
-// view's relays; the block lives in the view's pool.
+// editor's relays; the block lives in the editor's pool.
 class addnongraphic : public QUndoCommand
 {
 public:
-    addnongraphic(int timerinterval, mymainview* view, int blocktype, QUndoCommand* parent = nullptr);
+    addnongraphic(int timerinterval, designeditor* editor, int blocktype, QUndoCommand* parent = nullptr);
 
     // A block this command added and then took back again is freed with
     // the command: nothing can bring it back once the command is gone.
@@ -25,7 +25,7 @@ public:
 
 private:
     nongraphicentity* block = nullptr;
-    mymainview* view = nullptr;
+    designeditor* editor = nullptr;
     bool shown = false;
 };
 

@@ -5,15 +5,15 @@
 #include "commonfunctions.h"
 #include "linecurvepathitem.h"
 #include "mymainscene.h"
-#include "mymainview.h"
+#include "designeditor.h"
 
-addpointcmd::addpointcmd(QPointF point, mymainview* view, QUndoCommand* parent)
+addpointcmd::addpointcmd(QPointF point, designeditor* editor, QUndoCommand* parent)
     : QUndoCommand(parent)
-    , scene(view->mainscene)
-    , view(view)
+    , scene(editor->scene())
+    , editor(editor)
 {
-    block = view->createthepathitem();
-    block->setParent(view->blockpool());
+    block = editor->createthepathitem();
+    block->setParent(editor->blockpool());
     QPainterPath square;
     square.addRect(QRectF(QPointF(point.x() - HalfSide, point.y() - HalfSide),
                           QPointF(point.x() + HalfSide, point.y() + HalfSide)));
@@ -33,7 +33,7 @@ void addpointcmd::undo()
 {
     block->NodesVisibility(false);
     scene->removeItem(block);
-    view->removetheobjectfromscene(block);
+    editor->removetheobjectfromscene(block);
     shown = false;
     scene->update();
     undone = true;
@@ -47,7 +47,7 @@ void addpointcmd::redo()
     block->SetItemSelectable(true);
     block->SetItemMovable(true);
     block->isPlaced = true;
-    view->addanobjecttoscene(block);
+    editor->addanobjecttoscene(block);
     shown = true;
     scene->update();
     if (undone)

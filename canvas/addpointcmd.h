@@ -6,7 +6,7 @@
 
 class QGraphicsScene;
 class linecurvepathitem;
-class mymainview;
+class designeditor;
 
 // Adds a point block: a 40 by 40 square (4 mm) centred on the clicked point.
 // The block is made once here; undo and redo take it off the scene and put
@@ -16,7 +16,7 @@ class addpointcmd : public QUndoCommand
 public:
     static constexpr double HalfSide = 20.0;
 
-    addpointcmd(QPointF point, mymainview* view, QUndoCommand* parent = nullptr);
+    addpointcmd(QPointF point, designeditor* editor, QUndoCommand* parent = nullptr);
 
     // A block this command added and then took back again is freed with
     // the command: nothing can bring it back once the command is gone.
@@ -30,7 +30,7 @@ public:
 private:
     QGraphicsScene* scene = nullptr;
     linecurvepathitem* block = nullptr;
-    mymainview* view = nullptr;
+    designeditor* editor = nullptr;
     bool shown = false;
     bool undone = false;
 };

@@ -12,7 +12,7 @@
 #include "globals.h"
 #include "machinetype.h"
 #include "mymainscene.h"
-#include "mymainview.h"
+#include "designeditor.h"
 #include "textpathitem.h"
 
 namespace {
@@ -40,14 +40,14 @@ void buildbasecircle(textpathitem* block, QPointF point)
 
 }
 
-addtextcmd::addtextcmd(QPointF point, mymainview* view, QUndoCommand* parent)
+addtextcmd::addtextcmd(QPointF point, designeditor* editor, QUndoCommand* parent)
     : QUndoCommand(parent)
-    , scene(view->mainscene)
-    , view(view)
+    , scene(editor->scene())
+    , editor(editor)
 {
     empty = false;
-    block = view->createthetextitem();
-    block->setParent(view->blockpool());
+    block = editor->createthetextitem();
+    block->setParent(editor->blockpool());
 
     if (block->isCircularText() && block->BaseCurve().isEmpty())
         buildbasecircle(block, point);
@@ -71,17 +71,17 @@ addtextcmd::addtextcmd(QPointF point, mymainview* view, QUndoCommand* parent)
     finish(block);
 }
 
-addtextcmd::addtextcmd(QPointF point, QPointF heldinsertion, textpathitem* copy, mymainview* view,
+addtextcmd::addtextcmd(QPointF point, QPointF heldinsertion, textpathitem* copy, designeditor* editor,
                        QUndoCommand* parent)
     : QUndoCommand(parent)
-    , scene(view->mainscene)
+    , scene(editor->scene())
     , block(copy)
-    , view(view)
+    , editor(editor)
 {
     empty = copy == nullptr;
     if (empty)
         return;
-    block->setParent(view->blockpool());
+    block->setParent(editor->blockpool());
 
     auto* functions = new commonviewfunc;
     block->SetMarkingString(functions->GetMarkingString(block));
@@ -114,7 +114,7 @@ void addtextcmd::undo()
         return;
     block->NodesVisibility(false);
     scene->removeItem(block);
-    view->removetheobjectfromscene(block);
+    editor->removetheobjectfromscene(block);
     shown = false;
     scene->update();
     undone = true;
@@ -130,7 +130,7 @@ void addtextcmd::redo()
     block->setAcceptHoverEvents(true);
     block->SetItemMovable(true);
     block->isPlaced = true;
-    view->addanobjecttoscene(block);
+    editor->addanobjecttoscene(block);
     shown = true;
     scene->update();
     if (undone)

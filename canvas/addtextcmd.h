@@ -5,7 +5,7 @@
 #include <QUndoCommand>
 
 class QGraphicsScene;
-class mymainview;
+class designeditor;
 class textpathitem;
 
 // Adds a text block: a new one laid out at the clicked point (a circular
@@ -15,13 +15,13 @@ class textpathitem;
 class addtextcmd : public QUndoCommand
 {
 public:
-    // A new text block of the kind the view's text flags give.
-    addtextcmd(QPointF point, mymainview* view, QUndoCommand* parent = nullptr);
+    // A new text block of the kind the editor's text flags give.
+    addtextcmd(QPointF point, designeditor* editor, QUndoCommand* parent = nullptr);
     // A copy already read back from the held block (null when none was
     // read: the command is then empty). heldinsertion is the held block's
     // insertion point; the copy goes one text height plus ten times the
-    // machine's block spacing below it. The copy joins the view's pool.
-    addtextcmd(QPointF point, QPointF heldinsertion, textpathitem* copy, mymainview* view,
+    // machine's block spacing below it. The copy joins the editor's pool.
+    addtextcmd(QPointF point, QPointF heldinsertion, textpathitem* copy, designeditor* editor,
                QUndoCommand* parent = nullptr);
 
     // A block this command added and then took back again is freed with
@@ -39,7 +39,7 @@ private:
 
     QGraphicsScene* scene = nullptr;
     textpathitem* block = nullptr;
-    mymainview* view = nullptr;
+    designeditor* editor = nullptr;
     bool shown = false;
     bool undone = false;
     bool empty = false;

@@ -5,15 +5,15 @@
 #include "editcmdsupport.h"
 #include "linecurvepathitem.h"
 #include "mymainscene.h"
-#include "mymainview.h"
+#include "designeditor.h"
 
-changeanglecmd::changeanglecmd(linecurvepathitem* block, double newAngle, mymainview* view, QUndoCommand* parent)
+changeanglecmd::changeanglecmd(linecurvepathitem* block, double newAngle, designeditor* editor, QUndoCommand* parent)
     : QUndoCommand(parent)
-    , gesturechain(view)
-    , scene(view ? view->mainscene : nullptr)
+    , gesturechain(editor)
+    , scene(editor ? editor->scene() : nullptr)
     , block(block)
     , oldpath(block->path())
-    , view(view)
+    , editor(editor)
     , newangle(newAngle)
     , oldangle(block->Angle())
     , oldcurvebytes(block->CurveMarkBytes())
@@ -35,7 +35,7 @@ void changeanglecmd::apply(const QPainterPath& path, double angle, const QByteAr
     block->SetAngle(angle);
     if (block->isVector())
         block->SetCurveMarkBytes(bytes);
-    editcmdsupport::notify(view, block);
+    editcmdsupport::notify(editor, block);
     editcmdsupport::repaint(scene, before, block);
     block->NodesVisibility(block->isSelected());
 }

@@ -10,7 +10,7 @@
 
 class QGraphicsScene;
 class linecurvepathitem;
-class mymainview;
+class designeditor;
 
 // A line or curve block turned about its insertion point to a new angle.
 // Consecutive turns of one block are one undo step.
@@ -19,7 +19,7 @@ class changeanglecmd : public QUndoCommand, public editcmdsupport::gesturechain
 public:
     enum { Id = editcommandids::PathRotation };
 
-    changeanglecmd(linecurvepathitem* block, double newAngle, mymainview* view, QUndoCommand* parent = nullptr);
+    changeanglecmd(linecurvepathitem* block, double newAngle, designeditor* editor, QUndoCommand* parent = nullptr);
 
     void undo() override;
     void redo() override;
@@ -33,7 +33,7 @@ private:
     linecurvepathitem* block = nullptr;
     QPainterPath oldpath;
     QPainterPath newpath;
-    mymainview* view = nullptr;
+    designeditor* editor = nullptr;
     double newangle = 0.0;
     double oldangle = 0.0;
     QByteArray newcurvebytes;

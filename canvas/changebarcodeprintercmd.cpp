@@ -1,14 +1,14 @@
 #include "changebarcodeprintercmd.h"
 
 #include "editcmdsupport.h"
-#include "mymainview.h"
+#include "designeditor.h"
 #include "nongraphicentity.h"
 
 changebarcodeprintercmd::changebarcodeprintercmd(nongraphicentity* block, const printersettings& wanted,
-                                                 int typingrun, mymainview* view, QUndoCommand* parent)
+                                                 int typingrun, designeditor* editor, QUndoCommand* parent)
     : QUndoCommand(parent)
     , block(block)
-    , view(view)
+    , editor(editor)
     , before(settingsof(block))
     , after(wanted)
     , typingrun(typingrun)
@@ -31,7 +31,7 @@ void changebarcodeprintercmd::apply(const printersettings& settings)
     block->SetPrinterLocation(settings.location);
     block->SetPRNFileName(settings.templatefile);
     block->SetBarCombination(settings.mapping);
-    editcmdsupport::notify(view, block);
+    editcmdsupport::notify(editor, block);
 }
 
 void changebarcodeprintercmd::redo() { apply(after); }

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QUndoCommand>
 
-class mymainview;
+class designeditor;
 class nongraphicentity;
 
 // A barcode-printer block given a new printer location, PRN template or
@@ -31,7 +31,7 @@ public:
 
     // typingrun: the number of the run of keystrokes in the location field
     // this change belongs to, 0 when it is no typing.
-    changebarcodeprintercmd(nongraphicentity* block, const printersettings& wanted, int typingrun, mymainview* view,
+    changebarcodeprintercmd(nongraphicentity* block, const printersettings& wanted, int typingrun, designeditor* editor,
                             QUndoCommand* parent = nullptr);
 
     static printersettings settingsof(nongraphicentity* block);
@@ -45,7 +45,7 @@ private:
     void apply(const printersettings& settings);
 
     nongraphicentity* block = nullptr;
-    mymainview* view = nullptr;
+    designeditor* editor = nullptr;
     printersettings before;
     printersettings after;
     int typingrun = 0;

@@ -9,12 +9,12 @@
 #include "linecurvepathitem.h"
 #include "logoplacement.h"
 #include "mymainscene.h"
-#include "mymainview.h"
+#include "designeditor.h"
 
-changehpglcmd::changehpglcmd(linecurvepathitem* block, const QString& newFile, mymainview* view, QUndoCommand* parent)
+changehpglcmd::changehpglcmd(linecurvepathitem* block, const QString& newFile, designeditor* editor, QUndoCommand* parent)
     : QUndoCommand(parent)
     , block(block)
-    , view(view)
+    , editor(editor)
     , oldpath(block->path())
     , oldfile(block->PLTFileName())
     , newfile(newFile)
@@ -41,8 +41,8 @@ void changehpglcmd::apply(const QPainterPath& path, const QString& file)
     block->NodesVisibility(false);
     block->setmyPath(path);
     block->SetPLTFile(file);
-    editcmdsupport::notify(view, block);
-    editcmdsupport::repaint(view ? view->mainscene : nullptr, before, block);
+    editcmdsupport::notify(editor, block);
+    editcmdsupport::repaint(editor ? editor->scene() : nullptr, before, block);
     block->NodesVisibility(block->isSelected());
 }
 

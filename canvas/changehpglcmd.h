@@ -6,15 +6,15 @@
 #include <QUndoCommand>
 
 class linecurvepathitem;
-class mymainview;
+class designeditor;
 
 // A logo block given the image of another PLT or DXF file, fitted to the
-// block as it stands. The view pushes it only when the file gave an image;
+// block as it stands. The editor pushes it only when the file gave an image;
 // whyempty() says why one did not.
 class changehpglcmd : public QUndoCommand
 {
 public:
-    changehpglcmd(linecurvepathitem* block, const QString& newFile, mymainview* view, QUndoCommand* parent = nullptr);
+    changehpglcmd(linecurvepathitem* block, const QString& newFile, designeditor* editor, QUndoCommand* parent = nullptr);
 
     void undo() override;
     void redo() override;
@@ -26,7 +26,7 @@ private:
     void apply(const QPainterPath& path, const QString& file);
 
     linecurvepathitem* block = nullptr;
-    mymainview* view = nullptr;
+    designeditor* editor = nullptr;
     QPainterPath oldpath;
     QPainterPath newpath;
     QString oldfile;

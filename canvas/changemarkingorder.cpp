@@ -1,24 +1,24 @@
 #include "changemarkingorder.h"
 
 #include "designobj.h"
-#include "mymainview.h"
+#include "designeditor.h"
 
-changemarkingorder::changemarkingorder(int fromRow, int toRow, mymainview* view, QUndoCommand* parent)
+changemarkingorder::changemarkingorder(int fromRow, int toRow, designeditor* editor, QUndoCommand* parent)
     : QUndoCommand(parent)
     , fromrow(fromRow)
     , torow(toRow)
-    , view(view)
+    , editor(editor)
 {
 }
 
 void changemarkingorder::redo()
 {
-    if (view->currentdesign)
-        view->currentdesign->MoveBlockinsideList(fromrow, torow);
+    if (editor->currentdesign())
+        editor->currentdesign()->MoveBlockinsideList(fromrow, torow);
 }
 
 void changemarkingorder::undo()
 {
-    if (view->currentdesign)
-        view->currentdesign->MoveBlockinsideList(torow, fromrow);
+    if (editor->currentdesign())
+        editor->currentdesign()->MoveBlockinsideList(torow, fromrow);
 }

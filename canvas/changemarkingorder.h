@@ -3,14 +3,14 @@
 
 #include <QUndoCommand>
 
-class mymainview;
+class designeditor;
 
 // One block moved to another place in the design's marking order (a row of
 // the block list dragged elsewhere).
 class changemarkingorder : public QUndoCommand
 {
 public:
-    changemarkingorder(int fromRow, int toRow, mymainview* view, QUndoCommand* parent = nullptr);
+    changemarkingorder(int fromRow, int toRow, designeditor* editor, QUndoCommand* parent = nullptr);
 
     void undo() override;
     void redo() override;
@@ -18,7 +18,7 @@ public:
 private:
     int fromrow = 0;
     int torow = 0;
-    mymainview* view = nullptr;
+    designeditor* editor = nullptr;
 };
 
 #endif

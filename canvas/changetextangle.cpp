@@ -8,7 +8,7 @@
 #include "circlegeometry.h"
 #include "commonfunctions.h"
 #include "mymainscene.h"
-#include "mymainview.h"
+#include "designeditor.h"
 #include "textcmdsupport.h"
 #include "textpathitem.h"
 
@@ -18,9 +18,9 @@ bool changetextangle::mergeWith(const QUndoCommand* other)
     return next && continuedby(*next) && takeEndOf(next);
 }
 
-changetextangle::changetextangle(textpathitem* block, double newAngle, mymainview* view, QUndoCommand* parent)
-    : textstatecmd(block, view, parent)
-    , gesturechain(view)
+changetextangle::changetextangle(textpathitem* block, double newAngle, designeditor* editor, QUndoCommand* parent)
+    : textstatecmd(block, editor, parent)
+    , gesturechain(editor)
 {
     if (block->isCircularText()) {
         if (newAngle > 360.0)

@@ -9,7 +9,7 @@
 #include "editcmdsupport.h"
 #include "textstatecmd.h"
 
-class mymainview;
+class designeditor;
 class textpathitem;
 
 // A text block turned to a new angle; circular text moves round its circle
@@ -19,7 +19,7 @@ class changetextangle : public textstatecmd, public editcmdsupport::gesturechain
 public:
     enum { Id = editcommandids::TextRotation };
 
-    changetextangle(textpathitem* block, double newAngle, mymainview* view, QUndoCommand* parent = nullptr);
+    changetextangle(textpathitem* block, double newAngle, designeditor* editor, QUndoCommand* parent = nullptr);
 
     int id() const override { return Id; }
     bool mergeWith(const QUndoCommand* other) override;

@@ -2,13 +2,13 @@
 
 #include "editcmdsupport.h"
 #include "linecurvepathitem.h"
-#include "mymainview.h"
+#include "designeditor.h"
 
 changetheforcecode::changetheforcecode(linecurvepathitem* block, int newForceCode, bool newAspectLock,
-                                       bool newCustomSize, mymainview* view, QUndoCommand* parent)
+                                       bool newCustomSize, designeditor* editor, QUndoCommand* parent)
     : QUndoCommand(parent)
     , block(block)
-    , view(view)
+    , editor(editor)
     , oldforcecode(block->ForceCode())
     , newforcecode(newForceCode)
     , newaspect(newAspectLock)
@@ -23,7 +23,7 @@ void changetheforcecode::apply(int forcecode, bool aspect, bool customsize)
     block->SetForceCode(forcecode);
     block->SetAspect(aspect);
     block->SetCustomPLTSize(customsize);
-    editcmdsupport::notify(view, block);
+    editcmdsupport::notify(editor, block);
 }
 
 void changetheforcecode::redo() { apply(newforcecode, newaspect, newcustomsize); }

@@ -4,7 +4,7 @@
 #include <QUndoCommand>
 
 class linecurvepathitem;
-class mymainview;
+class designeditor;
 
 // A path block's force code, aspect lock and custom logo size, changed
 // together as one undo step.
@@ -12,7 +12,7 @@ class changetheforcecode : public QUndoCommand
 {
 public:
     changetheforcecode(linecurvepathitem* block, int newForceCode, bool newAspectLock, bool newCustomSize,
-                       mymainview* view, QUndoCommand* parent = nullptr);
+                       designeditor* editor, QUndoCommand* parent = nullptr);
 
     void undo() override;
     void redo() override;
@@ -21,7 +21,7 @@ private:
     void apply(int forcecode, bool aspect, bool customsize);
 
     linecurvepathitem* block = nullptr;
-    mymainview* view = nullptr;
+    designeditor* editor = nullptr;
     int oldforcecode = 0, newforcecode = 0;
     bool newaspect = false, oldaspect = false;
     bool newcustomsize = false, oldcustomsize = false;

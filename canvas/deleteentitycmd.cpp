@@ -5,7 +5,7 @@
 #include "basegraphicentity.h"
 #include "designobj.h"
 #include "mymainscene.h"
-#include "mymainview.h"
+#include "designeditor.h"
 
 namespace {
 
@@ -18,10 +18,10 @@ basegraphicentity* deletable(baseblockentity* block)
 
 }
 
-deleteentitycmd::deleteentitycmd(mymainview* view, QUndoCommand* parent)
+deleteentitycmd::deleteentitycmd(designeditor* editor, QUndoCommand* parent)
     : QUndoCommand(parent)
-    , scene(view->mainscene)
-    , view(view)
+    , scene(editor->scene())
+    , editor(editor)
 {
     const QList<QGraphicsItem*> selection = scene->selectedItems();
     for (QGraphicsItem* item : selection) {
@@ -38,7 +38,7 @@ void deleteentitycmd::redo()
     for (baseblockentity* block : blocks) {
         if (!deletable(block))
             continue;
-        const int place = view->currentdesign ? view->currentdesign->blocks().indexOf(block) : -1;
+        const int place = editor->currentdesign() ? editor->currentdesign()->blocks().indexOf(block) : -1;
         places.append(qMakePair(place, block));
     }
     std::stable_sort(places.begin(), places.end(),
@@ -55,7 +55,7 @@ void deleteentitycmd::redo()
         item->NodesVisibility(false);
         if (item->scene() == scene)
             scene->removeItem(item);
-        view->removetheobjectfromscene(block);
+        editor->removetheobjectfromscene(block);
     }
     scene->update(dirty.adjusted(-2, -2, 2, 2));
 }
@@ -72,9 +72,9 @@ void deleteentitycmd::undo()
             scene->addItem(item);
         dirty |= item->sceneBoundingRect();
         if (entry.first >= 0)
-            view->insertanobjectinsceneat(entry.first, entry.second);
+            editor->insertanobjectinsceneat(entry.first, entry.second);
         else
-            view->insertanobjectinscene(entry.second);
+            editor->insertanobjectinscene(entry.second);
     }
     scene->update(dirty.adjusted(-2, -2, 2, 2));
 }

@@ -6,7 +6,7 @@
 
 class QGraphicsScene;
 class baseblockentity;
-class mymainview;
+class designeditor;
 
 // The graphic blocks selected on the scene taken out of the design (group
 // blocks stay). The blocks stay in memory; undo puts each back at the place
@@ -14,7 +14,7 @@ class mymainview;
 class deleteentitycmd : public QUndoCommand
 {
 public:
-    explicit deleteentitycmd(mymainview* view, QUndoCommand* parent = nullptr);
+    explicit deleteentitycmd(designeditor* editor, QUndoCommand* parent = nullptr);
 
     void undo() override;
     void redo() override;
@@ -23,7 +23,7 @@ public:
 
 private:
     QGraphicsScene* scene = nullptr;
-    mymainview* view = nullptr;
+    designeditor* editor = nullptr;
     QList<baseblockentity*> blocks;
     // (place in the marking order, block), ascending, taken at each redo.
     QList<QPair<int, baseblockentity*>> places;

@@ -1,25 +1,25 @@
 #include "deletenongraphcmd.h"
 
 #include "designobj.h"
-#include "mymainview.h"
+#include "designeditor.h"
 
-deletenongraphcmd::deletenongraphcmd(baseblockentity* block, mymainview* view, QUndoCommand* parent)
+deletenongraphcmd::deletenongraphcmd(baseblockentity* block, designeditor* editor, QUndoCommand* parent)
     : QUndoCommand(parent)
     , block(block)
-    , view(view)
+    , editor(editor)
 {
 }
 
 void deletenongraphcmd::redo()
 {
-    place = view->currentdesign ? view->currentdesign->blocks().indexOf(block) : -1;
-    view->removetheobjectfromscene(block);
+    place = editor->currentdesign() ? editor->currentdesign()->blocks().indexOf(block) : -1;
+    editor->removetheobjectfromscene(block);
 }
 
 void deletenongraphcmd::undo()
 {
     if (place >= 0)
-        view->insertanobjectinsceneat(place, block);
+        editor->insertanobjectinsceneat(place, block);
     else
-        view->addanobjecttoscene(block);
+        editor->addanobjecttoscene(block);
 }

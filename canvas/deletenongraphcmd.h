@@ -4,7 +4,7 @@
 #include <QUndoCommand>
 
 class baseblockentity;
-class mymainview;
+class designeditor;
 
 // A non-graphic block (timer, start switch, printer, serial output) taken
 // out of the design. Undo puts it back at its place in the marking order, so
@@ -12,14 +12,14 @@ class mymainview;
 class deletenongraphcmd : public QUndoCommand
 {
 public:
-    deletenongraphcmd(baseblockentity* block, mymainview* view, QUndoCommand* parent = nullptr);
+    deletenongraphcmd(baseblockentity* block, designeditor* editor, QUndoCommand* parent = nullptr);
 
     void undo() override;
     void redo() override;
 
 private:
     baseblockentity* block = nullptr;
-    mymainview* view = nullptr;
+    designeditor* editor = nullptr;
     int place = -1;
 };
 

@@ -5,11 +5,12 @@
 #include <QPainterPath>
 #include <QPointF>
 #include <QRectF>
+#include <QTransform>
 
 #include <cmath>
 
 #include "basegraphicentity.h"
-#include "mymainview.h"
+#include "designeditor.h"
 
 // Helpers shared by the canvas's edit commands.
 namespace editcmdsupport {
@@ -22,8 +23,8 @@ namespace editcmdsupport {
 class gesturechain
 {
 public:
-    explicit gesturechain(const mymainview* view)
-        : gesture(view ? view->gesture() : mymainview::editgesture())
+    explicit gesturechain(const designeditor* editor)
+        : gesture(editor ? editor->gesture() : mymainview::editgesture())
     {
     }
     virtual ~gesturechain() = default;
@@ -55,14 +56,22 @@ inline void repaint(QGraphicsScene* scene, const QRectF& before, basegraphicenti
         scene->update(before | blockrect(block));
 }
 
-inline void notify(mymainview* view, baseblockentity* block)
+inline void notify(designeditor* editor, baseblockentity* block)
 {
-    if (view)
-        emit view->updatevalues(block, true);
+    if (editor)
+        emit editor->updatevalues(block, true);
 }
 
 inline bool finite(double v) { return std::isfinite(v); }
 inline bool finite(QPointF p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }
+inline bool finite(const QTransform& t)
+{
+    for (double part : { t.m11(), t.m12(), t.m13(), t.m21(), t.m22(), t.m23(), t.m31(), t.m32(), t.m33() }) {
+        if (!std::isfinite(part))
+            return false;
+    }
+    return true;
+}
 inline bool finite(const QPainterPath& path)
 {
     for (int i = 0; i < path.elementCount(); ++i) {

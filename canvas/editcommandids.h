@@ -3,7 +3,7 @@
 
 // Merge ids of the canvas's undo commands. Consecutive commands with the same
 // id on the same block merge into one undo step, so one drag is undone at
-// once. Blocks only emit their edits; the view makes the commands.
+// once. Blocks only emit their edits; the editor makes the commands.
 namespace editcommandids {
 
 enum : int {

@@ -5,7 +5,7 @@
 #include "basegraphicentity.h"
 #include "editcmdsupport.h"
 #include "mymainscene.h"
-#include "mymainview.h"
+#include "designeditor.h"
 
 QPointF entitychangesizecmd::scalefactors(const QRectF& controlRect, const QRectF& boundingRect, double newWidth,
                                           double newHeight, bool aspectLock)
@@ -32,12 +32,12 @@ QPointF entitychangesizecmd::scalefactors(const QRectF& controlRect, const QRect
 }
 
 entitychangesizecmd::entitychangesizecmd(basegraphicentity* block, double newWidth, double newHeight,
-                                         mymainview* view, QUndoCommand* parent)
+                                         designeditor* editor, QUndoCommand* parent)
     : QUndoCommand(parent)
-    , gesturechain(view)
-    , scene(view ? view->mainscene : nullptr)
+    , gesturechain(editor)
+    , scene(editor ? editor->scene() : nullptr)
     , block(block)
-    , view(view)
+    , editor(editor)
 {
     oldpath = block->path();
     // The size setters store the requested size before they signal, so the
@@ -86,7 +86,7 @@ void entitychangesizecmd::apply(const QPainterPath& path, double width, double h
         block->SetCurveMarkBytes(bytes);
     }
     editcmdsupport::repaint(scene, before, block);
-    editcmdsupport::notify(view, block);
+    editcmdsupport::notify(editor, block);
     block->NodesVisibility(block->isSelected());
 }
 

@@ -12,7 +12,7 @@
 
 class QGraphicsScene;
 class basegraphicentity;
-class mymainview;
+class designeditor;
 
 // A graphic block scaled to a new width and height about the top-left corner
 // of its path. A side of zero length (a line, a point) keeps its size; under
@@ -23,7 +23,7 @@ class entitychangesizecmd : public QUndoCommand, public editcmdsupport::gesturec
 public:
     enum { Id = editcommandids::Resize };
 
-    entitychangesizecmd(basegraphicentity* block, double newWidth, double newHeight, mymainview* view,
+    entitychangesizecmd(basegraphicentity* block, double newWidth, double newHeight, designeditor* editor,
                         QUndoCommand* parent = nullptr);
 
     void undo() override;
@@ -42,7 +42,7 @@ private:
 
     QGraphicsScene* scene = nullptr;
     basegraphicentity* block = nullptr;
-    mymainview* view = nullptr;
+    designeditor* editor = nullptr;
     QPainterPath oldpath, newpath;
     QPointF oldinsertpoint, newinsertpoint;
     QPointF oldcirclecentre, newcirclecentre;

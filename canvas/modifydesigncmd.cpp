@@ -1,12 +1,12 @@
 #include "modifydesigncmd.h"
 
-modifydesigncmd::modifydesigncmd(mymainview* view, designobj* design, mdp values, QUndoCommand* parent)
+modifydesigncmd::modifydesigncmd(designeditor* editor, designobj* design, mdp values, QUndoCommand* parent)
     : QUndoCommand(parent)
     , newvalues(values)
     , oldvalues(mdpFromDesign(design))
     , design(design)
 {
-    Q_UNUSED(view)
+    Q_UNUSED(editor)
 }
 
 void modifydesigncmd::redo() { mdpToDesign(newvalues, design); }

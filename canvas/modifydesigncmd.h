@@ -7,14 +7,14 @@
 #include "designobj.h"
 #include "mdp.h"
 
-class mymainview;
+class designeditor;
 
 // The design's code tables, shifts, log-file flag and CSV settings replaced
 // by the values of the design-properties window.
 class modifydesigncmd : public QUndoCommand
 {
 public:
-    modifydesigncmd(mymainview* view, designobj* design, mdp values, QUndoCommand* parent = nullptr);
+    modifydesigncmd(designeditor* editor, designobj* design, mdp values, QUndoCommand* parent = nullptr);
 
     void undo() override;
     void redo() override;

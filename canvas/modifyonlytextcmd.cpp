@@ -5,14 +5,14 @@
 #include "commonviewfunc.h"
 #include "editcmdsupport.h"
 #include "mymainscene.h"
-#include "mymainview.h"
+#include "designeditor.h"
 #include "textpathitem.h"
 
-modifyonlytextcmd::modifyonlytextcmd(textpathitem* block, mymainview* view, const QString& newText,
+modifyonlytextcmd::modifyonlytextcmd(textpathitem* block, designeditor* editor, const QString& newText,
                                      QUndoCommand* parent)
     : QUndoCommand(parent)
     , block(block)
-    , view(view)
+    , editor(editor)
     , oldpath(block->path())
     , newtext(newText)
     , oldtext(block->CommandString())
@@ -47,8 +47,8 @@ void modifyonlytextcmd::apply(const QString& command, const QString& marking, co
     block->SetInsertPoint(insertion);
     block->SetOriginalWidth(originalwidth);
     block->SetOriginalHeight(originalheight);
-    editcmdsupport::repaint(view ? view->mainscene : nullptr, before, block);
-    editcmdsupport::notify(view, block);
+    editcmdsupport::repaint(editor ? editor->scene() : nullptr, before, block);
+    editcmdsupport::notify(editor, block);
 }
 
 void modifyonlytextcmd::redo() { apply(newtext, newmarking, newpath, newinsertpoint, neworiginalwidth, neworiginalheight); }

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QUndoCommand>
 
-class mymainview;
+class designeditor;
 class textpathitem;
 
 // A text block given a new text and nothing else. Command and marking
@@ -14,7 +14,7 @@ class textpathitem;
 class modifyonlytextcmd : public QUndoCommand
 {
 public:
-    modifyonlytextcmd(textpathitem* block, mymainview* view, const QString& newText, QUndoCommand* parent = nullptr);
+    modifyonlytextcmd(textpathitem* block, designeditor* editor, const QString& newText, QUndoCommand* parent = nullptr);
 
     void undo() override;
     void redo() override;
@@ -24,7 +24,7 @@ private:
                double originalwidth, double originalheight);
 
     textpathitem* block = nullptr;
-    mymainview* view = nullptr;
+    designeditor* editor = nullptr;
     QPainterPath oldpath, newpath;
     QString newtext, oldtext;
     QString newmarking, oldmarking;

@@ -8,18 +8,14 @@
 #include "commonviewfunc.h"
 #include "editcmdsupport.h"
 #include "mymainscene.h"
-#include "mymainview.h"
+#include "designeditor.h"
 #include "textcmdsupport.h"
 #include "textpathitem.h"
 
-namespace {
-
-}
-
-modifytextcmd::modifytextcmd(textpathitem* block, mtp oldValues, mymainview* view, QUndoCommand* parent)
+modifytextcmd::modifytextcmd(textpathitem* block, mtp oldValues, designeditor* editor, QUndoCommand* parent)
     : QUndoCommand(parent)
     , block(block)
-    , view(view)
+    , editor(editor)
     , oldpath(block->path())
     , oldrecord(oldValues)
 {
@@ -82,64 +78,12 @@ void modifytextcmd::apply(const mtp& r, const QPainterPath& path)
 {
     const QRectF before = editcmdsupport::blockrect(block);
     block->NodesVisibility(false);
-    block->SetAutoAdjustSpacing(r.autospacing);
-    block->SetMarkingString(r.markingstring);
-    block->SetCommandString(r.commandstring);
-    block->SetTypeofFont(r.fonttype);
-    block->SetFontFile(r.fontfile);
-    block->SetSpacing(r.spacing);
-    block->SetFlipText(r.fliptext);
-    block->SetFontHeight(r.fontheight);
-    block->SetCircularText(r.textoncircle);
-    block->SetCircleDiameter(r.circlediameter);
-    block->SetCircleCenter(r.centerpoint);
-    block->SetBaseCurve(r.basepath);
-    block->SetCurvePercentage(r.percentage);
-    block->SetConstantWidth(r.constwidth);
-    block->SetWidthScale(r.widthscale);
-    block->SetLength(r.length);
-    block->SetAngle(r.angle);
+    mtpToBlock(r, block);
     block->setmyPath(path);
-    block->SetInsertPoint(r.insertionpoint);
-    block->SetOriginalHeight(r.originalheight);
-    block->SetOriginalWidth(r.originalwidth);
-    block->SetDotMarking(r.dotmarking);
-    block->SetDMXSize(r.sizeofmatrix);
-    block->SetDMXSizeDescription(r.matrixsizedescription);
-    block->SetDMXSquareCode(r.matrixsquare);
-    block->SetQRERRORcode(r.qrerrorcode);
-    block->SetDMXDotSpacing(r.dotspacing);
-    block->SetQRSize(r.qrsizecode);
-    block->SetQRERRORDescription(r.qrerrordescription);
-    block->SetQRSizeDescription(r.qrsizedescription);
-    block->SetAutoAlignCircular(r.autoaligncircular);
-    block->SetAutoAlignmentAngle(r.autoalignangle);
-    block->SetForceCode(r.forcecode);
-    block->SetScanPrefix(r.scanprefix);
-    block->SetScanSuffix(r.scansuffix);
-    block->SetStartChar(r.startchar);
-    block->SetCharLength(r.charlength);
-    block->SetMatchCondition(r.selectcondition);
-    block->SetMatchStart(r.matchstart);
-    block->SetMatchLen(r.matchlen);
-    block->SetMatchString(r.matchstring);
-    block->SetPopulated(r.populated);
-    block->SetScanCommandString(r.scancommandstring);
-    block->SetCSVColumnNo(r.csvcolumnno);
-    block->SetFixedCenter(r.fixedcenter);
-    block->SetDigits(r.digits);
-    block->SetMaxDigits(r.maxdigits);
-    block->SetIncrement(r.increment);
-    block->SetCurrentValue(r.currentvalue);
-    block->SetStartValue(r.startvalue);
-    block->SetStopValue(r.stopvalue);
-    block->SetTypeofReset(r.typeofreset);
-    block->SetResetTimeofDay(r.resettime);
-    block->SetResetJulianDay(r.resetjulianday);
     if (block->isSelected())
         block->NodesVisibility(true);
-    editcmdsupport::repaint(view ? view->mainscene : nullptr, before, block);
-    editcmdsupport::notify(view, block);
+    editcmdsupport::repaint(editor ? editor->scene() : nullptr, before, block);
+    editcmdsupport::notify(editor, block);
 }
 
 void modifytextcmd::redo() { apply(newrecord, newpath); }

@@ -6,7 +6,7 @@
 
 #include "mtp.h"
 
-class mymainview;
+class designeditor;
 class textpathitem;
 
 // An edit made in the text panel: the panel has written its values into the
@@ -16,7 +16,7 @@ class textpathitem;
 class modifytextcmd : public QUndoCommand
 {
 public:
-    modifytextcmd(textpathitem* block, mtp oldValues, mymainview* view, QUndoCommand* parent = nullptr);
+    modifytextcmd(textpathitem* block, mtp oldValues, designeditor* editor, QUndoCommand* parent = nullptr);
 
     void undo() override;
     void redo() override;
@@ -27,7 +27,7 @@ private:
     void apply(const mtp& record, const QPainterPath& path);
 
     textpathitem* block = nullptr;
-    mymainview* view = nullptr;
+    designeditor* editor = nullptr;
     QPainterPath oldpath;
     QPainterPath newpath;
     mtp oldrecord;

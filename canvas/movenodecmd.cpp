@@ -2,16 +2,16 @@
 
 #include "linecurvepathitem.h"
 #include "mymainscene.h"
-#include "mymainview.h"
+#include "designeditor.h"
 
-movenodecmd::movenodecmd(linecurvepathitem* block, QPainterPath newPath, mymainview* view, QUndoCommand* parent)
+movenodecmd::movenodecmd(linecurvepathitem* block, QPainterPath newPath, designeditor* editor, QUndoCommand* parent)
     : QUndoCommand(parent)
-    , gesturechain(view)
-    , scene(view ? view->mainscene : nullptr)
+    , gesturechain(editor)
+    , scene(editor ? editor->scene() : nullptr)
     , block(block)
     , oldpath(block->path())
     , newpath(newPath)
-    , view(view)
+    , editor(editor)
 {
 }
 
@@ -27,7 +27,7 @@ void movenodecmd::apply(const QPainterPath& path, bool rebuild)
     block->setmyPath(path);
     if (rebuild)
         block->NodesVisibility(block->isSelected());
-    editcmdsupport::notify(view, block);
+    editcmdsupport::notify(editor, block);
     editcmdsupport::repaint(scene, before, block);
 }
 

@@ -9,7 +9,7 @@
 
 class QGraphicsScene;
 class linecurvepathitem;
-class mymainview;
+class designeditor;
 
 // A line or curve block given a new path by a node or handle drag. The steps
 // of one drag merge; the release ends the chain.
@@ -18,7 +18,7 @@ class movenodecmd : public QUndoCommand, public editcmdsupport::gesturechain
 public:
     enum { Id = editcommandids::NodeEdit };
 
-    movenodecmd(linecurvepathitem* block, QPainterPath newPath, mymainview* view, QUndoCommand* parent = nullptr);
+    movenodecmd(linecurvepathitem* block, QPainterPath newPath, designeditor* editor, QUndoCommand* parent = nullptr);
 
     void undo() override;
     void redo() override;
@@ -33,7 +33,7 @@ private:
     linecurvepathitem* block = nullptr;
     QPainterPath oldpath;
     QPainterPath newpath;
-    mymainview* view = nullptr;
+    designeditor* editor = nullptr;
 };
 
 #endif

@@ -3,16 +3,16 @@
 #include "basegraphicentity.h"
 #include "editcmdsupport.h"
 #include "mymainscene.h"
-#include "mymainview.h"
+#include "designeditor.h"
 #include "textpathitem.h"
 
-movetextblockcmd::movetextblockcmd(basegraphicentity* block, double dx, double dy, mymainview* view,
+movetextblockcmd::movetextblockcmd(basegraphicentity* block, double dx, double dy, designeditor* editor,
                                    bool finalMove, QUndoCommand* parent)
     : QUndoCommand(parent)
-    , gesturechain(view)
-    , scene(view ? view->mainscene : nullptr)
+    , gesturechain(editor)
+    , scene(editor ? editor->scene() : nullptr)
     , movedblock(block)
-    , view(view)
+    , editor(editor)
     , finalmove(finalMove)
 {
     translation.translate(dx, dy);
@@ -68,7 +68,7 @@ void movetextblockcmd::redo()
     // Drag steps leave the panel alone; the release, and every later redo,
     // refresh it.
     if (finalmove || pushed)
-        editcmdsupport::notify(view, movedblock);
+        editcmdsupport::notify(editor, movedblock);
     pushed = true;
     editcmdsupport::repaint(scene, before, movedblock);
 }
@@ -78,7 +78,7 @@ void movetextblockcmd::undo()
     const QRectF before = editcmdsupport::blockrect(movedblock);
     apply(oldpath, oldbasecurve, oldinsertpoint, oldcirclecentre, oldcurvebytes, true, -totaloffset);
     undone = true;
-    editcmdsupport::notify(view, movedblock);
+    editcmdsupport::notify(editor, movedblock);
     editcmdsupport::repaint(scene, before, movedblock);
 }
 

@@ -12,7 +12,7 @@
 
 class QGraphicsScene;
 class basegraphicentity;
-class mymainview;
+class designeditor;
 class textpathitem;
 
 // A graphic block moved by (dx, dy): a drag step, the drag's release, or a
@@ -24,7 +24,7 @@ class movetextblockcmd : public QUndoCommand, public editcmdsupport::gesturechai
 public:
     enum { Id = editcommandids::BlockMove };
 
-    movetextblockcmd(basegraphicentity* block, double dx, double dy, mymainview* view, bool finalMove,
+    movetextblockcmd(basegraphicentity* block, double dx, double dy, designeditor* editor, bool finalMove,
                      QUndoCommand* parent = nullptr);
 
     void undo() override;
@@ -41,7 +41,7 @@ private:
 
     QGraphicsScene* scene = nullptr;
     basegraphicentity* movedblock = nullptr;
-    mymainview* view = nullptr;
+    designeditor* editor = nullptr;
     QTransform translation;
     // The first step's own offset, and the whole chain's once merged.
     QPointF stepoffset, totaloffset;

@@ -7,7 +7,7 @@
 
 #include "commonfunctions.h"
 #include "mymainscene.h"
-#include "mymainview.h"
+#include "designeditor.h"
 #include "textcmdsupport.h"
 #include "textpathitem.h"
 
@@ -17,9 +17,9 @@ bool movetextnodecmd::mergeWith(const QUndoCommand* other)
     return next && continuedby(*next) && takeEndOf(next);
 }
 
-movetextnodecmd::movetextnodecmd(textpathitem* block, QTransform transform, mymainview* view, QUndoCommand* parent)
-    : textstatecmd(block, view, parent)
-    , gesturechain(view)
+movetextnodecmd::movetextnodecmd(textpathitem* block, QTransform transform, designeditor* editor, QUndoCommand* parent)
+    : textstatecmd(block, editor, parent)
+    , gesturechain(editor)
 {
     after.path = transform.map(before.path);
     after.basecurve = transform.map(before.basecurve);

@@ -9,7 +9,7 @@
 #include "editcommandids.h"
 #include "textstatecmd.h"
 
-class mymainview;
+class designeditor;
 class textpathitem;
 
 // A text block stretched or scaled by a corner handle: glyphs, base curve,
@@ -20,7 +20,7 @@ class movetextnodecmd : public textstatecmd, public editcmdsupport::gesturechain
 public:
     enum { Id = editcommandids::TextTransform };
 
-    movetextnodecmd(textpathitem* block, QTransform transform, mymainview* view, QUndoCommand* parent = nullptr);
+    movetextnodecmd(textpathitem* block, QTransform transform, designeditor* editor, QUndoCommand* parent = nullptr);
 
     int id() const override { return Id; }
     bool mergeWith(const QUndoCommand* other) override;

@@ -8,7 +8,7 @@
 #include "circlegeometry.h"
 #include "commonfunctions.h"
 #include "mymainscene.h"
-#include "mymainview.h"
+#include "designeditor.h"
 #include "textcmdsupport.h"
 #include "textpathitem.h"
 
@@ -18,9 +18,9 @@ bool movetextoncentercmd::mergeWith(const QUndoCommand* other)
     return next && continuedby(*next) && takeEndOf(next);
 }
 
-movetextoncentercmd::movetextoncentercmd(textpathitem* block, QPointF newCentre, mymainview* view, QUndoCommand* parent)
-    : textstatecmd(block, view, parent)
-    , gesturechain(view)
+movetextoncentercmd::movetextoncentercmd(textpathitem* block, QPointF newCentre, designeditor* editor, QUndoCommand* parent)
+    : textstatecmd(block, editor, parent)
+    , gesturechain(editor)
 {
     after.circlecentre = newCentre;
     after.basecurve =

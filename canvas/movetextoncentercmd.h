@@ -9,7 +9,7 @@
 #include "editcommandids.h"
 #include "textstatecmd.h"
 
-class mymainview;
+class designeditor;
 class textpathitem;
 
 // Circular text given a new circle centre: its circle is rebuilt about the
@@ -20,7 +20,7 @@ class movetextoncentercmd : public textstatecmd, public editcmdsupport::gesturec
 public:
     enum { Id = editcommandids::TextCentre };
 
-    movetextoncentercmd(textpathitem* block, QPointF newCentre, mymainview* view, QUndoCommand* parent = nullptr);
+    movetextoncentercmd(textpathitem* block, QPointF newCentre, designeditor* editor, QUndoCommand* parent = nullptr);
 
     int id() const override { return Id; }
     bool mergeWith(const QUndoCommand* other) override;

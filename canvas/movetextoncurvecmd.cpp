@@ -7,7 +7,7 @@
 
 #include "commonfunctions.h"
 #include "mymainscene.h"
-#include "mymainview.h"
+#include "designeditor.h"
 #include "textcmdsupport.h"
 #include "textpathitem.h"
 
@@ -17,9 +17,9 @@ bool movetextoncurvecmd::mergeWith(const QUndoCommand* other)
     return next && continuedby(*next) && takeEndOf(next);
 }
 
-movetextoncurvecmd::movetextoncurvecmd(textpathitem* block, double newPercentage, mymainview* view, QUndoCommand* parent)
-    : textstatecmd(block, view, parent)
-    , gesturechain(view)
+movetextoncurvecmd::movetextoncurvecmd(textpathitem* block, double newPercentage, designeditor* editor, QUndoCommand* parent)
+    : textstatecmd(block, editor, parent)
+    , gesturechain(editor)
 {
     block->SetCurvePercentage(newPercentage);
     after.path = textcmdsupport::layout(block, block->InsertionPoint());

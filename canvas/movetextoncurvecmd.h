@@ -9,7 +9,7 @@
 #include "editcommandids.h"
 #include "textstatecmd.h"
 
-class mymainview;
+class designeditor;
 class textpathitem;
 
 // Text slid along its base curve to a new place (a fraction of the curve).
@@ -19,7 +19,7 @@ class movetextoncurvecmd : public textstatecmd, public editcmdsupport::gesturech
 public:
     enum { Id = editcommandids::TextSlide };
 
-    movetextoncurvecmd(textpathitem* block, double newPercentage, mymainview* view, QUndoCommand* parent = nullptr);
+    movetextoncurvecmd(textpathitem* block, double newPercentage, designeditor* editor, QUndoCommand* parent = nullptr);
 
     int id() const override { return Id; }
     bool mergeWith(const QUndoCommand* other) override;

@@ -2,40 +2,20 @@
 #define MYMAINVIEW_H
 
 #include <QGraphicsView>
-#include <QPainterPath>
 #include <QPointF>
 #include <QPointer>
-#include <QString>
 #include <QTimer>
-#include <QTransform>
 
-#include <functional>
-
-#include "designblockfactory.h"
-#include "mdp.h"
-#include "mtp.h"
-
-class QUndoCommand;
-class QUndoStack;
-class baseblockentity;
-class basegraphicentity;
+class designeditor;
 class designobj;
-class linecurvepathitem;
 class mymainscene;
-class nongraphicentity;
-class textpathitem;
 
 // The design canvas: shows the scene fitted into the window, zooms, pans by
-// dragging the background, reports selection changes and owns the undo stack
-// on which every edit of a block goes as a command.
-//
-// Ownership: the pool object is the QObject parent of every block of the
-// design on show, on the scene or not (deleted blocks and undone additions
-// stay in the pool while a command may bring them back). Blocks join it when
-// they are put on the canvas; removeundostack() frees them all. Undo
-// commands never delete a block. Every pointer to a block or design that the
-// view keeps is guarded, so a block that has gone is never handed on.
-class mymainview : public QGraphicsView, public designblockfactory
+// dragging the background, reports selection changes and turns mouse
+// gestures into requests to its editor, which makes the blocks and keeps
+// every edit as a command on its undo stack. The view shows the design
+// (currentdesign) and tells the editor which gesture an edit belongs to.
+class mymainview : public QGraphicsView
 {
     Q_OBJECT
 public:
@@ -53,77 +33,25 @@ public:
     explicit mymainview(QWidget* parent = nullptr);
     ~mymainview() override;
 
-    static constexpr int UndoLimit = 15;
     static constexpr int FitDelayMs = 300;
 
     mymainscene* mainscene = nullptr;
+    // Makes the blocks and keeps the edits; a child of this view.
+    designeditor* editor = nullptr;
     double zoomfactor = 1.01;
-    QUndoStack* undostack = nullptr;
+    // The design on show.
     QPointer<designobj> currentdesign;
-    bool iscircular = false;
-    bool isdatamatrix = false;
-    bool isqrcode = false;
     bool mousereleased = false;
-    int toolmode = 7;
-    int toolstate = 3;
-    QPointer<textpathitem> heldtextitem;
     bool zoomtoggle = false;
 
-    // The blocks most recently made by the three creating slots.
-    QPointer<linecurvepathitem> currentpathitem;
-    QPointer<textpathitem> currenttextitem;
-    QPointer<nongraphicentity> currentnongraphitem;
-
-    // The held text block while it is still on this canvas; a held block
-    // that has left the canvas (deleted, or the design closed) is forgotten.
-    textpathitem* heldblock();
-
-    // The owner of the blocks of the design on show.
-    QObject* blockpool() const { return pool; }
-    // The last point a block reported through setlastpoint.
-    QPointF lastpoint() const { return lastReportedPoint; }
     // The gesture under way, or gesture 0 when no button is held.
     editgesture gesture() const { return gestureOpen ? currentGesture : editgesture(); }
-
-    // Asks the user for a file of a kind (0 logos, 1 barcode-printer
-    // templates) and gives its name as the file chooser does (":" and the
-    // name for a built-in shape, else a bare file name), or "" when the
-    // choice was cancelled. Unset, every choice counts as cancelled. By
-    // default the file chooser opens over this view.
-    std::function<QString(const QString& title, int mode)> choosefile;
-    // Reads back a copy of the held text block, made through
-    // createthetextitem(); null when no text block could be read. Unset,
-    // nothing is read and the placement says so. By default copyheldtext().
-    std::function<textpathitem*(textpathitem* held)> readheldcopy;
-
-    // A copy of a text block made in memory, as the clipboard holds it:
-    // written to clipboard bytes and read back through this view's factory.
-    // No file is written or read. Null when no text block comes back (the
-    // reader failed or threw); every other block read is freed.
-    textpathitem* copyheldtext(textpathitem* held);
-
-    // The design reader's factory (loading onto the canvas).
-    linecurvepathitem* createthepathitem() override;
-    textpathitem* createthetextitem() override;
-    nongraphicentity* createthenongraphitem() override;
 
 signals:
     void mousemoved(QMouseEvent* event);
     void multipleitemselected();
     void noitemselected();
     void singleitemselected();
-    void updatevalues(baseblockentity* block, bool value = false);
-    // A block was placed or put on the canvas; null when none was.
-    void graphitemdrawn(baseblockentity* block);
-    void graphitemcreated(baseblockentity* block);
-    void objremovescene(baseblockentity* block);
-    void objreplacescene(int index, baseblockentity* block);
-    void objinsertscene(baseblockentity* block);
-    // A deleted block brought back at its place in the marking order; the
-    // window inserts it there (InsertBlockintoList).
-    void objinsertsceneat(int place, baseblockentity* block);
-    void showstatusmessage(QString message);
-    void savecurrentdesign();
 
 public slots:
     void zoomplus();
@@ -131,61 +59,8 @@ public slots:
     void zoomall();
     // Fits rect (scene units) into the view, with a thin margin.
     void fitWithMargin(const QRectF& rect);
-    void stackindexchanged(QPointF point);
     void on_sceneselectchange();
-    void entityreleased();
     void makeallitemsSelectable(bool on);
-
-    // A new stack for the design on show; an old one is dropped first.
-    void initialiseundostack();
-    // Closes the design on show: takes in every block its list still holds,
-    // drops the stack, empties the design's list and the scene, and frees
-    // every block of the pool.
-    void removeundostack();
-
-    // Blocks made elsewhere (the machine's design stream) put on the canvas.
-    void addtextobject(textpathitem* block);
-    void addvectorblock(linecurvepathitem* block);
-    void addpointblock(linecurvepathitem* block);
-    // Placing new blocks while a tool is armed (toolstate 0); each ends in
-    // the rest state. A text placement copies the held text block when
-    // there is one.
-    void addtextobject(QPointF point);
-    void addvectorblock(QPointF point, QString file);
-    void addnongraphicobject();
-
-    // The graphic blocks of a design just read onto the scene; every block
-    // of its list joins the pool.
-    void adddesignblkstoscene(designobj* design);
-
-    // Edit requests of the blocks and the main window.
-    void movetheentity(basegraphicentity* block, bool final, double dx, double dy);
-    void entitytransform(linecurvepathitem* block, QPainterPath path);
-    void entitytransform(textpathitem* block, QTransform transform);
-    void entitymoveoncurve(textpathitem* block, double value);
-    void entityanglechange(textpathitem* block, double angle);
-    void entityanglechange(linecurvepathitem* block, double angle);
-    void entitychangecenter(textpathitem* block, QPointF centre);
-    void changesize(basegraphicentity* block, double width, double height);
-    void changepltfile(linecurvepathitem* block, QString file);
-    void changeforcecode(linecurvepathitem* block, int forcecode, bool aspect, bool customsize);
-    // A barcode-printer block's location, PRN template and text mapping as
-    // its panel asks for them; typingrun as changebarcodeprintercmd takes it.
-    void changebarcodeprinter(nongraphicentity* block, QString location, QString templatefile, QString mapping,
-                              int typingrun);
-    void UpdateTextItem(mtp before, textpathitem* block);
-    void Changetextofitem(QString text, textpathitem* block);
-    void on_erasebuttonpressed();
-    void on_erasebuttonpressed(baseblockentity* block);
-    void onlistitemdropped(int from, int to);
-    void ondesignvalueschanged(mdp values, designobj* design);
-
-    // Relays of the commands' notices.
-    void addanobjecttoscene(baseblockentity* block) override;
-    void removetheobjectfromscene(baseblockentity* block);
-    void insertanobjectinscene(baseblockentity* block);
-    void insertanobjectinsceneat(int place, baseblockentity* block);
-    void replaceanobjectinscene(int index, baseblockentity* block);
 
 protected:
     void wheelEvent(QWheelEvent* event) override;
@@ -196,25 +71,11 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void connectpathblock(linecurvepathitem* block);
-    void connecttextblock(textpathitem* block);
-    void joinpool(baseblockentity* block);
-    void putoncanvas(basegraphicentity* block);
-    // Whether an edit may be pushed for this block now.
-    bool editable(basegraphicentity* block) const;
-    bool editable(baseblockentity* block) const;
-    void push(QUndoCommand* command);
-    void placepoint(QPointF point);
-    void placelogo(QPointF point);
-    void backtorest();
-    void refuse(const QString& message);
     void begingesture();
 
     editgesture currentGesture;
     bool gestureOpen = false;
 
-    QObject* pool = nullptr;
-    QPointF lastReportedPoint;
     QTimer* fittimer = nullptr;
     bool shownBefore = false;
 };

@@ -2,13 +2,13 @@
 
 #include "editcmdsupport.h"
 #include "mymainscene.h"
-#include "mymainview.h"
+#include "designeditor.h"
 #include "textpathitem.h"
 
-textstatecmd::textstatecmd(textpathitem* block, mymainview* view, QUndoCommand* parent)
+textstatecmd::textstatecmd(textpathitem* block, designeditor* editor, QUndoCommand* parent)
     : QUndoCommand(parent)
-    , scene(view ? view->mainscene : nullptr)
-    , view(view)
+    , scene(editor ? editor->scene() : nullptr)
+    , editor(editor)
     , block(block)
 {
     before = stateOf(block);
@@ -67,7 +67,7 @@ void textstatecmd::redo()
     apply(after);
     if (undone)
         block->NodesVisibility(block->isSelected());
-    editcmdsupport::notify(view, block);
+    editcmdsupport::notify(editor, block);
 }
 
 void textstatecmd::undo()
@@ -75,5 +75,5 @@ void textstatecmd::undo()
     block->NodesVisibility(false);
     apply(before);
     undone = true;
-    editcmdsupport::notify(view, block);
+    editcmdsupport::notify(editor, block);
 }

@@ -6,7 +6,7 @@
 #include <QUndoCommand>
 
 class QGraphicsScene;
-class mymainview;
+class designeditor;
 class textpathitem;
 
 // A text command that records the block's state before and after its edit
@@ -35,7 +35,7 @@ public:
     void redo() override;
 
 protected:
-    textstatecmd(textpathitem* block, mymainview* view, QUndoCommand* parent);
+    textstatecmd(textpathitem* block, designeditor* editor, QUndoCommand* parent);
 
     static State stateOf(textpathitem* block);
     // Writes everything but the outline back into the block.
@@ -44,7 +44,7 @@ protected:
     bool takeEndOf(const textstatecmd* next);
 
     QGraphicsScene* scene = nullptr;
-    mymainview* view = nullptr;
+    designeditor* editor = nullptr;
     textpathitem* block = nullptr;
     State before;
     State after;

@@ -8,28 +8,40 @@ static_assert(std::tuple_size<decltype(mdp::daycodes)>::value == designobj::DayC
 static_assert(std::tuple_size<decltype(mdp::weekcodes)>::value == designobj::WeekCodeCount, "week codes");
 static_assert(std::tuple_size<decltype(mdp::yearcodes)>::value == designobj::YearCodeCount, "year codes");
 
+// The design's fields the record carries, in the order they are written
+// back: start year first, the CSV file name last. The first are the
+// design's own members, the last are read and written through its methods.
+#define MDP_MEMBERS(X) \
+    X(startyear)       \
+    X(monthcodes)      \
+    X(datecodes)       \
+    X(daycodes)        \
+    X(weekcodes)       \
+    X(yearcodes)       \
+    X(shift1code)      \
+    X(shift1time)      \
+    X(shift1hour)      \
+    X(shift2code)      \
+    X(shift2hour)      \
+    X(shift3code)      \
+    X(shift3hour)      \
+    X(startdaytime)
+#define MDP_ACCESSED(X)                                                \
+    X(islogfilegenerated, isLogFileGenerated, SetLogFileGenerated) \
+    X(csvenabled, CSVFileMarking, SetCSVFileMarking)               \
+    X(csvfile, CSVFileName, SetCSVFileName)
+
 mdp mdpFromDesign(designobj* design)
 {
     mdp values;
     if (!design)
         return values;
-    values.monthcodes = design->monthcodes;
-    values.datecodes = design->datecodes;
-    values.daycodes = design->daycodes;
-    values.weekcodes = design->weekcodes;
-    values.yearcodes = design->yearcodes;
-    values.startyear = design->startyear;
-    values.shift1code = design->shift1code;
-    values.shift1time = design->shift1time;
-    values.startdaytime = design->startdaytime;
-    values.shift1hour = design->shift1hour;
-    values.shift2code = design->shift2code;
-    values.shift2hour = design->shift2hour;
-    values.shift3code = design->shift3code;
-    values.shift3hour = design->shift3hour;
-    values.islogfilegenerated = design->isLogFileGenerated();
-    values.csvenabled = design->CSVFileMarking();
-    values.csvfile = design->CSVFileName();
+#define MDP_READ_MEMBER(field) values.field = design->field;
+#define MDP_READ(field, get, set) values.field = design->get();
+    MDP_MEMBERS(MDP_READ_MEMBER)
+    MDP_ACCESSED(MDP_READ)
+#undef MDP_READ_MEMBER
+#undef MDP_READ
     return values;
 }
 
@@ -37,21 +49,10 @@ void mdpToDesign(const mdp& values, designobj* design)
 {
     if (!design)
         return;
-    design->startyear = values.startyear;
-    design->monthcodes = values.monthcodes;
-    design->datecodes = values.datecodes;
-    design->daycodes = values.daycodes;
-    design->weekcodes = values.weekcodes;
-    design->yearcodes = values.yearcodes;
-    design->shift1code = values.shift1code;
-    design->shift1time = values.shift1time;
-    design->shift1hour = values.shift1hour;
-    design->shift2code = values.shift2code;
-    design->shift2hour = values.shift2hour;
-    design->shift3code = values.shift3code;
-    design->shift3hour = values.shift3hour;
-    design->startdaytime = values.startdaytime;
-    design->SetLogFileGenerated(values.islogfilegenerated);
-    design->SetCSVFileMarking(values.csvenabled);
-    design->SetCSVFileName(values.csvfile);
+#define MDP_WRITE_MEMBER(field) design->field = values.field;
+#define MDP_WRITE(field, get, set) design->set(values.field);
+    MDP_MEMBERS(MDP_WRITE_MEMBER)
+    MDP_ACCESSED(MDP_WRITE)
+#undef MDP_WRITE_MEMBER
+#undef MDP_WRITE
 }

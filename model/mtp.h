@@ -74,6 +74,11 @@ Q_DECLARE_METATYPE(mtp)
 
 // The record of the block as it stands now, field by field.
 mtp mtpFromBlock(textpathitem* block);
+// Writes every field of the record into the block; its outline stays.
+void mtpToBlock(const mtp& record, textpathitem* block);
+// Field by field.
+bool operator==(const mtp& a, const mtp& b);
+bool operator!=(const mtp& a, const mtp& b);
 
 // Lets the record travel through queued connections and connections made
 // from signature texts ("UpdateTextItem(mtp,textpathitem*)"). Safe to call

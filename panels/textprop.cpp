@@ -25,31 +25,6 @@ namespace {
 const QString BuiltInFontFolder = QStringLiteral(":/Calbruneth/Fonts/");
 const QString RangeTable = QStringLiteral(":/Calbruneth/Languages/Langlistcodes.txt");
 
-// Whether the edit changed anything the record carries.
-bool sameRecord(const mtp& a, const mtp& b)
-{
-    return a.markingstring == b.markingstring && a.commandstring == b.commandstring && a.fonttype == b.fonttype
-        && a.fontfile == b.fontfile && a.spacing == b.spacing && a.fontheight == b.fontheight
-        && a.fliptext == b.fliptext && a.textoncircle == b.textoncircle && a.circlediameter == b.circlediameter
-        && a.basepath == b.basepath && a.percentage == b.percentage && a.autospacing == b.autospacing
-        && a.constwidth == b.constwidth && a.widthscale == b.widthscale && a.insertionpoint == b.insertionpoint
-        && a.centerpoint == b.centerpoint && a.length == b.length && a.angle == b.angle
-        && a.dotmarking == b.dotmarking && a.originalheight == b.originalheight
-        && a.originalwidth == b.originalwidth && a.sizeofmatrix == b.sizeofmatrix
-        && a.matrixsizedescription == b.matrixsizedescription && a.matrixsquare == b.matrixsquare
-        && a.qrsizecode == b.qrsizecode && a.qrerrorcode == b.qrerrorcode && a.dotspacing == b.dotspacing
-        && a.qrsizedescription == b.qrsizedescription && a.qrerrordescription == b.qrerrordescription
-        && a.autoaligncircular == b.autoaligncircular && a.autoalignangle == b.autoalignangle
-        && a.forcecode == b.forcecode && a.fixedcenter == b.fixedcenter && a.scanprefix == b.scanprefix
-        && a.scansuffix == b.scansuffix && a.startchar == b.startchar && a.charlength == b.charlength
-        && a.selectcondition == b.selectcondition && a.matchstart == b.matchstart && a.matchlen == b.matchlen
-        && a.matchstring == b.matchstring && a.populated == b.populated
-        && a.scancommandstring == b.scancommandstring && a.csvcolumnno == b.csvcolumnno && a.digits == b.digits
-        && a.maxdigits == b.maxdigits && a.increment == b.increment && a.currentvalue == b.currentvalue
-        && a.startvalue == b.startvalue && a.stopvalue == b.stopvalue && a.typeofreset == b.typeofreset
-        && a.resettime == b.resettime && a.resetjulianday == b.resetjulianday;
-}
-
 }
 
 textprop::textprop(QWidget* parent)
@@ -317,7 +292,7 @@ void textprop::Updatecurtextitem()
     std::unique_ptr<commonviewfunc> func(new commonviewfunc);
     block->SetMarkingString(func->GetMarkingString(block, design.data()));
     // An edit that changed nothing is not an undo step.
-    if (sameRecord(record, mtpFromBlock(block)))
+    if (record == mtpFromBlock(block))
         return;
     const mtp before = record;
     emit UpdateTextItem(before, block);

@@ -866,10 +866,6 @@ Das aktuelle Design bleibt geöffnet.</translation>
         <translation>Schließen der Anwendung bestätigen</translation>
     </message>
     <message>
-        <source>Do you really want to delete the block?</source>
-        <translation>Wollen Sie den Block wirklich löschen?</translation>
-    </message>
-    <message>
         <source>The file name %1 cannot be used as a design name. The design is shown as &quot;%2&quot;; give it a name when you save it.</source>
         <translation>Der Dateiname %1 kann nicht als Designname verwendet werden. Das Design wird als „%2“ angezeigt; geben Sie ihm beim Speichern einen Namen.</translation>
     </message>
@@ -880,6 +876,21 @@ Das aktuelle Design bleibt geöffnet.</translation>
     <message>
         <source>The name stored inside the design file, &quot;%1&quot;, differs from the file&apos;s name. The design is shown and saved as &quot;%2&quot;, the name of its file.</source>
         <translation>Der in der Designdatei gespeicherte Name „%1“ weicht vom Dateinamen ab. Das Design wird als „%2“ angezeigt und gespeichert, dem Namen seiner Datei.</translation>
+    </message>
+</context>
+<context>
+    <name>SidePanelHost</name>
+    <message>
+        <source>Do you really want to delete the block?</source>
+        <translation>Wollen Sie den Block wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
     </message>
 </context>
 <context>
@@ -1122,6 +1133,25 @@ Das aktuelle Design bleibt geöffnet.</translation>
     <message>
         <source>PushButton</source>
         <translation>Schaltfläche</translation>
+    </message>
+</context>
+<context>
+    <name>designeditor</name>
+    <message>
+        <source>Select PLT File from the List</source>
+        <translation>PLT-Datei aus der Liste wählen</translation>
+    </message>
+    <message>
+        <source>The text block could not be copied.</source>
+        <translation>Der Textblock konnte nicht kopiert werden.</translation>
+    </message>
+    <message>
+        <source>A design holds one barcode printer only: this design has one already.</source>
+        <translation>Ein Design enthält nur einen Etikettendrucker: Dieses Design hat schon einen.</translation>
+    </message>
+    <message>
+        <source>The logo is unchanged: %1 cannot be used. %2</source>
+        <translation>Das Logo bleibt unverändert: %1 kann nicht verwendet werden. %2</translation>
     </message>
 </context>
 <context>
@@ -1668,25 +1698,6 @@ Das aktuelle Design bleibt geöffnet.</translation>
     <message>
         <source>New Design</source>
         <translation>Neues Design</translation>
-    </message>
-</context>
-<context>
-    <name>mymainview</name>
-    <message>
-        <source>Select PLT File from the List</source>
-        <translation>PLT-Datei aus der Liste wählen</translation>
-    </message>
-    <message>
-        <source>The text block could not be copied.</source>
-        <translation>Der Textblock konnte nicht kopiert werden.</translation>
-    </message>
-    <message>
-        <source>A design holds one barcode printer only: this design has one already.</source>
-        <translation>Ein Design enthält nur einen Etikettendrucker: Dieses Design hat schon einen.</translation>
-    </message>
-    <message>
-        <source>The logo is unchanged: %1 cannot be used. %2</source>
-        <translation>Das Logo bleibt unverändert: %1 kann nicht verwendet werden. %2</translation>
     </message>
 </context>
 <context>

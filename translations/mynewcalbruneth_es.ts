@@ -866,10 +866,6 @@ El diseño actual sigue abierto.</translation>
         <translation>Confirmar cierre de la aplicación</translation>
     </message>
     <message>
-        <source>Do you really want to delete the block?</source>
-        <translation>¿Realmente desea eliminar el bloque?</translation>
-    </message>
-    <message>
         <source>The file name %1 cannot be used as a design name. The design is shown as &quot;%2&quot;; give it a name when you save it.</source>
         <translation>El nombre de archivo %1 no se puede usar como nombre de diseño. El diseño se muestra como «%2»; dele un nombre al guardarlo.</translation>
     </message>
@@ -880,6 +876,21 @@ El diseño actual sigue abierto.</translation>
     <message>
         <source>The name stored inside the design file, &quot;%1&quot;, differs from the file&apos;s name. The design is shown and saved as &quot;%2&quot;, the name of its file.</source>
         <translation>El nombre guardado en el archivo de diseño, «%1», no coincide con el nombre del archivo. El diseño se muestra y se guarda como «%2», el nombre de su archivo.</translation>
+    </message>
+</context>
+<context>
+    <name>SidePanelHost</name>
+    <message>
+        <source>Do you really want to delete the block?</source>
+        <translation>¿Realmente desea eliminar el bloque?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
     </message>
 </context>
 <context>
@@ -1122,6 +1133,25 @@ El diseño actual sigue abierto.</translation>
     <message>
         <source>PushButton</source>
         <translation>Botón</translation>
+    </message>
+</context>
+<context>
+    <name>designeditor</name>
+    <message>
+        <source>Select PLT File from the List</source>
+        <translation>Seleccione un archivo PLT de la lista</translation>
+    </message>
+    <message>
+        <source>The text block could not be copied.</source>
+        <translation>No se pudo copiar el bloque de texto.</translation>
+    </message>
+    <message>
+        <source>A design holds one barcode printer only: this design has one already.</source>
+        <translation>Un diseño solo admite una impresora de etiquetas: este diseño ya tiene una.</translation>
+    </message>
+    <message>
+        <source>The logo is unchanged: %1 cannot be used. %2</source>
+        <translation>El logotipo no cambia: %1 no se puede usar. %2</translation>
     </message>
 </context>
 <context>
@@ -1668,25 +1698,6 @@ El diseño actual sigue abierto.</translation>
     <message>
         <source>New Design</source>
         <translation>Nuevo diseño</translation>
-    </message>
-</context>
-<context>
-    <name>mymainview</name>
-    <message>
-        <source>Select PLT File from the List</source>
-        <translation>Seleccione un archivo PLT de la lista</translation>
-    </message>
-    <message>
-        <source>The text block could not be copied.</source>
-        <translation>No se pudo copiar el bloque de texto.</translation>
-    </message>
-    <message>
-        <source>A design holds one barcode printer only: this design has one already.</source>
-        <translation>Un diseño solo admite una impresora de etiquetas: este diseño ya tiene una.</translation>
-    </message>
-    <message>
-        <source>The logo is unchanged: %1 cannot be used. %2</source>
-        <translation>El logotipo no cambia: %1 no se puede usar. %2</translation>
     </message>
 </context>
 <context>

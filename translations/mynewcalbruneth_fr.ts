@@ -866,10 +866,6 @@ Le dessin actuel reste ouvert.</translation>
         <translation>Confirmer la fermeture de l&apos;application</translation>
     </message>
     <message>
-        <source>Do you really want to delete the block?</source>
-        <translation>Voulez-vous vraiment supprimer le bloc ?</translation>
-    </message>
-    <message>
         <source>The file name %1 cannot be used as a design name. The design is shown as &quot;%2&quot;; give it a name when you save it.</source>
         <translation>Le nom de fichier %1 ne peut pas servir de nom de dessin. Le dessin est affiché sous le nom « %2 » ; donnez-lui un nom lors de l’enregistrement.</translation>
     </message>
@@ -880,6 +876,21 @@ Le dessin actuel reste ouvert.</translation>
     <message>
         <source>The name stored inside the design file, &quot;%1&quot;, differs from the file&apos;s name. The design is shown and saved as &quot;%2&quot;, the name of its file.</source>
         <translation>Le nom enregistré dans le fichier de dessin, « %1 », diffère du nom du fichier. Le dessin est affiché et enregistré sous le nom « %2 », le nom de son fichier.</translation>
+    </message>
+</context>
+<context>
+    <name>SidePanelHost</name>
+    <message>
+        <source>Do you really want to delete the block?</source>
+        <translation>Voulez-vous vraiment supprimer le bloc ?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
     </message>
 </context>
 <context>
@@ -1122,6 +1133,25 @@ Le dessin actuel reste ouvert.</translation>
     <message>
         <source>PushButton</source>
         <translation>Bouton</translation>
+    </message>
+</context>
+<context>
+    <name>designeditor</name>
+    <message>
+        <source>Select PLT File from the List</source>
+        <translation>Choisissez un fichier PLT dans la liste</translation>
+    </message>
+    <message>
+        <source>The text block could not be copied.</source>
+        <translation>Le bloc de texte n&apos;a pas pu être copié.</translation>
+    </message>
+    <message>
+        <source>A design holds one barcode printer only: this design has one already.</source>
+        <translation>Un dessin ne contient qu&apos;une imprimante d&apos;étiquettes : ce dessin en a déjà une.</translation>
+    </message>
+    <message>
+        <source>The logo is unchanged: %1 cannot be used. %2</source>
+        <translation>Le logo reste inchangé : %1 ne peut pas être utilisé. %2</translation>
     </message>
 </context>
 <context>
@@ -1668,25 +1698,6 @@ Le dessin actuel reste ouvert.</translation>
     <message>
         <source>New Design</source>
         <translation>Nouveau dessin</translation>
-    </message>
-</context>
-<context>
-    <name>mymainview</name>
-    <message>
-        <source>Select PLT File from the List</source>
-        <translation>Choisissez un fichier PLT dans la liste</translation>
-    </message>
-    <message>
-        <source>The text block could not be copied.</source>
-        <translation>Le bloc de texte n&apos;a pas pu être copié.</translation>
-    </message>
-    <message>
-        <source>A design holds one barcode printer only: this design has one already.</source>
-        <translation>Un dessin ne contient qu&apos;une imprimante d&apos;étiquettes : ce dessin en a déjà une.</translation>
-    </message>
-    <message>
-        <source>The logo is unchanged: %1 cannot be used. %2</source>
-        <translation>Le logo reste inchangé : %1 ne peut pas être utilisé. %2</translation>
     </message>
 </context>
 <context>

@@ -858,10 +858,6 @@ The current design stays open.</source>
         <translation>एप्लिकेशन बंद करने की पुष्टि करें</translation>
     </message>
     <message>
-        <source>Do you really want to delete the block?</source>
-        <translation>क्या आप सचमुच ब्लॉक हटाना चाहते हैं?</translation>
-    </message>
-    <message>
         <source>The file name %1 cannot be used as a design name. The design is shown as &quot;%2&quot;; give it a name when you save it.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -872,6 +868,21 @@ The current design stays open.</source>
     <message>
         <source>The name stored inside the design file, &quot;%1&quot;, differs from the file&apos;s name. The design is shown and saved as &quot;%2&quot;, the name of its file.</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SidePanelHost</name>
+    <message>
+        <source>Do you really want to delete the block?</source>
+        <translation>क्या आप सचमुच ब्लॉक हटाना चाहते हैं?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>हाँ</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>नहीं</translation>
     </message>
 </context>
 <context>
@@ -1114,6 +1125,25 @@ The current design stays open.</source>
     <message>
         <source>PushButton</source>
         <translation>बटन</translation>
+    </message>
+</context>
+<context>
+    <name>designeditor</name>
+    <message>
+        <source>Select PLT File from the List</source>
+        <translation>सूची से PLT फ़ाइल चुनें</translation>
+    </message>
+    <message>
+        <source>The text block could not be copied.</source>
+        <translation>टेक्स्ट ब्लॉक कॉपी नहीं किया जा सका।</translation>
+    </message>
+    <message>
+        <source>A design holds one barcode printer only: this design has one already.</source>
+        <translation>एक डिज़ाइन में केवल एक बारकोड प्रिंटर हो सकता है: इस डिज़ाइन में पहले से एक है।</translation>
+    </message>
+    <message>
+        <source>The logo is unchanged: %1 cannot be used. %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1660,25 +1690,6 @@ The current design stays open.</source>
     <message>
         <source>New Design</source>
         <translation>नया डिज़ाइन</translation>
-    </message>
-</context>
-<context>
-    <name>mymainview</name>
-    <message>
-        <source>Select PLT File from the List</source>
-        <translation>सूची से PLT फ़ाइल चुनें</translation>
-    </message>
-    <message>
-        <source>The text block could not be copied.</source>
-        <translation>टेक्स्ट ब्लॉक कॉपी नहीं किया जा सका।</translation>
-    </message>
-    <message>
-        <source>A design holds one barcode printer only: this design has one already.</source>
-        <translation>एक डिज़ाइन में केवल एक बारकोड प्रिंटर हो सकता है: इस डिज़ाइन में पहले से एक है।</translation>
-    </message>
-    <message>
-        <source>The logo is unchanged: %1 cannot be used. %2</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

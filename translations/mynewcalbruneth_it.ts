@@ -866,10 +866,6 @@ Il disegno corrente resta aperto.</translation>
         <translation>Conferma chiusura dell&apos;applicazione</translation>
     </message>
     <message>
-        <source>Do you really want to delete the block?</source>
-        <translation>Eliminare davvero il blocco?</translation>
-    </message>
-    <message>
         <source>The file name %1 cannot be used as a design name. The design is shown as &quot;%2&quot;; give it a name when you save it.</source>
         <translation>Il nome del file %1 non può essere usato come nome del disegno. Il disegno viene mostrato come «%2»; assegnargli un nome al salvataggio.</translation>
     </message>
@@ -880,6 +876,21 @@ Il disegno corrente resta aperto.</translation>
     <message>
         <source>The name stored inside the design file, &quot;%1&quot;, differs from the file&apos;s name. The design is shown and saved as &quot;%2&quot;, the name of its file.</source>
         <translation>Il nome salvato nel file del disegno, «%1», è diverso dal nome del file. Il disegno viene mostrato e salvato come «%2», il nome del suo file.</translation>
+    </message>
+</context>
+<context>
+    <name>SidePanelHost</name>
+    <message>
+        <source>Do you really want to delete the block?</source>
+        <translation>Eliminare davvero il blocco?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
     </message>
 </context>
 <context>
@@ -1122,6 +1133,25 @@ Il disegno corrente resta aperto.</translation>
     <message>
         <source>PushButton</source>
         <translation>Pulsante</translation>
+    </message>
+</context>
+<context>
+    <name>designeditor</name>
+    <message>
+        <source>Select PLT File from the List</source>
+        <translation>Seleziona un file PLT dall&apos;elenco</translation>
+    </message>
+    <message>
+        <source>The text block could not be copied.</source>
+        <translation>Non è stato possibile copiare il blocco di testo.</translation>
+    </message>
+    <message>
+        <source>A design holds one barcode printer only: this design has one already.</source>
+        <translation>Un disegno contiene una sola stampante di etichette: questo disegno ne ha già una.</translation>
+    </message>
+    <message>
+        <source>The logo is unchanged: %1 cannot be used. %2</source>
+        <translation>Il logo resta invariato: %1 non può essere usato. %2</translation>
     </message>
 </context>
 <context>
@@ -1668,25 +1698,6 @@ Il disegno corrente resta aperto.</translation>
     <message>
         <source>New Design</source>
         <translation>Nuovo disegno</translation>
-    </message>
-</context>
-<context>
-    <name>mymainview</name>
-    <message>
-        <source>Select PLT File from the List</source>
-        <translation>Seleziona un file PLT dall&apos;elenco</translation>
-    </message>
-    <message>
-        <source>The text block could not be copied.</source>
-        <translation>Non è stato possibile copiare il blocco di testo.</translation>
-    </message>
-    <message>
-        <source>A design holds one barcode printer only: this design has one already.</source>
-        <translation>Un disegno contiene una sola stampante di etichette: questo disegno ne ha già una.</translation>
-    </message>
-    <message>
-        <source>The logo is unchanged: %1 cannot be used. %2</source>
-        <translation>Il logo resta invariato: %1 non può essere usato. %2</translation>
     </message>
 </context>
 <context>

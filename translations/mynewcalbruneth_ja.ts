@@ -866,10 +866,6 @@ The current design stays open.</source>
         <translation>アプリケーションの終了の確認</translation>
     </message>
     <message>
-        <source>Do you really want to delete the block?</source>
-        <translation>このブロックを本当に削除しますか?</translation>
-    </message>
-    <message>
         <source>The file name %1 cannot be used as a design name. The design is shown as &quot;%2&quot;; give it a name when you save it.</source>
         <translation>ファイル名 %1 はデザイン名として使用できません。デザインは「%2」として表示されます。保存するときに名前を付けてください。</translation>
     </message>
@@ -880,6 +876,21 @@ The current design stays open.</source>
     <message>
         <source>The name stored inside the design file, &quot;%1&quot;, differs from the file&apos;s name. The design is shown and saved as &quot;%2&quot;, the name of its file.</source>
         <translation>デザインファイルに保存されている名前「%1」はファイル名と異なります。デザインはファイル名の「%2」として表示・保存されます。</translation>
+    </message>
+</context>
+<context>
+    <name>SidePanelHost</name>
+    <message>
+        <source>Do you really want to delete the block?</source>
+        <translation>このブロックを本当に削除しますか?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>いいえ</translation>
     </message>
 </context>
 <context>
@@ -1122,6 +1133,25 @@ The current design stays open.</source>
     <message>
         <source>PushButton</source>
         <translation>ボタン</translation>
+    </message>
+</context>
+<context>
+    <name>designeditor</name>
+    <message>
+        <source>Select PLT File from the List</source>
+        <translation>一覧から PLT ファイルを選択</translation>
+    </message>
+    <message>
+        <source>The text block could not be copied.</source>
+        <translation>テキストブロックをコピーできませんでした。</translation>
+    </message>
+    <message>
+        <source>A design holds one barcode printer only: this design has one already.</source>
+        <translation>デザインに置けるラベルプリンターは 1 つだけです。このデザインにはすでにあります。</translation>
+    </message>
+    <message>
+        <source>The logo is unchanged: %1 cannot be used. %2</source>
+        <translation>ロゴは変更されません: %1 は使用できません。%2</translation>
     </message>
 </context>
 <context>
@@ -1668,25 +1698,6 @@ The current design stays open.</source>
     <message>
         <source>New Design</source>
         <translation>新しいデザイン</translation>
-    </message>
-</context>
-<context>
-    <name>mymainview</name>
-    <message>
-        <source>Select PLT File from the List</source>
-        <translation>一覧から PLT ファイルを選択</translation>
-    </message>
-    <message>
-        <source>The text block could not be copied.</source>
-        <translation>テキストブロックをコピーできませんでした。</translation>
-    </message>
-    <message>
-        <source>A design holds one barcode printer only: this design has one already.</source>
-        <translation>デザインに置けるラベルプリンターは 1 つだけです。このデザインにはすでにあります。</translation>
-    </message>
-    <message>
-        <source>The logo is unchanged: %1 cannot be used. %2</source>
-        <translation>ロゴは変更されません: %1 は使用できません。%2</translation>
     </message>
 </context>
 <context>

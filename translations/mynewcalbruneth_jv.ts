@@ -852,10 +852,6 @@ The current design stays open.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Do you really want to delete the block?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The file name %1 cannot be used as a design name. The design is shown as &quot;%2&quot;; give it a name when you save it.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -866,6 +862,21 @@ The current design stays open.</source>
     <message>
         <source>The name stored inside the design file, &quot;%1&quot;, differs from the file&apos;s name. The design is shown and saved as &quot;%2&quot;, the name of its file.</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SidePanelHost</name>
+    <message>
+        <source>Do you really want to delete the block?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Iya</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Ora</translation>
     </message>
 </context>
 <context>
@@ -1108,6 +1119,25 @@ The current design stays open.</source>
     <message>
         <source>PushButton</source>
         <translation>Tombol</translation>
+    </message>
+</context>
+<context>
+    <name>designeditor</name>
+    <message>
+        <source>Select PLT File from the List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text block could not be copied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A design holds one barcode printer only: this design has one already.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The logo is unchanged: %1 cannot be used. %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1654,25 +1684,6 @@ The current design stays open.</source>
     <message>
         <source>New Design</source>
         <translation>Rancangan anyar</translation>
-    </message>
-</context>
-<context>
-    <name>mymainview</name>
-    <message>
-        <source>Select PLT File from the List</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The text block could not be copied.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A design holds one barcode printer only: this design has one already.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The logo is unchanged: %1 cannot be used. %2</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -858,10 +858,6 @@ The current design stays open.</source>
         <translation>프로그램 종료 확인</translation>
     </message>
     <message>
-        <source>Do you really want to delete the block?</source>
-        <translation>이 블록을 삭제하시겠습니까?</translation>
-    </message>
-    <message>
         <source>The file name %1 cannot be used as a design name. The design is shown as &quot;%2&quot;; give it a name when you save it.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -872,6 +868,21 @@ The current design stays open.</source>
     <message>
         <source>The name stored inside the design file, &quot;%1&quot;, differs from the file&apos;s name. The design is shown and saved as &quot;%2&quot;, the name of its file.</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SidePanelHost</name>
+    <message>
+        <source>Do you really want to delete the block?</source>
+        <translation>이 블록을 삭제하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>예</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>아니요</translation>
     </message>
 </context>
 <context>
@@ -1114,6 +1125,25 @@ The current design stays open.</source>
     <message>
         <source>PushButton</source>
         <translation>버튼</translation>
+    </message>
+</context>
+<context>
+    <name>designeditor</name>
+    <message>
+        <source>Select PLT File from the List</source>
+        <translation>목록에서 PLT 파일 선택</translation>
+    </message>
+    <message>
+        <source>The text block could not be copied.</source>
+        <translation>텍스트 블록을 복사할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>A design holds one barcode printer only: this design has one already.</source>
+        <translation>디자인에는 바코드 프린터를 하나만 둘 수 있습니다. 이 디자인에는 이미 있습니다.</translation>
+    </message>
+    <message>
+        <source>The logo is unchanged: %1 cannot be used. %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1660,25 +1690,6 @@ The current design stays open.</source>
     <message>
         <source>New Design</source>
         <translation>새 디자인</translation>
-    </message>
-</context>
-<context>
-    <name>mymainview</name>
-    <message>
-        <source>Select PLT File from the List</source>
-        <translation>목록에서 PLT 파일 선택</translation>
-    </message>
-    <message>
-        <source>The text block could not be copied.</source>
-        <translation>텍스트 블록을 복사할 수 없습니다.</translation>
-    </message>
-    <message>
-        <source>A design holds one barcode printer only: this design has one already.</source>
-        <translation>디자인에는 바코드 프린터를 하나만 둘 수 있습니다. 이 디자인에는 이미 있습니다.</translation>
-    </message>
-    <message>
-        <source>The logo is unchanged: %1 cannot be used. %2</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

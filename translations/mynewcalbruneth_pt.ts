@@ -866,10 +866,6 @@ O desenho atual continua aberto.</translation>
         <translation>Confirmar o fechamento do aplicativo</translation>
     </message>
     <message>
-        <source>Do you really want to delete the block?</source>
-        <translation>Deseja realmente excluir o bloco?</translation>
-    </message>
-    <message>
         <source>The file name %1 cannot be used as a design name. The design is shown as &quot;%2&quot;; give it a name when you save it.</source>
         <translation>O nome de arquivo %1 não pode ser usado como nome de desenho. O desenho é exibido como &quot;%2&quot;; dê um nome a ele ao salvar.</translation>
     </message>
@@ -880,6 +876,21 @@ O desenho atual continua aberto.</translation>
     <message>
         <source>The name stored inside the design file, &quot;%1&quot;, differs from the file&apos;s name. The design is shown and saved as &quot;%2&quot;, the name of its file.</source>
         <translation>O nome salvo no arquivo do desenho, &quot;%1&quot;, é diferente do nome do arquivo. O desenho é exibido e salvo como &quot;%2&quot;, o nome do seu arquivo.</translation>
+    </message>
+</context>
+<context>
+    <name>SidePanelHost</name>
+    <message>
+        <source>Do you really want to delete the block?</source>
+        <translation>Deseja realmente excluir o bloco?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
     </message>
 </context>
 <context>
@@ -1122,6 +1133,25 @@ O desenho atual continua aberto.</translation>
     <message>
         <source>PushButton</source>
         <translation>Botão</translation>
+    </message>
+</context>
+<context>
+    <name>designeditor</name>
+    <message>
+        <source>Select PLT File from the List</source>
+        <translation>Selecione um arquivo PLT da lista</translation>
+    </message>
+    <message>
+        <source>The text block could not be copied.</source>
+        <translation>Não foi possível copiar o bloco de texto.</translation>
+    </message>
+    <message>
+        <source>A design holds one barcode printer only: this design has one already.</source>
+        <translation>Um desenho tem só uma impressora de etiquetas: este desenho já tem uma.</translation>
+    </message>
+    <message>
+        <source>The logo is unchanged: %1 cannot be used. %2</source>
+        <translation>O logotipo fica inalterado: %1 não pode ser usado. %2</translation>
     </message>
 </context>
 <context>
@@ -1668,25 +1698,6 @@ O desenho atual continua aberto.</translation>
     <message>
         <source>New Design</source>
         <translation>Novo desenho</translation>
-    </message>
-</context>
-<context>
-    <name>mymainview</name>
-    <message>
-        <source>Select PLT File from the List</source>
-        <translation>Selecione um arquivo PLT da lista</translation>
-    </message>
-    <message>
-        <source>The text block could not be copied.</source>
-        <translation>Não foi possível copiar o bloco de texto.</translation>
-    </message>
-    <message>
-        <source>A design holds one barcode printer only: this design has one already.</source>
-        <translation>Um desenho tem só uma impressora de etiquetas: este desenho já tem uma.</translation>
-    </message>
-    <message>
-        <source>The logo is unchanged: %1 cannot be used. %2</source>
-        <translation>O logotipo fica inalterado: %1 não pode ser usado. %2</translation>
     </message>
 </context>
 <context>

@@ -866,10 +866,6 @@ The current design stays open.</source>
         <translation>Подтвердите закрытие приложения</translation>
     </message>
     <message>
-        <source>Do you really want to delete the block?</source>
-        <translation>Действительно удалить блок?</translation>
-    </message>
-    <message>
         <source>The file name %1 cannot be used as a design name. The design is shown as &quot;%2&quot;; give it a name when you save it.</source>
         <translation>Имя файла %1 нельзя использовать как имя дизайна. Дизайн показан как «%2»; дайте ему имя при сохранении.</translation>
     </message>
@@ -880,6 +876,21 @@ The current design stays open.</source>
     <message>
         <source>The name stored inside the design file, &quot;%1&quot;, differs from the file&apos;s name. The design is shown and saved as &quot;%2&quot;, the name of its file.</source>
         <translation>Имя, записанное в файле дизайна, «%1», отличается от имени файла. Дизайн показан и будет сохранён как «%2» — по имени его файла.</translation>
+    </message>
+</context>
+<context>
+    <name>SidePanelHost</name>
+    <message>
+        <source>Do you really want to delete the block?</source>
+        <translation>Действительно удалить блок?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
     </message>
 </context>
 <context>
@@ -1122,6 +1133,25 @@ The current design stays open.</source>
     <message>
         <source>PushButton</source>
         <translation>Кнопка</translation>
+    </message>
+</context>
+<context>
+    <name>designeditor</name>
+    <message>
+        <source>Select PLT File from the List</source>
+        <translation>Выберите файл PLT из списка</translation>
+    </message>
+    <message>
+        <source>The text block could not be copied.</source>
+        <translation>Не удалось скопировать текстовый блок.</translation>
+    </message>
+    <message>
+        <source>A design holds one barcode printer only: this design has one already.</source>
+        <translation>В дизайне может быть только один принтер этикеток: в этом дизайне он уже есть.</translation>
+    </message>
+    <message>
+        <source>The logo is unchanged: %1 cannot be used. %2</source>
+        <translation>Логотип не изменён: %1 нельзя использовать. %2</translation>
     </message>
 </context>
 <context>
@@ -1668,25 +1698,6 @@ The current design stays open.</source>
     <message>
         <source>New Design</source>
         <translation>Новый дизайн</translation>
-    </message>
-</context>
-<context>
-    <name>mymainview</name>
-    <message>
-        <source>Select PLT File from the List</source>
-        <translation>Выберите файл PLT из списка</translation>
-    </message>
-    <message>
-        <source>The text block could not be copied.</source>
-        <translation>Не удалось скопировать текстовый блок.</translation>
-    </message>
-    <message>
-        <source>A design holds one barcode printer only: this design has one already.</source>
-        <translation>В дизайне может быть только один принтер этикеток: в этом дизайне он уже есть.</translation>
-    </message>
-    <message>
-        <source>The logo is unchanged: %1 cannot be used. %2</source>
-        <translation>Логотип не изменён: %1 нельзя использовать. %2</translation>
     </message>
 </context>
 <context>

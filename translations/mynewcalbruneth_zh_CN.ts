@@ -866,10 +866,6 @@ The current design stays open.</source>
         <translation>确认关闭应用程序</translation>
     </message>
     <message>
-        <source>Do you really want to delete the block?</source>
-        <translation>确实要删除该块吗？</translation>
-    </message>
-    <message>
         <source>The file name %1 cannot be used as a design name. The design is shown as &quot;%2&quot;; give it a name when you save it.</source>
         <translation>文件名 %1 不能用作设计名称。设计显示为“%2”；保存时请为其命名。</translation>
     </message>
@@ -880,6 +876,21 @@ The current design stays open.</source>
     <message>
         <source>The name stored inside the design file, &quot;%1&quot;, differs from the file&apos;s name. The design is shown and saved as &quot;%2&quot;, the name of its file.</source>
         <translation>设计文件中存储的名称“%1”与文件名不同。设计以其文件名“%2”显示和保存。</translation>
+    </message>
+</context>
+<context>
+    <name>SidePanelHost</name>
+    <message>
+        <source>Do you really want to delete the block?</source>
+        <translation>确实要删除该块吗？</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
     </message>
 </context>
 <context>
@@ -1122,6 +1133,25 @@ The current design stays open.</source>
     <message>
         <source>PushButton</source>
         <translation>按钮</translation>
+    </message>
+</context>
+<context>
+    <name>designeditor</name>
+    <message>
+        <source>Select PLT File from the List</source>
+        <translation>从列表中选择 PLT 文件</translation>
+    </message>
+    <message>
+        <source>The text block could not be copied.</source>
+        <translation>无法复制文本块。</translation>
+    </message>
+    <message>
+        <source>A design holds one barcode printer only: this design has one already.</source>
+        <translation>一个设计只能有一个条码打印机：此设计已经有一个。</translation>
+    </message>
+    <message>
+        <source>The logo is unchanged: %1 cannot be used. %2</source>
+        <translation>标志未更改：无法使用 %1。%2</translation>
     </message>
 </context>
 <context>
@@ -1668,25 +1698,6 @@ The current design stays open.</source>
     <message>
         <source>New Design</source>
         <translation>新设计</translation>
-    </message>
-</context>
-<context>
-    <name>mymainview</name>
-    <message>
-        <source>Select PLT File from the List</source>
-        <translation>从列表中选择 PLT 文件</translation>
-    </message>
-    <message>
-        <source>The text block could not be copied.</source>
-        <translation>无法复制文本块。</translation>
-    </message>
-    <message>
-        <source>A design holds one barcode printer only: this design has one already.</source>
-        <translation>一个设计只能有一个条码打印机：此设计已经有一个。</translation>
-    </message>
-    <message>
-        <source>The logo is unchanged: %1 cannot be used. %2</source>
-        <translation>标志未更改：无法使用 %1。%2</translation>
     </message>
 </context>
 <context>

@@ -858,10 +858,6 @@ The current design stays open.</source>
         <translation>確認關閉應用程式</translation>
     </message>
     <message>
-        <source>Do you really want to delete the block?</source>
-        <translation>確定要刪除此區塊嗎？</translation>
-    </message>
-    <message>
         <source>The file name %1 cannot be used as a design name. The design is shown as &quot;%2&quot;; give it a name when you save it.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -872,6 +868,21 @@ The current design stays open.</source>
     <message>
         <source>The name stored inside the design file, &quot;%1&quot;, differs from the file&apos;s name. The design is shown and saved as &quot;%2&quot;, the name of its file.</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SidePanelHost</name>
+    <message>
+        <source>Do you really want to delete the block?</source>
+        <translation>確定要刪除此區塊嗎？</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
     </message>
 </context>
 <context>
@@ -1114,6 +1125,25 @@ The current design stays open.</source>
     <message>
         <source>PushButton</source>
         <translation>按鈕</translation>
+    </message>
+</context>
+<context>
+    <name>designeditor</name>
+    <message>
+        <source>Select PLT File from the List</source>
+        <translation>從清單中選擇 PLT 檔案</translation>
+    </message>
+    <message>
+        <source>The text block could not be copied.</source>
+        <translation>無法複製文字區塊。</translation>
+    </message>
+    <message>
+        <source>A design holds one barcode printer only: this design has one already.</source>
+        <translation>一個設計只能有一台條碼印表機：此設計已經有一台。</translation>
+    </message>
+    <message>
+        <source>The logo is unchanged: %1 cannot be used. %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1660,25 +1690,6 @@ The current design stays open.</source>
     <message>
         <source>New Design</source>
         <translation>新設計</translation>
-    </message>
-</context>
-<context>
-    <name>mymainview</name>
-    <message>
-        <source>Select PLT File from the List</source>
-        <translation>從清單中選擇 PLT 檔案</translation>
-    </message>
-    <message>
-        <source>The text block could not be copied.</source>
-        <translation>無法複製文字區塊。</translation>
-    </message>
-    <message>
-        <source>A design holds one barcode printer only: this design has one already.</source>
-        <translation>一個設計只能有一台條碼印表機：此設計已經有一台。</translation>
-    </message>
-    <message>
-        <source>The logo is unchanged: %1 cannot be used. %2</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -32,6 +32,7 @@
 #include "machinetype.h"
 #include "mainwindowfixture.h"
 #include "mymainscene.h"
+#include "designeditor.h"
 #include "mymainview.h"
 #include "nongraphicentity.h"
 #include "portmasterallports.h"
@@ -277,7 +278,7 @@ protected:
     {
         auto* item = dynamic_cast<QGraphicsItem*>(blocksOf(window.get()).value(index));
         mymainview* view = window->canvasView();
-        if (!item || !view->undostack)
+        if (!item || !view->editor->undostack)
             return false;
         const QRect area = view->mapFromScene(item->sceneBoundingRect()).boundingRect();
         QPoint pixel;
@@ -293,7 +294,7 @@ protected:
             return false;
         // Pushed is told by the stack's signal: on a full history the
         // index stays where it was.
-        QSignalSpy pushed(view->undostack, &QUndoStack::indexChanged);
+        QSignalSpy pushed(view->editor->undostack, &QUndoStack::indexChanged);
         QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, pixel);
         const bool moved = QTest::qWaitFor(
             [&] {

@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "designeditor.h"
 #include "canvasfixtures.h"
 #include "commonviewfunc.h"
 #include "designfiles.h"
@@ -526,7 +527,7 @@ private slots:
         QCOMPARE(readBack(designPath("cur")).blocks, savedBlocks);
         if (replaced) {
             QVERIFY(window->undoGroup()->isClean());
-            QCOMPARE(window->undoGroup()->activeStack(), window->canvasView()->undostack);
+            QCOMPARE(window->undoGroup()->activeStack(), window->canvasView()->editor->undostack);
         }
     }
 

@@ -14,6 +14,7 @@
 #include <QUndoStack>
 #include <QtTest>
 
+#include "designeditor.h"
 #include "baseblockentity.h"
 #include "canvasfixtures.h"
 #include "commonfunctions.h"
@@ -214,7 +215,7 @@ void tst_mainwindow::constructionStates()
     QCOMPARE(ui->actionAddTextBlock->toolTip(), QStringLiteral("Add A Text Block"));
     QVERIFY(!window->sideArea());
     QVERIFY(window->isSaveAllowed());
-    QCOMPARE(window->undoGroup()->activeStack(), window->canvasView()->undostack);
+    QCOMPARE(window->undoGroup()->activeStack(), window->canvasView()->editor->undostack);
     // The side area may take half the top bar.
     QCOMPARE(window->sideAreaWidthLimit(), ui->toolBar->width() / 2.0);
 }
@@ -240,7 +241,7 @@ void tst_mainwindow::toolPlacesItsBlock()
     auto* action = window->findChild<QAction*>(tool);
     QVERIFY(clickTool(window.get(), action));
     QVERIFY(action->isChecked());
-    QCOMPARE(view->toolstate, 0);
+    QCOMPARE(view->editor->toolstate, 0);
     QCOMPARE(view->viewport()->cursor().shape(), Qt::CrossCursor);
 
     dragOnCanvas(view, onCanvas(view, 0.5, 0.5), onCanvas(view, 0.7, 0.5));
@@ -250,8 +251,8 @@ void tst_mainwindow::toolPlacesItsBlock()
     if (auto* text = dynamic_cast<textpathitem*>(blocks.first()))
         QCOMPARE(text->isCircularText(), circular);
     QVERIFY(!action->isChecked());
-    QCOMPARE(view->toolmode, 7);
-    QCOMPARE(view->toolstate, 3);
+    QCOMPARE(view->editor->toolmode, 7);
+    QCOMPARE(view->editor->toolstate, 3);
     QVERIFY(dynamic_cast<basegraphicentity*>(blocks.first())->isSelected());
 }
 
@@ -263,7 +264,7 @@ void tst_mainwindow::logoFromBuiltInShape()
     bool found = false;
     const modaldriver::Reply chosen = chooseInChooser(QStringLiteral(":Square1.plt"), &found);
     QVERIFY(clickTool(window.get(), window->form()->actionAdd_Logo_FIle));
-    QCOMPARE(view->toolmode, 9);
+    QCOMPARE(view->editor->toolmode, 9);
     dragOnCanvas(view, onCanvas(view, 0.6, 0.6), onCanvas(view, 0.3, 0.3));
     MODAL_TRY_ACTED(chosen);
     QTRY_VERIFY(found);
@@ -286,8 +287,8 @@ void tst_mainwindow::barcodePrinterOnlyOnce()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("one barcode printer only"));
     QVERIFY(clickTool(window.get(), printer));
     QCOMPARE(blocksOf(window.get()).size(), 1);
-    QCOMPARE(window->canvasView()->toolmode, 7);
-    QCOMPARE(window->canvasView()->undostack->count(), 1);
+    QCOMPARE(window->canvasView()->editor->toolmode, 7);
+    QCOMPARE(window->canvasView()->editor->undostack->count(), 1);
 }
 
 void tst_mainwindow::refusalsAreShown_data()
@@ -336,7 +337,7 @@ void tst_mainwindow::refusalsAreShown()
     QVERIFY(clickTool(window.get(), ui->actionInsert_Barcode_Printer_Block));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(".")));
     QVERIFY(clickTool(window.get(), ui->actionInsert_Barcode_Printer_Block));
-    QString expected = translated("mymainview", "A design holds one barcode printer only: this design has one already.");
+    QString expected = translated("designeditor", "A design holds one barcode printer only: this design has one already.");
     QVERIFY(!expected.isEmpty());
     QTRY_COMPARE(shown(), expected);
 
@@ -370,7 +371,7 @@ void tst_mainwindow::refusalsAreShown()
     chosen = chooseInChooser(QStringLiteral("empty.dxf"), &found);
     QTest::mouseClick(select, Qt::LeftButton);
     MODAL_TRY_ACTED(chosen);
-    expected = translated("mymainview", "The logo is unchanged: %1 cannot be used. %2");
+    expected = translated("designeditor", "The logo is unchanged: %1 cannot be used. %2");
     QVERIFY(!expected.isEmpty());
     expected = expected.arg(QStringLiteral("empty.dxf"), QString()).trimmed();
     QTRY_VERIFY2(shown().startsWith(expected), qPrintable(shown()));
@@ -384,11 +385,11 @@ void tst_mainwindow::refusalsAreShown()
     view->mainscene->clearSelection();
     text->setSelected(true);
     QVERIFY(clickTool(window.get(), ui->actionAddTextBlock));
-    QCOMPARE(view->heldtextitem.data(), text);
-    view->readheldcopy = [](textpathitem*) -> textpathitem* { return nullptr; };
+    QCOMPARE(view->editor->heldtextitem.data(), text);
+    view->editor->readheldcopy = [](textpathitem*) -> textpathitem* { return nullptr; };
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(".")));
     click(view, onCanvas(view, 0.7, 0.3));
-    expected = translated("mymainview", "The text block could not be copied.");
+    expected = translated("designeditor", "The text block could not be copied.");
     QVERIFY(!expected.isEmpty());
     QTRY_COMPARE(shown(), expected);
     QCOMPARE(blocksOf(window.get()).size(), 3);
@@ -414,21 +415,21 @@ void tst_mainwindow::plainSelectedTextIsTheTemplate()
     plain->SetMarkingString(QStringLiteral("TEMPLATE 42"));
 
     // Only the circular text selected: no template.
-    view->heldtextitem = nullptr;
+    view->editor->heldtextitem = nullptr;
     view->mainscene->clearSelection();
     circular->setSelected(true);
     QVERIFY(clickTool(window.get(), ui->actionAddTextBlock));
-    QVERIFY(!view->heldtextitem);
+    QVERIFY(!view->editor->heldtextitem);
     QVERIFY(clickTool(window.get(), ui->actionAddTextBlock));
-    QCOMPARE(view->toolmode, 7);
+    QCOMPARE(view->editor->toolmode, 7);
 
     // Both selected, as a rubber band would.
     circular->setSelected(true);
     plain->setSelected(true);
     QVERIFY(clickTool(window.get(), ui->actionAddTextBlock));
-    QCOMPARE(view->heldtextitem.data(), plain);
-    QCOMPARE(view->toolmode, 10);
-    QVERIFY(!view->iscircular);
+    QCOMPARE(view->editor->heldtextitem.data(), plain);
+    QCOMPARE(view->editor->toolmode, 10);
+    QVERIFY(!view->editor->iscircular);
     click(view, onCanvas(view, 0.5, 0.5));
     QCOMPARE(blocksOf(window.get()).size(), 3);
     auto* copy = dynamic_cast<textpathitem*>(blocksOf(window.get()).at(2));
@@ -443,12 +444,12 @@ void tst_mainwindow::secondToolUnchecksTheFirst()
     mymainview* view = window->canvasView();
     Ui::RuvarUrovUrorurud* ui = window->form();
     QVERIFY(clickTool(window.get(), ui->actionAdd_Circular_Text));
-    QVERIFY(view->iscircular);
+    QVERIFY(view->editor->iscircular);
     QVERIFY(clickTool(window.get(), ui->actionAdd_Point_Block));
     QVERIFY(ui->actionAdd_Point_Block->isChecked());
     QVERIFY(!ui->actionAdd_Circular_Text->isChecked());
-    QCOMPARE(view->toolmode, 12);
-    QCOMPARE(view->toolstate, 0);
+    QCOMPARE(view->editor->toolmode, 12);
+    QCOMPARE(view->editor->toolstate, 0);
     // The point tool still rules: a click places a point.
     click(view, onCanvas(view, 0.5, 0.5));
     QCOMPARE(blocksOf(window.get()).size(), 1);
@@ -457,9 +458,9 @@ void tst_mainwindow::secondToolUnchecksTheFirst()
     // Checked and unchecked again: back at rest, nothing placed.
     QVERIFY(clickTool(window.get(), ui->actionAddTextBlock));
     QVERIFY(clickTool(window.get(), ui->actionAddTextBlock));
-    QCOMPARE(view->toolmode, 7);
-    QCOMPARE(view->toolstate, 3);
-    QVERIFY(!view->iscircular && !view->isdatamatrix && !view->isqrcode);
+    QCOMPARE(view->editor->toolmode, 7);
+    QCOMPARE(view->editor->toolstate, 3);
+    QVERIFY(!view->editor->iscircular && !view->editor->isdatamatrix && !view->editor->isqrcode);
     QCOMPARE(view->viewport()->cursor().shape(), Qt::ArrowCursor);
     click(view, onCanvas(view, 0.2, 0.2));
     QCOMPARE(blocksOf(window.get()).size(), 1);

@@ -7,6 +7,7 @@
 #include <QUndoStack>
 #include <QtTest>
 
+#include "designeditor.h"
 #include "canvasfixtures.h"
 #include "mainwindowfixture.h"
 #include "mylistofblocks.h"
@@ -76,7 +77,7 @@ private slots:
         QTRY_VERIFY(list->isVisible() && list->width() > 20);
         const QList<baseblockentity*> original = blocksOf(window.get());
         const QStringList before = rowNames(list);
-        QUndoStack* stack = window->canvasView()->undostack;
+        QUndoStack* stack = window->canvasView()->editor->undostack;
         const int pushed = stack->count();
 
         const QRect first = list->visualItemRect(list->item(0));

@@ -6,6 +6,7 @@
 
 #include <QSignalSpy>
 
+#include "designeditor.h"
 #include "barcodeprinterdialog.h"
 #include "machinecyclefixture.h"
 #include "mylistofblocks.h"
@@ -405,7 +406,7 @@ void tst_syncstate::editDuringTransferOnAFullHistoryIsSentBeforeMarking()
     }));
     QVERIFY(showDesign(name));
     QVERIFY(connectMachine());
-    QUndoStack* stack = window->canvasView()->undostack;
+    QUndoStack* stack = window->canvasView()->editor->undostack;
     for (int i = 0; i < 16; ++i)
         QVERIFY(nudgeBlock(0));
     QCOMPARE(stack->count(), stack->undoLimit());

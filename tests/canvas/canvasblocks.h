@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "designeditor.h"
 #include "commonfunctions.h"
 #include "designhost.h"
 #include "linecurvepathitem.h"
@@ -17,7 +18,7 @@ namespace canvasblocks {
 inline linecurvepathitem* showPath(designhost& host, const QPainterPath& path, CommonFunctions::entities type)
 {
     mymainview* view = host.view;
-    linecurvepathitem* block = view->createthepathitem();
+    linecurvepathitem* block = view->editor->createthepathitem();
     block->SetTypeofBlock(type);
     block->setmyPath(path);
     block->SetInsertPoint(4);
@@ -25,8 +26,8 @@ inline linecurvepathitem* showPath(designhost& host, const QPainterPath& path, C
     block->setAcceptHoverEvents(true);
     block->SetItemMovable(true);
     block->isPlaced = true;
-    view->addanobjecttoscene(block);
-    view->adddesignblkstoscene(host.design.get());
+    view->editor->addanobjecttoscene(block);
+    view->editor->adddesignblkstoscene(host.design.get());
     return block;
 }
 

@@ -8,6 +8,7 @@
 #include <QObject>
 
 #include "mtp.h"
+#include "designeditor.h"
 #include "mymainview.h"
 #include "textpathitem.h"
 
@@ -17,7 +18,7 @@ class fakepanel : public QObject
 public:
     explicit fakepanel(mymainview* view)
     {
-        connect(this, &fakepanel::edited, view, &mymainview::UpdateTextItem);
+        connect(this, &fakepanel::edited, view->editor, &designeditor::UpdateTextItem);
     }
     template <typename Edit>
     void edit(textpathitem* block, Edit write)

@@ -8,6 +8,7 @@
 #include <QUndoStack>
 #include <QtTest>
 
+#include "designeditor.h"
 #include "designhost.h"
 #include "nongraphicentity.h"
 #include "changemarkingorder.h"
@@ -73,12 +74,12 @@ void tst_blocklist::dragRow()
 
     designhost host;
     for (int i = 0; i < 5; ++i) {
-        nongraphicentity* timer = host.view->createthenongraphitem();
+        nongraphicentity* timer = host.view->editor->createthenongraphitem();
         timer->SetTypeofBlock(CommonFunctions::Timer);
         timer->SetNameinList(QStringLiteral("Timer %1").arg(i));
-        host.view->addanobjecttoscene(timer);
+        host.view->editor->addanobjecttoscene(timer);
     }
-    host.view->adddesignblkstoscene(host.design.get());
+    host.view->editor->adddesignblkstoscene(host.design.get());
     host.design->RepopulateList();
     mylistofblocks* list = host.list;
     QCOMPARE(list->count(), 5);
@@ -116,7 +117,7 @@ void tst_blocklist::dragRow()
     QCOMPARE(list->item(expected)->text().section(QLatin1Char(':'), 1), moved.section(QLatin1Char(':'), 1));
     QCOMPARE(list->item(expected)->text().section(QLatin1Char(':'), 0, 0), QString::number(expected + 1));
     // The window handed the move to the view, which made it an edit.
-    QUndoStack* stack = host.view->undostack;
+    QUndoStack* stack = host.view->editor->undostack;
     QCOMPARE(stack->count(), 1);
     QVERIFY(dynamic_cast<const changemarkingorder*>(stack->command(0)));
 }

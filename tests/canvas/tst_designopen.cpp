@@ -5,6 +5,7 @@
 #include <QUndoStack>
 #include <QtTest>
 
+#include "designeditor.h"
 #include "canvasfixtures.h"
 #include "createmachinexml.h"
 #include "designhost.h"
@@ -34,14 +35,13 @@ struct ViewSignals
             new QSignalSpy(view, &mymainview::multipleitemselected),
             new QSignalSpy(view, &mymainview::noitemselected),
             new QSignalSpy(view, &mymainview::singleitemselected),
-            new QSignalSpy(view, &mymainview::updatevalues),
-            new QSignalSpy(view, &mymainview::graphitemdrawn),
-            new QSignalSpy(view, &mymainview::graphitemcreated),
-            new QSignalSpy(view, &mymainview::objremovescene),
-            new QSignalSpy(view, &mymainview::objreplacescene),
-            new QSignalSpy(view, &mymainview::objinsertscene),
-            new QSignalSpy(view, &mymainview::showstatusmessage),
-            new QSignalSpy(view, &mymainview::savecurrentdesign),
+            new QSignalSpy(view->editor, &designeditor::updatevalues),
+            new QSignalSpy(view->editor, &designeditor::graphitemdrawn),
+            new QSignalSpy(view->editor, &designeditor::graphitemcreated),
+            new QSignalSpy(view->editor, &designeditor::objremovescene),
+            new QSignalSpy(view->editor, &designeditor::objreplacescene),
+            new QSignalSpy(view->editor, &designeditor::objinsertscene),
+            new QSignalSpy(view->editor, &designeditor::showstatusmessage),
         }
     {
         QObject::connect(view, &mymainview::mousemoved, view, [this](QMouseEvent*) { ++mouseMoves; });
@@ -92,7 +92,7 @@ void tst_designopen::everyBlockSampleOpensOntoTheView()
     QVERIFY(!path.isEmpty());
     designhost host;
     mymainview* view = host.view;
-    QSignalSpy created(view, &mymainview::graphitemcreated);
+    QSignalSpy created(view->editor, &designeditor::graphitemcreated);
     QString why;
     QVERIFY2(host.opendesign(path, &why), qPrintable(why));
     QVERIFY2(host.warnings.isEmpty(), qPrintable(host.warnings.join('\n')));
@@ -107,7 +107,7 @@ void tst_designopen::everyBlockSampleOpensOntoTheView()
         // Announced and numbered in file order.
         QCOMPARE(created.at(i).at(0).value<baseblockentity*>(), block);
         QCOMPARE(block->SortIndex(), i);
-        QCOMPARE(block->parent(), view->blockpool());
+        QCOMPARE(block->parent(), view->editor->blockpool());
         if (auto* item = qobject_cast<basegraphicentity*>(block)) {
             graphic << item;
             QCOMPARE(item->scene(), view->mainscene);
@@ -124,7 +124,7 @@ void tst_designopen::everyBlockSampleOpensOntoTheView()
     QCOMPARE(view->mainscene->designname, host.design->DesignName());
 
     // Each block's edit requests reach the stack exactly once.
-    QUndoStack* stack = view->undostack;
+    QUndoStack* stack = view->editor->undostack;
     QCOMPARE(stack->count(), 0);
     int expected = 0;
     for (basegraphicentity* item : graphic) {
@@ -145,7 +145,7 @@ void tst_designopen::everyBlockSampleOpensOntoTheView()
     for (baseblockentity* block : blocks) {
         if (!qobject_cast<basegraphicentity*>(block)) {
             const int before = stack->index();
-            view->on_erasebuttonpressed(block);
+            view->editor->on_erasebuttonpressed(block);
             QVERIFY(stack->index() > before || stack->count() == 15);
             break;
         }
@@ -196,7 +196,7 @@ void tst_designopen::failedOpenChangesNothing()
     designobj* design = host.design.get();
     const QList<baseblockentity*> blocks = design->blocks();
     const QString name = design->DesignName();
-    QUndoStack* stack = view->undostack;
+    QUndoStack* stack = view->editor->undostack;
     const int items = view->mainscene->items().size();
     const int rows = host.list->count();
     const int fills = host.listfills;
@@ -214,13 +214,13 @@ void tst_designopen::failedOpenChangesNothing()
     QCOMPARE(view->currentdesign.data(), design);
     QCOMPARE(design->blocks(), blocks);
     QCOMPARE(design->DesignName(), name);
-    QCOMPARE(view->undostack, stack);
+    QCOMPARE(view->editor->undostack, stack);
     QCOMPARE(stack->count(), 1);
     QCOMPARE(view->mainscene->items().size(), items);
     QCOMPARE(host.list->count(), rows);
     QCOMPARE(host.listfills, fills);
     for (baseblockentity* block : blocks)
-        QCOMPARE(block->parent(), view->blockpool());
+        QCOMPARE(block->parent(), view->editor->blockpool());
 }
 
 void tst_designopen::openingClosesThePreviousDesign()
@@ -232,7 +232,7 @@ void tst_designopen::openingClosesThePreviousDesign()
     QList<QPointer<baseblockentity>> old;
     for (baseblockentity* block : host.design->blocks())
         old << block;
-    QPointer<QUndoStack> oldStack = view->undostack;
+    QPointer<QUndoStack> oldStack = view->editor->undostack;
     QPointer<designobj> oldDesign = host.design.get();
 
     QVERIFY(host.opendesign(sample));
@@ -241,7 +241,7 @@ void tst_designopen::openingClosesThePreviousDesign()
     QVERIFY(oldStack.isNull());
     QVERIFY(oldDesign.isNull());
     QCOMPARE(view->findChildren<QUndoStack*>().size(), 1);
-    QCOMPARE(view->blockpool()->children().size(), host.design->blocks().size());
+    QCOMPARE(view->editor->blockpool()->children().size(), host.design->blocks().size());
     QCOMPARE(host.list->count(), host.design->blocks().size());
 }
 
@@ -258,11 +258,11 @@ void tst_designopen::manyOpensAndNewsLeaveNothing()
         auto* first = qobject_cast<linecurvepathitem*>(host.design->blocks().at(cycle % 5));
         first->ChangeTheForceCode(cycle % 50);
         first->setSelected(true);
-        view->heldtextitem = view->currenttextitem;
+        view->editor->heldtextitem = view->editor->currenttextitem;
         host.newdesign();
-        QVERIFY(view->blockpool()->children().isEmpty());
+        QVERIFY(view->editor->blockpool()->children().isEmpty());
         QVERIFY(view->mainscene->items().isEmpty());
-        QVERIFY(view->heldtextitem.isNull());
+        QVERIFY(view->editor->heldtextitem.isNull());
         QCOMPARE(view->findChildren<QUndoStack*>().size(), 1);
     }
 }

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "designeditor.h"
 #include "canvasfixtures.h"
 #include "designhost.h"
 #include "linecurvepathitem.h"
@@ -30,7 +31,7 @@ namespace {
 linecurvepathitem* showRectangle(designhost& host, QRectF rect)
 {
     mymainview* view = host.view;
-    linecurvepathitem* block = view->createthepathitem();
+    linecurvepathitem* block = view->editor->createthepathitem();
     block->SetTypeofBlock(CommonFunctions::Rectangle);
     QPainterPath path;
     path.addRect(rect);
@@ -39,8 +40,8 @@ linecurvepathitem* showRectangle(designhost& host, QRectF rect)
     block->setAcceptHoverEvents(true);
     block->SetItemMovable(true);
     block->isPlaced = true;
-    view->addanobjecttoscene(block);
-    view->adddesignblkstoscene(host.design.get());
+    view->editor->addanobjecttoscene(block);
+    view->editor->adddesignblkstoscene(host.design.get());
     return block;
 }
 
@@ -124,14 +125,15 @@ void tst_designview::restState()
 {
     designhost host;
     mymainview* view = host.view;
-    QCOMPARE(view->toolmode, 7);
-    QCOMPARE(view->toolstate, 3);
+    QCOMPARE(view->editor->toolmode, 7);
+    QCOMPARE(view->editor->toolstate, 3);
     QCOMPARE(view->zoomfactor, 1.01);
     QCOMPARE(view->dragMode(), QGraphicsView::ScrollHandDrag);
     QCOMPARE(view->mainscene->itemIndexMethod(), QGraphicsScene::BspTreeIndex);
-    QVERIFY(view->undostack);
-    QCOMPARE(view->undostack->parent(), view);
-    QCOMPARE(view->undostack->undoLimit(), 15);
+    QVERIFY(view->editor->undostack);
+    QCOMPARE(view->editor->parent(), view);
+    QCOMPARE(view->editor->undostack->parent(), view->editor);
+    QCOMPARE(view->editor->undostack->undoLimit(), 15);
     QCOMPARE(view->mainscene->sceneRect(), QRectF(0, 0, 1000, 700));
 }
 
@@ -214,8 +216,8 @@ void tst_designview::armedToolAndRightRelease()
     press(view, QPointF(500, 300), Qt::RightButton);
     QCOMPARE(view->dragMode(), QGraphicsView::ScrollHandDrag);
     release(view, QPointF(500, 300), Qt::RightButton);
-    QCOMPARE(view->toolmode, 12);
-    QCOMPARE(view->toolstate, 0);
+    QCOMPARE(view->editor->toolmode, 12);
+    QCOMPARE(view->editor->toolstate, 0);
     QVERIFY(!view->mousereleased);
     QCOMPARE(view->dragMode(), QGraphicsView::ScrollHandDrag);
 
@@ -227,7 +229,7 @@ void tst_designview::armedToolAndRightRelease()
     QCOMPARE(view->dragMode(), QGraphicsView::ScrollHandDrag);
     // The left release placed the point, which is now selected.
     QCOMPARE(host.design->blocks().size(), 1);
-    QCOMPARE(view->toolmode, 7);
+    QCOMPARE(view->editor->toolmode, 7);
     QCOMPARE(view->mainscene->selectedItems().size(), 1);
 }
 
@@ -309,7 +311,7 @@ void tst_designview::dragGoesOnTheStackAndLimitHolds()
     showAndSettle(host);
     mymainview* view = host.view;
     linecurvepathitem* block = showRectangle(host, QRectF(100, 100, 100, 80));
-    QUndoStack* stack = view->undostack;
+    QUndoStack* stack = view->editor->undostack;
 
     block->ChangeTheForceCode(30);
     QCOMPARE(stack->count(), 1);
@@ -344,16 +346,16 @@ void tst_designview::symbolToolsMakeQrWhenBothSet()
 {
     designhost host;
     host.armtool(10, true, true, true);
-    std::unique_ptr<textpathitem> block(host.view->createthetextitem());
+    std::unique_ptr<textpathitem> block(host.view->editor->createthetextitem());
     QCOMPARE(block->TypeOfFont(), 4);
     QCOMPARE(block->FontFileName(), QStringLiteral("QR Barcode"));
     QVERIFY(block->isDotMarking());
     // The circle flag is applied last.
     QVERIFY(block->isCircularText());
-    QCOMPARE(host.view->currenttextitem.data(), block.get());
+    QCOMPARE(host.view->editor->currenttextitem.data(), block.get());
 
     host.armtool(10, false, true, false);
-    std::unique_ptr<textpathitem> matrix(host.view->createthetextitem());
+    std::unique_ptr<textpathitem> matrix(host.view->editor->createthetextitem());
     QCOMPARE(matrix->TypeOfFont(), 3);
     QCOMPARE(matrix->FontFileName(), QStringLiteral("Datamatrix Barcode"));
     QVERIFY(!matrix->isCircularText());
@@ -363,15 +365,15 @@ void tst_designview::pointBlockBecomesSquare()
 {
     designhost host;
     mymainview* view = host.view;
-    QSignalSpy drawn(view, &mymainview::graphitemdrawn);
+    QSignalSpy drawn(view->editor, &designeditor::graphitemdrawn);
     auto* point = new linecurvepathitem;
     point->SetTypeofBlock(CommonFunctions::Point);
     point->SetInsertPoint(QPointF(300, 200));
     host.design->AddBlocktoList(point);
-    view->addpointblock(point);
+    view->editor->addpointblock(point);
     QCOMPARE(point->path().boundingRect(), QRectF(280, 180, 40, 40));
     QCOMPARE(point->scene(), view->mainscene);
-    QCOMPARE(point->parent(), view->blockpool());
+    QCOMPARE(point->parent(), view->editor->blockpool());
     QVERIFY(point->isPlaced);
     QVERIFY(point->flags() & QGraphicsItem::ItemIsSelectable);
     QVERIFY(point->flags() & QGraphicsItem::ItemIsMovable);
@@ -384,7 +386,7 @@ void tst_designview::streamBlocksAreWiredOnce()
 {
     designhost host;
     mymainview* view = host.view;
-    QUndoStack* stack = view->undostack;
+    QUndoStack* stack = view->editor->undostack;
 
     auto* text = new textpathitem;
     text->SetTypeofBlock(CommonFunctions::Text);
@@ -402,11 +404,11 @@ void tst_designview::streamBlocksAreWiredOnce()
     for (baseblockentity* block : QList<baseblockentity*>{ text, logo, point })
         host.design->AddBlocktoList(block);
     // Putting a block on twice wires it once.
-    view->addtextobject(text);
-    view->addtextobject(text);
-    view->addvectorblock(logo);
-    view->addvectorblock(logo);
-    view->addpointblock(point);
+    view->editor->addtextobject(text);
+    view->editor->addtextobject(text);
+    view->editor->addvectorblock(logo);
+    view->editor->addvectorblock(logo);
+    view->editor->addpointblock(point);
     QCOMPARE(logo->InsertionPoint(), QPointF(100, 160));
     QCOMPARE(logo->pen().widthF(), 0.0);
     QCOMPARE(logo->pen().color(), QColor(Qt::black));
@@ -422,52 +424,52 @@ void tst_designview::streamBlocksAreWiredOnce()
     QCOMPARE(stack->count(), 4);
     QCOMPARE(QByteArray(requestOf(stack->command(3))), QByteArray("entitytransform"));
     for (baseblockentity* block : QList<baseblockentity*>{ text, logo, point })
-        QCOMPARE(block->parent(), view->blockpool());
+        QCOMPARE(block->parent(), view->editor->blockpool());
 }
 
 void tst_designview::editsOfForeignBlocksAreIgnored()
 {
     designhost host;
     mymainview* view = host.view;
-    QUndoStack* stack = view->undostack;
+    QUndoStack* stack = view->editor->undostack;
 
     // Made by the view but never shown: not on the canvas.
-    std::unique_ptr<linecurvepathitem> loose(view->createthepathitem());
+    std::unique_ptr<linecurvepathitem> loose(view->editor->createthepathitem());
     loose->ChangeTheForceCode(31);
     QCOMPARE(stack->count(), 0);
 
     // A non-graphic block counts only while the design on show holds it.
-    std::unique_ptr<nongraphicentity> stranger(view->createthenongraphitem());
-    view->on_erasebuttonpressed(stranger.get());
+    std::unique_ptr<nongraphicentity> stranger(view->editor->createthenongraphitem());
+    view->editor->on_erasebuttonpressed(stranger.get());
     QCOMPARE(stack->count(), 0);
-    nongraphicentity* timer = view->createthenongraphitem();
+    nongraphicentity* timer = view->editor->createthenongraphitem();
     timer->SetTypeofBlock(CommonFunctions::Timer);
-    view->addanobjecttoscene(timer);
-    nongraphicentity* kept = view->createthenongraphitem();
+    view->editor->addanobjecttoscene(timer);
+    nongraphicentity* kept = view->editor->createthenongraphitem();
     kept->SetTypeofBlock(CommonFunctions::Timer);
-    view->addanobjecttoscene(kept);
-    view->on_erasebuttonpressed(timer);
+    view->editor->addanobjecttoscene(kept);
+    view->editor->on_erasebuttonpressed(timer);
     QCOMPARE(stack->count(), 1);
     QCOMPARE(host.design->blocks(), (QList<baseblockentity*>{ kept }));
 
     // Erasing with nothing selected does nothing.
-    view->on_erasebuttonpressed();
+    view->editor->on_erasebuttonpressed();
     QCOMPARE(stack->count(), 1);
     // Out-of-range list moves do nothing; a drop in place is still a move.
-    view->onlistitemdropped(0, 5);
-    view->onlistitemdropped(-1, 0);
+    view->editor->onlistitemdropped(0, 5);
+    view->editor->onlistitemdropped(-1, 0);
     QCOMPARE(stack->count(), 1);
-    view->onlistitemdropped(0, 0);
+    view->editor->onlistitemdropped(0, 0);
     QCOMPARE(stack->count(), 2);
 
     // Without a stack nothing at all.
     linecurvepathitem* shown = showRectangle(host, QRectF(10, 10, 50, 50));
-    view->removeundostack();
-    QVERIFY(!view->undostack);
-    view->onlistitemdropped(0, 0);
-    view->on_erasebuttonpressed();
-    view->initialiseundostack();
-    QCOMPARE(view->undostack->count(), 0);
+    view->editor->removeundostack();
+    QVERIFY(!view->editor->undostack);
+    view->editor->onlistitemdropped(0, 0);
+    view->editor->on_erasebuttonpressed();
+    view->editor->initialiseundostack();
+    QCOMPARE(view->editor->undostack->count(), 0);
     Q_UNUSED(shown)
 }
 
@@ -475,8 +477,8 @@ void tst_designview::stackIsReplacedNotStacked()
 {
     designhost host;
     mymainview* view = host.view;
-    QPointer<QUndoStack> first = view->undostack;
-    view->initialiseundostack();
+    QPointer<QUndoStack> first = view->editor->undostack;
+    view->editor->initialiseundostack();
     QVERIFY(first.isNull());
     QCOMPARE(view->findChildren<QUndoStack*>().size(), 1);
     host.newdesign();
@@ -490,23 +492,23 @@ void tst_designview::closingFreesEveryBlock()
     mymainview* view = host.view;
     QPointer<linecurvepathitem> shown = showRectangle(host, QRectF(10, 10, 50, 50));
     // A timer in the design's list that never reached the pool.
-    QPointer<nongraphicentity> timer = view->createthenongraphitem();
+    QPointer<nongraphicentity> timer = view->editor->createthenongraphitem();
     host.design->AddBlocktoList(timer);
     // A block the pool holds off the scene (as a deleted block is kept).
     auto* offscene = new linecurvepathitem;
-    offscene->setParent(view->blockpool());
+    offscene->setParent(view->editor->blockpool());
     QPointer<linecurvepathitem> kept = offscene;
     designobj* design = host.design.get();
 
-    view->removeundostack();
+    view->editor->removeundostack();
     QVERIFY(shown.isNull());
     QVERIFY(timer.isNull());
     QVERIFY(kept.isNull());
     QVERIFY(design->blocks().isEmpty());
     QVERIFY(view->mainscene->items().isEmpty());
-    QVERIFY(view->blockpool()->children().isEmpty());
+    QVERIFY(view->editor->blockpool()->children().isEmpty());
     QCOMPARE(host.list->count(), 0);
-    view->initialiseundostack();
+    view->editor->initialiseundostack();
 }
 
 void tst_designview::guardedPointersForgetGoneBlocks()
@@ -514,31 +516,31 @@ void tst_designview::guardedPointersForgetGoneBlocks()
     designhost host;
     mymainview* view = host.view;
     linecurvepathitem* shown = showRectangle(host, QRectF(10, 10, 50, 50));
-    QCOMPARE(view->currentpathitem.data(), shown);
-    textpathitem* text = view->createthetextitem();
+    QCOMPARE(view->editor->currentpathitem.data(), shown);
+    textpathitem* text = view->editor->createthetextitem();
     host.design->AddBlocktoList(text);
-    view->addtextobject(text);
-    view->heldtextitem = text;
-    nongraphicentity* timer = view->createthenongraphitem();
-    view->addanobjecttoscene(timer);
-    view->adddesignblkstoscene(host.design.get());
+    view->editor->addtextobject(text);
+    view->editor->heldtextitem = text;
+    nongraphicentity* timer = view->editor->createthenongraphitem();
+    view->editor->addanobjecttoscene(timer);
+    view->editor->adddesignblkstoscene(host.design.get());
 
-    QCOMPARE(view->heldblock(), text);
+    QCOMPARE(view->editor->heldblock(), text);
     // Taken off the canvas (as a delete does, keeping it for undo): forgotten.
     view->mainscene->removeItem(text);
-    QCOMPARE(view->heldblock(), nullptr);
-    QVERIFY(view->heldtextitem.isNull());
+    QCOMPARE(view->editor->heldblock(), nullptr);
+    QVERIFY(view->editor->heldtextitem.isNull());
     view->mainscene->addItem(text);
-    view->heldtextitem = text;
+    view->editor->heldtextitem = text;
 
     host.newdesign();
-    QVERIFY(view->currentpathitem.isNull());
-    QVERIFY(view->currenttextitem.isNull());
-    QVERIFY(view->currentnongraphitem.isNull());
-    QVERIFY(view->heldtextitem.isNull());
+    QVERIFY(view->editor->currentpathitem.isNull());
+    QVERIFY(view->editor->currenttextitem.isNull());
+    QVERIFY(view->editor->currentnongraphitem.isNull());
+    QVERIFY(view->editor->heldtextitem.isNull());
 
     // The design on show going away is forgotten too.
-    host.view->removeundostack();
+    host.view->editor->removeundostack();
     host.design.reset();
     QVERIFY(view->currentdesign.isNull());
     host.newdesign();
@@ -548,12 +550,12 @@ void tst_designview::onlyNonGraphicBlocksAddNothing()
 {
     designhost host;
     mymainview* view = host.view;
-    nongraphicentity* start = view->createthenongraphitem();
+    nongraphicentity* start = view->editor->createthenongraphitem();
     start->SetTypeofBlock(CommonFunctions::StartSwitch);
-    view->addanobjecttoscene(start);
-    view->adddesignblkstoscene(host.design.get());
+    view->editor->addanobjecttoscene(start);
+    view->editor->adddesignblkstoscene(host.design.get());
     QVERIFY(view->mainscene->items().isEmpty());
-    QCOMPARE(start->parent(), view->blockpool());
+    QCOMPARE(start->parent(), view->editor->blockpool());
 }
 
 void tst_designview::disarmedViewIgnoresClicks()
@@ -569,7 +571,7 @@ void tst_designview::disarmedViewIgnoresClicks()
     QVERIFY(!block->isSelected());
     // That click placed a point over the block; it is taken back.
     QCOMPARE(host.design->blocks().size(), 2);
-    view->undostack->undo();
+    view->editor->undostack->undo();
     host.disarm();
     click(view, QPointF(150, 140));
     QVERIFY(block->isSelected());

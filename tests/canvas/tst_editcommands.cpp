@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "designeditor.h"
 #include "canvasblocks.h"
 #include "canvasfixtures.h"
 #include "changeanglecmd.h"
@@ -58,7 +59,7 @@ void showAndSettle(designhost& host) { QVERIFY(canvasblocks::showAndSettle(host)
 // drag starts once the block's press timer has ticked twice.
 void drag(mymainview* view, QPointF from, int steps, QPoint step = QPoint(2, 1))
 {
-    QUndoStack* stack = view->undostack;
+    QUndoStack* stack = view->editor->undostack;
     const int before = stack->index();
     QPoint pixel = at(view, from);
     QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, pixel);
@@ -121,8 +122,8 @@ void tst_editcommands::typedMoveOfRectangle()
 {
     designhost host;
     linecurvepathitem* block = showRectangle(host, QRectF(100, 100, 40, 20));
-    QUndoStack* stack = host.view->undostack;
-    QSignalSpy updates(host.view, &mymainview::updatevalues);
+    QUndoStack* stack = host.view->editor->undostack;
+    QSignalSpy updates(host.view->editor, &designeditor::updatevalues);
     // A panel types the top-left corner (105, 97): a move by (5, -3).
     block->SetTopLeft(QPointF(105, 97));
     QCOMPARE(stack->count(), 1);
@@ -141,7 +142,7 @@ void tst_editcommands::dragIsOneStepAndUndoesWhole()
     designhost host;
     showAndSettle(host);
     linecurvepathitem* block = showRectangle(host, QRectF(100, 100, 100, 80));
-    QUndoStack* stack = host.view->undostack;
+    QUndoStack* stack = host.view->editor->undostack;
     drag(host.view, QPointF(150, 140), 20);
     QCOMPARE(stack->count(), 1);
     QVERIFY(block->path().boundingRect().topLeft() != QPointF(100, 100));
@@ -209,7 +210,7 @@ void tst_editcommands::handlesFollowTheDrag()
     path.lineTo(360, 260);
     linecurvepathitem* block = showPath(host, path, CommonFunctions::PolyLine);
     mymainview* view = host.view;
-    QUndoStack* stack = view->undostack;
+    QUndoStack* stack = view->editor->undostack;
 
     QPoint pixel = at(view, QPointF(180, 200));
     QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, pixel);
@@ -295,7 +296,7 @@ void tst_editcommands::separateGesturesAreSeparateSteps()
     designhost host;
     showAndSettle(host);
     linecurvepathitem* block = showRectangle(host, QRectF(100, 100, 100, 80));
-    QUndoStack* stack = host.view->undostack;
+    QUndoStack* stack = host.view->editor->undostack;
     drag(host.view, QPointF(150, 140), 5);
     const QRectF afterFirst = block->path().boundingRect();
     drag(host.view, afterFirst.center(), 5);
@@ -315,8 +316,8 @@ void tst_editcommands::mergedMoveRefreshesPanelOnUndoRedo()
     designhost host;
     showAndSettle(host);
     showRectangle(host, QRectF(100, 100, 100, 80));
-    QUndoStack* stack = host.view->undostack;
-    QSignalSpy updates(host.view, &mymainview::updatevalues);
+    QUndoStack* stack = host.view->editor->undostack;
+    QSignalSpy updates(host.view->editor, &designeditor::updatevalues);
     drag(host.view, QPointF(150, 140), 10);
     // Only the release refreshed the panel during the drag.
     QCOMPARE(updates.count(), 1);
@@ -332,7 +333,7 @@ void tst_editcommands::turnedPathGetsItsPointBack()
     linecurvepathitem* block = showLine(host, QPointF(100, 100), QPointF(200, 150));
     // A turned line whose insertion point is its first point, not a corner.
     block->SetInsertPoint(QPointF(100, 100));
-    QUndoStack* stack = host.view->undostack;
+    QUndoStack* stack = host.view->editor->undostack;
     block->SetTopLeft(QPointF(110, 110));
     QCOMPARE(block->InsertionPoint(), QPointF(110, 160));
     stack->undo();
@@ -364,7 +365,7 @@ void tst_editcommands::resize()
     designhost host;
     linecurvepathitem* block = showRectangle(host, QRectF(100, 100, 40, 20));
     block->SetAspect(lock);
-    QUndoStack* stack = host.view->undostack;
+    QUndoStack* stack = host.view->editor->undostack;
     // A panel sets both sides at once as the corner handles do.
     emit block->changesize(block, width, height);
     QCOMPARE(block->path().boundingRect(), result);
@@ -414,7 +415,7 @@ void tst_editcommands::resizeSeriesMerge()
     designhost host;
     linecurvepathitem* a = showRectangle(host, QRectF(100, 100, 40, 20));
     linecurvepathitem* b = showRectangle(host, QRectF(300, 100, 40, 20));
-    QUndoStack* stack = host.view->undostack;
+    QUndoStack* stack = host.view->editor->undostack;
     a->ChangeWidth(50);
     a->ChangeWidth(60);
     a->ChangeHeight(30);
@@ -441,7 +442,7 @@ void tst_editcommands::nodeEditsMergePerBlock()
     poly.lineTo(200, 200);
     linecurvepathitem* block = showPath(host, poly, CommonFunctions::PolyLine);
     linecurvepathitem* other = showRectangle(host, QRectF(400, 400, 20, 20));
-    QUndoStack* stack = host.view->undostack;
+    QUndoStack* stack = host.view->editor->undostack;
     QPainterPath last;
     for (int i = 1; i <= 10; ++i) {
         last = poly;
@@ -472,7 +473,7 @@ void tst_editcommands::turnAboutInsertionPoint()
     QCOMPARE(round2(block->path().elementAt(0)), QPointF(10, 10));
     QCOMPARE(round2(block->path().elementAt(1)), QPointF(10, 0));
     QCOMPARE(std::round(block->Angle()), 90.0);
-    host.view->undostack->undo();
+    host.view->editor->undostack->undo();
     QCOMPARE(round2(block->path().elementAt(1)), QPointF(20, 10));
     QCOMPARE(std::round(block->Angle()), 0.0);
 }
@@ -484,7 +485,7 @@ void tst_editcommands::turnsMerge()
     block->SetInsertPoint(QPointF(100, 100));
     block->SetTypeofBlock(CommonFunctions::Vector);
     block->SetCurveMarkBytes(QByteArray("dots"));
-    QUndoStack* stack = host.view->undostack;
+    QUndoStack* stack = host.view->editor->undostack;
     block->ChangeAngle(10);
     block->ChangeAngle(20);
     block->ChangeAngle(30);
@@ -501,7 +502,7 @@ void tst_editcommands::notANumberIsRefused()
 {
     designhost host;
     linecurvepathitem* block = showRectangle(host, QRectF(100, 100, 40, 20));
-    QUndoStack* stack = host.view->undostack;
+    QUndoStack* stack = host.view->editor->undostack;
     QTest::ignoreMessage(QtDebugMsg, "A size that is not a number was refused");
     emit block->changesize(block, qQNaN(), 10);
     QTest::ignoreMessage(QtDebugMsg, "A move by a value that is not a number was refused");
@@ -531,18 +532,18 @@ void tst_editcommands::deleteAndUndoKeepMarkingOrder()
     designhost host;
     showAndSettle(host);
     mymainview* view = host.view;
-    nongraphicentity* start = view->createthenongraphitem();
+    nongraphicentity* start = view->editor->createthenongraphitem();
     start->SetTypeofBlock(CommonFunctions::StartSwitch);
-    view->addanobjecttoscene(start);
+    view->editor->addanobjecttoscene(start);
     linecurvepathitem* a = showRectangle(host, QRectF(100, 100, 40, 20));
     linecurvepathitem* b = showRectangle(host, QRectF(300, 100, 40, 20));
     linecurvepathitem* c = showRectangle(host, QRectF(500, 100, 40, 20));
     const QList<baseblockentity*> original = order(host);
     QCOMPARE(original.first(), static_cast<baseblockentity*>(start));
-    QUndoStack* stack = view->undostack;
+    QUndoStack* stack = view->editor->undostack;
 
     // The start switch erased from first place and brought back runs first.
-    view->on_erasebuttonpressed(start);
+    view->editor->on_erasebuttonpressed(start);
     QVERIFY(!order(host).contains(start));
     stack->undo();
     QCOMPARE(order(host), original);
@@ -554,7 +555,7 @@ void tst_editcommands::deleteAndUndoKeepMarkingOrder()
     click(view, QPointF(520, 100));
     QVERIFY(c->isSelected());
     a->setSelected(true);
-    view->on_erasebuttonpressed();
+    view->editor->on_erasebuttonpressed();
     QCOMPARE(order(host), (QList<baseblockentity*>{ start, b }));
     QVERIFY(a->scene() == nullptr && c->scene() == nullptr);
     // Another selection in between does not change what a redo deletes.
@@ -580,11 +581,11 @@ void tst_editcommands::deleteSelectionSkipsGroups()
     linecurvepathitem* group = showPath(host, frame, CommonFunctions::Group);
     line->setSelected(true);
     group->setSelected(true);
-    host.view->on_erasebuttonpressed();
+    host.view->editor->on_erasebuttonpressed();
     QCOMPARE(line->scene(), nullptr);
     QCOMPARE(group->scene(), host.view->mainscene);
     QCOMPARE(order(host), (QList<baseblockentity*>{ group }));
-    host.view->undostack->undo();
+    host.view->editor->undostack->undo();
     QCOMPARE(order(host), (QList<baseblockentity*>{ line, group }));
     QCOMPARE(line->scene(), host.view->mainscene);
 }
@@ -619,15 +620,15 @@ void tst_editcommands::logoFileChangeAndUndo()
     commonviewfunc images;
     const QPainterPath expected = images.DXFFileImage(logo, polylinesDxf);
     QVERIFY(!expected.isEmpty());
-    QSignalSpy updates(host.view, &mymainview::updatevalues);
+    QSignalSpy updates(host.view->editor, &designeditor::updatevalues);
     logo->UpdatePLTImage(polylinesDxf);
-    QCOMPARE(host.view->undostack->count(), 1);
+    QCOMPARE(host.view->editor->undostack->count(), 1);
     QCOMPARE(logo->path(), expected);
     QCOMPARE(logo->PLTFileName(), polylinesDxf);
-    host.view->undostack->undo();
+    host.view->editor->undostack->undo();
     QCOMPARE(logo->path(), arrow);
     QCOMPARE(logo->PLTFileName(), arrowPlt);
-    host.view->undostack->redo();
+    host.view->editor->undostack->redo();
     QCOMPARE(logo->path(), expected);
     QCOMPARE(updates.count(), 3);
 }
@@ -647,10 +648,10 @@ void tst_editcommands::logoFileWithoutImageIsNotAStep()
     designhost host;
     linecurvepathitem* logo = showLogo(host);
     const QPainterPath arrow = logo->path();
-    QSignalSpy told(host.view, &mymainview::showstatusmessage);
+    QSignalSpy told(host.view->editor, &designeditor::showstatusmessage);
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression("The logo is unchanged"));
     logo->UpdatePLTImage(file);
-    QCOMPARE(host.view->undostack->count(), 0);
+    QCOMPARE(host.view->editor->undostack->count(), 0);
     QCOMPARE(logo->path(), arrow);
     QCOMPARE(logo->PLTFileName(), arrowPlt);
     QCOMPARE(told.count(), 1);
@@ -664,14 +665,14 @@ void tst_editcommands::forceCodeValuesTravelTogether()
     logo->SetForceCode(20);
     logo->SetAspect(false);
     logo->SetCustomPLTSize(true);
-    QSignalSpy updates(host.view, &mymainview::updatevalues);
+    QSignalSpy updates(host.view->editor, &designeditor::updatevalues);
     logo->ChangeAspect(true);
-    QCOMPARE(host.view->undostack->count(), 1);
+    QCOMPARE(host.view->editor->undostack->count(), 1);
     QVERIFY(logo->isAspectRatio());
     logo->ChangeTheForceCode(35);
-    QCOMPARE(host.view->undostack->count(), 2);
-    host.view->undostack->undo();
-    host.view->undostack->undo();
+    QCOMPARE(host.view->editor->undostack->count(), 2);
+    host.view->editor->undostack->undo();
+    host.view->editor->undostack->undo();
     QCOMPARE(logo->ForceCode(), 20);
     QVERIFY(!logo->isAspectRatio());
     QVERIFY(logo->IsCustomPLTSize());
@@ -709,7 +710,7 @@ void tst_editcommands::markingOrder()
     QVERIFY(sortIndexesInOrder(host));
     QCOMPARE(host.list->currentRow(), to);
     QVERIFY(host.list->item(0)->text().startsWith(QStringLiteral("1:")));
-    host.view->undostack->undo();
+    host.view->editor->undostack->undo();
     QCOMPARE(spelled(), QStringLiteral("ABCDE"));
     QCOMPARE(host.list->currentRow(), from);
     QVERIFY(sortIndexesInOrder(host));
@@ -728,9 +729,9 @@ void tst_editcommands::designValues()
         edited.weekcodes[i] = QStringLiteral("W%1").arg(i);
     edited.monthcodes[12] = QStringLiteral("Dec");
     edited.startdaytime = QTime(5, 30);
-    host.view->ondesignvalueschanged(edited, design);
-    host.view->undostack->undo();
-    host.view->undostack->redo();
+    host.view->editor->ondesignvalueschanged(edited, design);
+    host.view->editor->undostack->undo();
+    host.view->editor->undostack->redo();
     QCOMPARE(design->shift2code, QStringLiteral("night"));
     QVERIFY(design->CSVFileMarking());
     QCOMPARE(design->CSVFileName(), QStringLiteral("lots.csv"));
@@ -738,7 +739,7 @@ void tst_editcommands::designValues()
     QCOMPARE(design->monthcodes[12], QStringLiteral("Dec"));
     QCOMPARE(design->startdaytime, QTime(5, 30));
     QCOMPARE(design->shift1code, original.shift1code);
-    host.view->undostack->undo();
+    host.view->editor->undostack->undo();
     QCOMPARE(design->shift2code, original.shift2code);
     QCOMPARE(design->CSVFileMarking(), original.csvenabled);
     QCOMPARE(design->CSVFileName(), original.csvfile);

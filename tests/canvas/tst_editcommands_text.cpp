@@ -8,6 +8,7 @@
 
 #include <cmath>
 
+#include "designeditor.h"
 #include "commonviewfunc.h"
 #include "modifyonlytextcmd.h"
 #include "mtp.h"
@@ -22,7 +23,7 @@ namespace {
 textpathitem* showText(designhost& host, QPointF at, double angle = 0.0)
 {
     mymainview* view = host.view;
-    textpathitem* block = view->createthetextitem();
+    textpathitem* block = view->editor->createthetextitem();
     block->SetTypeofBlock(CommonFunctions::Text);
     block->SetTypeofFont(1);
     block->SetFontFile(QStringLiteral(":STANDARD.mod"));
@@ -37,8 +38,8 @@ textpathitem* showText(designhost& host, QPointF at, double angle = 0.0)
     block->SetItemSelectable(true);
     block->SetItemMovable(true);
     block->isPlaced = true;
-    view->addanobjecttoscene(block);
-    view->adddesignblkstoscene(host.design.get());
+    view->editor->addanobjecttoscene(block);
+    view->editor->adddesignblkstoscene(host.design.get());
     return block;
 }
 
@@ -148,7 +149,7 @@ void tst_editcommands_text::straightTextTurnsItsOutline()
     QVERIFY2(near(got, want, 0.5), qPrintable(QStringLiteral("turned outline %1,%2 %3x%4 against %5,%6 %7x%8")
                                                   .arg(got.x()).arg(got.y()).arg(got.width()).arg(got.height())
                                                   .arg(want.x()).arg(want.y()).arg(want.width()).arg(want.height())));
-    host.view->undostack->undo();
+    host.view->editor->undostack->undo();
     QCOMPARE(block->Angle(), 0.0);
     QCOMPARE(block->path(), flat);
 }
@@ -161,8 +162,8 @@ void tst_editcommands_text::textTurnsMerge()
     block->ChangeAngle(10);
     block->ChangeAngle(20);
     block->ChangeAngle(30);
-    QCOMPARE(host.view->undostack->count(), 1);
-    host.view->undostack->undo();
+    QCOMPARE(host.view->editor->undostack->count(), 1);
+    host.view->editor->undostack->undo();
     QCOMPARE(block->path(), flat);
     QCOMPARE(block->Angle(), 0.0);
 }
@@ -202,7 +203,7 @@ void tst_editcommands_text::circularTurn()
     QVERIFY(near(block->CircleCenter(), centre));
     QVERIFY(near(block->BaseCurve().boundingRect(),
                  QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius), 0.01));
-    host.view->undostack->undo();
+    host.view->editor->undostack->undo();
     QVERIFY(near(block->CircleCenter(), QPointF(0, -20)));
     QCOMPARE(block->CurvePercentage(), 0.75);
 }
@@ -228,7 +229,7 @@ void tst_editcommands_text::slideOnCurve()
     block->SetCurvePercentage(0.25);
     block->SetInsertPoint(ipQuarter);
 
-    QUndoStack* stack = host.view->undostack;
+    QUndoStack* stack = host.view->editor->undostack;
     // Places reported outside a mouse gesture merge into one step.
     for (double p : { 0.3, 0.4, 0.5 })
         emit block->entitymoveoncurve(block, p);
@@ -252,14 +253,14 @@ void tst_editcommands_text::slideRefusesPlacesOffTheCurve()
     emit block->entitymoveoncurve(block, qQNaN());
     QTest::ignoreMessage(QtDebugMsg, "An angle that is not a number was refused");
     emit block->entityanglechange(block, qInf());
-    QCOMPARE(host.view->undostack->count(), 0);
+    QCOMPARE(host.view->editor->undostack->count(), 0);
 }
 
 void tst_editcommands_text::centreMoveThenUnchangedTurnKeepsText()
 {
     designhost host;
     textpathitem* block = showCircular(host, QPointF(300, 300), 4, 0.75, false);
-    QUndoStack* stack = host.view->undostack;
+    QUndoStack* stack = host.view->editor->undostack;
     emit block->entitychangecenter(block, QPointF(330, 310));
     QVERIFY(near(block->CircleCenter(), QPointF(330, 310)));
     QVERIFY(near(block->BaseCurve().boundingRect(), QRectF(310, 290, 40, 40), 0.01));
@@ -286,7 +287,7 @@ void tst_editcommands_text::handleStretchScalesAllTogether()
     twice.translate(100, 100);
     twice.scale(2, 2);
     twice.translate(-100, -100);
-    QUndoStack* stack = host.view->undostack;
+    QUndoStack* stack = host.view->editor->undostack;
     emit block->entitytransform(block, twice);
     emit block->entitytransform(block, QTransform());
     QCOMPARE(stack->count(), 1);
@@ -321,7 +322,7 @@ void tst_editcommands_text::panelEditUndoneCompletely()
     QVERIFY(block->MarkingString().contains(QStringLiteral("007")));
 
     fakepanel panel(host.view);
-    QSignalSpy updates(host.view, &mymainview::updatevalues);
+    QSignalSpy updates(host.view->editor, &designeditor::updatevalues);
     panel.edit(block, [](textpathitem* b) {
         b->SetDigits(5);
         b->SetCurrentValue(42);
@@ -333,18 +334,18 @@ void tst_editcommands_text::panelEditUndoneCompletely()
         b->SetScanPrefix(QStringLiteral("prefix"));
         b->SetScanSuffix(QStringLiteral("suffix"));
     });
-    QCOMPARE(host.view->undostack->count(), 1);
+    QCOMPARE(host.view->editor->undostack->count(), 1);
     QVERIFY2(block->MarkingString().contains(QStringLiteral("00042")), qPrintable(block->MarkingString()));
     const QString after = describe(mtpFromBlock(block));
     const QPainterPath newPath = block->path();
     QVERIFY(newPath != oldPath);
 
-    host.view->undostack->undo();
+    host.view->editor->undostack->undo();
     QCOMPARE(describe(mtpFromBlock(block)), before);
     QCOMPARE(block->path(), oldPath);
     QCOMPARE(block->ScanPrefix(), QStringLiteral("P"));
     QCOMPARE(block->ScanSuffix(), QStringLiteral("S"));
-    host.view->undostack->redo();
+    host.view->editor->undostack->redo();
     QCOMPARE(describe(mtpFromBlock(block)), after);
     QCOMPARE(block->path(), newPath);
     QCOMPARE(updates.count(), 3);
@@ -382,7 +383,7 @@ void tst_editcommands_text::circularPanelEditToAngle()
         // The centre moves so that the insertion point stays on the circle.
         QVERIFY(qAbs(QLineF(block->CircleCenter(), ip).length() - 20.0) < 0.01);
     }
-    host.view->undostack->undo();
+    host.view->editor->undostack->undo();
     QVERIFY(near(block->CircleCenter(), centre));
     QCOMPARE(block->CurvePercentage(), 0.75);
 }
@@ -394,16 +395,16 @@ void tst_editcommands_text::textOnlyChangeSwapsBothStrings()
     const QPainterPath oldPath = block->path();
     {
         // Building the command leaves the block as it was.
-        modifyonlytextcmd probe(block, host.view, QStringLiteral("WORLD"));
+        modifyonlytextcmd probe(block, host.view->editor, QStringLiteral("WORLD"));
         QCOMPARE(block->CommandString(), QStringLiteral("HELLO"));
         QCOMPARE(block->MarkingString(), QStringLiteral("HELLO"));
         QCOMPARE(block->path(), oldPath);
     }
-    host.view->Changetextofitem(QStringLiteral("WORLD"), block);
+    host.view->editor->Changetextofitem(QStringLiteral("WORLD"), block);
     QCOMPARE(block->CommandString(), QStringLiteral("WORLD"));
     QCOMPARE(block->MarkingString(), QStringLiteral("WORLD"));
     QVERIFY(block->path() != oldPath);
-    host.view->undostack->undo();
+    host.view->editor->undostack->undo();
     QCOMPARE(block->CommandString(), QStringLiteral("HELLO"));
     QCOMPARE(block->MarkingString(), QStringLiteral("HELLO"));
     QCOMPARE(block->path(), oldPath);

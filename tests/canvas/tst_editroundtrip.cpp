@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "designeditor.h"
 #include "canvasblocks.h"
 #include "canvasfixtures.h"
 #include "curvenodes.h"
@@ -212,7 +213,7 @@ bool gripOf(mymainview* view, basegraphicentity* block, QPointF* grip)
 // held until the block's press timer lets the drag start, moved on, released.
 bool dragBlock(mymainview* view, QPointF from, QPoint step, int steps)
 {
-    QUndoStack* stack = view->undostack;
+    QUndoStack* stack = view->editor->undostack;
     const int before = stack->index();
     QPoint pixel = at(view, from);
     QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, pixel);
@@ -362,7 +363,7 @@ public:
             for (QGraphicsItem* item : view->mainscene->selectedItems())
                 item->setSelected(false);
             block->setSelected(true);
-            view->on_erasebuttonpressed();
+            view->editor->on_erasebuttonpressed();
             return QStringLiteral("delete %1").arg(name);
         case 6: {
             const int count = host.design->blocks().size();
@@ -375,7 +376,7 @@ public:
             mdp values = mdpFromDesign(host.design.get());
             values.shift2code = QStringLiteral("S%1").arg(random.bounded(100));
             values.weekcodes[random.bounded(55)] = QStringLiteral("wk");
-            view->ondesignvalueschanged(values, host.design.get());
+            view->editor->ondesignvalueschanged(values, host.design.get());
             return QStringLiteral("design values");
         }
         case 8:
@@ -490,7 +491,7 @@ void tst_editroundtrip::undoAllGivesTheOriginal()
     gHandlesSeen.clear();
     addLargePaths(host);
     makeStreamable(host.design.get());
-    QUndoStack* stack = host.view->undostack;
+    QUndoStack* stack = host.view->editor->undostack;
     // Sending fills in what the stream derives (force codes from the
     // machine's table, point bytes); the design as sent is the original.
     snapshot(host.design.get());
@@ -504,7 +505,7 @@ void tst_editroundtrip::undoAllGivesTheOriginal()
         const QString fault = broken(host);
         QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("seed %1 after %2: %3").arg(seed).arg(done.join(", "), fault)));
     }
-    QVERIFY(stack->count() <= 15 && stack->count() <= mymainview::UndoLimit);
+    QVERIFY(stack->count() <= 15 && stack->count() <= designeditor::UndoLimit);
     const QString trail = QStringLiteral("seed %1: %2").arg(seed).arg(done.join(QStringLiteral(", ")));
     const Snapshot edited = snapshot(host.design.get());
     QVERIFY2(stack->count() > 0 && edited.file != original.file, qPrintable(trail));

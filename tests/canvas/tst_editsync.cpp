@@ -5,6 +5,7 @@
 #include <QUndoStack>
 #include <QtTest>
 
+#include "designeditor.h"
 #include "canvasfixtures.h"
 #include "commonviewfunc.h"
 #include "designhost.h"
@@ -107,11 +108,11 @@ void tst_editsync::editedAndUndoneDesignsGoAndComeBack()
     paths.at(2)->ChangeTheForceCode(33);
     texts.first()->SetTopLeft(texts.first()->TopLeft() + QPointF(-5, 9));
     paths.last()->setSelected(true);
-    host.view->on_erasebuttonpressed();
+    host.view->editor->on_erasebuttonpressed();
     emit host.list->listitemdropped(0, 3);
     mdp values = mdpFromDesign(design);
     values.shift2code = QStringLiteral("N");
-    host.view->ondesignvalueschanged(values, design);
+    host.view->editor->ondesignvalueschanged(values, design);
     const QByteArray edited = streamOf(design);
     QVERIFY(!edited.isEmpty());
     QVERIFY(edited != original);
@@ -128,7 +129,7 @@ void tst_editsync::editedAndUndoneDesignsGoAndComeBack()
 
     QCOMPARE(sendAndReadBack(&port, edited), edited);
 
-    QUndoStack* stack = host.view->undostack;
+    QUndoStack* stack = host.view->editor->undostack;
     while (stack->canUndo())
         stack->undo();
     QCOMPARE(streamOf(design), original);

@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "designeditor.h"
 #include "canvasblocks.h"
 #include "canvasfixtures.h"
 #include "curvenodes.h"
@@ -38,7 +39,7 @@ textpathitem* placeText(designhost& host, QPointF where, bool circular)
     host.armtool(CommonFunctions::Text, circular);
     click(host.view, where);
     host.disarm();
-    return host.view->currenttextitem;
+    return host.view->editor->currenttextitem;
 }
 
 // A point of the block where a press reaches the block itself.
@@ -158,7 +159,7 @@ void tst_handlegestures::nodeDragsAreOneStepEach()
     mymainview* view = host.view;
     linecurvepathitem* block = showPolyline(host, { { 100, 100 }, { 200, 250 }, { 300, 100 } });
     QVERIFY(selectByClick(view, block));
-    QUndoStack* stack = view->undostack;
+    QUndoStack* stack = view->editor->undostack;
     const QPainterPath original = block->path();
 
     const QPointF first = dragHandle(view, block->GetNode(1), QPoint(3, -2), 6);
@@ -195,7 +196,7 @@ void tst_handlegestures::cornerAfterNodeDragIsItsOwnStep()
     mymainview* view = host.view;
     linecurvepathitem* block = showPolyline(host, { { 100, 100 }, { 200, 250 }, { 300, 100 } });
     QVERIFY(selectByClick(view, block));
-    QUndoStack* stack = view->undostack;
+    QUndoStack* stack = view->editor->undostack;
     const QPainterPath original = block->path();
 
     QVERIFY(std::isfinite(dragHandle(view, block->GetNode(1), QPoint(-2, -2), 4).x()));
@@ -242,7 +243,7 @@ void tst_handlegestures::textHandleDragsAreOneStepEach()
     mymainview* view = host.view;
     textpathitem* block = placeText(host, QPointF(500, 350), circular);
     QVERIFY(block);
-    QUndoStack* stack = view->undostack;
+    QUndoStack* stack = view->editor->undostack;
     const int placed = stack->count();
     QVERIFY(selectByClick(view, block));
     QCOMPARE(stack->count(), placed);
@@ -295,7 +296,7 @@ void tst_handlegestures::typedValueAfterDragIsItsOwnStep()
     mymainview* view = host.view;
     linecurvepathitem* block = showPolyline(host, { { 100, 100 }, { 200, 250 }, { 300, 100 } });
     QVERIFY(selectByClick(view, block));
-    QUndoStack* stack = view->undostack;
+    QUndoStack* stack = view->editor->undostack;
     QVERIFY(std::isfinite(dragHandle(view, block->GetNode(1), QPoint(2, 1), 4).x()));
     QCOMPARE(stack->count(), 1);
     const QPainterPath afterDrag = block->path();
@@ -317,7 +318,7 @@ void tst_handlegestures::insertedNodeGetsItsHandle()
     mymainview* view = host.view;
     linecurvepathitem* block = showPolyline(host, { { 100, 100 }, { 200, 250 }, { 300, 100 } });
     QVERIFY(selectByClick(view, block));
-    QUndoStack* stack = view->undostack;
+    QUndoStack* stack = view->editor->undostack;
     const QPainterPath original = block->path();
 
     doubleClick(view, at(view, QPointF(150, 175)));
@@ -361,7 +362,7 @@ void tst_handlegestures::removedNodeTakesItsHandle()
     mymainview* view = host.view;
     linecurvepathitem* block = showPolyline(host, { { 100, 100 }, { 200, 250 }, { 300, 100 }, { 400, 250 } });
     QVERIFY(selectByClick(view, block));
-    QUndoStack* stack = view->undostack;
+    QUndoStack* stack = view->editor->undostack;
     const QPainterPath original = block->path();
 
     doubleClick(view, at(view, block->GetNode(1)->scenePos()));
@@ -393,7 +394,7 @@ void tst_handlegestures::handlesFollowSelectionThroughUndoRedo()
     mymainview* view = host.view;
     linecurvepathitem* block = showPolyline(host, { { 100, 100 }, { 200, 250 }, { 300, 100 } });
     QVERIFY(selectByClick(view, block));
-    QUndoStack* stack = view->undostack;
+    QUndoStack* stack = view->editor->undostack;
     QVERIFY(std::isfinite(dragHandle(view, block->GetNode(1), QPoint(2, 2), 3).x()));
     textpathitem* text = placeText(host, QPointF(600, 500), false);
     QVERIFY(text);
@@ -450,7 +451,7 @@ void tst_handlegestures::blockDragLeavesHandlesOnTheirNodes()
 
     QPointF grip;
     QVERIFY(gripOf(view, block, &grip));
-    QUndoStack* stack = view->undostack;
+    QUndoStack* stack = view->editor->undostack;
     const int steps = stack->index();
     QPoint pixel = at(view, grip);
     QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, pixel);

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "designeditor.h"
 #include "addtextcmd.h"
 #include "circlegeometry.h"
 #include "modifytextcmd.h"
@@ -71,7 +72,7 @@ void undoRedo(designhost& host, baseblockentity* block, bool handlesBack)
 {
     auto* item = qobject_cast<basegraphicentity*>(block);
     const int listed = host.design->blocks().size();
-    host.view->undostack->undo();
+    host.view->editor->undostack->undo();
     QCOMPARE(host.design->blocks().size(), listed - 1);
     QVERIFY(!host.design->blocks().contains(block));
     if (item) {
@@ -79,7 +80,7 @@ void undoRedo(designhost& host, baseblockentity* block, bool handlesBack)
         processDeferredDeletes();
         QCOMPARE(handlesOnScene(host.view), 0);
     }
-    host.view->undostack->redo();
+    host.view->editor->undostack->redo();
     QCOMPARE(host.design->blocks().size(), listed);
     QCOMPARE(host.design->blocks().last(), block);
     if (item) {
@@ -95,15 +96,16 @@ void copyInto(const QString& from, const QString& to)
     QVERIFY2(QFile::copy(from, to), qPrintable(to));
 }
 
-// A view whose new text blocks are set to centre themselves on the circle.
-class autoalignview : public mymainview
+// An editor whose new text blocks are set to centre themselves on the circle.
+class autoaligneditor : public designeditor
 {
 public:
+    using designeditor::designeditor;
     bool flip = false;
     double align = 0.75;
     textpathitem* createthetextitem() override
     {
-        textpathitem* block = mymainview::createthetextitem();
+        textpathitem* block = designeditor::createthetextitem();
         block->SetAutoAlignCircular(true);
         block->SetAutoAlignmentAngle(align);
         block->SetFlipText(flip);
@@ -155,7 +157,7 @@ void tst_placing::pointGoesWhereReleased()
     designhost host;
     showOneToOne(host);
     mymainview* view = host.view;
-    QSignalSpy drawn(view, &mymainview::graphitemdrawn);
+    QSignalSpy drawn(view->editor, &designeditor::graphitemdrawn);
     host.armtool(CommonFunctions::Point);
     pressMoveRelease(view, QPointF(300, 200), QPointF(100, 50));
 
@@ -166,20 +168,20 @@ void tst_placing::pointGoesWhereReleased()
     QCOMPARE(block->path().controlPointRect(), QRectF(QPointF(80, 30), QPointF(120, 70)));
     QCOMPARE(block->InsertionPoint(), QPointF(100, 50));
     QCOMPARE(block->scene(), view->mainscene);
-    QCOMPARE(block->parent(), view->blockpool());
-    QCOMPARE(view->undostack->count(), 1);
-    QVERIFY(view->undostack->command(0)->text().isEmpty());
+    QCOMPARE(block->parent(), view->editor->blockpool());
+    QCOMPARE(view->editor->undostack->count(), 1);
+    QVERIFY(view->editor->undostack->command(0)->text().isEmpty());
     QCOMPARE(drawn.count(), 1);
     QCOMPARE(drawn.first().first().value<baseblockentity*>(), static_cast<baseblockentity*>(block));
-    QCOMPARE(view->toolmode, 7);
-    QCOMPARE(view->toolstate, 3);
+    QCOMPARE(view->editor->toolmode, 7);
+    QCOMPARE(view->editor->toolstate, 3);
 
     undoRedo(host, block, true);
 
     // A second point is a separate command: nothing merges.
     host.armtool(CommonFunctions::Point);
     click(view, QPointF(400, 300));
-    QCOMPARE(view->undostack->count(), 2);
+    QCOMPARE(view->editor->undostack->count(), 2);
     QCOMPARE(host.design->blocks().size(), 2);
 }
 
@@ -204,7 +206,7 @@ void tst_placing::textKinds()
     designhost host;
     showOneToOne(host);
     mymainview* view = host.view;
-    QSignalSpy drawn(view, &mymainview::graphitemdrawn);
+    QSignalSpy drawn(view->editor, &designeditor::graphitemdrawn);
     host.armtool(CommonFunctions::Text, circular, datamatrix, qrcode);
     const QPointF released(400, 300);
     pressMoveRelease(view, QPointF(150, 100), released);
@@ -219,11 +221,11 @@ void tst_placing::textKinds()
     QVERIFY(!block->path().isEmpty());
     QCOMPARE(block->pen().color(), QColor(Qt::black));
     QCOMPARE(block->pen().widthF(), 0.0);
-    QCOMPARE(block->parent(), view->blockpool());
+    QCOMPARE(block->parent(), view->editor->blockpool());
     QCOMPARE(drawn.count(), 1);
     QCOMPARE(drawn.first().first().value<baseblockentity*>(), static_cast<baseblockentity*>(block));
-    QCOMPARE(view->toolmode, 7);
-    QCOMPARE(view->toolstate, 3);
+    QCOMPARE(view->editor->toolmode, 7);
+    QCOMPARE(view->editor->toolstate, 3);
     if (circular) {
         QVERIFY(!block->BaseCurve().isEmpty());
     } else {
@@ -357,19 +359,20 @@ void tst_placing::placedAndEditedAlignAlike()
     QFETCH(bool, flipped);
     QFETCH(double, align);
     gBlockPref->markingtext = QStringLiteral("A LONGER TEXT");
-    autoalignview view;
-    view.flip = flipped;
-    view.align = align;
-    view.iscircular = true;
-    view.undostack->push(new addtextcmd(QPointF(500, 350), &view));
-    textpathitem* block = view.currenttextitem;
+    mymainview view;
+    autoaligneditor editor(&view);
+    editor.flip = flipped;
+    editor.align = align;
+    editor.iscircular = true;
+    editor.undostack->push(new addtextcmd(QPointF(500, 350), &editor));
+    textpathitem* block = editor.currenttextitem;
     QVERIFY(block);
     const double placedPercentage = block->CurvePercentage();
     const double placedAngle = block->Angle();
     QVERIFY2(placedPercentage >= 0.0 && placedPercentage <= 1.0, qPrintable(QString::number(placedPercentage)));
     QVERIFY2(placedAngle >= 0.0 && placedAngle <= 360.0, qPrintable(QString::number(placedAngle)));
 
-    view.undostack->push(new modifytextcmd(block, mtpFromBlock(block), &view));
+    editor.undostack->push(new modifytextcmd(block, mtpFromBlock(block), &editor));
     QVERIFY2(std::abs(block->Angle() - placedAngle) < 1.0,
              qPrintable(QStringLiteral("placed at %1, edited to %2").arg(placedAngle).arg(block->Angle())));
     QVERIFY(std::abs(block->CurvePercentage() - placedPercentage) < 0.005);
@@ -391,11 +394,12 @@ void tst_placing::circularTextCentredOnAlignment()
     QFETCH(QString, text);
     QFETCH(bool, flipped);
     gBlockPref->markingtext = text;
-    autoalignview view;
-    view.flip = flipped;
-    view.iscircular = true;
-    view.undostack->push(new addtextcmd(QPointF(500, 350), &view));
-    textpathitem* block = view.currenttextitem;
+    mymainview view;
+    autoaligneditor editor(&view);
+    editor.flip = flipped;
+    editor.iscircular = true;
+    editor.undostack->push(new addtextcmd(QPointF(500, 350), &editor));
+    textpathitem* block = editor.currenttextitem;
     QVERIFY(block);
     QCOMPARE(block->scene(), view.mainscene);
     const double percentage = block->CurvePercentage();
@@ -447,9 +451,9 @@ void tst_placing::heldTextIsCopiedUnderIt()
     showOneToOne(host);
     mymainview* view = host.view;
     int reads = 0;
-    view->readheldcopy = [&](textpathitem* held) {
+    view->editor->readheldcopy = [&](textpathitem* held) {
         ++reads;
-        textpathitem* copy = view->createthetextitem();
+        textpathitem* copy = view->editor->createthetextitem();
         copy->SetCommandString(held->CommandString());
         copy->SetFontFile(held->FontFileName());
         copy->SetFontHeight(held->FontHeight());
@@ -462,15 +466,15 @@ void tst_placing::heldTextIsCopiedUnderIt()
     const QPointF heldAt = held->InsertionPoint();
     const double height = held->path().boundingRect().height();
 
-    view->heldtextitem = held;
+    view->editor->heldtextitem = held;
     host.armtool(CommonFunctions::Text);
     click(view, QPointF(600, 500));
     QCOMPARE(reads, 1);
-    QVERIFY(!view->heldtextitem);
+    QVERIFY(!view->editor->heldtextitem);
     QCOMPARE(host.design->blocks().size(), 2);
     auto* copy = qobject_cast<textpathitem*>(host.design->blocks().value(1));
     QVERIFY(copy && copy != held);
-    QCOMPARE(copy->parent(), view->blockpool());
+    QCOMPARE(copy->parent(), view->editor->blockpool());
     QCOMPARE(copy->TypeofBlock(), CommonFunctions::Text);
     const QPointF expected(heldAt.x(), heldAt.y() + height + 25.0);
     QVERIFY2(QLineF(copy->InsertionPoint(), expected).length() < 1e-6,
@@ -502,25 +506,25 @@ void tst_placing::heldTextNotReadAddsNothing()
     auto* held = qobject_cast<textpathitem*>(host.design->blocks().value(0));
     QVERIFY(held);
 
-    view->readheldcopy = [throws](textpathitem*) -> textpathitem* {
+    view->editor->readheldcopy = [throws](textpathitem*) -> textpathitem* {
         if (throws)
             throw std::runtime_error("torn file");
         return nullptr;
     };
-    QSignalSpy status(view, &mymainview::showstatusmessage);
-    QSignalSpy drawn(view, &mymainview::graphitemdrawn);
-    view->heldtextitem = held;
+    QSignalSpy status(view->editor, &designeditor::showstatusmessage);
+    QSignalSpy drawn(view->editor, &designeditor::graphitemdrawn);
+    view->editor->heldtextitem = held;
     host.armtool(CommonFunctions::Text);
     QTest::ignoreMessage(QtWarningMsg, "The text block could not be copied.");
     click(view, QPointF(600, 500));
     QCOMPARE(host.design->blocks().size(), 1);
-    QCOMPARE(view->undostack->count(), 1);
+    QCOMPARE(view->editor->undostack->count(), 1);
     QCOMPARE(status.count(), 1);
     QVERIFY(!status.first().first().toString().isEmpty());
     QCOMPARE(drawn.count(), 1);
     QVERIFY(!drawn.first().first().value<baseblockentity*>());
-    QVERIFY(!view->heldtextitem);
-    QCOMPARE(view->toolmode, 7);
+    QVERIFY(!view->editor->heldtextitem);
+    QCOMPARE(view->editor->toolmode, 7);
 }
 
 void tst_placing::logoFromChooser_data()
@@ -542,11 +546,11 @@ void tst_placing::logoFromChooser()
     showOneToOne(host);
     mymainview* view = host.view;
     QStringList asked;
-    view->choosefile = [&](const QString& title, int mode) {
+    view->editor->choosefile = [&](const QString& title, int mode) {
         asked << QStringLiteral("%1/%2").arg(title).arg(mode);
         return name;
     };
-    QSignalSpy drawn(view, &mymainview::graphitemdrawn);
+    QSignalSpy drawn(view->editor, &designeditor::graphitemdrawn);
     host.armtool(CommonFunctions::Vector);
     pressMoveRelease(view, QPointF(500, 400), QPointF(200, 300));
 
@@ -564,10 +568,10 @@ void tst_placing::logoFromChooser()
     // Fitted from the release point, not the press.
     QVERIFY2(QLineF(shape.bottomLeft(), QPointF(200, 300)).length() < 1.0,
              qPrintable(QStringLiteral("logo at %1,%2").arg(shape.left()).arg(shape.bottom())));
-    QCOMPARE(block->parent(), view->blockpool());
+    QCOMPARE(block->parent(), view->editor->blockpool());
     QCOMPARE(drawn.count(), 1);
     QCOMPARE(drawn.first().first().value<baseblockentity*>(), static_cast<baseblockentity*>(block));
-    QCOMPARE(view->toolmode, 7);
+    QCOMPARE(view->editor->toolmode, 7);
 
     undoRedo(host, block, false);
 }
@@ -593,24 +597,24 @@ void tst_placing::logoWithoutImageAddsNothing()
     designhost host;
     showOneToOne(host);
     mymainview* view = host.view;
-    const int pooled = view->blockpool()->children().size();
-    view->choosefile = [&](const QString&, int) { return name; };
-    QSignalSpy status(view, &mymainview::showstatusmessage);
-    QSignalSpy drawn(view, &mymainview::graphitemdrawn);
+    const int pooled = view->editor->blockpool()->children().size();
+    view->editor->choosefile = [&](const QString&, int) { return name; };
+    QSignalSpy status(view->editor, &designeditor::showstatusmessage);
+    QSignalSpy drawn(view->editor, &designeditor::graphitemdrawn);
     host.armtool(CommonFunctions::Vector);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(name)));
     click(view, QPointF(200, 300));
 
-    QCOMPARE(view->undostack->count(), 0);
+    QCOMPARE(view->editor->undostack->count(), 0);
     QVERIFY(host.design->blocks().isEmpty());
-    QCOMPARE(view->blockpool()->children().size(), pooled);
-    QVERIFY(!view->currentpathitem);
+    QCOMPARE(view->editor->blockpool()->children().size(), pooled);
+    QVERIFY(!view->editor->currentpathitem);
     QCOMPARE(status.count(), 1);
     QVERIFY(status.first().first().toString().contains(name));
     QCOMPARE(drawn.count(), 1);
     QVERIFY(!drawn.first().first().value<baseblockentity*>());
-    QCOMPARE(view->toolmode, 7);
-    QCOMPARE(view->toolstate, 3);
+    QCOMPARE(view->editor->toolmode, 7);
+    QCOMPARE(view->editor->toolstate, 3);
 }
 
 void tst_placing::cancelledChooserAddsNothing()
@@ -621,26 +625,26 @@ void tst_placing::cancelledChooserAddsNothing()
     // A path block made earlier is not what the cancelled choice reports.
     host.armtool(CommonFunctions::Point);
     click(view, QPointF(100, 100));
-    QVERIFY(view->currentpathitem);
+    QVERIFY(view->editor->currentpathitem);
 
     int asked = 0;
-    view->choosefile = [&](const QString&, int) {
+    view->editor->choosefile = [&](const QString&, int) {
         ++asked;
         return QString();
     };
-    QSignalSpy drawn(view, &mymainview::graphitemdrawn);
+    QSignalSpy drawn(view->editor, &designeditor::graphitemdrawn);
     host.armtool(CommonFunctions::Vector);
     click(view, QPointF(300, 300));
     QCOMPARE(asked, 1);
     QCOMPARE(host.design->blocks().size(), 1);
-    QCOMPARE(view->undostack->count(), 1);
+    QCOMPARE(view->editor->undostack->count(), 1);
     QCOMPARE(drawn.count(), 1);
     QVERIFY(!drawn.first().first().value<baseblockentity*>());
-    QCOMPARE(view->toolmode, 7);
-    QCOMPARE(view->toolstate, 3);
+    QCOMPARE(view->editor->toolmode, 7);
+    QCOMPARE(view->editor->toolstate, 3);
 
     // Without a chooser plugged in, every choice counts as cancelled.
-    view->choosefile = nullptr;
+    view->editor->choosefile = nullptr;
     host.armtool(CommonFunctions::Vector);
     click(view, QPointF(300, 300));
     QCOMPARE(host.design->blocks().size(), 1);
@@ -651,8 +655,8 @@ void tst_placing::startSwitchesAndOneBarcodePrinter()
 {
     designhost host;
     mymainview* view = host.view;
-    QSignalSpy status(view, &mymainview::showstatusmessage);
-    QSignalSpy drawn(view, &mymainview::graphitemdrawn);
+    QSignalSpy status(view->editor, &designeditor::showstatusmessage);
+    QSignalSpy drawn(view->editor, &designeditor::graphitemdrawn);
 
     host.placenongraphic(CommonFunctions::StartSwitch);
     host.placenongraphic(CommonFunctions::StartSwitch);
@@ -661,9 +665,9 @@ void tst_placing::startSwitchesAndOneBarcodePrinter()
     QVERIFY(pause);
     QCOMPARE(pause->TypeofBlock(), CommonFunctions::StartSwitch);
     QCOMPARE(pause->TimerInterval(), 0);
-    QCOMPARE(pause->parent(), view->blockpool());
+    QCOMPARE(pause->parent(), view->editor->blockpool());
     QCOMPARE(drawn.count(), 2);
-    QCOMPARE(view->toolmode, 7);
+    QCOMPARE(view->editor->toolmode, 7);
     undoRedo(host, host.design->blocks().last(), false);
 
     host.placenongraphic(CommonFunctions::BarPrinter);
@@ -675,18 +679,18 @@ void tst_placing::startSwitchesAndOneBarcodePrinter()
     QCOMPARE(status.count(), 0);
     undoRedo(host, printer, false);
 
-    const int commands = view->undostack->count();
+    const int commands = view->editor->undostack->count();
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("barcode printer")));
     host.placenongraphic(CommonFunctions::BarPrinter);
     QCOMPARE(host.design->blocks().size(), 3);
-    QCOMPARE(view->undostack->count(), commands);
+    QCOMPARE(view->editor->undostack->count(), commands);
     QCOMPARE(status.count(), 1);
     QVERIFY(status.first().first().toString().contains(QStringLiteral("barcode printer")));
-    QCOMPARE(view->toolmode, 7);
-    QCOMPARE(view->toolstate, 3);
+    QCOMPARE(view->editor->toolmode, 7);
+    QCOMPARE(view->editor->toolstate, 3);
 
     // Once the printer is undone, a new one may come.
-    view->undostack->undo();
+    view->editor->undostack->undo();
     QCOMPARE(host.design->blocks().size(), 2);
     host.placenongraphic(CommonFunctions::BarPrinter);
     QCOMPARE(host.design->blocks().size(), 3);
@@ -696,15 +700,15 @@ void tst_placing::disarmedPlacingSlotsDoNothing()
 {
     designhost host;
     mymainview* view = host.view;
-    view->addtextobject(QPointF(100, 100));
-    view->addvectorblock(QPointF(100, 100), QStringLiteral(":Circle1.plt"));
-    view->toolmode = CommonFunctions::StartSwitch;
-    view->addnongraphicobject();
+    view->editor->addtextobject(QPointF(100, 100));
+    view->editor->addvectorblock(QPointF(100, 100), QStringLiteral(":Circle1.plt"));
+    view->editor->toolmode = CommonFunctions::StartSwitch;
+    view->editor->addnongraphicobject();
     host.armtool(CommonFunctions::Point);
-    view->addnongraphicobject();
-    QCOMPARE(view->undostack->count(), 0);
+    view->editor->addnongraphicobject();
+    QCOMPARE(view->editor->undostack->count(), 0);
     QVERIFY(host.design->blocks().isEmpty());
-    QCOMPARE(view->toolmode, int(CommonFunctions::Point));
+    QCOMPARE(view->editor->toolmode, int(CommonFunctions::Point));
 }
 
 // Undone placements that a new command drops are freed with it; the
@@ -714,23 +718,23 @@ void tst_placing::placeUndoAndNewCommandFreeDroppedBlocks()
     designhost host;
     showOneToOne(host);
     mymainview* view = host.view;
-    view->choosefile = [](const QString&, int) { return QStringLiteral(":Square1.plt"); };
+    view->editor->choosefile = [](const QString&, int) { return QStringLiteral(":Square1.plt"); };
     const int modes[] = { CommonFunctions::Point, CommonFunctions::Text, CommonFunctions::Vector };
     for (int i = 0; i < 100; ++i) {
         const QPointF where(100 + (i % 10) * 50, 100 + (i / 10) * 40);
         host.armtool(modes[i % 3], i % 6 == 1);
         click(view, where);
-        view->undostack->undo();
+        view->editor->undostack->undo();
         host.armtool(modes[(i + 1) % 3]);
         click(view, where + QPointF(20, 10));
         if (i % 5 == 0)
             host.placenongraphic(CommonFunctions::StartSwitch);
     }
     processDeferredDeletes();
-    QCOMPARE(view->undostack->count(), view->undostack->undoLimit());
+    QCOMPARE(view->editor->undostack->count(), view->editor->undostack->undoLimit());
     QCOMPARE(host.design->blocks().size(), 120);
-    QCOMPARE(view->blockpool()->children().size(), 120);
-    for (QObject* block : view->blockpool()->children())
+    QCOMPARE(view->editor->blockpool()->children().size(), 120);
+    for (QObject* block : view->editor->blockpool()->children())
         QVERIFY(host.design->blocks().contains(qobject_cast<baseblockentity*>(block)));
 }
 

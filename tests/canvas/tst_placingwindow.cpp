@@ -12,6 +12,7 @@
 #include <QUndoStack>
 #include <QtTest>
 
+#include "designeditor.h"
 #include "canvasfixtures.h"
 #include "commonviewfunc.h"
 #include "createmachinexml.h"
@@ -156,7 +157,7 @@ void tst_placingwindow::logoChosenInTheChooser()
     designhost host;
     showOneToOne(host);
     mymainview* view = host.view;
-    QSignalSpy drawn(view, &mymainview::graphitemdrawn);
+    QSignalSpy drawn(view->editor, &designeditor::graphitemdrawn);
     chooserseen seen;
     answerChooser(&seen, view, row, true);
     host.armtool(CommonFunctions::Vector);
@@ -178,17 +179,17 @@ void tst_placingwindow::logoChosenInTheChooser()
     const QRectF shape = block->path().controlPointRect();
     QVERIFY2(QLineF(shape.bottomLeft(), QPointF(200, 300)).length() < 1.0,
              qPrintable(QStringLiteral("logo at %1,%2").arg(shape.left()).arg(shape.bottom())));
-    QCOMPARE(block->parent(), view->blockpool());
-    QCOMPARE(view->undostack->count(), 1);
+    QCOMPARE(block->parent(), view->editor->blockpool());
+    QCOMPARE(view->editor->undostack->count(), 1);
     QCOMPARE(drawn.count(), 1);
     QCOMPARE(drawn.first().first().value<baseblockentity*>(), static_cast<baseblockentity*>(block));
-    QCOMPARE(view->toolmode, 7);
-    QCOMPARE(view->toolstate, 3);
+    QCOMPARE(view->editor->toolmode, 7);
+    QCOMPARE(view->editor->toolstate, 3);
 
-    view->undostack->undo();
+    view->editor->undostack->undo();
     QVERIFY(host.design->blocks().isEmpty());
     QVERIFY(!block->scene());
-    view->undostack->redo();
+    view->editor->undostack->redo();
     QCOMPARE(host.design->blocks().value(0), static_cast<baseblockentity*>(block));
     QCOMPARE(block->scene(), view->mainscene);
 }
@@ -202,10 +203,10 @@ void tst_placingwindow::cancelledChooserAddsNothing()
     mymainview* view = host.view;
     host.armtool(CommonFunctions::Point);
     click(view, QPointF(100, 100));
-    QVERIFY(view->currentpathitem);
-    const int pooled = view->blockpool()->children().size();
+    QVERIFY(view->editor->currentpathitem);
+    const int pooled = view->editor->blockpool()->children().size();
 
-    QSignalSpy drawn(view, &mymainview::graphitemdrawn);
+    QSignalSpy drawn(view->editor, &designeditor::graphitemdrawn);
     chooserseen seen;
     answerChooser(&seen, view, QStringLiteral(":Arrow1.plt"), false);
     host.armtool(CommonFunctions::Vector);
@@ -216,12 +217,12 @@ void tst_placingwindow::cancelledChooserAddsNothing()
     QVERIFY(seen.closed);
     QVERIFY(view->findChildren<PLTFileList*>().isEmpty());
     QCOMPARE(host.design->blocks().size(), 1);
-    QCOMPARE(view->undostack->count(), 1);
-    QCOMPARE(view->blockpool()->children().size(), pooled);
+    QCOMPARE(view->editor->undostack->count(), 1);
+    QCOMPARE(view->editor->blockpool()->children().size(), pooled);
     QCOMPARE(drawn.count(), 1);
     QVERIFY(!drawn.first().first().value<baseblockentity*>());
-    QCOMPARE(view->toolmode, 7);
-    QCOMPARE(view->toolstate, 3);
+    QCOMPARE(view->editor->toolmode, 7);
+    QCOMPARE(view->editor->toolstate, 3);
 }
 
 void tst_placingwindow::heldTextCopiedWithoutTheDesignsFolder_data()
@@ -268,11 +269,11 @@ void tst_placingwindow::heldTextCopiedWithoutTheDesignsFolder()
     QVERIFY(held);
     const QPointF heldAt = held->InsertionPoint();
     const double height = held->path().boundingRect().height();
-    const int pooled = view->blockpool()->children().size();
+    const int pooled = view->editor->blockpool()->children().size();
 
-    QSignalSpy status(view, &mymainview::showstatusmessage);
-    QSignalSpy drawn(view, &mymainview::graphitemdrawn);
-    view->heldtextitem = held;
+    QSignalSpy status(view->editor, &designeditor::showstatusmessage);
+    QSignalSpy drawn(view->editor, &designeditor::graphitemdrawn);
+    view->editor->heldtextitem = held;
     host.armtool(CommonFunctions::Text);
     click(view, QPointF(600, 500));
 
@@ -283,13 +284,13 @@ void tst_placingwindow::heldTextCopiedWithoutTheDesignsFolder()
     QCOMPARE(host.design->blocks().size(), 2);
     auto* copy = qobject_cast<textpathitem*>(host.design->blocks().value(1));
     QVERIFY(copy && copy != held);
-    QVERIFY(!view->heldtextitem);
-    QCOMPARE(view->blockpool()->children().size(), pooled + 1);
-    QCOMPARE(copy->parent(), view->blockpool());
+    QVERIFY(!view->editor->heldtextitem);
+    QCOMPARE(view->editor->blockpool()->children().size(), pooled + 1);
+    QCOMPARE(copy->parent(), view->editor->blockpool());
     QCOMPARE(copy->scene(), view->mainscene);
     QCOMPARE(drawn.count(), 1);
     QCOMPARE(drawn.first().first().value<baseblockentity*>(), static_cast<baseblockentity*>(copy));
-    QCOMPARE(view->undostack->count(), 2);
+    QCOMPARE(view->editor->undostack->count(), 2);
     // The copy is the held block's, not the foreign file's.
     QCOMPARE(copy->TypeofBlock(), held->TypeofBlock());
     QCOMPARE(copy->MarkingString(), held->MarkingString());
@@ -305,10 +306,10 @@ void tst_placingwindow::heldTextCopiedWithoutTheDesignsFolder()
                  qPrintable(QStringLiteral("copy at %1,%2").arg(copy->InsertionPoint().x()).arg(copy->InsertionPoint().y())));
     }
 
-    view->undostack->undo();
+    view->editor->undostack->undo();
     QCOMPARE(host.design->blocks().size(), 1);
     QVERIFY(!copy->scene());
-    view->undostack->redo();
+    view->editor->undostack->redo();
     QCOMPARE(host.design->blocks().value(1), static_cast<baseblockentity*>(copy));
     QCOMPARE(copy->scene(), view->mainscene);
 }

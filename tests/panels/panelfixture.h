@@ -28,6 +28,7 @@
 #include "globals.h"
 #include "mainwindowfixture.h"
 #include "mymainscene.h"
+#include "designeditor.h"
 #include "mymainview.h"
 #include "rapidscroll.h"
 #include "readallxml.h"
@@ -111,21 +112,21 @@ inline bool openDesign(RuvarUrovUrorurud* window, const QString& path)
 {
     mymainview* view = window->canvasView();
     view->mainscene->clearSelection();
-    if (view->undostack)
-        window->undoGroup()->removeStack(view->undostack);
-    view->removeundostack();
+    if (view->editor->undostack)
+        window->undoGroup()->removeStack(view->editor->undostack);
+    view->editor->removeundostack();
     auto* fresh = new designobj;
     fresh->SetDesignDefaults();
     view->currentdesign = fresh;
     delete gDesign;
     gDesign = fresh;
     readallxml reader;
-    if (!reader.readdesignxml(path, fresh, view, true))
+    if (!reader.readdesignxml(path, fresh, view->editor, true))
         return false;
-    view->adddesignblkstoscene(fresh);
-    view->initialiseundostack();
-    window->undoGroup()->addStack(view->undostack);
-    window->undoGroup()->setActiveStack(view->undostack);
+    view->editor->adddesignblkstoscene(fresh);
+    view->editor->initialiseundostack();
+    window->undoGroup()->addStack(view->editor->undostack);
+    window->undoGroup()->setActiveStack(view->editor->undostack);
     view->mainscene->designname = fresh->DesignName();
     view->mainscene->update();
     return true;
@@ -266,7 +267,7 @@ inline void finishDeletes()
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-inline QUndoStack* stackOf(RuvarUrovUrorurud* window) { return window->canvasView()->undostack; }
+inline QUndoStack* stackOf(RuvarUrovUrorurud* window) { return window->canvasView()->editor->undostack; }
 
 }
 

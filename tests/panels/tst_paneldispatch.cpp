@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QtTest>
 
+#include "designeditor.h"
 #include "emulatorprocess.h"
 #include "barcodeprinterdialog.h"
 #include "linecurvepathitem.h"
@@ -242,7 +243,7 @@ void tst_paneldispatch::panelFollowsCanvasDrag()
     // The next edit is undone back to the dragged place.
     const QPointF dragged = block->InsertionPoint();
     typeText(panel->form()->txt_marktext, QStringLiteral("MOVED"));
-    window->canvasView()->undostack->undo();
+    window->canvasView()->editor->undostack->undo();
     QCOMPARE(block->InsertionPoint(), dragged);
     QCOMPARE(block->CommandString(), QStringLiteral("FIRST"));
 }

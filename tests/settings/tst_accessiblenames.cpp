@@ -34,6 +34,7 @@
 #include "createmachinexml.h"
 #include "machinetype.h"
 #include "machprop.h"
+#include "designeditor.h"
 #include "mymainview.h"
 #include "nongraphicentity.h"
 #include "pltfilelist.h"
@@ -150,15 +151,15 @@ void tst_accessiblenames::everyControlIsNamed()
     designobj* design = view->currentdesign;
     QVERIFY(design);
 
-    linecurvepathitem* logo = view->createthepathitem();
+    linecurvepathitem* logo = view->editor->createthepathitem();
     logo->SetTypeofBlock(CommonFunctions::Vector);
-    linecurvepathitem* point = view->createthepathitem();
+    linecurvepathitem* point = view->editor->createthepathitem();
     point->SetTypeofBlock(CommonFunctions::Point);
-    nongraphicentity* printer = view->createthenongraphitem();
+    nongraphicentity* printer = view->editor->createthenongraphitem();
     printer->SetTypeofBlock(CommonFunctions::BarPrinter);
-    printer->setParent(view->blockpool());
-    logo->setParent(view->blockpool());
-    point->setParent(view->blockpool());
+    printer->setParent(view->editor->blockpool());
+    logo->setParent(view->editor->blockpool());
+    point->setParent(view->editor->blockpool());
 
     QStringList faults;
     auto walk = [&faults](const QString& name, QWidget* form) {

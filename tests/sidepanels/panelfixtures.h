@@ -18,6 +18,7 @@
 #include <memory>
 #include <vector>
 
+#include "designeditor.h"
 #include "createmachinexml.h"
 #include "designhost.h"
 #include "designobj.h"
@@ -158,7 +159,7 @@ public:
         return writer.DesignXML(design.get());
     }
 
-    int undoSteps() const { return view->undostack ? view->undostack->count() : -1; }
+    int undoSteps() const { return view->editor->undostack ? view->editor->undostack->count() : -1; }
 
     rapidscroll* side = nullptr;
 };

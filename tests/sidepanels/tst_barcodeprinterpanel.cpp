@@ -25,6 +25,7 @@
 #include "commonviewfunc.h"
 #include "damagedentries.h"
 #include "globals.h"
+#include "designeditor.h"
 #include "mymainview.h"
 #include "listwidgetpick.h"
 #include "modaldriver.h"
@@ -143,8 +144,8 @@ class tst_barcodeprinterpanel : public QObject
     barcodeprinterDialog* panelFor(SideHost& host)
     {
         auto* panel = new barcodeprinterDialog(printerOf(host), host.design.get());
-        connect(panel, &barcodeprinterDialog::editRequested, host.view, &mymainview::changebarcodeprinter);
-        connect(host.view, &mymainview::updatevalues, panel, [panel](baseblockentity* block, bool value) {
+        connect(panel, &barcodeprinterDialog::editRequested, host.view->editor, &designeditor::changebarcodeprinter);
+        connect(host.view->editor, &designeditor::updatevalues, panel, [panel](baseblockentity* block, bool value) {
             if (value && block == panel->block())
                 panel->refreshvalues();
         });
@@ -283,7 +284,7 @@ void tst_barcodeprinterpanel::editsAreUndoSteps()
     QVERIFY(host.showWindow());
     nongraphicentity* printer = printerOf(host);
     barcodeprinterDialog* panel = panelFor(host);
-    QUndoStack* stack = host.view->undostack;
+    QUndoStack* stack = host.view->editor->undostack;
     QVERIFY(stack->isClean());
 
     const modaldriver::Reply taken =

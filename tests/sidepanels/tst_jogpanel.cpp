@@ -12,6 +12,7 @@
 
 #include <cmath>
 
+#include "designeditor.h"
 #include "emulatorprocess.h"
 #include "globals.h"
 #include "machinetype.h"
@@ -229,8 +230,8 @@ void tst_jogpanel::arrowsStopAtZeroAndTravel()
     QVERIFY(emulator->take(QStringLiteral("CMD 8b"), 200).isEmpty());
 
     // Every jog is one step: undoing them all brings the point back.
-    while (host.view->undostack->canUndo())
-        host.view->undostack->undo();
+    while (host.view->editor->undostack->canUndo())
+        host.view->editor->undostack->undo();
     QCOMPARE(block->InsertionPoint(), QPointF(5, 688));
 }
 
@@ -383,8 +384,8 @@ void tst_jogpanel::referencePoints()
 
     // Each change of the box is a step; undoing them gives the file back.
     QVERIFY(host.undoSteps() >= 1);
-    while (host.view->undostack->canUndo())
-        host.view->undostack->undo();
+    while (host.view->editor->undostack->canUndo())
+        host.view->editor->undostack->undo();
     QCOMPARE(host.fileBytes(), before);
 }
 

@@ -12,6 +12,7 @@
 
 #include <functional>
 
+#include "designeditor.h"
 #include "boolscroll.h"
 #include "canvasfixtures.h"
 #include "globals.h"
@@ -70,7 +71,7 @@ template <class Panel>
 Panel* showPanel(SideHost& host, Panel* panel)
 {
     host.put(panel);
-    QObject::connect(host.view, &mymainview::updatevalues, panel, [panel](baseblockentity* block, bool refresh) {
+    QObject::connect(host.view->editor, &designeditor::updatevalues, panel, [panel](baseblockentity* block, bool refresh) {
         if (refresh && block == panel->block())
             panel->refreshvalues();
     });
@@ -94,9 +95,9 @@ class tst_logopointpanels : public QObject
                  qPrintable(QStringLiteral("%1: %2 steps").arg(what).arg(host.undoSteps() - steps)));
         const QByteArray after = host.fileBytes();
         QVERIFY2(after != before, what);
-        host.view->undostack->undo();
+        host.view->editor->undostack->undo();
         QVERIFY2(host.fileBytes() == before, what);
-        host.view->undostack->redo();
+        host.view->editor->undostack->redo();
         QVERIFY2(host.fileBytes() == after, what);
     }
 
@@ -170,7 +171,7 @@ void tst_logopointpanels::pointEdits()
     });
     QCOMPARE(block->InsertionPoint(), QPointF(412, -30));
     // An undo on the canvas shows in the panel.
-    host.view->undostack->undo();
+    host.view->editor->undostack->undo();
     QCOMPARE(box(panel, "txt_xposition")->value(), 40.2);
 }
 
@@ -302,7 +303,7 @@ void tst_logopointpanels::logoSwitches()
     QVERIFY(!block->isAspectRatio());
     QVERIFY(shown(panel, "txt_width"));
     // Undone on the canvas, the switch and the rows follow the block.
-    host.view->undostack->undo();
+    host.view->editor->undostack->undo();
     QCOMPARE(toggle(panel, "bool_aspect")->value(), 1);
     QVERIFY(!shown(panel, "txt_width"));
 }

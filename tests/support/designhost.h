@@ -20,6 +20,7 @@
 #include "designobj.h"
 #include "mylistofblocks.h"
 #include "mymainscene.h"
+#include "designeditor.h"
 #include "mymainview.h"
 #include "readallxml.h"
 
@@ -40,13 +41,13 @@ public:
         layout->addWidget(list, 1);
 
         QObject* c = &context;
-        QObject::connect(view, &mymainview::graphitemcreated, c, [this](baseblockentity* b) { graphitemcreated(b); });
-        QObject::connect(view, &mymainview::objremovescene, c, [this](baseblockentity* b) { objremovescene(b); });
-        QObject::connect(view, &mymainview::objinsertscene, c, [this](baseblockentity* b) { objinsertscene(b); });
-        QObject::connect(view, &mymainview::objinsertsceneat, c,
+        QObject::connect(view->editor, &designeditor::graphitemcreated, c, [this](baseblockentity* b) { graphitemcreated(b); });
+        QObject::connect(view->editor, &designeditor::objremovescene, c, [this](baseblockentity* b) { objremovescene(b); });
+        QObject::connect(view->editor, &designeditor::objinsertscene, c, [this](baseblockentity* b) { objinsertscene(b); });
+        QObject::connect(view->editor, &designeditor::objinsertsceneat, c,
                          [this](int place, baseblockentity* b) { objinsertsceneat(place, b); });
-        QObject::connect(view, &mymainview::updatevalues, c, [this](baseblockentity*, bool) { ++updates; });
-        QObject::connect(view, &mymainview::graphitemdrawn, c, [this](baseblockentity* b) { graphitemdrawn(b); });
+        QObject::connect(view->editor, &designeditor::updatevalues, c, [this](baseblockentity*, bool) { ++updates; });
+        QObject::connect(view->editor, &designeditor::graphitemdrawn, c, [this](baseblockentity* b) { graphitemdrawn(b); });
         QObject::connect(view, &mymainview::noitemselected, c, [this] { on_noitemselected(); });
         QObject::connect(list, &mylistofblocks::listitemdropped, c, [this](int f, int t) { listitemdropped(f, t); });
         newdesign();
@@ -55,7 +56,7 @@ public:
     ~designhost()
     {
         // The view frees the blocks; the design's list must not outlive them.
-        view->removeundostack();
+        view->editor->removeundostack();
         view->currentdesign = nullptr;
         design.reset();
     }
@@ -63,11 +64,11 @@ public:
     // A new, empty design on show with its own stack.
     void newdesign()
     {
-        view->removeundostack();
+        view->editor->removeundostack();
         design = std::make_unique<designobj>();
         design->SetDesignDefaults();
         show(design.get());
-        view->initialiseundostack();
+        view->editor->initialiseundostack();
     }
 
     // Reads the file into a new design; only when that works is the design
@@ -79,7 +80,7 @@ public:
         fresh->SetDesignDefaults();
         loading = fresh.get();
         readallxml reader;
-        const bool read = reader.readdesignxml(path, fresh.get(), view, true);
+        const bool read = reader.readdesignxml(path, fresh.get(), view->editor, true);
         loading = nullptr;
         if (!read) {
             if (why)
@@ -87,12 +88,12 @@ public:
             return false;
         }
         warnings = reader.designWarnings();
-        view->removeundostack();
+        view->editor->removeundostack();
         view->currentdesign = nullptr;
         design = std::move(fresh);
         show(design.get());
-        view->adddesignblkstoscene(design.get());
-        view->initialiseundostack();
+        view->editor->adddesignblkstoscene(design.get());
+        view->editor->initialiseundostack();
         ++listfills;
         design->RepopulateList();
         return true;
@@ -101,11 +102,11 @@ public:
     // Arms a tool as the window does: fields first, then no selection.
     void armtool(int mode, bool circular = false, bool datamatrix = false, bool qrcode = false)
     {
-        view->iscircular = circular;
-        view->isdatamatrix = datamatrix;
-        view->isqrcode = qrcode;
-        view->toolmode = mode;
-        view->toolstate = 0;
+        view->editor->iscircular = circular;
+        view->editor->isdatamatrix = datamatrix;
+        view->editor->isqrcode = qrcode;
+        view->editor->toolmode = mode;
+        view->editor->toolstate = 0;
         view->makeallitemsSelectable(false);
     }
 
@@ -114,13 +115,13 @@ public:
     void placenongraphic(int mode)
     {
         armtool(mode);
-        view->addnongraphicobject();
+        view->editor->addnongraphicobject();
     }
 
     void disarm()
     {
-        view->toolmode = 7;
-        view->toolstate = 3;
+        view->editor->toolmode = 7;
+        view->editor->toolstate = 3;
         view->makeallitemsSelectable(true);
     }
 
@@ -187,7 +188,7 @@ private:
 
     void listitemdropped(int from, int to)
     {
-        view->onlistitemdropped(from, to);
+        view->editor->onlistitemdropped(from, to);
         for (QGraphicsItem* item : view->mainscene->selectedItems())
             item->setSelected(false);
         if (to >= 0 && to < design->blocks().size()) {

@@ -133,7 +133,7 @@ const QList<FormFactory>& formFactories()
          }},
         {"question box",
          [] {
-             return new custombox(tr("mymainview", "The text block could not be copied."), QString(),
+             return new custombox(tr("designeditor", "The text block could not be copied."), QString(),
                                   tr("QPlatformTheme", "&Yes"), tr("QPlatformTheme", "&No"), 0);
          }},
         {"input box",
