@@ -267,6 +267,7 @@ private:
     void moduleSocketFailed();
     void moduleStepTimedOut();
     void writeModulePiece();
+    void moduleWriteFailed();
     void closeModuleConnection();
     void finishModuleCommand(bool sent);
     void takeModuleAnswer();

@@ -118,18 +118,24 @@ void PortMasterAllPorts::moduleConnected()
 
 void PortMasterAllPorts::writeModulePiece()
 {
-    const ModuleCommand& command = modulecommands.first();
-    const QByteArray& bytes = command.writes.at(modulepiece);
+    const QByteArray& bytes = modulecommands.first().writes.at(modulepiece);
     if (!wifisocket || wifisocket->state() != QAbstractSocket::ConnectedState || wifisocket->write(bytes) != bytes.size()) {
-        if (command.readBack) {
-            failModuleRead(tr("The request could not be sent to the Wi-Fi module."));
-            return;
-        }
-        modulesent = false;
-        closeModuleConnection();
+        moduleWriteFailed();
         return;
     }
     stepAfter(ModuleStep::Writing, linkTimings.wifiWriteMs);
+}
+
+// A write that did not go out: the read-back fails; a command is closed
+// as not sent.
+void PortMasterAllPorts::moduleWriteFailed()
+{
+    if (modulecommands.first().readBack) {
+        failModuleRead(tr("The request could not be sent to the Wi-Fi module."));
+        return;
+    }
+    modulesent = false;
+    closeModuleConnection();
 }
 
 void PortMasterAllPorts::moduleBytesWritten()
@@ -168,12 +174,7 @@ void PortMasterAllPorts::moduleStepTimedOut()
             finishModuleCommand(false);
         return;
     case ModuleStep::Writing:
-        if (command.readBack) {
-            failModuleRead(tr("The request could not be sent to the Wi-Fi module."));
-            return;
-        }
-        modulesent = false;
-        closeModuleConnection();
+        moduleWriteFailed();
         return;
     case ModuleStep::Pausing:
         if (++modulepiece < command.writes.size())
