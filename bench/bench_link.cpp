@@ -144,6 +144,7 @@ void BM_DesignOverSerialLine(benchmark::State& state)
     for (std::thread& thread : busy)
         thread.join();
     state.counters["shortest_gap_us"] = port.shortestSerialGapNs() / 1e3;
+    state.counters["shortest_spacing_us"] = port.shortestSerialSpacingNs() / 1e3;
     // "GAPS <reads> <bytes> <shortest us> <reads of more than one byte>":
     // the emulator may itself be kept from reading on a busy computer.
     emulator.write("gaps\n");

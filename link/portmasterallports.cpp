@@ -99,6 +99,11 @@ qint64 PortMasterAllPorts::shortestSerialGapNs() const
     return pacer->shortestGapNs();
 }
 
+qint64 PortMasterAllPorts::shortestSerialSpacingNs() const
+{
+    return pacer->shortestSpacingNs();
+}
+
 void PortMasterAllPorts::resetSerialGaps()
 {
     pacer->resetGaps();

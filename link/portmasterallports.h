@@ -64,9 +64,11 @@ public:
     // For tests: shorter timers and waits, a fixed clock for the setup record.
     void setTimings(const LinkTimings& timings);
     const LinkTimings& timings() const { return linkTimings; }
-    // The shortest quiet time the serial sender left between two bytes
-    // since the last reset, in nanoseconds (-1: none measured).
+    // The shortest quiet time the serial sender left between two bytes, and
+    // the shortest time from one byte's write to the next one's, since the
+    // last reset, in nanoseconds (-1: none measured).
     qint64 shortestSerialGapNs() const;
+    qint64 shortestSerialSpacingNs() const;
     void resetSerialGaps();
     // True while a pause the machine needs keeps the writer to itself.
     bool isPaused() const { return linkPaused; }

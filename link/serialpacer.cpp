@@ -37,6 +37,13 @@ void raisePriority()
     setpriority(PRIO_PROCESS, 0, -10);
 }
 
+void keepShortest(std::atomic<qint64>& shortest, qint64 seen)
+{
+    qint64 kept = shortest.load();
+    while ((kept < 0 || seen < kept) && !shortest.compare_exchange_weak(kept, seen)) {
+    }
+}
+
 }
 
 SerialPacer::SerialPacer(QObject* parent)
@@ -69,7 +76,7 @@ void SerialPacer::enqueue(int fd, const QByteArray& bytes, std::function<void()>
     {
         std::lock_guard<std::mutex> lock(mutex);
         cancelled.store(false);
-        queue.push_back(Batch { fd, bytes, id, byteTimeNs + quietNs });
+        queue.push_back(Batch { fd, bytes, id, byteTimeNs + quietNs, quietNs });
         if (!worker.joinable())
             worker = std::thread([this] { run(); });
     }
@@ -172,15 +179,16 @@ void SerialPacer::run()
             }
             const qint64 ended = nowNs();
             if (lastWriteEnd > 0) {
-                const qint64 gap = started - lastWriteEnd;
-                qint64 shortest = shortestGap.load();
-                while ((shortest < 0 || gap < shortest) && !shortestGap.compare_exchange_weak(shortest, gap)) {
-                }
+                keepShortest(shortestGap, started - lastWriteEnd);
+                keepShortest(shortestSpacing, started - lastWriteStart);
             }
+            lastWriteStart = started;
             lastWriteEnd = ended;
-            // The next byte waits for this one's time on the line and the
-            // pause after it, counted from this write: never caught up.
-            waitUntil(ended + batch.periodNs);
+            // The next byte waits for this one's time on the line, counted
+            // from when it was handed to the port, and at least the quiet
+            // pause after its write returned; both from this byte's own
+            // write, so a stall is never caught up.
+            waitUntil(qMax(started + batch.periodNs, ended + batch.quietNs));
         }
 
         lock.lock();

@@ -14,10 +14,10 @@
 #include <thread>
 
 // Writes bytes to an open serial port one at a time from its own thread:
-// each byte is written alone and the next one waits until the byte's time
-// on the line and the quiet pause after it have passed, both counted from
-// the moment that byte's write returned. A stall never shortens a later
-// pause. The caller's thread only queues bytes and gets told, from its own
+// each byte is written alone, and the next one waits until the byte's time
+// on the line and the quiet pause have passed since that byte's write
+// began, and never less than the quiet pause since it returned. A stall
+// never shortens a later pause. The caller's thread only queues bytes and gets told, from its own
 // event loop, when a batch and the pause after its last byte are done.
 class SerialPacer : public QObject
 {
@@ -41,9 +41,15 @@ public:
     void cancel();
 
     // The shortest quiet time seen between the return of one byte's write
-    // and the start of the next one's, in nanoseconds (-1: none yet).
+    // and the start of the next one's, and the shortest time from the start
+    // of one byte's write to the next one's, in nanoseconds (-1: none yet).
     qint64 shortestGapNs() const { return shortestGap.load(); }
-    void resetGaps() { shortestGap.store(-1); }
+    qint64 shortestSpacingNs() const { return shortestSpacing.load(); }
+    void resetGaps()
+    {
+        shortestGap.store(-1);
+        shortestSpacing.store(-1);
+    }
 
 signals:
     // A write failed; what was queued is dropped.
@@ -56,6 +62,7 @@ private:
         QByteArray bytes;
         quint64 id = 0;
         qint64 periodNs = 0;
+        qint64 quietNs = 0;
     };
 
     void run();
@@ -74,9 +81,11 @@ private:
     bool stopping = false;
     std::atomic<bool> cancelled { false };
     std::atomic<qint64> shortestGap { -1 };
+    std::atomic<qint64> shortestSpacing { -1 };
     qint64 byteTimeNs = 0;
     qint64 quietNs = 800000;
     quint64 nextId = 0;
+    qint64 lastWriteStart = 0;  // the worker's only
     qint64 lastWriteEnd = 0;  // the worker's only
 };
 

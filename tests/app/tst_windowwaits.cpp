@@ -18,7 +18,8 @@ namespace {
 
 constexpr qint64 AllowedGapMs = 100;
 // One byte on the serial line at 115200 baud plus the pause after it.
-constexpr qint64 SerialByteNs = 10LL * 1000000000LL / 115200 + 800000;
+constexpr qint64 SerialPauseNs = 800000;
+constexpr qint64 SerialByteNs = 10LL * 1000000000LL / 115200 + SerialPauseNs;
 
 qint64 monotonicMs()
 {
@@ -224,7 +225,9 @@ private slots:
                  plate.stream().toHex());
         if (serial) {
             const qint64 shortest = gPort->shortestSerialGapNs();
-            QVERIFY2(shortest >= SerialByteNs, qPrintable(QStringLiteral("%1 ns between two bytes").arg(shortest)));
+            QVERIFY2(shortest >= SerialPauseNs, qPrintable(QStringLiteral("%1 ns between two bytes").arg(shortest)));
+            const qint64 spacing = gPort->shortestSerialSpacingNs();
+            QVERIFY2(spacing >= SerialByteNs, qPrintable(QStringLiteral("%1 ns from one byte to the next").arg(spacing)));
             QVERIFY(machine->control(QStringLiteral("gaps")));
             qInfo("the emulator's side of the line: %s",
                   qPrintable(machine->linesStartingWith(QStringLiteral("GAPS ")).last()));

@@ -20,7 +20,8 @@ namespace {
 
 constexpr int PieceSize = 320;
 // One byte on the serial line at 115200 baud plus the pause after it.
-constexpr double SerialByteSeconds = 10.0 / 115200.0 + 800e-6;
+constexpr double SerialPauseSeconds = 800e-6;
+constexpr double SerialByteSeconds = 10.0 / 115200.0 + SerialPauseSeconds;
 
 QByteArray designStream(int length)
 {
@@ -191,10 +192,14 @@ private slots:
         QVERIFY(!port->commandpending);
         if (link == QLatin1String("pty")) {
             // Every byte was followed by its time on the line and the pause,
-            // counted from its own write, whatever else the computer did.
+            // and by at least the pause after its write returned, whatever
+            // else the computer did.
             const qint64 shortest = port->shortestSerialGapNs();
-            QVERIFY2(shortest >= qint64(SerialByteSeconds * 1e9),
+            QVERIFY2(shortest >= qint64(SerialPauseSeconds * 1e9),
                      qPrintable(QStringLiteral("%1 ns between two bytes").arg(shortest)));
+            const qint64 spacing = port->shortestSerialSpacingNs();
+            QVERIFY2(spacing >= qint64(SerialByteSeconds * 1e9),
+                     qPrintable(QStringLiteral("%1 ns from one byte to the next").arg(spacing)));
             QVERIFY(emulator->control(QStringLiteral("gaps")));
             qInfo("the emulator's side of the line: %s",
                   qPrintable(emulator->linesStartingWith(QStringLiteral("GAPS ")).last()));
