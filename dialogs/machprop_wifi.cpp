@@ -215,11 +215,16 @@ void machprop::saveModuleChange(machprop* page, bool preferences)
         qWarning().noquote() << "A Wi-Fi module change could not be written to its file";
 }
 
+// Greyed buttons say why, on hover and to a screen reader.
 void machprop::setModuleButtonsEnabled(bool enabled)
 {
+    const QString why = enabled ? QString() : tr("The Wi-Fi module is still taking the last change.");
     for (QPushButton* button :
-         { ui->btn_changewifi, ui->btn_savewifi, ui->btn_changechannel, ui->btn_chgmainport, ui->btn_chginterport })
+         { ui->btn_changewifi, ui->btn_savewifi, ui->btn_changechannel, ui->btn_chgmainport, ui->btn_chginterport }) {
         button->setEnabled(enabled);
+        button->setToolTip(why);
+        button->setAccessibleDescription(why);
+    }
 }
 
 void machprop::on_btn_chgmainport_clicked()

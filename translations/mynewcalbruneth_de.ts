@@ -1677,6 +1677,10 @@ Das aktuelle Design bleibt geöffnet.</translation>
         <source>Give new Internal Port number of machine communication</source>
         <translation>Geben Sie die neue interne Port-Nummer für die Maschinenkommunikation ein</translation>
     </message>
+    <message>
+        <source>The Wi-Fi module is still taking the last change.</source>
+        <translation>Das WLAN-Modul übernimmt noch die letzte Änderung.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -1677,6 +1677,10 @@ El diseño actual sigue abierto.</translation>
         <source>Give new Internal Port number of machine communication</source>
         <translation>Indique el nuevo número de puerto interno para la comunicación con la máquina</translation>
     </message>
+    <message>
+        <source>The Wi-Fi module is still taking the last change.</source>
+        <translation>El módulo Wi-Fi aún está recibiendo el último cambio.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

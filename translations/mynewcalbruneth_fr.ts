@@ -1677,6 +1677,10 @@ Le dessin actuel reste ouvert.</translation>
         <source>Give new Internal Port number of machine communication</source>
         <translation>Indiquez le nouveau numéro du port interne de communication avec la machine</translation>
     </message>
+    <message>
+        <source>The Wi-Fi module is still taking the last change.</source>
+        <translation>Le module Wi-Fi reçoit encore la dernière modification.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

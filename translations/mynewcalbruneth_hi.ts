@@ -1669,6 +1669,10 @@ The current design stays open.</source>
         <source>Give new Internal Port number of machine communication</source>
         <translation>मशीन संचार का नया आंतरिक पोर्ट नंबर दें</translation>
     </message>
+    <message>
+        <source>The Wi-Fi module is still taking the last change.</source>
+        <translation>Wi-Fi मॉड्यूल अभी भी पिछला बदलाव ले रहा है।</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -1669,6 +1669,10 @@ The current design stays open.</source>
         <source>Give new Internal Port number of machine communication</source>
         <translation>Adja meg a gépkommunikáció új belső portszámát</translation>
     </message>
+    <message>
+        <source>The Wi-Fi module is still taking the last change.</source>
+        <translation>A Wi-Fi modul még fogadja az utolsó módosítást.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -1677,6 +1677,10 @@ Il disegno corrente resta aperto.</translation>
         <source>Give new Internal Port number of machine communication</source>
         <translation>Inserire il nuovo numero della porta interna per la comunicazione con la macchina</translation>
     </message>
+    <message>
+        <source>The Wi-Fi module is still taking the last change.</source>
+        <translation>Il modulo Wi-Fi sta ancora ricevendo l&apos;ultima modifica.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

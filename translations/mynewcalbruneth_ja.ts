@@ -1677,6 +1677,10 @@ The current design stays open.</source>
         <source>Give new Internal Port number of machine communication</source>
         <translation>機械通信の新しい内部ポート番号を入力</translation>
     </message>
+    <message>
+        <source>The Wi-Fi module is still taking the last change.</source>
+        <translation>Wi-Fi モジュールは前回の変更をまだ受け取っています。</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -1663,6 +1663,10 @@ The current design stays open.</source>
         <source>Give new Internal Port number of machine communication</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The Wi-Fi module is still taking the last change.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>main</name>

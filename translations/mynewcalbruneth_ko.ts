@@ -1669,6 +1669,10 @@ The current design stays open.</source>
         <source>Give new Internal Port number of machine communication</source>
         <translation>기계 통신용 새 내부 포트 번호를 입력하십시오</translation>
     </message>
+    <message>
+        <source>The Wi-Fi module is still taking the last change.</source>
+        <translation>Wi-Fi 모듈이 아직 마지막 변경 사항을 받고 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

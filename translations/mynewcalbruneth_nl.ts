@@ -1669,6 +1669,10 @@ The current design stays open.</source>
         <source>Give new Internal Port number of machine communication</source>
         <translation>Geef het nieuwe interne poortnummer voor de machinecommunicatie</translation>
     </message>
+    <message>
+        <source>The Wi-Fi module is still taking the last change.</source>
+        <translation>De wifi-module neemt de laatste wijziging nog over.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -1669,6 +1669,10 @@ The current design stays open.</source>
         <source>Give new Internal Port number of machine communication</source>
         <translation>Oppgi nytt internt portnummer for kommunikasjon med maskinen</translation>
     </message>
+    <message>
+        <source>The Wi-Fi module is still taking the last change.</source>
+        <translation>Wi-Fi-modulen tar fortsatt imot den siste endringen.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

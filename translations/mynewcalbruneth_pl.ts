@@ -1669,6 +1669,10 @@ The current design stays open.</source>
         <source>Give new Internal Port number of machine communication</source>
         <translation>Podaj nowy numer portu wewnętrznego do komunikacji z maszyną</translation>
     </message>
+    <message>
+        <source>The Wi-Fi module is still taking the last change.</source>
+        <translation>Moduł Wi-Fi wciąż przyjmuje ostatnią zmianę.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -1677,6 +1677,10 @@ O desenho atual continua aberto.</translation>
         <source>Give new Internal Port number of machine communication</source>
         <translation>Informe o novo número da porta interna de comunicação da máquina</translation>
     </message>
+    <message>
+        <source>The Wi-Fi module is still taking the last change.</source>
+        <translation>O módulo Wi-Fi ainda está a receber a última alteração.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

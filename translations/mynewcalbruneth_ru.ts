@@ -1677,6 +1677,10 @@ The current design stays open.</source>
         <source>Give new Internal Port number of machine communication</source>
         <translation>Введите новый номер внутреннего порта связи со станком</translation>
     </message>
+    <message>
+        <source>The Wi-Fi module is still taking the last change.</source>
+        <translation>Модуль Wi-Fi ещё принимает последнее изменение.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -1669,6 +1669,10 @@ The current design stays open.</source>
         <source>Give new Internal Port number of machine communication</source>
         <translation>Vnesite novo številko notranjih vrat za komunikacijo s strojem</translation>
     </message>
+    <message>
+        <source>The Wi-Fi module is still taking the last change.</source>
+        <translation>Modul Wi-Fi še sprejema zadnjo spremembo.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

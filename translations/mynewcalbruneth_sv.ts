@@ -1669,6 +1669,10 @@ The current design stays open.</source>
         <source>Give new Internal Port number of machine communication</source>
         <translation>Ange nytt internt portnummer för maskinkommunikationen</translation>
     </message>
+    <message>
+        <source>The Wi-Fi module is still taking the last change.</source>
+        <translation>Wi-Fi-modulen tar fortfarande emot den senaste ändringen.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -1669,6 +1669,10 @@ The current design stays open.</source>
         <source>Give new Internal Port number of machine communication</source>
         <translation>Makine iletişimi için yeni dahili bağlantı noktası numarasını verin</translation>
     </message>
+    <message>
+        <source>The Wi-Fi module is still taking the last change.</source>
+        <translation>Wi-Fi modülü son değişikliği hâlâ alıyor.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

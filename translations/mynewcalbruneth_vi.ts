@@ -1669,6 +1669,10 @@ The current design stays open.</source>
         <source>Give new Internal Port number of machine communication</source>
         <translation>Nhập số cổng nội bộ mới để giao tiếp với máy</translation>
     </message>
+    <message>
+        <source>The Wi-Fi module is still taking the last change.</source>
+        <translation>Mô-đun Wi-Fi vẫn đang nhận thay đổi gần nhất.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

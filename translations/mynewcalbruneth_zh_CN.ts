@@ -1677,6 +1677,10 @@ The current design stays open.</source>
         <source>Give new Internal Port number of machine communication</source>
         <translation>输入机器通信的新内部端口号</translation>
     </message>
+    <message>
+        <source>The Wi-Fi module is still taking the last change.</source>
+        <translation>Wi-Fi 模块仍在接收上一次更改。</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

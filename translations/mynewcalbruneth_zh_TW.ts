@@ -1669,6 +1669,10 @@ The current design stays open.</source>
         <source>Give new Internal Port number of machine communication</source>
         <translation>請輸入機器通訊的新內部連接埠號碼</translation>
     </message>
+    <message>
+        <source>The Wi-Fi module is still taking the last change.</source>
+        <translation>Wi-Fi 模組仍在接收上一次變更。</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -351,14 +351,18 @@ private slots:
         gPort->setTimings(timings);
         QSignalSpy done(gPort, &PortMasterAllPorts::WifiModuleCommandDone);
         QStringList enabledAtTheEnd;
+        QStringList unexplained;
         QVERIFY(open([&](showmachprop* dialog, machprop* page) {
             openAdvanced(dialog, page);
             const QStringList buttons { "btn_changewifi", "btn_savewifi", "btn_changechannel", "btn_chgmainport",
                                         "btn_chginterport" };
             connect(gPort, &PortMasterAllPorts::WifiModuleCommandDone, page, [&, page] {
                 for (const QString& name : buttons) {
-                    if (page->findChild<QPushButton*>(name)->isEnabled())
+                    const QPushButton* button = page->findChild<QPushButton*>(name);
+                    if (button->isEnabled())
                         enabledAtTheEnd << name;
+                    if (!button->toolTip().contains(QLatin1String("Wi-Fi module")))
+                        unexplained << name;
                 }
             });
             auto* channel = field<QComboBox>(page, "cmb_channel");
@@ -382,8 +386,11 @@ private slots:
             QCOMPARE(log->texts.value(1), Success);
             QCOMPARE(done.count(), 1);
             QCOMPARE(enabledAtTheEnd, QStringList());
-            for (const QString& name : buttons)
+            QCOMPARE(unexplained, QStringList());
+            for (const QString& name : buttons) {
                 QVERIFY2(page->findChild<QPushButton*>(name)->isEnabled(), qPrintable(name));
+                QVERIFY2(page->findChild<QPushButton*>(name)->toolTip().isEmpty(), qPrintable(name));
+            }
             QCOMPARE(storedMachine()->DeviceChannel(), 11);
             emulator->forget();
 
