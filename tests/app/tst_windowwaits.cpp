@@ -132,14 +132,7 @@ private slots:
     void initTestCase()
     {
         qputenv("BRIVOLTE_LOOPBACK_ONLY", "1");
-        // What is timed here is the machine's waits. The window also saves
-        // the design and its settings as the machine answers, and on a busy
-        // disk each flush of those files can hold it for tens of
-        // milliseconds: the files live in memory where the system has a
-        // place for that.
-        const QFileInfo memory(QStringLiteral("/dev/shm"));
-        if (memory.isDir() && memory.isWritable())
-            qputenv("TMPDIR", "/dev/shm");
+        windowgap::keepFilesInMemory();
         QLoggingCategory::setFilterRules(QStringLiteral("brivolte.link.debug=false"));
     }
     void init() { QVERIFY(setUpData()); }

@@ -145,6 +145,8 @@ private slots:
     void initTestCase()
     {
         qputenv("BRIVOLTE_LOOPBACK_ONLY", "1");
+        // The page saves the machine file as the module takes a change.
+        windowgap::keepFilesInMemory();
         qputenv("BRIVOLTE_WIFI_MODULE_ADDRESS", "127.0.0.1");
         qunsetenv("BRIVOLTE_WIFI_MODULE_PORT");
     }

@@ -29,6 +29,17 @@ constexpr bool meaningful = false;
 constexpr bool meaningful = true;
 #endif
 
+// What a test times is the machine's waits. The window also saves the
+// design and its settings as the machine answers, and on a busy disk each
+// flush of those files can hold it for tens of milliseconds: the test's
+// temporary files live in memory where the system has a place for that.
+// Call before any temporary folder is made.
+inline void keepFilesInMemory()
+{
+    if (::access("/dev/shm", W_OK | X_OK) == 0)
+        qputenv("TMPDIR", "/dev/shm");
+}
+
 // The calling thread's time on a processor and its time waiting for one
 // while ready to run, in nanoseconds (0 where the system does not count it).
 struct ThreadTimes
