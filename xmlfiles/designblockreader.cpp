@@ -65,9 +65,9 @@ QPointF insertionPoint(const ElementIndex& values)
     return QPointF(x, y);
 }
 
-void readPathBlock(linecurvepathitem* block, const QDomElement& element, const ElementIndex& values,
-                   QStringList* warnings, bool lookForLogo)
+void readPathBlock(linecurvepathitem* block, const StoredBlock& stored, QStringList* warnings, bool lookForLogo)
 {
+    const ElementIndex& values = stored.values;
     block->SetGroupRefNo(values.integer(QStringLiteral("GroupRefNo")));
     block->SetEnableMark(values.flag(QStringLiteral("MarkEnabled")));
     block->SetLocked(values.flag(QStringLiteral("LockEnabled")));
@@ -76,7 +76,7 @@ void readPathBlock(linecurvepathitem* block, const QDomElement& element, const E
     block->SetAngle(values.real(QStringLiteral("AngleofMark")));
     block->SetForceCode(values.integer(QStringLiteral("ForceCode")));
     block->SetCustomPLTSize(values.flag(QStringLiteral("CustomPLTSize")));
-    block->setmyPath(designblockreader::pathFromPoints(element.firstChildElement(QStringLiteral("PathPoints"))));
+    block->setmyPath(designblockreader::pathFromPoints(stored.pathPoints));
 
     if (block->isPoint())
         block->SetInsertPoint(insertionPoint(values));
@@ -98,11 +98,12 @@ void readPathBlock(linecurvepathitem* block, const QDomElement& element, const E
     }
 }
 
-void readTextBlock(textpathitem* block, const QDomElement& element, const ElementIndex& values, designobj* design,
-                   bool onCanvas, bool storedMarkingString)
+void readTextBlock(textpathitem* block, const StoredBlock& stored, designobj* design, bool onCanvas,
+                   bool storedMarkingString)
 {
+    const ElementIndex& values = stored.values;
     block->SetGroupRefNo(values.integer(QStringLiteral("GroupRefNo")));
-    block->SetBaseCurve(designblockreader::pathFromPoints(element.firstChildElement(QStringLiteral("BasePoints"))));
+    block->SetBaseCurve(designblockreader::pathFromPoints(stored.basePoints));
     for (const designfields::Field<textpathitem>& field : designfields::textBlockFields()) {
         if (field.set)
             field.set(*block, values.value(field.kind, QString::fromLatin1(field.tag)));
@@ -163,41 +164,24 @@ QString designblockreader::logoFilePath(const QString& storedName)
     return storedName;
 }
 
-QPainterPath designblockreader::pathFromPoints(const QDomElement& container)
+QPainterPath designblockreader::pathFromPoints(const QVector<StoredPoint>& points)
 {
-    struct Record {
-        double x;
-        double y;
-        int type;
-    };
-    QVector<Record> records;
-    const QString xTag = QStringLiteral("PointX");
-    const QString yTag = QStringLiteral("PointY");
-    const QString typeTag = QStringLiteral("Type");
-    for (QDomElement point = container.firstChildElement(QStringLiteral("Point")); !point.isNull();
-         point = point.nextSiblingElement(QStringLiteral("Point"))) {
-        records.append({ ElementIndex::toReal(ElementIndex::elementText(point.firstChildElement(xTag))),
-                         ElementIndex::toReal(ElementIndex::elementText(point.firstChildElement(yTag))),
-                         ElementIndex::toInteger(ElementIndex::elementText(point.firstChildElement(typeTag))) });
-    }
-
     QPainterPath path;
-    for (int i = 0; i < records.size();) {
-        const Record& r = records.at(i);
-        switch (r.type) {
+    for (int i = 0; i < points.size();) {
+        const StoredPoint& p = points.at(i);
+        switch (p.type) {
         case QPainterPath::MoveToElement:
-            path.moveTo(r.x, r.y);
+            path.moveTo(p.x, p.y);
             ++i;
             break;
         case QPainterPath::LineToElement:
-            path.lineTo(r.x, r.y);
+            path.lineTo(p.x, p.y);
             ++i;
             break;
         case QPainterPath::CurveToElement:
-            if (i + 2 >= records.size())
+            if (i + 2 >= points.size())
                 return path;
-            path.cubicTo(r.x, r.y, records.at(i + 1).x, records.at(i + 1).y, records.at(i + 2).x,
-                         records.at(i + 2).y);
+            path.cubicTo(p.x, p.y, points.at(i + 1).x, points.at(i + 1).y, points.at(i + 2).x, points.at(i + 2).y);
             i += 3;
             break;
         default:
@@ -208,12 +192,12 @@ QPainterPath designblockreader::pathFromPoints(const QDomElement& container)
     return path;
 }
 
-baseblockentity* designblockreader::readBlock(const QDomElement& blockElement, designobj* design,
+baseblockentity* designblockreader::readBlock(const StoredBlock& stored, designobj* design,
                                               designblockfactory* factory, QStringList* warnings, Source source)
 {
     const bool clipboard = source == Source::Clipboard;
     const bool interactive = factory || clipboard;
-    const ElementIndex values(blockElement);
+    const ElementIndex& values = stored.values;
     const int type = values.integer(QStringLiteral("TypeofBlock"));
     const BlockClass blockClass = classOf(type);
     if (blockClass == BlockClass::None)
@@ -239,9 +223,9 @@ baseblockentity* designblockreader::readBlock(const QDomElement& blockElement, d
     block->SetNameinList(values.text(QStringLiteral("NameintheList")));
 
     if (auto* path = qobject_cast<linecurvepathitem*>(block))
-        readPathBlock(path, blockElement, values, warnings, !clipboard);
+        readPathBlock(path, stored, warnings, !clipboard);
     else if (auto* text = qobject_cast<textpathitem*>(block))
-        readTextBlock(text, blockElement, values, design, interactive, clipboard);
+        readTextBlock(text, stored, design, interactive, clipboard);
     else if (auto* other = qobject_cast<nongraphicentity*>(block))
         readNonGraphicBlock(other, values);
 

@@ -1,15 +1,17 @@
 #ifndef DESIGNBLOCKREADER_H
 #define DESIGNBLOCKREADER_H
 
-#include <QDomElement>
 #include <QPainterPath>
 #include <QStringList>
+#include <QVector>
+
+#include "designfilesinks.h"
 
 class baseblockentity;
 class designblockfactory;
 class designobj;
 
-// Turns one "Block" element of a design (or clipboard) file into a block:
+// Turns one stored "Block" of a design (or clipboard) file into a block:
 // path, point and logo blocks, text blocks, and the blocks without graphics.
 // Shared by the design reader and the clipboard reader.
 class designblockreader
@@ -26,14 +28,14 @@ public:
     // Warnings worth telling the user (a logo file not found) are appended
     // to warnings. Returns a new block, or null for a type that is not
     // stored (none, bitmap, group, scale, table, unknown numbers).
-    static baseblockentity* readBlock(const QDomElement& blockElement, designobj* design,
+    static baseblockentity* readBlock(const StoredBlock& stored, designobj* design,
                                       designblockfactory* factory, QStringList* warnings,
                                       Source source = Source::DesignFile);
 
-    // The path described by the "Point" children of container: 0 move-to,
-    // 1 line-to, 2 a cubic through this point and the next two, any other
-    // type passed over. A curve cut short by the end of the list is dropped.
-    static QPainterPath pathFromPoints(const QDomElement& container);
+    // The path described by stored points: 0 move-to, 1 line-to, 2 a cubic
+    // through this point and the next two, any other type passed over. A
+    // curve cut short by the end of the list is dropped.
+    static QPainterPath pathFromPoints(const QVector<StoredPoint>& points);
 
     // Where a logo file is looked for: a leading ":" names a built-in shape,
     // a name ending in "plt" or "dxf" (any case) lies in the PLT or DXF

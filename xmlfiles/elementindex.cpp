@@ -4,19 +4,10 @@
 
 #include "readallxml.h"
 
-ElementIndex::ElementIndex(const QDomElement& parent)
+void ElementIndex::add(const QString& tag, const QString& value)
 {
-    for (QDomElement child = parent.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
-        const QString name = child.tagName();
-        if (!children.contains(name))
-            children.insert(name, child);
-    }
-}
-
-QString ElementIndex::elementText(const QDomElement& element)
-{
-    const QDomNode child = element.firstChild();
-    return child.isText() ? child.nodeValue() : QString();
+    if (!children.contains(tag))
+        children.insert(tag, value);
 }
 
 int ElementIndex::toInteger(const QString& text) { return text.toInt(nullptr, 10); }
@@ -33,15 +24,14 @@ QTime ElementIndex::toTime(const QString& text)
     return text.isEmpty() ? QTime() : QTime::fromString(text, QStringLiteral("hh:mm:ss"));
 }
 
-QString ElementIndex::text(const QString& tag) const { return elementText(element(tag)); }
 int ElementIndex::integer(const QString& tag) const { return toInteger(text(tag)); }
 bool ElementIndex::flag(const QString& tag) const { return integer(tag) != 0; }
 double ElementIndex::real(const QString& tag) const { return toReal(text(tag)); }
 
 QTime ElementIndex::time(const QString& tag) const
 {
-    const QDomElement found = element(tag);
-    return found.isNull() ? readallxml::clockTime() : toTime(elementText(found));
+    const auto found = children.constFind(tag);
+    return found == children.constEnd() ? readallxml::clockTime() : toTime(found.value());
 }
 
 QTime ElementIndex::parsedTime(const QString& tag) const { return toTime(text(tag)); }

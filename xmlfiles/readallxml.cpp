@@ -1,15 +1,14 @@
 #include "readallxml.h"
 
 #include <QDebug>
-#include <QRegularExpression>
 #include <QXmlStreamReader>
 
-#include <algorithm>
 #include <cmath>
 
 #include "boundedfile.h"
 #include "machineaxis.h"
 #include "machinetype.h"
+#include "xmlstreamwalker.h"
 
 namespace {
 
@@ -56,24 +55,31 @@ QString firstChildText(const QDomElement& element)
     return child.isText() ? child.nodeValue() : QString();
 }
 
-// Parser messages may quote pieces of the document (an entity name inside a
-// password, for one); the log keeps only quoted punctuation such as '>'.
-QString withoutQuotedText(const QString& message)
+// Builds the tree the walk describes.
+class DomBuilder : public XmlStreamSink
 {
-    static const QRegularExpression quoted(QStringLiteral("'[^']*'"));
-    QString kept;
-    int from = 0;
-    QRegularExpressionMatchIterator matches = quoted.globalMatch(message);
-    while (matches.hasNext()) {
-        const QRegularExpressionMatch match = matches.next();
-        const QString piece = match.captured();
-        const bool hasText = std::any_of(piece.begin(), piece.end(), [](QChar c) { return c.isLetterOrNumber(); });
-        kept += message.midRef(from, match.capturedStart() - from);
-        kept += hasText ? QStringLiteral("'...'") : piece;
-        from = match.capturedEnd();
+public:
+    DomBuilder()
+        : current(document)
+    {
     }
-    return kept + message.midRef(from);
-}
+
+    void startElement(const QXmlStreamReader& reader, int) override
+    {
+        QDomElement element = document.createElement(reader.qualifiedName().toString());
+        const QXmlStreamAttributes attributes = reader.attributes();
+        for (const QXmlStreamAttribute& attribute : attributes)
+            element.setAttribute(attribute.qualifiedName().toString(), attribute.value().toString());
+        current.appendChild(element);
+        current = element;
+    }
+    void text(const QString& characters, int) override { current.appendChild(document.createTextNode(characters)); }
+    void endElement(int) override { current = current.parentNode(); }
+    bool wantsText(int) const override { return true; }
+
+    QDomDocument document { QString() }; // a default-constructed document has no node to append to
+    QDomNode current;
+};
 
 }
 
@@ -134,111 +140,13 @@ QDomElement readallxml::parse(const QByteArray& bytes, bool* loaded, int maxByte
     if (loaded)
         *loaded = false;
     document = QDomDocument();
-    failure.clear();
-    if (bytes.size() > maxBytes) {
-        qDebug() << "Refusing XML of" << bytes.size() << "bytes";
-        failure = QStringLiteral("The file is larger than %1 bytes.").arg(maxBytes);
-        return QDomElement();
-    }
-    int blockCount = 0;
-
     // Built from Qt's stream reader rather than QDomDocument::setContent:
     // the DOM parser drops whitespace-only text (a scanner prefix of one
     // space, a serial command of "\r\n") and recurses once per nesting level.
-    QXmlStreamReader reader(bytes);
-    reader.setNamespaceProcessing(false);
-    QDomDocument doc { QString() }; // a default-constructed document has no node to append to
-    QDomNode current = doc;
-    int depth = 0;
-    int nodes = 0;
-    QString pendingText;
-    bool hasPendingText = false;
-    // Indentation between elements is no value and would double the nodes
-    // of a large file: whitespace-only text next to a child element is
-    // dropped. A value of only whitespace (an element without children) stays.
-    const auto isBlank = [](const QString& text) {
-        return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isSpace(); });
-    };
-    const auto dropIndentation = [&]() {
-        if (hasPendingText && isBlank(pendingText)) {
-            pendingText.clear();
-            hasPendingText = false;
-        }
-    };
-    const auto flushText = [&]() {
-        if (hasPendingText) {
-            current.appendChild(doc.createTextNode(pendingText));
-            pendingText.clear();
-            hasPendingText = false;
-            ++nodes;
-        }
-    };
-
-    while (!reader.atEnd()) {
-        switch (reader.readNext()) {
-        case QXmlStreamReader::StartElement: {
-            dropIndentation();
-            flushText();
-            if (++depth > MaxNestingDepth) {
-                qDebug() << "Refusing XML nested deeper than" << MaxNestingDepth << "levels";
-                failure = QStringLiteral("The file is nested deeper than %1 levels.").arg(MaxNestingDepth);
-                return QDomElement();
-            }
-            if (++nodes > maxNodes) {
-                qDebug() << "Refusing XML of more than" << maxNodes << "nodes";
-                failure = QStringLiteral("The file holds more than %1 elements.").arg(maxNodes);
-                return QDomElement();
-            }
-            // Counted before any block is built: a file of many empty blocks
-            // is small on disk and huge once read.
-            if (maxBlocks > 0 && depth == 3 && reader.qualifiedName() == QLatin1String("Block")
-                && current.nodeName() == QLatin1String("Blocks") && ++blockCount > maxBlocks) {
-                qDebug() << "Refusing a design of more than" << maxBlocks << "blocks";
-                failure = QStringLiteral("The design holds more than %1 blocks; a design for the machine holds at most %2.")
-                              .arg(maxBlocks)
-                              .arg(MachineBlockLimit);
-                return QDomElement();
-            }
-            QDomElement element = doc.createElement(reader.qualifiedName().toString());
-            for (const QXmlStreamAttribute& attribute : reader.attributes())
-                element.setAttribute(attribute.qualifiedName().toString(), attribute.value().toString());
-            current.appendChild(element);
-            current = element;
-            break;
-        }
-        case QXmlStreamReader::EndElement:
-            if (current.lastChild().isElement())
-                dropIndentation();
-            flushText();
-            current = current.parentNode();
-            --depth;
-            break;
-        case QXmlStreamReader::Characters:
-            // Outside the root there is only whitespace, which no reader wants.
-            if (depth > 0) {
-                pendingText += reader.text();
-                hasPendingText = true;
-                if (pendingText.size() > maxBytes) {
-                    qDebug() << "Refusing XML whose entities expand beyond" << maxBytes << "characters";
-                    failure = QStringLiteral("The file's text is longer than %1 characters.").arg(maxBytes);
-                    return QDomElement();
-                }
-            }
-            break;
-        default:
-            // Comments, processing instructions and the DOCTYPE carry no values.
-            break;
-        }
-    }
-    if (reader.hasError()) {
-        qDebug().nospace().noquote() << "Error: Parse error at line " << reader.lineNumber() << ", column "
-                                     << reader.columnNumber() << ": " << withoutQuotedText(reader.errorString());
-        failure = QStringLiteral("The file is not well-formed XML (line %1, column %2).")
-                      .arg(reader.lineNumber())
-                      .arg(reader.columnNumber());
+    DomBuilder builder;
+    if (!XmlStreamWalker::walk(bytes, { maxBytes, maxNodes, maxBlocks }, &builder, &failure))
         return QDomElement();
-    }
-    document = doc;
+    document = builder.document;
     if (loaded)
         *loaded = true;
     return document.documentElement();

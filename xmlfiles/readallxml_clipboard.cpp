@@ -9,6 +9,7 @@
 #include "baseblockentity.h"
 #include "createmachinexml.h"
 #include "designblockreader.h"
+#include "xmlstreamwalker.h"
 
 QList<baseblockentity*> readallxml::readclipboardxml(designblockfactory* myGraphView, bool delfile)
 {
@@ -25,18 +26,20 @@ QList<baseblockentity*> readallxml::readclipboardxml(designblockfactory* myGraph
 QList<baseblockentity*> readallxml::readclipboardbytes(const QByteArray& bytes, designblockfactory* myGraphView)
 {
     warnings.clear();
-    bool loaded = false;
-    const QDomElement root = parse(bytes, &loaded, MaxDesignFileBytes, MaxDesignNodes);
+    // Checked whole first, then read block by block (see readdesignbytes).
+    const XmlStreamWalker::Limits limits { MaxDesignFileBytes, MaxDesignNodes, 0 };
     QList<baseblockentity*> blocks;
-    if (!loaded)
+    if (!XmlStreamWalker::walk(bytes, limits, nullptr, &failure))
         return blocks;
+    DesignBlockSink blockSink([&](const StoredBlock& stored) {
+        if (baseblockentity* block = designblockreader::readBlock(stored, nullptr, myGraphView, nullptr,
+                                                                  designblockreader::Source::Clipboard))
+            blocks.append(block);
+    });
     try {
-        const QDomElement blocksElement = root.firstChildElement(QStringLiteral("Blocks"));
-        for (QDomElement element = blocksElement.firstChildElement(QStringLiteral("Block")); !element.isNull();
-             element = element.nextSiblingElement(QStringLiteral("Block"))) {
-            if (baseblockentity* block = designblockreader::readBlock(element, nullptr, myGraphView, nullptr,
-                                                                      designblockreader::Source::Clipboard))
-                blocks.append(block);
+        if (!XmlStreamWalker::walk(bytes, limits, &blockSink, &failure)) {
+            qDeleteAll(blocks);
+            blocks.clear();
         }
     } catch (const std::exception& error) {
         // All or nothing: the caller never gets half a copy to clean up.

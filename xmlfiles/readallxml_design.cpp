@@ -4,7 +4,6 @@
 #include <QDebug>
 
 #include <exception>
-#include <memory>
 
 #include "baseblockentity.h"
 #include "designblockfactory.h"
@@ -12,12 +11,12 @@
 #include "designfields.h"
 #include "designobj.h"
 #include "elementindex.h"
+#include "xmlstreamwalker.h"
 
 namespace {
 
-void readHeader(const QDomElement& root, designobj& design)
+void readHeader(const ElementIndex& values, designobj& design)
 {
-    const ElementIndex values(root);
     for (const designfields::Field<designobj>& field : designfields::headerFields())
         field.set(design, values.value(field.kind, QString::fromLatin1(field.tag)));
     for (const designfields::CodeTable<designobj>& table : designfields::headerCodeTables()) {
@@ -57,25 +56,31 @@ bool readallxml::readdesignbytes(const QByteArray& bytes, designobj* mydesign, d
     warnings.clear();
     if (!mydesign)
         return false;
-    bool loaded = false;
-    const QDomElement root = parse(bytes, &loaded, MaxDesignFileBytes, MaxDesignNodes, MaxDesignBlocks);
-    if (!loaded)
-        return false;
     designblockfactory* factory = isloaddesign ? myGraphView : nullptr;
+    const XmlStreamWalker::Limits limits { MaxDesignFileBytes, MaxDesignNodes, MaxDesignBlocks };
 
-    // Everything is read into a scratch design and a list of our own first;
-    // the design changes only once the whole file has been read, so a failed
+    // Two walks over the bytes, neither building a tree of the file: the
+    // first checks all of it and reads the header, the second makes the
+    // blocks one by one. Nothing is made unless the whole file is sound,
+    // and text blocks find the whole header in place wherever it stands.
+    // Blocks and header go to a scratch design and a list of our own: the
+    // design changes only once the whole file has been read, so a failed
     // open leaves neither a half-read header nor stray blocks behind.
+    DesignHeaderSink header;
+    if (!XmlStreamWalker::walk(bytes, limits, &header, &failure))
+        return false;
     designobj staged;
     QList<baseblockentity*> blocks;
     QStringList found;
+    DesignBlockSink blockSink([&](const StoredBlock& stored) {
+        if (baseblockentity* block = designblockreader::readBlock(stored, &staged, factory, &found))
+            blocks.append(block);
+    });
     try {
-        readHeader(root, staged);
-        const QDomElement blocksElement = root.firstChildElement(QStringLiteral("Blocks"));
-        for (QDomElement element = blocksElement.firstChildElement(QStringLiteral("Block")); !element.isNull();
-             element = element.nextSiblingElement(QStringLiteral("Block"))) {
-            if (baseblockentity* block = designblockreader::readBlock(element, &staged, factory, &found))
-                blocks.append(block);
+        readHeader(header.values(), staged);
+        if (!XmlStreamWalker::walk(bytes, limits, &blockSink, &failure)) {
+            qDeleteAll(blocks);
+            return false;
         }
     } catch (const std::exception& error) {
         qDebug() << "Design not read:" << error.what();
@@ -96,23 +101,23 @@ bool readallxml::readdesignbytes(const QByteArray& bytes, designobj* mydesign, d
 
 QString readallxml::readmacnameindesign(QString filenamewithpath)
 {
-    bool loaded = false;
     QByteArray bytes;
-    if (!loadFileBytes(filenamewithpath, &bytes, MaxDesignFileBytes))
+    DesignHeaderSink header;
+    if (!loadFileBytes(filenamewithpath, &bytes, MaxDesignFileBytes)
+        || !XmlStreamWalker::walk(bytes, { MaxDesignFileBytes, MaxDesignNodes, 0 }, &header, &failure))
         return QString();
-    const QDomElement root = parse(bytes, &loaded, MaxDesignFileBytes, MaxDesignNodes);
-    return ElementIndex::elementText(root.firstChildElement(QStringLiteral("NameofMachine")));
+    return header.values().text(QStringLiteral("NameofMachine"));
 }
 
 bool readallxml::readopenpassindesign(QString filenamewithpath, QString* password, bool* ispassword)
 {
     try {
-        bool loaded = false;
         QByteArray bytes;
-        QDomElement root;
-        if (loadFileBytes(filenamewithpath, &bytes, MaxDesignFileBytes))
-            root = parse(bytes, &loaded, MaxDesignFileBytes, MaxDesignNodes);
-        const ElementIndex values(root);
+        DesignHeaderSink header;
+        ElementIndex values;
+        if (loadFileBytes(filenamewithpath, &bytes, MaxDesignFileBytes)
+            && XmlStreamWalker::walk(bytes, { MaxDesignFileBytes, MaxDesignNodes, 0 }, &header, &failure))
+            values = header.values();
         if (ispassword)
             *ispassword = values.flag(QStringLiteral("OpenPasswordEnable"));
         if (password)

@@ -149,6 +149,8 @@ private slots:
     void unknownBlockTypesAreSkipped();
     void headerIsNotTakenFromBlocks();
     void valueKinds();
+    void valuesAsTheFileHoldsThem_data();
+    void valuesAsTheFileHoldsThem();
     void pointsBecomePaths_data();
     void pointsBecomePaths();
     void missingLogoFileKeepsLogo();
@@ -664,6 +666,50 @@ void tst_designfile::valueKinds()
     QCOMPARE(serial->SerialCommandString(), QStringLiteral(" \r\n"));
 }
 
+// The reader takes values where a tree of the file has them: the first of a
+// name, the text before any child element, the first "Blocks" list only,
+// whatever stands where.
+void tst_designfile::valuesAsTheFileHoldsThem_data()
+{
+    QTest::addColumn<QByteArray>("body");      // the root's children
+    QTest::addColumn<QString>("designName");
+    QTest::addColumn<QStringList>("blockNames");
+    const QByteArray n1 = "<Block><TypeofBlock>11</TypeofBlock><NameintheList>n1</NameintheList></Block>";
+    const QByteArray n2 = "<Block><TypeofBlock>15</TypeofBlock><NameintheList>n2</NameintheList></Block>";
+    QTest::newRow("header after the list") << "<Blocks>" + n1 + "</Blocks><DesignName>late</DesignName>" << "late"
+                                           << QStringList { "n1" };
+    QTest::newRow("second list passed over") << "<Blocks>" + n1 + "</Blocks><Blocks>" + n2 + "</Blocks>" << ""
+                                             << QStringList { "n1" };
+    QTest::newRow("block outside the list") << "<Block>" + n2 + "</Block><Blocks>\n " + n1 + "\n</Blocks>" << ""
+                                            << QStringList { "n1" };
+    QTest::newRow("first of a name") << QByteArray("<DesignName>a</DesignName><DesignName>b</DesignName><Blocks>"
+                                                   "<Block><TypeofBlock>11</TypeofBlock><NameintheList>x</NameintheList>"
+                                                   "<NameintheList>y</NameintheList></Block></Blocks>")
+                                     << "a" << QStringList { "x" };
+    QTest::newRow("comment inside") << QByteArray("<DesignName> <!-- c -->x<?pi?>y</DesignName>") << " xy"
+                                    << QStringList();
+    QTest::newRow("cdata and entities") << QByteArray("<DesignName><![CDATA[a<b]]>&amp;c</DesignName>") << "a<b&c"
+                                        << QStringList();
+    QTest::newRow("element before text") << QByteArray("<DesignName>\n <b>x</b>y</DesignName>") << ""
+                                         << QStringList();
+    QTest::newRow("only whitespace") << QByteArray("<DesignName> \t </DesignName>") << " \t " << QStringList();
+}
+
+void tst_designfile::valuesAsTheFileHoldsThem()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QString, designName);
+    QFETCH(QStringList, blockNames);
+    ReadDesign read;
+    read.design.SetDesignName(QStringLiteral("before"));
+    QVERIFY(readallxml().readdesignbytes(designFile(body, "", false), &read.design, nullptr, false));
+    QCOMPARE(read.design.DesignName(), designName);
+    QStringList names;
+    for (baseblockentity* block : read.design.blocks())
+        names << block->NameinList();
+    QCOMPARE(names, blockNames);
+}
+
 void tst_designfile::pointsBecomePaths_data()
 {
     QTest::addColumn<QByteArray>("points");
@@ -682,6 +728,8 @@ void tst_designfile::pointsBecomePaths_data()
                                               << "0:0:0 1:8:8";
     QTest::newRow("more precision than written") << pointsXml({ { "0.123456789", "-1e2", "0" } })
                                                   << "0:0.123456789:-100";
+    QTest::newRow("first list and first values") << pointsXml({ { "1", "2", "0" } }).replace("<PointX>", "<PointX>5</PointX><PointX>") + pointsXml({ { "3", "4", "0" } })
+                                                 << "0:5:2";
     QTest::newRow("empty") << QByteArray("<PathPoints/>") << "";
     QTest::newRow("absent") << QByteArray() << "";
 }
