@@ -240,15 +240,7 @@ void designeditor::putoncanvas(basegraphicentity* block)
     joinpool(block);
     if (block->scene() != scene())
         scene()->addItem(block);
-    block->setAcceptHoverEvents(true);
-    if (auto* path = qobject_cast<linecurvepathitem*>(block)) {
-        path->SetItemSelectable(true);
-        path->SetItemMovable(true);
-    } else if (auto* text = qobject_cast<textpathitem*>(block)) {
-        text->SetItemSelectable(true);
-        text->SetItemMovable(true);
-    }
-    block->isPlaced = true;
+    editcmdsupport::makeeditable(block);
     scene()->update();
     emit graphitemdrawn(block);
 }
