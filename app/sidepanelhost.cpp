@@ -49,13 +49,8 @@ QWidget* SidePanelHost::makeOtherPanel(OtherPanel kind, baseblockentity* block)
             return new logoprop(path, design, nullptr);
         return nullptr;
     case OtherPanel::BarcodePrinter:
-        if (auto* printer = qobject_cast<nongraphicentity*>(block)) {
-            auto* panel = new barcodeprinterDialog(printer, design, nullptr);
-            // The panel's edits are undo steps like any other: Save, Sync
-            // and the quit question see them.
-            connect(panel, &barcodeprinterDialog::editRequested, view->editor, &designeditor::changebarcodeprinter);
-            return panel;
-        }
+        if (auto* printer = qobject_cast<nongraphicentity*>(block))
+            return new barcodeprinterDialog(printer, design, nullptr);
         return nullptr;
     case OtherPanel::Jog:
         if (auto* graphic = qobject_cast<basegraphicentity*>(block)) {
@@ -174,7 +169,6 @@ void SidePanelHost::selectionSettled()
             return;
         auto* panel = new textprop;
         panel->populatevalues(text, view->currentdesign.data());
-        connect(panel, &textprop::UpdateTextItem, view->editor, &designeditor::UpdateTextItem);
         showPanel(panel);
     } else if (block->isPoint()) {
         showPanel(makeOtherPanel(OtherPanel::Point, block));

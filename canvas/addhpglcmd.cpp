@@ -7,16 +7,13 @@
 #include "commonviewfunc.h"
 #include "linecurvepathitem.h"
 #include "logoplacement.h"
-#include "mymainscene.h"
 #include "designeditor.h"
 
 addhpglcmd::addhpglcmd(designeditor* editor, QPointF point, QString file, QUndoCommand* parent)
-    : QUndoCommand(parent)
-    , scene(editor->scene())
-    , editor(editor)
+    : addblockcmd(editor, false, parent)
 {
     block = editor->createthepathitem();
-    block->setParent(editor->blockpool());
+    adopt(block);
     block->SetTypeofBlock(CommonFunctions::Vector);
     block->SetInsertPoint(point);
     block->SetPLTFile(file);
@@ -36,6 +33,8 @@ addhpglcmd::addhpglcmd(designeditor* editor, QPointF point, QString file, QUndoC
     delete functions;
 
     if (image.isEmpty()) {
+        // The editor frees the block with the command.
+        disown();
         failed = true;
         if (!plt && !dxf)
             reason = QCoreApplication::translate("addhpglcmd", "The logo %1 was not added: only PLT and DXF files can be used.")
@@ -49,36 +48,4 @@ addhpglcmd::addhpglcmd(designeditor* editor, QPointF point, QString file, QUndoC
     block->setmyPath(image);
     block->SetInsertPoint(4);
     failed = false;
-}
-
-addhpglcmd::~addhpglcmd()
-{
-    if (block && !shown && !failed)
-        block->deleteLater();
-}
-
-void addhpglcmd::undo()
-{
-    if (failed)
-        return;
-    block->NodesVisibility(false);
-    scene->removeItem(block);
-    editor->removetheobjectfromscene(block);
-    shown = false;
-    scene->update();
-}
-
-void addhpglcmd::redo()
-{
-    if (failed)
-        return;
-    if (block->scene() != scene)
-        scene->addItem(block);
-    block->SetItemSelectable(true);
-    block->setAcceptHoverEvents(true);
-    block->SetItemMovable(true);
-    block->isPlaced = true;
-    editor->addanobjecttoscene(block);
-    shown = true;
-    scene->update();
 }

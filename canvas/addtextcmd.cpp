@@ -11,7 +11,6 @@
 #include "commonviewfunc.h"
 #include "globals.h"
 #include "machinetype.h"
-#include "mymainscene.h"
 #include "designeditor.h"
 #include "textpathitem.h"
 
@@ -41,13 +40,11 @@ void buildbasecircle(textpathitem* block, QPointF point)
 }
 
 addtextcmd::addtextcmd(QPointF point, designeditor* editor, QUndoCommand* parent)
-    : QUndoCommand(parent)
-    , scene(editor->scene())
-    , editor(editor)
+    : addblockcmd(editor, true, parent)
 {
     empty = false;
     block = editor->createthetextitem();
-    block->setParent(editor->blockpool());
+    adopt(block);
 
     if (block->isCircularText() && block->BaseCurve().isEmpty())
         buildbasecircle(block, point);
@@ -73,15 +70,13 @@ addtextcmd::addtextcmd(QPointF point, designeditor* editor, QUndoCommand* parent
 
 addtextcmd::addtextcmd(QPointF point, QPointF heldinsertion, textpathitem* copy, designeditor* editor,
                        QUndoCommand* parent)
-    : QUndoCommand(parent)
-    , scene(editor->scene())
+    : addblockcmd(editor, true, parent)
     , block(copy)
-    , editor(editor)
 {
     empty = copy == nullptr;
     if (empty)
         return;
-    block->setParent(editor->blockpool());
+    adopt(block);
 
     auto* functions = new commonviewfunc;
     block->SetMarkingString(functions->GetMarkingString(block));
@@ -99,40 +94,4 @@ void addtextcmd::finish(textpathitem* target)
     target->SetTypeofBlock(CommonFunctions::Text);
     if (target->TypeOfFont() == StrokeFont)
         target->SetDotMarking(target->FontFileName().contains(QLatin1String("dot"), Qt::CaseInsensitive));
-    undone = false;
-}
-
-addtextcmd::~addtextcmd()
-{
-    if (block && !shown && !empty)
-        block->deleteLater();
-}
-
-void addtextcmd::undo()
-{
-    if (empty)
-        return;
-    block->NodesVisibility(false);
-    scene->removeItem(block);
-    editor->removetheobjectfromscene(block);
-    shown = false;
-    scene->update();
-    undone = true;
-}
-
-void addtextcmd::redo()
-{
-    if (empty)
-        return;
-    if (block->scene() != scene)
-        scene->addItem(block);
-    block->SetItemSelectable(true);
-    block->setAcceptHoverEvents(true);
-    block->SetItemMovable(true);
-    block->isPlaced = true;
-    editor->addanobjecttoscene(block);
-    shown = true;
-    scene->update();
-    if (undone)
-        block->NodesVisibility(block->isSelected());
 }

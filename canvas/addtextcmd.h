@@ -2,17 +2,16 @@
 #define ADDTEXTCMD_H
 
 #include <QPointF>
-#include <QUndoCommand>
 
-class QGraphicsScene;
-class designeditor;
+#include "addblockcmd.h"
+
 class textpathitem;
 
 // Adds a text block: a new one laid out at the clicked point (a circular
 // text gets its base circle there), or a copy of a held text block, placed
 // under the held block. Layout happens once, here; undo and redo take the
 // block off the scene and put it back, with its handles after an undo.
-class addtextcmd : public QUndoCommand
+class addtextcmd : public addblockcmd
 {
 public:
     // A new text block of the kind the editor's text flags give.
@@ -24,24 +23,13 @@ public:
     addtextcmd(QPointF point, QPointF heldinsertion, textpathitem* copy, designeditor* editor,
                QUndoCommand* parent = nullptr);
 
-    // A block this command added and then took back again is freed with
-    // the command: nothing can bring it back once the command is gone.
-    ~addtextcmd() override;
-
-    void undo() override;
-    void redo() override;
-
     textpathitem* entity() const { return block; }
     bool isempty() const { return empty; }
 
 private:
     void finish(textpathitem* target);
 
-    QGraphicsScene* scene = nullptr;
     textpathitem* block = nullptr;
-    designeditor* editor = nullptr;
-    bool shown = false;
-    bool undone = false;
     bool empty = false;
 };
 

@@ -34,6 +34,7 @@
 #include "nongraphicentity.h"
 #include "pltfilelist.h"
 #include "readallxml.h"
+#include "textlayout.h"
 #include "textpathitem.h"
 
 designeditor::designeditor(mymainview* view)
@@ -57,6 +58,12 @@ designeditor::~designeditor()
     undostack = nullptr;
     delete pool;
     pool = nullptr;
+}
+
+designeditor* designeditor::of(baseblockentity* block)
+{
+    QObject* owner = block ? block->parent() : nullptr;
+    return owner ? qobject_cast<designeditor*>(owner->parent()) : nullptr;
 }
 
 mymainscene* designeditor::scene() const { return canvas->mainscene; }
@@ -233,15 +240,7 @@ void designeditor::putoncanvas(basegraphicentity* block)
     joinpool(block);
     if (block->scene() != scene())
         scene()->addItem(block);
-    block->setAcceptHoverEvents(true);
-    if (auto* path = qobject_cast<linecurvepathitem*>(block)) {
-        path->SetItemSelectable(true);
-        path->SetItemMovable(true);
-    } else if (auto* text = qobject_cast<textpathitem*>(block)) {
-        text->SetItemSelectable(true);
-        text->SetItemMovable(true);
-    }
-    block->isPlaced = true;
+    editcmdsupport::makeeditable(block);
     scene()->update();
     emit graphitemdrawn(block);
 }
@@ -567,11 +566,27 @@ void designeditor::changebarcodeprinter(nongraphicentity* block, QString locatio
     push(new changebarcodeprintercmd(block, wanted, typingrun, this));
 }
 
-void designeditor::UpdateTextItem(mtp before, textpathitem* block)
+void designeditor::moveblock(basegraphicentity* block, QPointF from, QPointF to)
 {
-    qDebug() << "Updated Text Item";
-    if (editable(block))
-        push(new modifytextcmd(block, before, this));
+    if (!editable(block))
+        return;
+    // A typed place is no drag: the handles go, and come back when the
+    // block is chosen again.
+    block->NodesVisibility(false);
+    movetheentity(block, true, to.x() - from.x(), to.y() - from.y());
+}
+
+// The new record goes into the block, with the marking text it gives; the
+// command takes the block from there and lays it out.
+void designeditor::edittext(textpathitem* block, const mtp& before, const mtp& after)
+{
+    if (!editable(block))
+        return;
+    mtpToBlock(after, block);
+    block->SetMarkingString(TextLayout::GetMarkingString(block, currentdesign()));
+    if (before == mtpFromBlock(block))
+        return;
+    push(new modifytextcmd(block, before, this));
 }
 
 void designeditor::Changetextofitem(QString text, textpathitem* block)

@@ -63,6 +63,10 @@ public:
     QPointer<textpathitem> currenttextitem;
     QPointer<nongraphicentity> currentnongraphitem;
 
+    // The editor whose pool holds the block: the one a panel asks for its
+    // edits. Null for a block on no editor's design.
+    static designeditor* of(baseblockentity* block);
+
     mymainview* view() const { return canvas; }
     mymainscene* scene() const;
     // The design on show (the view's).
@@ -155,7 +159,9 @@ public slots:
     // of its list joins the pool.
     void adddesignblkstoscene(designobj* design);
 
-    // Edit requests of the blocks, the panels and the main window.
+    // Edit requests of the blocks, the panels and the main window. A panel
+    // asks with the values it wants and never writes the block itself; the
+    // editor pushes the command, or refuses and nothing changes.
     void movetheentity(basegraphicentity* block, bool final, double dx, double dy);
     void entitytransform(linecurvepathitem* block, QPainterPath path);
     void entitytransform(textpathitem* block, QTransform transform);
@@ -170,7 +176,13 @@ public slots:
     // its panel asks for them; typingrun as changebarcodeprintercmd takes it.
     void changebarcodeprinter(nongraphicentity* block, QString location, QString templatefile, QString mapping,
                               int typingrun);
-    void UpdateTextItem(mtp before, textpathitem* block);
+    // A typed place: the block moves from one point to another (the point
+    // its panel shows) as one undo step.
+    void moveblock(basegraphicentity* block, QPointF from, QPointF to);
+    // A text panel's edit: the block's record as the panel last showed it
+    // and the record the user made of it. The text is laid out again from
+    // the new record; a record that changes nothing is no undo step.
+    void edittext(textpathitem* block, const mtp& before, const mtp& after);
     void Changetextofitem(QString text, textpathitem* block);
     void on_erasebuttonpressed();
     void on_erasebuttonpressed(baseblockentity* block);

@@ -11,6 +11,8 @@
 
 #include "basegraphicentity.h"
 #include "designeditor.h"
+#include "linecurvepathitem.h"
+#include "textpathitem.h"
 
 // Helpers shared by the canvas's edit commands.
 namespace editcmdsupport {
@@ -60,6 +62,21 @@ inline void notify(designeditor* editor, baseblockentity* block)
 {
     if (editor)
         emit editor->updatevalues(block, true);
+}
+
+// A block on the canvas answers the pointer: it can be chosen, hovered and
+// dragged, and counts as placed.
+inline void makeeditable(basegraphicentity* block)
+{
+    block->setAcceptHoverEvents(true);
+    if (auto* path = qobject_cast<linecurvepathitem*>(block)) {
+        path->SetItemSelectable(true);
+        path->SetItemMovable(true);
+    } else if (auto* text = qobject_cast<textpathitem*>(block)) {
+        text->SetItemSelectable(true);
+        text->SetItemMovable(true);
+    }
+    block->isPlaced = true;
 }
 
 inline bool finite(double v) { return std::isfinite(v); }

@@ -9,10 +9,10 @@
 class designeditor;
 class textpathitem;
 
-// An edit made in the text panel: the panel has written its values into the
-// block and sends the record of the block as it stood before. The command
-// lays the edited text out once; undo writes the old record and outline
-// back, redo the new ones (counter values included).
+// An edit made in the text panel: the editor has written the record the
+// user made into the block and gives the record of the block as it stood
+// before. The command lays the edited text out once; undo writes the old
+// record and outline back, redo the new ones (counter values included).
 class modifytextcmd : public QUndoCommand
 {
 public:

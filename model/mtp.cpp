@@ -57,7 +57,8 @@
     X(stopvalue, StopValue, SetStopValue) \
     X(typeofreset, TypeofReset, SetTypeofReset) \
     X(resettime, ResetTimeofDay, SetResetTimeofDay) \
-    X(resetjulianday, ResetJulianDay, SetResetJulianDay)
+    X(resetjulianday, ResetJulianDay, SetResetJulianDay) \
+    X(languagenumber, LanguageNumber, SetLanguageNumber)
 
 mtp mtpFromBlock(textpathitem* block)
 {

@@ -9,9 +9,9 @@
 
 class textpathitem;
 
-// A text block's properties as they stood before an edit in the text panel.
-// The panel sends it by value with UpdateTextItem(mtp,textpathitem*) after
-// writing the edit into the block; the view makes an undo command of it.
+// A text block's properties, field by field: the text panel asks the editor
+// for an edit with the record before it and the record the user made, and
+// the undo command writes one or the other back.
 struct mtp
 {
     QString markingstring;
@@ -68,6 +68,8 @@ struct mtp
     int typeofreset = 0;
     QTime resettime;
     int resetjulianday = 0;
+    // The script range of the text's first character.
+    int languagenumber = 0;
 };
 
 Q_DECLARE_METATYPE(mtp)

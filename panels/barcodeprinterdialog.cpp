@@ -8,6 +8,7 @@
 
 #include "baseblockentity.h"
 #include "boundedfile.h"
+#include "designeditor.h"
 #include "designobj.h"
 #include "globals.h"
 #include "nongraphicentity.h"
@@ -181,7 +182,8 @@ void barcodeprinterDialog::on_txt_prnlocation_editingFinished() { typingrun = ne
 void barcodeprinterDialog::request(const QString& location, const QString& templatefile, const QString& mapping,
                                    int run)
 {
-    emit editRequested(printerblock.data(), location, templatefile, mapping, run);
+    if (designeditor* editor = designeditor::of(printerblock.data()))
+        editor->changebarcodeprinter(printerblock, location, templatefile, mapping, run);
 }
 
 void barcodeprinterDialog::on_txt_prncontents_selectionChanged()

@@ -18,8 +18,8 @@ class barcodeprinterDialog;
 // that maps pieces of that text to text blocks of the design. The table is
 // stored on the block as its bar combination, "text:position;" per row
 // (position = the text block's marking position, counted from 1). The panel
-// never writes the block: each change the user makes is asked for with
-// editRequested(), which the canvas turns into an undo step, and the panel
+// never writes the block: each change the user makes is asked of the
+// block's editor, which turns it into an undo step, and the panel
 // shows what the block holds again when refreshvalues() is called (after
 // the step, its undo and its redo).
 //
@@ -44,12 +44,6 @@ public:
 
 signals:
     void ShowBlockProperties(int index);
-    // The user asks for the block's printer location, template and text
-    // mapping to become these. typingrun numbers the run of keystrokes in
-    // the location field the change belongs to (a new run after each
-    // Return or focus change), 0 when the change is not typed there.
-    void editRequested(nongraphicentity* block, QString location, QString templatefile, QString mapping,
-                       int typingrun);
 
 private slots:
     void on_btn_selectprn_clicked();
@@ -74,6 +68,10 @@ private:
     void tell(const QString& message);
     // The mapping the table shows, as the block stores it.
     QString tablecombination() const;
+    // Asks the block's editor for the block's printer location, template
+    // and text mapping to become these. run numbers the run of keystrokes
+    // in the location field the change belongs to (a new run after each
+    // Return or focus change), 0 when the change is not typed there.
     void request(const QString& location, const QString& templatefile, const QString& mapping, int run = 0);
 
     Ui::barcodeprinterDialog* ui = nullptr;

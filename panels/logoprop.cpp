@@ -2,6 +2,7 @@
 
 #include <QSignalBlocker>
 
+#include "designeditor.h"
 #include "designobj.h"
 #include "globals.h"
 #include "linecurvepathitem.h"
@@ -99,12 +100,14 @@ void logoprop::showSizeRows(bool custom, bool locked)
         showAspectRows(true);
 }
 
+designeditor* logoprop::editor() const { return ready ? designeditor::of(logoblock.data()) : nullptr; }
+
 void logoprop::moveblock()
 {
-    if (!ready || !logoblock)
-        return;
     const double scale = 10.0 * unitfactor;
-    logoblock->ChangeInsertPoint(QPointF(ui->txt_x->value() * scale, ui->txt_y->value() * scale));
+    if (designeditor* asked = editor())
+        asked->moveblock(logoblock, logoblock->InsertionPoint(),
+                         QPointF(ui->txt_x->value() * scale, ui->txt_y->value() * scale));
 }
 
 void logoprop::on_txt_x_valueChanged(double) { moveblock(); }
@@ -112,34 +115,35 @@ void logoprop::on_txt_y_valueChanged(double) { moveblock(); }
 
 void logoprop::on_txt_width_valueChanged(double value)
 {
-    if (ready && logoblock)
-        logoblock->ChangeWidth(value * unitfactor * 10.0);
+    if (designeditor* asked = editor())
+        asked->changesize(logoblock, value * unitfactor * 10.0, 0.0);
 }
 
 void logoprop::on_txt_height_valueChanged(double value)
 {
-    if (ready && logoblock)
-        logoblock->ChangeHeight(value * unitfactor * 10.0);
+    if (designeditor* asked = editor())
+        asked->changesize(logoblock, 0.0, value * unitfactor * 10.0);
 }
 
 void logoprop::on_txt_angle_valueChanged(double value)
 {
-    if (!ready || !logoblock)
+    designeditor* asked = editor();
+    if (!asked)
         return;
     double angle = value;
     if (angle < 0.0)
         angle += 360.0;
     else if (angle >= 360.0)
         angle -= 360.0;
-    logoblock->ChangeAngle(angle);
+    asked->entityanglechange(logoblock.data(), angle);
 }
 
 void logoprop::on_bool_aspect_valueChanged(int value)
 {
     const bool locked = value != 0;
     showAspectRows(locked);
-    if (ready && logoblock)
-        logoblock->ChangeAspect(locked);
+    if (designeditor* asked = editor())
+        asked->changeforcecode(logoblock, logoblock->ForceCode(), locked, logoblock->IsCustomPLTSize());
 }
 
 void logoprop::on_bool_size_valueChanged(int value)
@@ -153,16 +157,17 @@ void logoprop::on_bool_size_valueChanged(int value)
     // Only the rows follow the block's aspect lock: the lock itself is
     // unchanged, so it is no edit of its own.
     showSizeRows(custom, locked);
-    if (ready && logoblock)
-        logoblock->ChangeCustomPLTSize(custom);
+    if (designeditor* asked = editor())
+        asked->changeforcecode(logoblock, logoblock->ForceCode(), logoblock->isAspectRatio(), custom);
 }
 
 void logoprop::on_btn_select_clicked()
 {
     const QString chosen = PLTFileList::choosefile(tr("Select PLT File from the List"), 0, this);
-    if (chosen.isEmpty() || !logoblock)
+    designeditor* asked = designeditor::of(logoblock.data());
+    if (chosen.isEmpty() || !asked)
         return;
-    logoblock->UpdatePLTImage(chosen);
+    asked->changepltfile(logoblock, chosen);
     // The button names the file the block now has: a file that could not
     // be read left the block, and so the button, as they were.
     ready = false;

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 
+class designeditor;
 class designobj;
 #include "linecurvepathitem.h"
 namespace Ui {
@@ -12,8 +13,8 @@ class logoprop;
 
 // The panel of a logo block (a PLT or DXF file): its file, position,
 // angle, custom size with width, height and aspect lock, and Prev./Next.
-// Every edit goes through one of the block's change operations, which the
-// view records as one undo step; filling the panel changes nothing.
+// Every edit asks the block's editor for one undo step with the values
+// typed; filling the panel changes nothing.
 class logoprop : public QWidget
 {
     Q_OBJECT
@@ -42,6 +43,9 @@ private slots:
     void on_txt_y_valueChanged(double value);
 
 private:
+    // The editor to ask for an edit, while the panel is filled and its
+    // block is on a design.
+    designeditor* editor() const;
     void moveblock();
     void showAspectRows(bool locked);
     void showSizeRows(bool custom, bool locked);

@@ -1,5 +1,6 @@
 #include "pointprop.h"
 
+#include "designeditor.h"
 #include "designobj.h"
 #include "globals.h"
 #include "linecurvepathitem.h"
@@ -39,10 +40,12 @@ void pointprop::refreshvalues()
 
 void pointprop::moveblock()
 {
-    if (!ready || !pointblock)
+    designeditor* editor = ready ? designeditor::of(pointblock.data()) : nullptr;
+    if (!editor)
         return;
     const double scale = 10.0 * unitfactor;
-    pointblock->ChangeInsertPoint(QPointF(ui->txt_xposition->value() * scale, ui->txt_yposition->value() * scale));
+    editor->moveblock(pointblock, pointblock->InsertionPoint(),
+                      QPointF(ui->txt_xposition->value() * scale, ui->txt_yposition->value() * scale));
 }
 
 void pointprop::on_txt_xposition_valueChanged(double) { moveblock(); }

@@ -11,8 +11,8 @@ class pointprop;
 }
 
 // The panel of a point block: its X and Y, and Prev./Next through the
-// design's blocks. A typed position moves the point through the block's
-// change operation, so the view records it as one undo step.
+// design's blocks. A typed position asks the block's editor for the move,
+// one undo step.
 class pointprop : public QWidget
 {
     Q_OBJECT

@@ -7,6 +7,7 @@
 
 #include "basegraphicentity.h"
 #include "commonviewfunc.h"
+#include "designeditor.h"
 #include "designobj.h"
 #include "globals.h"
 #include "imageresources.h"
@@ -101,29 +102,12 @@ QPointF rapidjog::referencePoint() const
     return block->BottomLeft();
 }
 
+// The block moves by the step from the point the boxes show to the target.
 void rapidjog::moveReferenceTo(const QPointF& target)
 {
     basegraphicentity* block = jogblock.data();
-    if (!block)
-        return;
-    if (auto* text = qobject_cast<textpathitem*>(block)) {
-        if (text->isCircularText() && text->isFixedCenter())
-            text->ChangeCircleCenterPoint(target);
-        else
-            text->ChangeInsertPoint(target);
-        return;
-    }
-    if (block->isVector() || block->isPoint()) {
-        block->ChangeInsertPoint(target);
-        return;
-    }
-    // The corner shown is that of the outline's tight bounds on the scene;
-    // the setter measures from the path's control points, which lie
-    // further out on a curve. Asking for the shown corner's step keeps the
-    // block where the boxes say.
-    const QPointF shown = block->BottomLeft();
-    const QRectF controls = block->path().controlPointRect();
-    block->SetBottomLeft(controls.bottomLeft() + (target - shown));
+    if (designeditor* editor = designeditor::of(block))
+        editor->moveblock(block, referencePoint(), target);
 }
 
 void rapidjog::showposition()

@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "boundedfile.h"
-#include "commonviewfunc.h"
+#include "designeditor.h"
 #include "designobj.h"
 #include "globals.h"
 #include "modfonthandler.h"
@@ -284,18 +284,13 @@ void textprop::loadControls()
     ui->txt_y->setValue(at.y() / (10.0 * unitfactor));
 }
 
-void textprop::Updatecurtextitem()
+void textprop::sendEdit(const mtp& after)
 {
     textpathitem* block = currentblock.data();
     if (!block)
         return;
-    std::unique_ptr<commonviewfunc> func(new commonviewfunc);
-    block->SetMarkingString(func->GetMarkingString(block, design.data()));
-    // An edit that changed nothing is not an undo step.
-    if (record == mtpFromBlock(block))
-        return;
-    const mtp before = record;
-    emit UpdateTextItem(before, block);
+    if (designeditor* editor = designeditor::of(block))
+        editor->edittext(block, record, after);
     // The next edit is undone back to the block as this one left it.
     if (currentblock)
         record = mtpFromBlock(currentblock.data());

@@ -20,9 +20,9 @@ class textprop;
 
 // The side panel of one text/code block: text, font and layout of stroke and
 // system-font texts, the counter and special characters, and the options of
-// QR Code and Data Matrix symbols. Each edit is written into the block and
-// then announced with UpdateTextItem(record of the block before the edit,
-// block), from which the view records one undo step. Prev./Next ask the main
+// QR Code and Data Matrix symbols. Each edit asks the block's editor for one
+// undo step, with the block's record as the panel shows it and the record the
+// user made of it; the panel never writes the block. Prev./Next ask the main
 // window for the neighbouring block of the design's marking order.
 class textprop : public QWidget
 {
@@ -67,7 +67,6 @@ public slots:
     // The panel leaves its block alone from now on (it is being closed).
     void forgetblock();
     void refreshvalues();
-    void Updatecurtextitem();
     void addsizevalues(bool square);
     void setmatrixsquare(bool value);
     void showcounterfields();
@@ -110,7 +109,6 @@ public slots:
     void on_txt_barheight_valueChanged(double value);
 
 signals:
-    void UpdateTextItem(mtp before, textpathitem* block);
     void ShowBlockProperties(int index);
 
 private:
@@ -118,18 +116,37 @@ private:
     void readUnicodeRanges();
     void setUnits();
     void loadControls();
-    // Loads the block's font into the reader of its type; false when it
-    // could not be read (the notice line says so).
+    // Loads the block's font (or the named one of a type) into the reader of
+    // its type; false when it could not be read (the notice line says so).
     bool loadBlockFont();
-    // Stores the text of the text field (filtered against the font) and
-    // sends the update; with force, the update goes out even when the text
-    // is unchanged (a new font).
+    bool loadFont(const QString& fontFile, int fontType);
+    // The block's record as it stands: what an edit starts from.
+    mtp current() const { return mtpFromBlock(currentblock.data()); }
+    // Asks the block's editor for the edit from the record shown to this
+    // one; the record shown follows the block afterwards.
+    void sendEdit(const mtp& after);
+    template <typename Field, typename Value>
+    void editField(Field mtp::*field, const Value& value)
+    {
+        mtp edit = current();
+        edit.*field = value;
+        sendEdit(edit);
+    }
+    // Sends the text of the text field (filtered against the font) with the
+    // edit; with force, the edit goes out even when the text is unchanged
+    // (a new font).
     void applyText(bool force);
-    // The text kept for the block's font: every character the font can
-    // draw, spaces included; the others in dropped.
-    QString fontFilteredText(const QString& text, QString* dropped);
-    bool fontHasGlyph(uint code);
-    void setLanguageNumber(const QString& text);
+    void applyText(bool force, mtp edit);
+    // The text kept for a font type: every character the font can draw,
+    // spaces included; the others in dropped.
+    QString fontFilteredText(const QString& text, int fontType, QString* dropped);
+    bool fontHasGlyph(uint code, int fontType);
+    // The ordinal of the script range of the text's first character that
+    // the range table knows; otherwise when none.
+    int languageNumber(const QString& text, int otherwise) const;
+    // The size list for a square-only or any symbol, with the edit's size
+    // chosen; a size the list no longer offers becomes "Automatic".
+    mtp offerSizes(bool square, mtp edit);
     void showNotice(const QString& text);
     void applyResetType(int type);
     void showResetControls(int type);

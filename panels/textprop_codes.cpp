@@ -32,22 +32,22 @@ void textprop::on_btn_counter_clicked()
 {
     if (!currentblock)
         return;
-    const QString text = ui->txt_marktext->text() + QStringLiteral("@C@");
-    ui->txt_marktext->setText(text);
-    currentblock->SetCommandString(text);
+    mtp edit = current();
+    edit.commandstring = ui->txt_marktext->text() + QStringLiteral("@C@");
+    ui->txt_marktext->setText(edit.commandstring);
+    sendEdit(edit);
     showcounterfields();
-    Updatecurtextitem();
 }
 
 void textprop::on_btn_SP_charAdd_clicked()
 {
     if (!currentblock)
         return;
-    const QString text =
+    mtp edit = current();
+    edit.commandstring =
         ui->txt_marktext->text() + QStringLiteral("@X") + QString::number(ui->txt_spechar->value()) + QLatin1Char('@');
-    ui->txt_marktext->setText(text);
-    currentblock->SetCommandString(text);
-    Updatecurtextitem();
+    ui->txt_marktext->setText(edit.commandstring);
+    sendEdit(edit);
 }
 
 void textprop::setStopValueMaximum(int digits)
@@ -63,51 +63,47 @@ void textprop::on_spinBox_Counter_No_of_digits_valueChanged(int value)
 {
     if (!ready || !currentblock)
         return;
-    currentblock->SetDigits(value);
+    mtp edit = current();
+    edit.digits = value;
     setStopValueMaximum(value);
     // A stop value the box had to lower goes to the block too.
-    currentblock->SetStopValue(ui->txt_stopvalue->value());
-    Updatecurtextitem();
+    edit.stopvalue = ui->txt_stopvalue->value();
+    sendEdit(edit);
 }
 
 void textprop::on_spinBox_Counter_Increment_valueChanged(int value)
 {
     if (!ready || !currentblock)
         return;
-    currentblock->SetIncrement(value);
-    Updatecurtextitem();
+    editField(&mtp::increment, value);
 }
 
 void textprop::on_spinBox_Counter_Start_Value_valueChanged(int value)
 {
     if (!ready || !currentblock)
         return;
-    currentblock->SetCurrentValue(value);
-    Updatecurtextitem();
+    editField(&mtp::currentvalue, value);
 }
 
 void textprop::on_txt_stopvalue_valueChanged(int value)
 {
     if (!ready || !currentblock)
         return;
-    currentblock->SetStopValue(value);
-    Updatecurtextitem();
+    editField(&mtp::stopvalue, value);
 }
 
 void textprop::on_txt_resetvalue_valueChanged(int value)
 {
     if (!ready || !currentblock)
         return;
-    currentblock->SetStartValue(value);
-    Updatecurtextitem();
+    editField(&mtp::startvalue, value);
 }
 
 void textprop::on_time_reset_timeChanged(const QTime& time)
 {
     if (!ready || !currentblock)
         return;
-    currentblock->SetResetTimeofDay(time);
-    Updatecurtextitem();
+    editField(&mtp::resettime, time);
 }
 
 void textprop::on_cmb_orient_2_currentIndexChanged(int index) { applyResetType(index); }
@@ -127,7 +123,8 @@ void textprop::applyResetType(int type)
     textpathitem* block = currentblock.data();
     if (!block)
         return;
-    block->SetTypeofReset(type);
+    mtp edit = current();
+    edit.typeofreset = type;
     showResetControls(type);
     const bool wasReady = ready;
     ready = false;
@@ -138,7 +135,7 @@ void textprop::applyResetType(int type)
     if (type == 2)
         ui->time_reset->setTime(block->ResetTimeofDay());
     ready = wasReady;
-    Updatecurtextitem();
+    sendEdit(edit);
 }
 
 // --- QR Code and Data Matrix -------------------------------------------------
@@ -157,33 +154,35 @@ QStringList textprop::matrixSizeCaptions(bool square)
 
 void textprop::addsizevalues(bool square)
 {
-    textpathitem* block = currentblock.data();
+    if (currentblock)
+        offerSizes(square, current());
+}
+
+mtp textprop::offerSizes(bool square, mtp edit)
+{
     const QSignalBlocker blocker(ui->cmb_size);
     ui->cmb_size->clear();
     ui->cmb_size->addItems(matrixSizeCaptions(square));
-    if (!block)
-        return;
     // A size still offered stays chosen; a rectangle that a square-only
     // list no longer offers falls back to "Automatic".
-    const int entry = matrixSizeEntry(block->DMXSize());
+    const int entry = matrixSizeEntry(edit.sizeofmatrix);
     if (entry >= 0 && entry < ui->cmb_size->count()) {
         ui->cmb_size->setCurrentIndex(entry);
-        return;
+        return edit;
     }
     ui->cmb_size->setCurrentIndex(0);
-    if (ready) {
-        block->SetDMXSize(0);
-        block->SetDMXSizeDescription(ui->cmb_size->itemText(0));
-    }
+    edit.sizeofmatrix = 0;
+    edit.matrixsizedescription = ui->cmb_size->itemText(0);
+    return edit;
 }
 
 void textprop::setmatrixsquare(bool value)
 {
     if (!currentblock)
         return;
-    currentblock->SetDMXSquareCode(value);
-    addsizevalues(value);
-    Updatecurtextitem();
+    mtp edit = current();
+    edit.matrixsquare = value;
+    sendEdit(offerSizes(value, edit));
 }
 
 void textprop::on_cmb_size_currentIndexChanged(const QString& caption)
@@ -193,9 +192,10 @@ void textprop::on_cmb_size_currentIndexChanged(const QString& caption)
     const int entry = ui->cmb_size->currentIndex();
     if (entry < 0)
         return;
-    currentblock->SetDMXSize(matrixSizeCode(entry));
-    currentblock->SetDMXSizeDescription(caption);
-    Updatecurtextitem();
+    mtp edit = current();
+    edit.sizeofmatrix = matrixSizeCode(entry);
+    edit.matrixsizedescription = caption;
+    sendEdit(edit);
 }
 
 void textprop::on_bool_square_valueChanged(int value)
@@ -209,18 +209,20 @@ void textprop::on_cmb_qrsize_currentIndexChanged(int index)
 {
     if (!ready || !currentblock || index < 0)
         return;
-    currentblock->SetQRSize(index);
-    currentblock->SetQRSizeDescription(ui->cmb_qrsize->currentText());
-    Updatecurtextitem();
+    mtp edit = current();
+    edit.qrsizecode = index;
+    edit.qrsizedescription = ui->cmb_qrsize->currentText();
+    sendEdit(edit);
 }
 
 void textprop::on_cmb_qrerror_currentIndexChanged(int index)
 {
     if (!ready || !currentblock || index < 0)
         return;
-    currentblock->SetQRERRORcode(index);
-    currentblock->SetQRERRORDescription(ui->cmb_qrerror->currentText());
-    Updatecurtextitem();
+    mtp edit = current();
+    edit.qrerrorcode = index;
+    edit.qrerrordescription = ui->cmb_qrerror->currentText();
+    sendEdit(edit);
 }
 
 void textprop::swapDotSpacingControls(int value)
@@ -236,22 +238,19 @@ void textprop::on_bool_dotspace_valueChanged(int value)
     swapDotSpacingControls(value);
     if (!ready || !currentblock)
         return;
-    currentblock->SetFixedCenter(value != 0);
-    Updatecurtextitem();
+    editField(&mtp::fixedcenter, value != 0);
 }
 
 void textprop::on_txt_dotspacing_valueChanged(double value)
 {
     if (!ready || !currentblock)
         return;
-    currentblock->SetDMXDotSpacing(value * unitfactor);
-    Updatecurtextitem();
+    editField(&mtp::dotspacing, value * unitfactor);
 }
 
 void textprop::on_txt_barheight_valueChanged(double value)
 {
     if (!ready || !currentblock || value <= 0)
         return;
-    currentblock->SetFontHeight(value * unitfactor);
-    Updatecurtextitem();
+    editField(&mtp::fontheight, value * unitfactor);
 }

@@ -1,34 +1,33 @@
 #ifndef FAKEPANELS_H
 #define FAKEPANELS_H
 
-// The text panel's side of an edit, as the main window wires it: the panel
-// writes the user's values into the block, then reports the record of the
-// block as it stood before.
+// The text panel's side of an edit: it takes the block's record, changes
+// fields of it as the user's values say, and asks the editor for the edit
+// with the record before and after. The block is not written by the panel.
 
-#include <QObject>
-
-#include "mtp.h"
 #include "designeditor.h"
+#include "mtp.h"
 #include "mymainview.h"
 #include "textpathitem.h"
 
-class fakepanel : public QObject
+class fakepanel
 {
-    Q_OBJECT
 public:
     explicit fakepanel(mymainview* view)
+        : editor(view->editor)
     {
-        connect(this, &fakepanel::edited, view->editor, &designeditor::UpdateTextItem);
     }
     template <typename Edit>
-    void edit(textpathitem* block, Edit write)
+    void edit(textpathitem* block, Edit change)
     {
         const mtp before = mtpFromBlock(block);
-        write(block);
-        emit edited(before, block);
+        mtp after = before;
+        change(after);
+        editor->edittext(block, before, after);
     }
-signals:
-    void edited(mtp before, textpathitem* block);
+
+private:
+    designeditor* editor = nullptr;
 };
 
 #endif

@@ -130,6 +130,7 @@ private slots:
     void circularPanelEditToAngle_data();
     void circularPanelEditToAngle();
     void textOnlyChangeSwapsBothStrings();
+    void panelTextEditUndoesItsScript();
 };
 
 void tst_editcommands_text::straightTextTurnsItsOutline()
@@ -323,16 +324,16 @@ void tst_editcommands_text::panelEditUndoneCompletely()
 
     fakepanel panel(host.view);
     QSignalSpy updates(host.view->editor, &designeditor::updatevalues);
-    panel.edit(block, [](textpathitem* b) {
-        b->SetDigits(5);
-        b->SetCurrentValue(42);
-        b->SetStartValue(40);
-        b->SetStopValue(50);
-        b->SetIncrement(2);
-        b->SetResetTimeofDay(QTime(22, 30));
-        b->SetFontHeight(8);
-        b->SetScanPrefix(QStringLiteral("prefix"));
-        b->SetScanSuffix(QStringLiteral("suffix"));
+    panel.edit(block, [](mtp& r) {
+        r.digits = 5;
+        r.currentvalue = 42;
+        r.startvalue = 40;
+        r.stopvalue = 50;
+        r.increment = 2;
+        r.resettime = QTime(22, 30);
+        r.fontheight = 8;
+        r.scanprefix = QStringLiteral("prefix");
+        r.scansuffix = QStringLiteral("suffix");
     });
     QCOMPARE(host.view->editor->undostack->count(), 1);
     QVERIFY2(block->MarkingString().contains(QStringLiteral("00042")), qPrintable(block->MarkingString()));
@@ -374,7 +375,7 @@ void tst_editcommands_text::circularPanelEditToAngle()
     const QPointF centre = block->CircleCenter();
     const QPointF ip = block->InsertionPoint();
     fakepanel panel(host.view);
-    panel.edit(block, [angle](textpathitem* b) { b->SetAngle(angle); });
+    panel.edit(block, [angle](mtp& r) { r.angle = angle; });
     QCOMPARE(block->Angle(), storedAngle);
     QVERIFY(qAbs(block->CurvePercentage() - percentage) < 1e-6);
     if (fixed) {
@@ -408,6 +409,27 @@ void tst_editcommands_text::textOnlyChangeSwapsBothStrings()
     QCOMPARE(block->CommandString(), QStringLiteral("HELLO"));
     QCOMPARE(block->MarkingString(), QStringLiteral("HELLO"));
     QCOMPARE(block->path(), oldPath);
+}
+
+// The script of the text goes with the text: undone, the block's language
+// is that of the old text again.
+void tst_editcommands_text::panelTextEditUndoesItsScript()
+{
+    designhost host;
+    textpathitem* block = showText(host, QPointF(200, 200));
+    block->SetLanguageNumber(1);
+    fakepanel panel(host.view);
+    panel.edit(block, [](mtp& r) {
+        r.commandstring = QStringLiteral("\u0410\u0411");
+        r.languagenumber = 7;
+    });
+    QCOMPARE(host.view->editor->undostack->count(), 1);
+    QCOMPARE(block->LanguageNumber(), 7);
+    host.view->editor->undostack->undo();
+    QCOMPARE(block->CommandString(), QStringLiteral("HELLO"));
+    QCOMPARE(block->LanguageNumber(), 1);
+    host.view->editor->undostack->redo();
+    QCOMPARE(block->LanguageNumber(), 7);
 }
 
 QTEST_MAIN(tst_editcommands_text)

@@ -351,7 +351,7 @@ public:
             }
             if (text) {
                 const double height = 2.0 + random.bounded(8);
-                panel.edit(text, [height](textpathitem* b) { b->SetFontHeight(height); });
+                panel.edit(text, [height](mtp& r) { r.fontheight = height; });
                 return QStringLiteral("font height of %1 to %2").arg(name).arg(height);
             }
             break;
@@ -382,7 +382,7 @@ public:
         case 8:
             if (text && !text->isLocked()) {
                 const QString command = QStringLiteral("T%1").arg(random.bounded(1000));
-                panel.edit(text, [command](textpathitem* b) { b->SetCommandString(command); });
+                panel.edit(text, [command](mtp& r) { r.commandstring = command; });
                 return QStringLiteral("text of %1 to %2").arg(name, command);
             }
             break;

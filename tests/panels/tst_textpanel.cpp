@@ -57,6 +57,7 @@ private slots:
     void cleanup() { panelfixture::finishDeletes(); }
 
     void formAsBuilt();
+    void blockOfNoDesignStaysAsItIs();
     void clickedBlockFillsPanel();
     void navigation();
     void singleBlockHasNoNeighbours();
@@ -82,6 +83,26 @@ private slots:
     void plainDigitsInEveryLocale_data();
     void plainDigitsInEveryLocale();
 };
+
+// The panel asks the block's editor for every edit and never writes the
+// block itself: a block no design holds stays as it is.
+void tst_textpanel::blockOfNoDesignStaysAsItIs()
+{
+    SampleDesign sample;
+    textpathitem* block = addText(sample, QStringLiteral("ABC"), 1, QStringLiteral(":STANDARD.mod"), QPointF(100, 150));
+    const mtp before = mtpFromBlock(block);
+    textprop panel;
+    panel.populatevalues(block, &sample.design);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    Ui::textprop* ui = panel.form();
+    typeValue(ui->txt_fontheight, QStringLiteral("8"));
+    typeValue(ui->txt_spacing, QStringLiteral("2"));
+    typeValue(ui->txt_x, QStringLiteral("30"));
+    typeValue(ui->txt_angle, QStringLiteral("45"));
+    typeText(ui->txt_marktext, QStringLiteral("XYZ"));
+    QVERIFY(mtpFromBlock(block) == before);
+}
 
 void tst_textpanel::formAsBuilt()
 {
@@ -232,13 +253,11 @@ void tst_textpanel::textEditsOnceForReturnAndFocusOut()
     QVERIFY(window);
     textprop* panel = openTextPanel(window.get(), 0);
     QVERIFY(panel);
-    QSignalSpy updates(panel, &textprop::UpdateTextItem);
     QLineEdit* field = panel->form()->txt_marktext;
     typeText(field, QStringLiteral("ABC"));
     // Leaving the field after Return changes nothing more.
     QTest::keyClick(field, Qt::Key_Tab);
     QVERIFY(!field->hasFocus());
-    QCOMPARE(updates.count(), 1);
     QCOMPARE(stackOf(window.get())->count(), 1);
     auto* block = blockAt<textpathitem>(window.get(), 0);
     QCOMPARE(block->CommandString(), QStringLiteral("ABC"));
@@ -247,7 +266,7 @@ void tst_textpanel::textEditsOnceForReturnAndFocusOut()
     // Typed, then committed by leaving the field.
     typeText(field, QStringLiteral("ABD"), false);
     QTest::keyClick(field, Qt::Key_Tab);
-    QCOMPARE(updates.count(), 2);
+    QCOMPARE(stackOf(window.get())->count(), 2);
     QCOMPARE(block->CommandString(), QStringLiteral("ABD"));
     // Basic Latin is the first range of the table.
     QCOMPARE(block->LanguageNumber(), 1);

@@ -139,12 +139,11 @@ class tst_barcodeprinterpanel : public QObject
         return nullptr;
     }
 
-    // Wired as the main window wires it: the panel's edits go to the canvas
-    // as undo steps, and the canvas's notices refresh the panel.
+    // Wired as the main window wires it: the canvas's notices refresh the
+    // panel (its edits go to the block's editor as undo steps).
     barcodeprinterDialog* panelFor(SideHost& host)
     {
         auto* panel = new barcodeprinterDialog(printerOf(host), host.design.get());
-        connect(panel, &barcodeprinterDialog::editRequested, host.view->editor, &designeditor::changebarcodeprinter);
         connect(host.view->editor, &designeditor::updatevalues, panel, [panel](baseblockentity* block, bool value) {
             if (value && block == panel->block())
                 panel->refreshvalues();
