@@ -1,5 +1,5 @@
-// Its texts are the machine session's messages, and are translated with
-// them.
+// What the counter read-back tells the user is the machine session's to say:
+// its texts are MachineSession's, with the translations made for them there.
 #include "counterreadback.h"
 
 #include <QWidget>
