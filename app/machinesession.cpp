@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include "commonviewfunc.h"
+#include "counterreadback.h"
 #include "createmachinexml.h"
 #include "custombox.h"
 #include "designobj.h"
@@ -41,9 +42,14 @@ MachineSession::MachineSession(PortMasterAllPorts* linkPort, MachineSessionHost*
     , host(windowHost)
     , window(parentWindow)
     , connector(new MachineConnector(linkPort, this))
+    , counters(new CounterReadBack(linkPort, windowHost, parentWindow, this))
 {
     connect(connector, &MachineConnector::failed, this,
             [this] { tell(tr("Unable to connect to the machine."), false, false); });
+    connect(counters, &CounterReadBack::layoutNeeded, this, &MachineSession::refreshTextBlocks);
+    connect(counters, &CounterReadBack::designShown, this, &MachineSession::countersShown);
+    connect(counters, &CounterReadBack::designMayGo, this, &MachineSession::sync);
+    connect(counters, &CounterReadBack::sendDropped, this, &MachineSession::clearPendingMachineActions);
     connectPort();
 }
 
@@ -75,10 +81,7 @@ void MachineSession::connectPort()
     connect(port, &PortMasterAllPorts::EmergencyStopped, this, &MachineSession::markingEmergencyStopped);
     connect(port, &PortMasterAllPorts::LinkFailure, this, &MachineSession::linkFailedForCycle);
     connect(port, &PortMasterAllPorts::MachineStatusChanged, this, &MachineSession::linkStateForCycle);
-    connect(port, &PortMasterAllPorts::CommandUnanswered, this, [this] {
-        if (awaitingcounters)
-            countersReadFailed();
-    });
+    connect(port, &PortMasterAllPorts::CommandUnanswered, counters, &CounterReadBack::readFailed);
     connect(port, &PortMasterAllPorts::MarkingUnanswered, this, [this](int silenceMs) {
         markingStopped(tr("Marking stopped: the machine sent no word for %1 seconds while marking. No counter was "
                           "stepped. Check the machine before marking again.")
@@ -161,7 +164,7 @@ void MachineSession::linkStateChanged()
         stopmachineretries();
         if (linkwasup) {
             linkwasup = false;
-            countersReadFailed();
+            counters->readFailed();
             clearPendingMachineActions();
             // A clean design makes way for a new one; unsaved changes, and
             // a design whose counters are not known, stay on show.

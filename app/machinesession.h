@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QString>
 
+class CounterReadBack;
 class DesignResender;
 class MachineConnector;
 class PortMasterAllPorts;
@@ -165,15 +166,8 @@ private:
     // An OK box over the window; critical or information.
     void tell(const QString& text, bool critical = false, bool okIsDefault = true);
 
-    // Counters after marking: asked for and not yet answered; asked for
-    // before a sync of the design whose counters were not known.
-    void readCountersAfterMarking();
-    void readCountersBeforeSync();
-    void countersReadFailed();
-    bool countersUnknownFor(designobj* design) const;
-    // A counter answer that a sync waits for: the design takes the
-    // machine's values, asking first when they would step back.
-    void takeCountersBeforeSync(const QByteArray& counterBytes);
+    // Counters read after marking are on show: a sync owed goes now.
+    void countersShown();
 
     QPointer<PortMasterAllPorts> port;
     MachineSessionHost* host = nullptr;
@@ -188,11 +182,8 @@ private:
     bool openpropertiesaftersetup = false;
     bool senddesignaftersetup = false;
 
-    bool awaitingcounters = false;
-    bool countersbeforesync = false;
-    // The design whose counters the machine stepped but that could not be
-    // read back: its next transfer waits for the machine's counters.
-    QString countersunknownfor;
+    // The machine's counters after marking, at open and before a sync.
+    CounterReadBack* counters = nullptr;
     bool markaftersync = false;
     bool simulateaftersync = false;
     bool syncowed = false;

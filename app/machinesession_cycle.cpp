@@ -1,6 +1,6 @@
 // The session's machine cycle: Sync, Mark and Simulate, the marking lock and
-// what happens when a run stops, counters after marking and before a sync,
-// and axis faults.
+// what happens when a run stops (the counters are stepped here or read back
+// through CounterReadBack), and axis faults.
 #include "machinesession.h"
 
 #include <QDebug>
@@ -9,6 +9,7 @@
 
 #include "barcodejob.h"
 #include "commonviewfunc.h"
+#include "counterreadback.h"
 #include "custombox.h"
 #include "designobj.h"
 #include "globals.h"
@@ -20,11 +21,6 @@
 namespace {
 
 const char UntitledName[] = "Untitled";
-
-bool isSymbolFont(int fontType)
-{
-    return fontType == 3 || fontType == 4;
-}
 
 QString barcodeFailure(int result)
 {
@@ -83,10 +79,10 @@ void MachineSession::sync()
         tell(tr("The design was not sent: the machine is not connected."));
         return;
     }
-    if (countersUnknownFor(design) && !port->lockedtoother) {
+    if (counters->areUnknownFor(design) && !port->lockedtoother) {
         // The machine stepped counters that never came back: they are
         // read before the design goes, so no serial is marked twice.
-        readCountersBeforeSync();
+        counters->readBeforeSync();
         return;
     }
 
@@ -261,111 +257,24 @@ void MachineSession::markingStatus(bool value)
     designobj* design = host->designOnShow();
     if (!design)
         return;
-    syncowed = false;
-    bool machineCounter = false;
-    const QList<baseblockentity*> blocks = design->blocks();
-    for (baseblockentity* block : blocks) {
-        auto* text = qobject_cast<textpathitem*>(block);
-        if (!text || !text->isCounterPresent())
-            continue;
-        if (isSymbolFont(text->TypeOfFont())) {
-            text->IncrementCounter();
-            syncowed = true;
-        } else {
-            machineCounter = true;
-        }
-    }
-    if (machineCounter)
-        readCountersAfterMarking();
+    // A symbol's counter is stepped here and the design sent again; the
+    // machine's own counters are read back first.
+    syncowed = CounterReadBack::stepSymbolCounters(design);
+    if (CounterReadBack::hasMachineCounters(design))
+        counters->readAfterMarking(design);
     else if (syncowed)
         sync();
 }
 
-bool MachineSession::countersUnknownFor(designobj* design) const
-{
-    return design && !countersunknownfor.isEmpty() && design->DesignName() == countersunknownfor;
-}
+bool MachineSession::areCountersUnknown() const { return counters->areUnknownFor(host->designOnShow()); }
 
-bool MachineSession::areCountersUnknown() const { return countersUnknownFor(host->designOnShow()); }
-
-void MachineSession::readCountersAfterMarking()
+void MachineSession::countersShown()
 {
-    designobj* design = host->designOnShow();
-    if (!port || !design)
-        return;
-    // Set first: a reply that never comes may end the link inside the call.
-    awaitingcounters = true;
-    countersbeforesync = false;
-    countersunknownfor = design->DesignName();
-    port->getcountervaluesfrommachine();
-}
-
-void MachineSession::readCountersBeforeSync()
-{
-    if (port->commandpending) {
-        clearPendingMachineActions();
-        tell(tr("The design was not sent: the machine is busy with another command. Please sync again."));
-        return;
+    qDebug() << "Sync Status" << (syncowed ? "true" : "false");
+    if (syncowed) {
+        syncowed = false;
+        sync();
     }
-    awaitingcounters = true;
-    countersbeforesync = true;
-    port->getcountervaluesfrommachine();
-}
-
-void MachineSession::countersReadFailed()
-{
-    if (!awaitingcounters)
-        return;
-    awaitingcounters = false;
-    countersbeforesync = false;
-    clearPendingMachineActions();
-    tell(tr("The machine's counters could not be read: it did not answer, or the link was lost. The design %1 "
-                  "stays on show, and its counters are read from the machine before it is sent again, so that no "
-                  "serial number is marked twice.")
-                   .arg(countersunknownfor),
-               true);
-}
-
-void MachineSession::takeCountersBeforeSync(const QByteArray& counterBytes)
-{
-    designobj* design = host->designOnShow();
-    if (!design || !countersUnknownFor(design)) {
-        clearPendingMachineActions();
-        return;
-    }
-    // The machine's values where they are ahead; a value that would step
-    // back means the machine holds another design (or was reset): the user
-    // decides.
-    // The first counter the machine's value would step back.
-    QPair<textpathitem*, int> behind(nullptr, 0);
-    for (const auto& counter : commonviewfunc::CounterValuesFor(design, counterBytes)) {
-        if (counter.second < counter.first->CurrentValue()) {
-            behind = counter;
-            break;
-        }
-    }
-    bool takeMachine = true;
-    if (behind.first) {
-        const int answer = custombox::showcustombox(
-            tr("The machine's counter of %1 stands at %2, behind this design's %3: the machine may hold another "
-               "design. Press Yes to keep this design's counters, or No to take the machine's.")
-                .arg(behind.first->NameinList())
-                .arg(behind.second)
-                .arg(behind.first->CurrentValue()),
-            QString(), tr("Yes"), tr("No"), 1000, window);
-        if (answer != 2 && answer != 3) {
-            clearPendingMachineActions();
-            return;
-        }
-        takeMachine = answer == 3;
-    }
-    if (takeMachine) {
-        commonviewfunc counters;
-        counters.AssignCounterValues(design, counterBytes);
-        refreshTextBlocks();
-    }
-    countersunknownfor.clear();
-    sync();
 }
 
 void MachineSession::markingStopped(const QString& why)

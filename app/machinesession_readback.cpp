@@ -15,6 +15,7 @@
 #include <QFileInfo>
 
 #include "commonviewfunc.h"
+#include "counterreadback.h"
 #include "createmachinexml.h"
 #include "designobj.h"
 #include "globals.h"
@@ -32,11 +33,6 @@ const char UntitledName[] = "Untitled";
 QString designFilePath(const QString& name)
 {
     return gDesignsFolder + name + QStringLiteral(".sim");
-}
-
-bool isSymbolFont(textpathitem* text)
-{
-    return text->TypeOfFont() == 3 || text->TypeOfFont() == 4;
 }
 
 } // namespace
@@ -137,14 +133,9 @@ void MachineSession::designNameReceived(const QByteArray& recdbytes)
         }
         // Counters the machine steps itself come from the machine first;
         // the design is shown when they arrive.
-        const QList<baseblockentity*> blocks = gDesign->blocks();
-        for (baseblockentity* block : blocks) {
-            auto* text = qobject_cast<textpathitem*>(block);
-            if (text && text->isCounterPresent() && !isSymbolFont(text)) {
-                if (port)
-                    port->getcountervaluesfrommachine();
-                return;
-            }
+        if (CounterReadBack::hasMachineCounters(gDesign)) {
+            counters->readAtOpen();
+            return;
         }
         host->showreadbackdesign();
         createmachinexml writer;
@@ -158,46 +149,7 @@ void MachineSession::designNameReceived(const QByteArray& recdbytes)
     tell(tr("The design %1 does not exist in this device, opened a new design instead.").arg(name));
 }
 
-void MachineSession::counterBytesReceived(const QByteArray& recdbytes)
-{
-    if (port)
-        port->commandpending = false;
-    awaitingcounters = false;
-    if (countersbeforesync) {
-        countersbeforesync = false;
-        takeCountersBeforeSync(recdbytes);
-        return;
-    }
-    // The machine's own values: whatever was not known is known now.
-    if (!recdbytes.isEmpty() && countersUnknownFor(gDesign))
-        countersunknownfor.clear();
-    // The machine steps its own counters: a design it held before holds
-    // the machine's values after, and nothing else changed.
-    const bool held = port && port->machineDesign().holds(gDesign);
-    if (!recdbytes.isEmpty()) {
-        commonviewfunc counters;
-        counters.AssignCounterValues(gDesign, recdbytes);
-        if (held)
-            port->machineDesign().confirmDesign(gDesign);
-    }
-    // The texts are laid out with their new values before the file is
-    // written, so it holds the marking strings and outlines of those values.
-    refreshTextBlocks();
-    const bool unsaved = !recdbytes.isEmpty() && !host->savecurrentdesign();
-    host->showreadbackdesign();
-    // New counter values that could not be written stay unsaved changes.
-    if (unsaved)
-        host->markDesignUnsaved();
-    {
-        createmachinexml writer;
-        writer.CreateSoftPrefXML(gSoftDefaults);
-    }
-    qDebug() << "Sync Status" << (syncowed ? "true" : "false");
-    if (syncowed) {
-        syncowed = false;
-        sync();
-    }
-}
+void MachineSession::counterBytesReceived(const QByteArray& recdbytes) { counters->take(recdbytes); }
 
 void MachineSession::logBytesReceived(const QByteArray& recdbytes)
 {

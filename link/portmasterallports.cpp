@@ -286,7 +286,7 @@ bool PortMasterAllPorts::ConntoSerialPort(QString myportname)
         return true;
     }
     if (serialport->isOpen())
-        serialport->close();
+        closeSerialPort();
     serialport->setPortName(myportname);
     serialport->setBaudRate(SerialBaud, QSerialPort::AllDirections);
     serialport->setDataBits(QSerialPort::Data8);
@@ -326,15 +326,15 @@ void PortMasterAllPorts::iptimeout()
     if (linktype == 0 && tcpsocket && tcpsocket->state() == QAbstractSocket::ConnectedState)
         tcpsocket->abort();
     else if (linktype == 1 && serialport && serialport->isOpen())
-        serialport->close();
+        closeSerialPort();
     initchecktimer->stop();
     emit ConnectionAttemptFail();
 }
 
 void PortMasterAllPorts::disconnected()
 {
-    // Called as the serial port is about to close: the sender stops after
-    // the byte it is writing, before the port goes.
+    // The serial sender has stopped already (closeSerialPort); nothing
+    // queued since is sent.
     pacer->cancel();
     if (switchOffAwaited) {
         // The machine closed the link itself before it answered the
@@ -361,7 +361,16 @@ void PortMasterAllPorts::DisconnectPort()
     if (linktype == 0 && tcpsocket && tcpsocket->state() == QAbstractSocket::ConnectedState)
         tcpsocket->abort();
     else if (linktype == 1 && serialport && serialport->isOpen())
-        serialport->close();
+        closeSerialPort();
+}
+
+void PortMasterAllPorts::closeSerialPort()
+{
+    // The port's descriptor is closed before the port tells it is about to
+    // close: the sender stops first, so that no byte goes to a closed
+    // descriptor, or to another file that has taken its number since.
+    pacer->cancel();
+    serialport->close();
 }
 
 void PortMasterAllPorts::serialerror(QSerialPort::SerialPortError error)

@@ -166,6 +166,7 @@ private:
     bool attemptConnection(const QString& host, quint16 port);
     void startNextAttemptTimer(bool attempted);
     void clearLinkState();
+    void closeSerialPort();
     void drain();
     void scheduleProcessing();
     void expectReply(int milliseconds, const QString& unanswered = QString());

@@ -76,7 +76,7 @@ void SerialPacer::enqueue(int fd, const QByteArray& bytes, std::function<void()>
     {
         std::lock_guard<std::mutex> lock(mutex);
         cancelled.store(false);
-        queue.push_back(Batch { fd, bytes, id, byteTimeNs + quietNs, quietNs });
+        queue.push_back(Batch { fd, bytes, id, byteTimeNs + quietNs, quietNs, round });
         if (!worker.joinable())
             worker = std::thread([this] { run(); });
     }
@@ -109,6 +109,9 @@ void SerialPacer::cancel()
     }
     callbacks.clear();
     waitIdle();
+    // A failure the thread reported on the way out waits in the event queue:
+    // it is dropped when it arrives.
+    ++round;
 }
 
 void SerialPacer::waitUntil(qint64 deadlineNs) const
@@ -197,10 +200,13 @@ void SerialPacer::run()
             queue.clear();
         idle.notify_all();
         const quint64 id = batch.id;
+        const quint64 batchRound = batch.round;
         if (written)
             QMetaObject::invokeMethod(this, [this, id] { batchDone(id); }, Qt::QueuedConnection);
         else if (!reason.isEmpty())
-            QMetaObject::invokeMethod(this, [this, reason] {
+            QMetaObject::invokeMethod(this, [this, reason, batchRound] {
+                if (batchRound != round)
+                    return;
                 callbacks.clear();
                 emit failed(reason);
             }, Qt::QueuedConnection);

@@ -37,7 +37,10 @@ public:
     // is queued, or by a port that takes nothing for a second).
     void finish();
     // Drops what is still queued, stops after the byte being written and
-    // waits for the thread: the descriptor may then be closed.
+    // waits for the thread: the descriptor may then be closed. Nothing
+    // queued before is reported after, not even a write that had already
+    // failed: that failure belonged to the port being closed, and must not
+    // end the next one opened.
     void cancel();
 
     // The shortest quiet time seen between the return of one byte's write
@@ -63,6 +66,7 @@ private:
         quint64 id = 0;
         qint64 periodNs = 0;
         qint64 quietNs = 0;
+        quint64 round = 0;
     };
 
     void run();
@@ -85,6 +89,7 @@ private:
     qint64 byteTimeNs = 0;
     qint64 quietNs = 800000;
     quint64 nextId = 0;
+    quint64 round = 0;  // the caller's thread only: one more at every cancel
     qint64 lastWriteStart = 0;  // the worker's only
     qint64 lastWriteEnd = 0;  // the worker's only
 };

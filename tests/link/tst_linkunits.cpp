@@ -1,7 +1,13 @@
 // The link's pieces that need no machine: command bytes, the setup record,
-// the reply parser, this computer's identifier, the loopback guard and the
-// retry loop that sends again what a busy machine refused.
+// the reply parser, this computer's identifier, the loopback guard, the
+// retry loop that sends again what a busy machine refused, and the serial
+// sender's failures.
 #include <QtTest>
+
+#include <cerrno>
+#include <cstring>
+#include <pty.h>
+#include <unistd.h>
 
 #include "deviceidentifier.h"
 #include "globals.h"
@@ -11,6 +17,7 @@
 #include "machinetype.h"
 #include "replyparser.h"
 #include "retryloop.h"
+#include "serialpacer.h"
 #include "testsupport.h"
 
 Q_DECLARE_METATYPE(QList<QByteArray>)
@@ -126,6 +133,9 @@ private slots:
     void retryLoopStopped();
     void retryLoopStoppedOrRestartedByItsTry_data();
     void retryLoopStoppedOrRestartedByItsTry();
+
+    void writeFailureOfAPortClosedSince_data();
+    void writeFailureOfAPortClosedSince();
 };
 
 void tst_linkunits::makePoint_data()
@@ -639,6 +649,43 @@ void tst_linkunits::retryLoopStoppedOrRestartedByItsTry()
     QCoreApplication::processEvents();
     QCOMPARE(first, 1);
     QCOMPARE(gaveUp.count(), 0);
+}
+
+void tst_linkunits::writeFailureOfAPortClosedSince_data()
+{
+    QTest::addColumn<bool>("closedSince");
+    QTest::newRow("port still open: told") << false;
+    QTest::newRow("port closed since: not told") << true;
+}
+
+// A pseudo-terminal whose other side has gone (a cable pulled) fails every
+// write with an input/output error on the sender's thread; the failure is
+// told from the event loop. When the port has been closed in the meantime
+// (the sender cancelled), it is the closed port's, and must not end the
+// next port the program opens.
+void tst_linkunits::writeFailureOfAPortClosedSince()
+{
+    QFETCH(bool, closedSince);
+    int master = -1;
+    int slave = -1;
+    QCOMPARE(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+    ::close(master);
+
+    SerialPacer pacer;
+    pacer.setPacing(0, 0);
+    QSignalSpy failed(&pacer, &SerialPacer::failed);
+    bool done = false;
+    pacer.enqueue(slave, QByteArray("\x81\x81", 2), [&done] { done = true; });
+    // The write has failed and its report waits in the event queue.
+    pacer.finish();
+    if (closedSince)
+        pacer.cancel();
+    ::close(slave);
+    QCoreApplication::sendPostedEvents();
+    QVERIFY(!done);
+    QCOMPARE(failed.count(), closedSince ? 0 : 1);
+    if (!closedSince)
+        QCOMPARE(failed.at(0).at(0).toString(), QString::fromLocal8Bit(strerror(EIO)));
 }
 
 QTEST_GUILESS_MAIN(tst_linkunits)

@@ -675,12 +675,19 @@ private slots:
         QVERIFY(!port->isReceivingDesign());
 
         // A new connection starts clean (a dropped pseudo-terminal comes
-        // back under a new name).
+        // back under a new name), and nothing the old one left behind (a
+        // write that failed on it as it went) ends it: it takes commands.
         if (link == QLatin1String("pty"))
             emulator->ptyPath = emulator->take(QStringLiteral("PTY ")).mid(4);
+        failure.clear();
         QVERIFY(connectOver(link));
         QVERIFY(!port->commandpending);
         QVERIFY(!port->isReceivingDesign());
+        QSignalSpy battery(port, &PortMasterAllPorts::SendBatreading);
+        port->gethebatteryreading();
+        QVERIFY(waitFor(battery, 3000));
+        QVERIFY(port->initialised);
+        QCOMPARE(failure.count(), 0);
     }
 
     void linkLostWhileMarkingStartsIdle()

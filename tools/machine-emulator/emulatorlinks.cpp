@@ -1,5 +1,6 @@
 #include "emulatorlinks.h"
 
+#include <QFile>
 #include <QHostAddress>
 #include <QSocketNotifier>
 #include <QTcpServer>
@@ -115,7 +116,7 @@ PtyLink::~PtyLink()
 bool PtyLink::open()
 {
     char name[256] = {};
-    if (openpty(&master, &slave, name, nullptr, nullptr) != 0)
+    if (!links.isValid() || openpty(&master, &slave, name, nullptr, nullptr) != 0)
         return false;
     // Raw bytes both ways: no echo, no line editing, no translation.
     termios settings {};
@@ -124,7 +125,11 @@ bool PtyLink::open()
         tcsetattr(slave, TCSANOW, &settings);
     }
     fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
-    path = QString::fromLocal8Bit(name);
+    path = links.filePath(QStringLiteral("tty%1").arg(++opened));
+    if (!QFile::link(QString::fromLocal8Bit(name), path)) {
+        closeAll();
+        return false;
+    }
     notifier = new QSocketNotifier(master, QSocketNotifier::Read, this);
     connect(notifier, &QSocketNotifier::activated, this, &PtyLink::readMaster);
     machine->attach(this);
@@ -201,6 +206,9 @@ void PtyLink::closeAll()
     if (slave >= 0)
         ::close(slave);
     master = slave = -1;
+    if (!path.isEmpty())
+        QFile::remove(path);
+    path.clear();
 }
 
 void PtyLink::dropLink()

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QTemporaryDir>
 
 class EmulatedMachine;
 class QSocketNotifier;
@@ -58,8 +59,14 @@ private:
 };
 
 // A pseudo-terminal standing in for the USB cable: the program opens the
-// slave side by its path. Dropping it closes the master, as a cable pulled
-// out would, and opens a fresh one under a new path.
+// slave side by a path of the emulator's own (a link to it). Dropping it
+// closes the master and removes the path, as a cable pulled out would, and
+// opens a fresh one under a new path.
+//
+// The system gives a pseudo-terminal's number out again as soon as it is
+// free, while the serial port lock that another program took under that
+// number may still stand for a moment: a path of its own keeps every other
+// program's lock off this one.
 class PtyLink : public EmulatorLink
 {
     Q_OBJECT
@@ -83,6 +90,8 @@ private:
     EmulatedMachine* machine;
     int master = -1;
     int slave = -1;
+    QTemporaryDir links;
+    int opened = 0;
     QString path;
     QSocketNotifier* notifier = nullptr;
     qint64 lastSingleReadNs = -1;

@@ -1,0 +1,197 @@
+// What the counter read-back tells the user is the machine session's to say:
+// its texts are MachineSession's, with the translations made for them there.
+#include "counterreadback.h"
+
+#include <QWidget>
+
+#include "commonviewfunc.h"
+#include "createmachinexml.h"
+#include "custombox.h"
+#include "designobj.h"
+#include "globals.h"
+#include "machinesession.h"
+#include "messagebox.h"
+#include "portmasterallports.h"
+#include "softwaredefaults.h"
+#include "textpathitem.h"
+
+namespace {
+
+bool isSymbolFont(textpathitem* text)
+{
+    return text->TypeOfFont() == 3 || text->TypeOfFont() == 4;
+}
+
+} // namespace
+
+CounterReadBack::CounterReadBack(PortMasterAllPorts* linkPort, MachineSessionHost* windowHost, QWidget* parentWindow,
+                                 QObject* parent)
+    : QObject(parent)
+    , port(linkPort)
+    , host(windowHost)
+    , window(parentWindow)
+{
+}
+
+bool CounterReadBack::hasMachineCounters(designobj* design)
+{
+    if (!design)
+        return false;
+    const QList<baseblockentity*> blocks = design->blocks();
+    for (baseblockentity* block : blocks) {
+        auto* text = qobject_cast<textpathitem*>(block);
+        if (text && text->isCounterPresent() && !isSymbolFont(text))
+            return true;
+    }
+    return false;
+}
+
+bool CounterReadBack::stepSymbolCounters(designobj* design)
+{
+    bool stepped = false;
+    const QList<baseblockentity*> blocks = design ? design->blocks() : QList<baseblockentity*>();
+    for (baseblockentity* block : blocks) {
+        auto* text = qobject_cast<textpathitem*>(block);
+        if (text && text->isCounterPresent() && isSymbolFont(text)) {
+            text->IncrementCounter();
+            stepped = true;
+        }
+    }
+    return stepped;
+}
+
+void CounterReadBack::tell(const QString& text, bool critical)
+{
+    messagebox::tell(window, critical ? QMessageBox::Critical : QMessageBox::Information, text);
+}
+
+void CounterReadBack::readAtOpen()
+{
+    if (port)
+        port->getcountervaluesfrommachine();
+}
+
+void CounterReadBack::readAfterMarking(designobj* design)
+{
+    if (!port || !design)
+        return;
+    // Set first: a reply that never comes may end the link inside the call.
+    asked = Question::AfterMarking;
+    unknownFor = design->DesignName();
+    port->getcountervaluesfrommachine();
+}
+
+void CounterReadBack::readBeforeSync()
+{
+    if (!port)
+        return;
+    if (port->commandpending) {
+        emit sendDropped();
+        tell(MachineSession::tr("The design was not sent: the machine is busy with another command. Please sync "
+                                "again."),
+             false);
+        return;
+    }
+    asked = Question::BeforeSync;
+    port->getcountervaluesfrommachine();
+}
+
+void CounterReadBack::readFailed()
+{
+    if (asked == Question::None)
+        return;
+    asked = Question::None;
+    emit sendDropped();
+    tell(MachineSession::tr("The machine's counters could not be read: it did not answer, or the link was lost. "
+                            "The design %1 stays on show, and its counters are read from the machine before it is "
+                            "sent again, so that no serial number is marked twice.")
+             .arg(unknownFor),
+         true);
+}
+
+bool CounterReadBack::areUnknownFor(designobj* design) const
+{
+    return design && !unknownFor.isEmpty() && design->DesignName() == unknownFor;
+}
+
+void CounterReadBack::take(const QByteArray& counterBytes)
+{
+    if (port)
+        port->commandpending = false;
+    const Question question = asked;
+    asked = Question::None;
+    if (question == Question::BeforeSync)
+        takeBeforeSync(counterBytes);
+    else
+        showDesignWith(counterBytes);
+}
+
+void CounterReadBack::showDesignWith(const QByteArray& counterBytes)
+{
+    const bool answered = !counterBytes.isEmpty();
+    // The machine's own values: whatever was not known is known now.
+    if (answered && areUnknownFor(gDesign))
+        unknownFor.clear();
+    // The machine steps its own counters: a design it held before holds
+    // the machine's values after, and nothing else changed.
+    const bool held = port && port->machineDesign().holds(gDesign);
+    if (answered) {
+        commonviewfunc counters;
+        counters.AssignCounterValues(gDesign, counterBytes);
+        if (held)
+            port->machineDesign().confirmDesign(gDesign);
+    }
+    emit layoutNeeded();
+    const bool unsaved = answered && !host->savecurrentdesign();
+    host->showreadbackdesign();
+    // New counter values that could not be written stay unsaved changes.
+    if (unsaved)
+        host->markDesignUnsaved();
+    {
+        createmachinexml writer;
+        writer.CreateSoftPrefXML(gSoftDefaults);
+    }
+    emit designShown();
+}
+
+void CounterReadBack::takeBeforeSync(const QByteArray& counterBytes)
+{
+    designobj* design = host->designOnShow();
+    if (!design || !areUnknownFor(design)) {
+        emit sendDropped();
+        return;
+    }
+    // The machine's values where they are ahead; a value that would step
+    // back means the machine holds another design (or was reset): the user
+    // decides.
+    QPair<textpathitem*, int> behind(nullptr, 0);
+    for (const auto& counter : commonviewfunc::CounterValuesFor(design, counterBytes)) {
+        if (counter.second < counter.first->CurrentValue()) {
+            behind = counter;
+            break;
+        }
+    }
+    bool takeMachine = true;
+    if (behind.first) {
+        const int answer = custombox::showcustombox(
+            MachineSession::tr("The machine's counter of %1 stands at %2, behind this design's %3: the machine may "
+                               "hold another design. Press Yes to keep this design's counters, or No to take the "
+                               "machine's.")
+                .arg(behind.first->NameinList())
+                .arg(behind.second)
+                .arg(behind.first->CurrentValue()),
+            QString(), MachineSession::tr("Yes"), MachineSession::tr("No"), 1000, window);
+        if (answer != 2 && answer != 3) {
+            emit sendDropped();
+            return;
+        }
+        takeMachine = answer == 3;
+    }
+    if (takeMachine) {
+        commonviewfunc counters;
+        counters.AssignCounterValues(design, counterBytes);
+        emit layoutNeeded();
+    }
+    unknownFor.clear();
+    emit designMayGo();
+}

@@ -1,0 +1,84 @@
+#ifndef COUNTERREADBACK_H
+#define COUNTERREADBACK_H
+
+#include <QByteArray>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class MachineSessionHost;
+class PortMasterAllPorts;
+class QWidget;
+class designobj;
+
+// The machine's own counters, read back for the machine session: for a
+// design opened from the machine's design name, after a run that stepped
+// them, and before a design whose stepped counters never came back is sent
+// again, so that no serial number is marked twice.
+//
+// It keeps two things and nothing else: the question put to the machine and
+// not yet answered, and the design (by its file's name) whose counters the
+// machine stepped but that were not read back. What follows for the cycle
+// it reports as signals, emitted before anything it shows, in the order the
+// session must act.
+class CounterReadBack : public QObject
+{
+    Q_OBJECT
+public:
+    // window parents the boxes; host shows the design.
+    CounterReadBack(PortMasterAllPorts* port, MachineSessionHost* host, QWidget* window,
+                    QObject* parent = nullptr);
+
+    // Text counters the machine steps itself: a symbol's counter is
+    // stepped on this computer instead.
+    static bool hasMachineCounters(designobj* design);
+    // Steps the symbols' counters after a run; true when one was stepped
+    // (the design then differs from the machine's).
+    static bool stepSymbolCounters(designobj* design);
+
+    // A design opened from the machine's design name: it is shown once its
+    // values arrive. A read that fails here is told by the link itself.
+    void readAtOpen();
+    // A run of design ended: the machine stepped its counters, which stay
+    // unknown until they are read back.
+    void readAfterMarking(designobj* design);
+    // The design on show, whose counters are unknown, is about to go to
+    // the machine: its counters are read first. A busy machine is told and
+    // nothing waits.
+    void readBeforeSync();
+    // The command got no answer, or the link went: a read after marking or
+    // before a sync is told as failed; the counters stay unknown.
+    void readFailed();
+    // The machine's answer (empty when it had none).
+    void take(const QByteArray& counterBytes);
+
+    // True while design has counters the machine stepped but that were not
+    // read back: its next transfer waits for the machine's counters.
+    bool areUnknownFor(designobj* design) const;
+
+signals:
+    // The text blocks are laid out again with the values taken (the file
+    // is written after, so it holds their marking strings).
+    void layoutNeeded();
+    // Counters read at open or after a run are on show (and saved).
+    void designShown();
+    // The counters a sync waited for are known: the design may go.
+    void designMayGo();
+    // Nothing that waited on the counters goes to the machine.
+    void sendDropped();
+
+private:
+    void takeBeforeSync(const QByteArray& counterBytes);
+    void showDesignWith(const QByteArray& counterBytes);
+    void tell(const QString& text, bool critical);
+
+    enum class Question { None, AfterMarking, BeforeSync };
+
+    QPointer<PortMasterAllPorts> port;
+    MachineSessionHost* host = nullptr;
+    QWidget* window = nullptr;
+    Question asked = Question::None;
+    QString unknownFor;
+};
+
+#endif
