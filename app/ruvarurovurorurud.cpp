@@ -16,6 +16,7 @@
 #include "accessiblenames.h"
 #include "accessiblenaming.h"
 #include "createmachinexml.h"
+#include "designfilesession.h"
 #include "designobj.h"
 #include "devicesize.h"
 #include "globals.h"
@@ -69,6 +70,7 @@ RuvarUrovUrorurud::RuvarUrovUrorurud(QWidget* parent)
 
     view = createCanvasView();
     panels = createPanelHost();
+    files = new DesignFileSession(this, view, undogroup, session, panels);
     undogroup->addStack(view->editor->undostack);
     undogroup->setActiveStack(view->editor->undostack);
     on_canUndoChanged(undogroup->canUndo());
@@ -108,7 +110,6 @@ RuvarUrovUrorurud::RuvarUrovUrorurud(QWidget* parent)
 
     ui->actionQuit->setVisible(true);
     ui->actionwifiscan->setVisible(false);
-    saveallowed = true;
 
     // The jog step follows the unit; the preferences file is written only
     // when that changes it, so a start leaves an unchanged data folder alone.

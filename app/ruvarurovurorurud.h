@@ -25,6 +25,7 @@ class qRuler;
 class rapidscroll;
 class designobj;
 class Dialog;
+class DesignFileSession;
 class DesignResender;
 class showmachprop;
 namespace Ui {
@@ -50,17 +51,14 @@ public:
     rapidscroll* sideArea() const { return sidearea; }
     mylistofblocks* blockList() const;
     baseblockentity* selectedBlock() const;
-    bool isSaveAllowed() const { return saveallowed; }
+    // False while an opened design is still being shown.
+    bool isSaveAllowed() const;
     double sideAreaWidthLimit() const { return sidewidthlimit; }
     double sideAreaHeightLimit() const { return sideheightlimit; }
 
-    // Every path that replaces the current design asks here first: when
-    // the undo group is not clean the user is asked whether to save it.
-    // True: go on (clean, saved, or discarded on "No"); false: the design
-    // stays (a closed box, or a save that failed).
+    // The question before the design on show is replaced, and saving it
+    // under its name: the design file session's.
     bool maySetAsideDesign() override;
-    // Writes the current design to its file in the Designs folder; false
-    // when nothing was written (the user was told why).
     bool savecurrentdesign() override;
 
     // The touch scroll-bar look of the side area.
@@ -181,22 +179,16 @@ private:
     QGridLayout* gridlayout = nullptr;
     rapidscroll* sidearea = nullptr;
 
-    bool saveallowed = false;
     bool portrait = false;
     double sidewidthlimit = 0.0;
     double sideheightlimit = 0.0;
     SidePanelHost* panels = nullptr;
 
-    // Design files: new designs, the design manager and opening, saving,
-    // saving under a new name, and quitting.
+    // Design files, forwarded to the design file session
+    // (ruvarurovurorurud_files.cpp).
 public slots:
     void createnewdesign() override;
-    // True when the design file was written; false when the user gave no
-    // usable name, kept the existing file, or the file could not be written
-    // (the user was told why).
     bool savecurrentdialog() override;
-    // A design file to open, or "" to let the user choose in the design
-    // manager. The current design is replaced only when the file was read.
     void opendesigns(QString path);
 
 public:
@@ -209,22 +201,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    bool writeCurrentDesign();
-    // Gives a design read from path the name of its file; what the user is
-    // to be told when the name stored inside differed (empty otherwise).
-    QString nameDesignAfterFile(designobj* design, const QString& path);
-    // The guard, then (forgetOnMachine) the named design's file is told the
-    // machine no longer holds it. False: the current design stays.
-    bool setAsideCurrentDesign(bool forgetOnMachine);
-    // Closes the design on show and shows this one in its place.
-    void showDesign(designobj* design);
-    void closeSideArea();
-    void storeCurrentDesignName();
-    bool confirmQuit();
-    void tell(const QString& text, bool critical);
-
-    QPointer<Dialog> designmanager;
-    bool leaving = false;
+    DesignFileSession* files = nullptr;
     // --- The machine side, forwarded to the session (ruvarurovurorurud_machine.cpp) ---
 public:
     void clearPendingMachineActions();

@@ -9,18 +9,12 @@
 #include <QUndoGroup>
 #include <QUndoStack>
 
-#include "commonfunctions.h"
-#include "designobj.h"
-#include "globals.h"
-#include "linecurvepathitem.h"
 #include "designeditor.h"
+#include "designobj.h"
 #include "mymainscene.h"
 #include "mymainview.h"
 #include "progressbar.h"
 #include "rapidscroll.h"
-#include "readallxml.h"
-#include "softwaredefaults.h"
-#include "textpathitem.h"
 #include "ui_ruvarurovurorurud.h"
 
 namespace {
@@ -84,43 +78,6 @@ void RuvarUrovUrorurud::clearDesignHistory()
 }
 
 void RuvarUrovUrorurud::markDesignUnsaved() { view->editor->undostack->resetClean(); }
-
-void RuvarUrovUrorurud::showBlocksReadBack()
-{
-    view->mainscene->designname = gDesign->DesignName();
-    const QList<baseblockentity*> blocks = gDesign->blocks();
-    for (baseblockentity* block : blocks) {
-        if (auto* text = qobject_cast<textpathitem*>(block)) {
-            view->editor->addtextobject(text);
-        } else if (auto* path = qobject_cast<linecurvepathitem*>(block)) {
-            if (path->TypeofBlock() == CommonFunctions::Vector)
-                view->editor->addvectorblock(path);
-            else if (path->TypeofBlock() == CommonFunctions::Point)
-                view->editor->addpointblock(path);
-        }
-    }
-    view->mainscene->clearSelection();
-    view->mainscene->update();
-}
-
-bool RuvarUrovUrorurud::readDesignFile(const QString& path)
-{
-    readallxml reader;
-    return reader.readdesignxml(path, gDesign, view->editor, true);
-}
-
-void RuvarUrovUrorurud::showreadbackdesign()
-{
-    session->stopResending();
-    view->editor->adddesignblkstoscene(gDesign);
-    view->mainscene->designname = gDesign->DesignName();
-    view->editor->initialiseundostack();
-    view->mainscene->update();
-    undogroup->addStack(view->editor->undostack);
-    undogroup->setActiveStack(view->editor->undostack);
-    if (gSoftDefaults)
-        gSoftDefaults->CurrentDesign = gDesign->DesignName();
-}
 
 void RuvarUrovUrorurud::repaintDesign() { view->mainscene->update(); }
 

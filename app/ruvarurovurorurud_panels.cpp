@@ -101,5 +101,3 @@ void RuvarUrovUrorurud::on_actionListview_triggered(bool) { panels->showList(); 
 void RuvarUrovUrorurud::listclicked(QModelIndex index) { panels->listclicked(index); }
 
 void RuvarUrovUrorurud::listitemdropped(int from, int to) { panels->listitemdropped(from, to); }
-
-void RuvarUrovUrorurud::closeSideArea() { panels->closeArea(); }
