@@ -15,16 +15,13 @@
 #include "sidepanelhost.h"
 
 class QAction;
-class QBoxLayout;
 class QCloseEvent;
-class QGridLayout;
-class QScrollArea;
 class QUndoGroup;
 class mymainview;
-class qRuler;
 class rapidscroll;
 class designobj;
 class Dialog;
+class CanvasHost;
 class DesignFileSession;
 class DesignResender;
 class showmachprop;
@@ -48,21 +45,17 @@ public:
     QAction* quitAction() const;
     Ui::RuvarUrovUrorurud* form() const { return ui; }
     QUndoGroup* undoGroup() const { return undogroup; }
-    rapidscroll* sideArea() const { return sidearea; }
+    rapidscroll* sideArea() const;
     mylistofblocks* blockList() const;
     baseblockentity* selectedBlock() const;
     // False while an opened design is still being shown.
     bool isSaveAllowed() const;
-    double sideAreaWidthLimit() const { return sidewidthlimit; }
-    double sideAreaHeightLimit() const { return sideheightlimit; }
+    double sideAreaWidthLimit() const;
 
     // The question before the design on show is replaced, and saving it
     // under its name: the design file session's.
     bool maySetAsideDesign() override;
     bool savecurrentdesign() override;
-
-    // The touch scroll-bar look of the side area.
-    static QString sideAreaStyleSheet();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -133,18 +126,13 @@ public slots:
 
     // --- Block selection and property panels ---
 public:
-    // The panels that other parts of the program provide.
-    using OtherPanel = SidePanelHost::OtherPanel;
     // The jog mode, as the jog action sets and clears it.
     bool isJogActive() const;
     void setJogActive(bool on);
     // The panel the side area shows now, or null.
     QWidget* currentPanel() const;
 private:
-    // The side-panel host's, for the window's other rooms.
-    QWidget* makeOtherPanel(OtherPanel kind, baseblockentity* block);
-    void showPanel(QWidget* panel);
-    void dropPanel();
+    // The panel goes first, then the side area.
     void removeSideArea();
     // --- end of block selection and property panels ---
 
@@ -156,32 +144,12 @@ private:
     // Maps a size number to its style sheet and applies it to the
     // application when its text differs from the one in use.
     void applySheetForSizeNumber(int sizeNumber);
-    // Arms or disarms the canvas for one of the placing tools.
-    void armtool(QAction* tool, int mode, bool setoptions, bool circular, bool datamatrix, bool qrcode);
-    void disarmtools();
-    QList<QAction*> toolActions() const;
-    // The side area, made on first use.
-    rapidscroll* ensureSideArea();
-    void showSideArea();
-    void fitMarkingWindow();
-
-    // Jog panel.
-    class basegraphicentity* jogTarget() const;
 
     Ui::RuvarUrovUrorurud* ui = nullptr;
     mymainview* view = nullptr;
-    qRuler* topruler = nullptr;
-    qRuler* sideruler = nullptr;
-    qRuler* cornerruler = nullptr;
     QUndoGroup* undogroup = nullptr;
-    QScrollArea* canvasarea = nullptr;
-    QBoxLayout* sidelayout = nullptr;
-    QGridLayout* gridlayout = nullptr;
-    rapidscroll* sidearea = nullptr;
+    CanvasHost* centre = nullptr;
 
-    bool portrait = false;
-    double sidewidthlimit = 0.0;
-    double sideheightlimit = 0.0;
     SidePanelHost* panels = nullptr;
 
     // Design files, forwarded to the design file session

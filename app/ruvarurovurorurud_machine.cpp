@@ -9,6 +9,7 @@
 #include <QUndoGroup>
 #include <QUndoStack>
 
+#include "canvashost.h"
 #include "designeditor.h"
 #include "designobj.h"
 #include "mymainscene.h"
@@ -115,8 +116,8 @@ void RuvarUrovUrorurud::showDisplayMode() { ChangeDisplayMode(); }
 
 void RuvarUrovUrorurud::lockForMarking(bool locked)
 {
-    if (sidearea)
-        sidearea->setEnabled(!locked);
+    if (rapidscroll* area = centre->sideArea())
+        area->setEnabled(!locked);
     ui->toolBar->setEnabled(!locked);
     ui->drawtoobar->setEnabled(!locked);
     view->makeallitemsSelectable(!locked);
@@ -130,16 +131,17 @@ void RuvarUrovUrorurud::DisplayProgress(int value, bool istotal, QString heading
         return;
     }
     if (!istotal) {
-        if (auto* form = sidearea ? qobject_cast<progressbar*>(sidearea->widget()) : nullptr)
+        rapidscroll* area = centre->sideArea();
+        if (auto* form = area ? qobject_cast<progressbar*>(area->widget()) : nullptr)
             form->Setvalueofprogress(value);
         return;
     }
     removeSideArea();
-    ensureSideArea();
-    sidearea->setEnabled(!session->isLockedForMarking());
+    rapidscroll* area = centre->ensureSideArea();
+    area->setEnabled(!session->isLockedForMarking());
     auto* form = new progressbar;
     form->setObjectName(QStringLiteral("progressform"));
     form->initprogress(value, heading);
-    sidearea->setWidget(form);
-    sidearea->show();
+    area->setWidget(form);
+    area->show();
 }

@@ -49,6 +49,13 @@
     </message>
 </context>
 <context>
+    <name>CanvasHost</name>
+    <message>
+        <source>Start Switch Block added to the Design.</source>
+        <translation>Startschalter-Block zum Design hinzugefügt.</translation>
+    </message>
+</context>
+<context>
     <name>DesignFileSession</name>
     <message>
         <source>The current design has changes that are not saved. Do you want to save them?</source>
@@ -875,10 +882,6 @@ Stattdessen wurde ein neues Design geöffnet.</translation>
     <message>
         <source>Design canvas</source>
         <translation>Designfläche</translation>
-    </message>
-    <message>
-        <source>Start Switch Block added to the Design.</source>
-        <translation>Startschalter-Block zum Design hinzugefügt.</translation>
     </message>
 </context>
 <context>

@@ -49,6 +49,13 @@
     </message>
 </context>
 <context>
+    <name>CanvasHost</name>
+    <message>
+        <source>Start Switch Block added to the Design.</source>
+        <translation>Bloque de interruptor de inicio añadido al diseño.</translation>
+    </message>
+</context>
+<context>
     <name>DesignFileSession</name>
     <message>
         <source>The current design has changes that are not saved. Do you want to save them?</source>
@@ -875,10 +882,6 @@ Se abrió un diseño nuevo en su lugar.</translation>
     <message>
         <source>Design canvas</source>
         <translation>Lienzo del diseño</translation>
-    </message>
-    <message>
-        <source>Start Switch Block added to the Design.</source>
-        <translation>Bloque de interruptor de inicio añadido al diseño.</translation>
     </message>
 </context>
 <context>

@@ -49,6 +49,13 @@
     </message>
 </context>
 <context>
+    <name>CanvasHost</name>
+    <message>
+        <source>Start Switch Block added to the Design.</source>
+        <translation>Bloc d'interrupteur de départ ajouté au dessin.</translation>
+    </message>
+</context>
+<context>
     <name>DesignFileSession</name>
     <message>
         <source>The current design has changes that are not saved. Do you want to save them?</source>
@@ -91,7 +98,7 @@
     <message>
         <source>Some Problem in opening the Design %1. 
 The current design stays open.</source>
-        <translation>Problème à l'ouverture du dessin %1. 
+        <translation>Problème à l&apos;ouverture du dessin %1. 
 Le dessin actuel reste ouvert.</translation>
     </message>
     <message>
@@ -106,7 +113,7 @@ Le dessin actuel reste ouvert.</translation>
     </message>
     <message>
         <source>Current Design has a barcode block. The barcode block has a counter. A counter will not work in standalone working. You are required to keep this device continously connected to the machine and use marking command from screen for counter to work.</source>
-        <translation>Le dessin actuel contient un bloc code-barres. Ce bloc code-barres a un compteur. Un compteur ne fonctionne pas en mode autonome. Vous devez garder cet appareil connecté en permanence à la machine et lancer le marquage depuis l'écran pour que le compteur fonctionne.</translation>
+        <translation>Le dessin actuel contient un bloc code-barres. Ce bloc code-barres a un compteur. Un compteur ne fonctionne pas en mode autonome. Vous devez garder cet appareil connecté en permanence à la machine et lancer le marquage depuis l&apos;écran pour que le compteur fonctionne.</translation>
     </message>
     <message>
         <source>The Current Design needs to be Synced. Press Yes to Discard the changes and disconnect the machine or Press No to Sync the design with machine and then again disconnect.</source>
@@ -118,7 +125,7 @@ Le dessin actuel reste ouvert.</translation>
     </message>
     <message>
         <source>Confirm Application Close</source>
-        <translation>Confirmer la fermeture de l'application</translation>
+        <translation>Confirmer la fermeture de l&apos;application</translation>
     </message>
 </context>
 <context>
@@ -875,10 +882,6 @@ Un nouveau dessin a été ouvert à la place.</translation>
     <message>
         <source>Design canvas</source>
         <translation>Zone du dessin</translation>
-    </message>
-    <message>
-        <source>Start Switch Block added to the Design.</source>
-        <translation>Bloc d&apos;interrupteur de départ ajouté au dessin.</translation>
     </message>
 </context>
 <context>

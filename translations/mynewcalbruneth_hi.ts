@@ -49,6 +49,13 @@
     </message>
 </context>
 <context>
+    <name>CanvasHost</name>
+    <message>
+        <source>Start Switch Block added to the Design.</source>
+        <translation>स्टार्ट स्विच ब्लॉक डिज़ाइन में जोड़ा गया।</translation>
+    </message>
+</context>
+<context>
     <name>DesignFileSession</name>
     <message>
         <source>The current design has changes that are not saved. Do you want to save them?</source>
@@ -867,10 +874,6 @@ Opened a New Design Instead.</source>
     <message>
         <source>Design canvas</source>
         <translation>डिज़ाइन कैनवास</translation>
-    </message>
-    <message>
-        <source>Start Switch Block added to the Design.</source>
-        <translation>स्टार्ट स्विच ब्लॉक डिज़ाइन में जोड़ा गया।</translation>
     </message>
 </context>
 <context>

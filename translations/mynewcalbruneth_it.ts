@@ -49,6 +49,13 @@
     </message>
 </context>
 <context>
+    <name>CanvasHost</name>
+    <message>
+        <source>Start Switch Block added to the Design.</source>
+        <translation>Blocco interruttore di avvio aggiunto al disegno.</translation>
+    </message>
+</context>
+<context>
     <name>DesignFileSession</name>
     <message>
         <source>The current design has changes that are not saved. Do you want to save them?</source>
@@ -91,7 +98,7 @@
     <message>
         <source>Some Problem in opening the Design %1. 
 The current design stays open.</source>
-        <translation>Problema nell'apertura del disegno %1. 
+        <translation>Problema nell&apos;apertura del disegno %1. 
 Il disegno corrente resta aperto.</translation>
     </message>
     <message>
@@ -102,7 +109,7 @@ Il disegno corrente resta aperto.</translation>
     </message>
     <message>
         <source>There is some unknown problem in the design. Please open the design in Offline mode and check for errors.</source>
-        <translation>Nel disegno c'è un problema sconosciuto. Aprire il disegno in modalità non in linea e cercare gli errori.</translation>
+        <translation>Nel disegno c&apos;è un problema sconosciuto. Aprire il disegno in modalità non in linea e cercare gli errori.</translation>
     </message>
     <message>
         <source>Current Design has a barcode block. The barcode block has a counter. A counter will not work in standalone working. You are required to keep this device continously connected to the machine and use marking command from screen for counter to work.</source>
@@ -118,7 +125,7 @@ Il disegno corrente resta aperto.</translation>
     </message>
     <message>
         <source>Confirm Application Close</source>
-        <translation>Conferma chiusura dell'applicazione</translation>
+        <translation>Conferma chiusura dell&apos;applicazione</translation>
     </message>
 </context>
 <context>
@@ -875,10 +882,6 @@ Opened a New Design Instead.</source>
     <message>
         <source>Design canvas</source>
         <translation>Area del disegno</translation>
-    </message>
-    <message>
-        <source>Start Switch Block added to the Design.</source>
-        <translation>Blocco interruttore di avvio aggiunto al disegno.</translation>
     </message>
 </context>
 <context>

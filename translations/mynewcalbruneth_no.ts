@@ -49,6 +49,13 @@
     </message>
 </context>
 <context>
+    <name>CanvasHost</name>
+    <message>
+        <source>Start Switch Block added to the Design.</source>
+        <translation>Startbryterblokk lagt til i designet.</translation>
+    </message>
+</context>
+<context>
     <name>DesignFileSession</name>
     <message>
         <source>The current design has changes that are not saved. Do you want to save them?</source>
@@ -867,10 +874,6 @@ Opened a New Design Instead.</source>
     <message>
         <source>Design canvas</source>
         <translation>Designflate</translation>
-    </message>
-    <message>
-        <source>Start Switch Block added to the Design.</source>
-        <translation>Startbryterblokk lagt til i designet.</translation>
     </message>
 </context>
 <context>

@@ -49,6 +49,13 @@
     </message>
 </context>
 <context>
+    <name>CanvasHost</name>
+    <message>
+        <source>Start Switch Block added to the Design.</source>
+        <translation>Bloco de chave de partida adicionado ao desenho.</translation>
+    </message>
+</context>
+<context>
     <name>DesignFileSession</name>
     <message>
         <source>The current design has changes that are not saved. Do you want to save them?</source>
@@ -78,15 +85,15 @@
     </message>
     <message>
         <source>The file name %1 cannot be used as a design name. The design is shown as &quot;%2&quot;; give it a name when you save it.</source>
-        <translation>O nome de arquivo %1 não pode ser usado como nome de desenho. O desenho é exibido como "%2"; dê um nome a ele ao salvar.</translation>
+        <translation>O nome de arquivo %1 não pode ser usado como nome de desenho. O desenho é exibido como &quot;%2&quot;; dê um nome a ele ao salvar.</translation>
     </message>
     <message>
         <source>The name stored inside the design file is not a usable design name. The design is shown and saved as &quot;%1&quot;, the name of its file.</source>
-        <translation>O nome salvo no arquivo do desenho não é um nome de desenho válido. O desenho é exibido e salvo como "%1", o nome do seu arquivo.</translation>
+        <translation>O nome salvo no arquivo do desenho não é um nome de desenho válido. O desenho é exibido e salvo como &quot;%1&quot;, o nome do seu arquivo.</translation>
     </message>
     <message>
         <source>The name stored inside the design file, &quot;%1&quot;, differs from the file&apos;s name. The design is shown and saved as &quot;%2&quot;, the name of its file.</source>
-        <translation>O nome salvo no arquivo do desenho, "%1", é diferente do nome do arquivo. O desenho é exibido e salvo como "%2", o nome do seu arquivo.</translation>
+        <translation>O nome salvo no arquivo do desenho, &quot;%1&quot;, é diferente do nome do arquivo. O desenho é exibido e salvo como &quot;%2&quot;, o nome do seu arquivo.</translation>
     </message>
     <message>
         <source>Some Problem in opening the Design %1. 
@@ -875,10 +882,6 @@ Um novo desenho foi aberto no lugar.</translation>
     <message>
         <source>Design canvas</source>
         <translation>Área do desenho</translation>
-    </message>
-    <message>
-        <source>Start Switch Block added to the Design.</source>
-        <translation>Bloco de chave de partida adicionado ao desenho.</translation>
     </message>
 </context>
 <context>

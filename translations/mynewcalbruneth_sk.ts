@@ -49,6 +49,13 @@
     </message>
 </context>
 <context>
+    <name>CanvasHost</name>
+    <message>
+        <source>Start Switch Block added to the Design.</source>
+        <translation>Blok stikala za zagon je dodan v načrt.</translation>
+    </message>
+</context>
+<context>
     <name>DesignFileSession</name>
     <message>
         <source>The current design has changes that are not saved. Do you want to save them?</source>
@@ -867,10 +874,6 @@ Opened a New Design Instead.</source>
     <message>
         <source>Design canvas</source>
         <translation>Platno načrta</translation>
-    </message>
-    <message>
-        <source>Start Switch Block added to the Design.</source>
-        <translation>Blok stikala za zagon je dodan v načrt.</translation>
     </message>
 </context>
 <context>

@@ -49,6 +49,13 @@
     </message>
 </context>
 <context>
+    <name>CanvasHost</name>
+    <message>
+        <source>Start Switch Block added to the Design.</source>
+        <translation>启动开关块已添加到设计中。</translation>
+    </message>
+</context>
+<context>
     <name>DesignFileSession</name>
     <message>
         <source>The current design has changes that are not saved. Do you want to save them?</source>
@@ -875,10 +882,6 @@ Opened a New Design Instead.</source>
     <message>
         <source>Design canvas</source>
         <translation>设计画布</translation>
-    </message>
-    <message>
-        <source>Start Switch Block added to the Design.</source>
-        <translation>启动开关块已添加到设计中。</translation>
     </message>
 </context>
 <context>
