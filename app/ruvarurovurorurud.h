@@ -29,11 +29,12 @@ namespace Ui {
 class RuvarUrovUrorurud;
 }
 
-// The program's main window: the design canvas with its rulers, the two
-// tool bars and the menus, and a side area that shows one panel at a time
-// (the block list, the jog panel, the property panels). The machine side
-// (connection, the machine cycle, read-back, machine properties) is the
-// machine session's: the window's slots for it forward there.
+// The program's main window: the two tool bars and the menus around the
+// canvas. It builds its rooms and its slots forward to them: the canvas host
+// (the canvas between its rulers, the side area, the placing tools), the
+// side-panel host (the panel the side area shows, the block list), the
+// design file session (new, open, save, quit) and the machine session
+// (connection, the machine cycle, read-back, machine properties).
 class RuvarUrovUrorurud : public QMainWindow, private MachineSessionHost
 {
     Q_OBJECT
@@ -149,7 +150,6 @@ private:
     mymainview* view = nullptr;
     QUndoGroup* undogroup = nullptr;
     CanvasHost* centre = nullptr;
-
     SidePanelHost* panels = nullptr;
 
     // Design files, forwarded to the design file session
