@@ -52,7 +52,7 @@
     <name>CanvasHost</name>
     <message>
         <source>Start Switch Block added to the Design.</source>
-        <translation>Bloc d'interrupteur de départ ajouté au dessin.</translation>
+        <translation>Bloc d&apos;interrupteur de départ ajouté au dessin.</translation>
     </message>
 </context>
 <context>
