@@ -3,19 +3,18 @@
 #include <QAction>
 #include <QApplication>
 #include <QDebug>
-#include <QGridLayout>
 #include <QIcon>
+#include <QLayout>
 #include <QMenu>
-#include <QScrollArea>
-#include <QScroller>
-#include <QTimer>
 #include <QToolBar>
 #include <QUndoGroup>
 #include <QUndoStack>
 
 #include "accessiblenames.h"
 #include "accessiblenaming.h"
+#include "canvashost.h"
 #include "createmachinexml.h"
+#include "designfilesession.h"
 #include "designobj.h"
 #include "devicesize.h"
 #include "globals.h"
@@ -23,8 +22,6 @@
 #include "designeditor.h"
 #include "mymainview.h"
 #include "portmasterallports.h"
-#include "qruler.h"
-#include "rapidscroll.h"
 #include "softwaredefaults.h"
 #include "stylesheets.h"
 #include "ui_ruvarurovurorurud.h"
@@ -68,47 +65,18 @@ RuvarUrovUrorurud::RuvarUrovUrorurud(QWidget* parent)
     connect(undogroup, &QUndoGroup::cleanChanged, this, &RuvarUrovUrorurud::cleanchanged);
 
     view = createCanvasView();
+    centre = new CanvasHost(this, view,
+                            { ui->actionAddTextBlock, ui->actionAdd_Circular_Text, ui->actionAdd_Barcode,
+                              ui->actionAdd_QRBarcode, ui->actionAdd_Logo_FIle, ui->actionAdd_Point_Block });
     panels = createPanelHost();
+    files = new DesignFileSession(this, view, undogroup, session, panels);
     undogroup->addStack(view->editor->undostack);
     undogroup->setActiveStack(view->editor->undostack);
     on_canUndoChanged(undogroup->canUndo());
     on_canRedoChanged(undogroup->canRedo());
 
-    topruler = new qRuler(this);
-    connect(topruler, &qRuler::timerupdate, this, &RuvarUrovUrorurud::rulertimerevent);
-    topruler->setrulertype(qRuler::Horizontal);
-    // One tick feeds both rulers.
-    sideruler = new qRuler(this);
-    sideruler->setrulertype(qRuler::Vertical);
-    cornerruler = new qRuler(this);
-    cornerruler->setrulertype(qRuler::Corner);
-
-    gridlayout = new QGridLayout;
-    gridlayout->setContentsMargins(0, 0, 0, 0);
-    gridlayout->setSpacing(0);
-    gridlayout->addWidget(cornerruler, 0, 0);
-    gridlayout->addWidget(topruler, 0, 1);
-    gridlayout->addWidget(sideruler, 1, 0);
-    gridlayout->addWidget(view, 1, 1);
-
-    canvasarea = new QScrollArea(this);
-    canvasarea->setObjectName(QStringLiteral("canvasarea"));
-    // The canvas inside is hidden from screen readers by the scroll area.
-    canvasarea->setAccessibleName(view->accessibleName());
-    QScroller::grabGesture(canvasarea, QScroller::LeftMouseButtonGesture);
-    sidelayout = new QBoxLayout(QBoxLayout::TopToBottom);
-    sidelayout->setContentsMargins(0, 0, 0, 0);
-    sidelayout->setSpacing(0);
-    sidelayout->addWidget(canvasarea);
-    auto* central = new QWidget(this);
-    central->setObjectName(QStringLiteral("centralwidget"));
-    central->setLayout(sidelayout);
-    setCentralWidget(central);
-    canvasarea->setLayout(gridlayout);
-
     ui->actionQuit->setVisible(true);
     ui->actionwifiscan->setVisible(false);
-    saveallowed = true;
 
     // The jog step follows the unit; the preferences file is written only
     // when that changes it, so a start leaves an unchanged data folder alone.
@@ -129,11 +97,6 @@ RuvarUrovUrorurud::~RuvarUrovUrorurud()
 {
     // The view's pool frees the blocks; the design it showed goes with the
     // window.
-    // The gesture recognizers that the scroll gestures registered go with
-    // them.
-    QScroller::ungrabGesture(canvasarea);
-    if (sidearea)
-        QScroller::ungrabGesture(sidearea);
     if (undogroup && view->editor->undostack)
         undogroup->removeStack(view->editor->undostack);
     view->editor->removeundostack();
@@ -244,8 +207,7 @@ void RuvarUrovUrorurud::resizeEvent(QResizeEvent*)
 {
     int sizeNumber = 5;
     view->mainscene->clearSelection();
-    sidelayout->setDirection(QBoxLayout::LeftToRight);
-    portrait = false;
+    centre->setSideBySide();
 
     removeToolBar(ui->drawtoobar);
     removeToolBar(ui->toolBar);
@@ -272,10 +234,7 @@ void RuvarUrovUrorurud::resizeEvent(QResizeEvent*)
     // take half of it.
     if (layout())
         layout()->activate();
-    sidewidthlimit = ui->toolBar->width() / 2.0;
-    sideheightlimit = ui->drawtoobar->height();
-    if (sidearea)
-        sidearea->setMaximumWidth(int(sidewidthlimit));
+    centre->setSideAreaWidthLimit(ui->toolBar->width() / 2.0);
 
     qDebug() << "iosdevicenumber " << sizeNumber << w << h;
     if (gSoftDefaults) {
@@ -294,7 +253,7 @@ void RuvarUrovUrorurud::resizeEvent(QResizeEvent*)
     // The whole marking window, once the layout has settled. Not the zoom-all
     // button's action: that one switches between two fits on each call, so a
     // dragged window edge would flip the zoom on every resize.
-    QTimer::singleShot(0, this, &RuvarUrovUrorurud::fitMarkingWindow);
+    centre->fitMarkingWindowLater();
 }
 
 void RuvarUrovUrorurud::applySheetForSizeNumber(int sizeNumber)

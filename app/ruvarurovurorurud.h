@@ -15,27 +15,26 @@
 #include "sidepanelhost.h"
 
 class QAction;
-class QBoxLayout;
 class QCloseEvent;
-class QGridLayout;
-class QScrollArea;
 class QUndoGroup;
 class mymainview;
-class qRuler;
 class rapidscroll;
 class designobj;
 class Dialog;
+class CanvasHost;
+class DesignFileSession;
 class DesignResender;
 class showmachprop;
 namespace Ui {
 class RuvarUrovUrorurud;
 }
 
-// The program's main window: the design canvas with its rulers, the two
-// tool bars and the menus, and a side area that shows one panel at a time
-// (the block list, the jog panel, the property panels). The machine side
-// (connection, the machine cycle, read-back, machine properties) is the
-// machine session's: the window's slots for it forward there.
+// The program's main window: the two tool bars and the menus around the
+// canvas. It builds its rooms and its slots forward to them: the canvas host
+// (the canvas between its rulers, the side area, the placing tools), the
+// side-panel host (the panel the side area shows, the block list), the
+// design file session (new, open, save, quit) and the machine session
+// (connection, the machine cycle, read-back, machine properties).
 class RuvarUrovUrorurud : public QMainWindow, private MachineSessionHost
 {
     Q_OBJECT
@@ -47,24 +46,17 @@ public:
     QAction* quitAction() const;
     Ui::RuvarUrovUrorurud* form() const { return ui; }
     QUndoGroup* undoGroup() const { return undogroup; }
-    rapidscroll* sideArea() const { return sidearea; }
+    rapidscroll* sideArea() const;
     mylistofblocks* blockList() const;
     baseblockentity* selectedBlock() const;
-    bool isSaveAllowed() const { return saveallowed; }
-    double sideAreaWidthLimit() const { return sidewidthlimit; }
-    double sideAreaHeightLimit() const { return sideheightlimit; }
+    // False while an opened design is still being shown.
+    bool isSaveAllowed() const;
+    double sideAreaWidthLimit() const;
 
-    // Every path that replaces the current design asks here first: when
-    // the undo group is not clean the user is asked whether to save it.
-    // True: go on (clean, saved, or discarded on "No"); false: the design
-    // stays (a closed box, or a save that failed).
+    // The question before the design on show is replaced, and saving it
+    // under its name: the design file session's.
     bool maySetAsideDesign() override;
-    // Writes the current design to its file in the Designs folder; false
-    // when nothing was written (the user was told why).
     bool savecurrentdesign() override;
-
-    // The touch scroll-bar look of the side area.
-    static QString sideAreaStyleSheet();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -135,18 +127,13 @@ public slots:
 
     // --- Block selection and property panels ---
 public:
-    // The panels that other parts of the program provide.
-    using OtherPanel = SidePanelHost::OtherPanel;
     // The jog mode, as the jog action sets and clears it.
     bool isJogActive() const;
     void setJogActive(bool on);
     // The panel the side area shows now, or null.
     QWidget* currentPanel() const;
 private:
-    // The side-panel host's, for the window's other rooms.
-    QWidget* makeOtherPanel(OtherPanel kind, baseblockentity* block);
-    void showPanel(QWidget* panel);
-    void dropPanel();
+    // The panel goes first, then the side area.
     void removeSideArea();
     // --- end of block selection and property panels ---
 
@@ -158,45 +145,18 @@ private:
     // Maps a size number to its style sheet and applies it to the
     // application when its text differs from the one in use.
     void applySheetForSizeNumber(int sizeNumber);
-    // Arms or disarms the canvas for one of the placing tools.
-    void armtool(QAction* tool, int mode, bool setoptions, bool circular, bool datamatrix, bool qrcode);
-    void disarmtools();
-    QList<QAction*> toolActions() const;
-    // The side area, made on first use.
-    rapidscroll* ensureSideArea();
-    void showSideArea();
-    void fitMarkingWindow();
-
-    // Jog panel.
-    class basegraphicentity* jogTarget() const;
 
     Ui::RuvarUrovUrorurud* ui = nullptr;
     mymainview* view = nullptr;
-    qRuler* topruler = nullptr;
-    qRuler* sideruler = nullptr;
-    qRuler* cornerruler = nullptr;
     QUndoGroup* undogroup = nullptr;
-    QScrollArea* canvasarea = nullptr;
-    QBoxLayout* sidelayout = nullptr;
-    QGridLayout* gridlayout = nullptr;
-    rapidscroll* sidearea = nullptr;
-
-    bool saveallowed = false;
-    bool portrait = false;
-    double sidewidthlimit = 0.0;
-    double sideheightlimit = 0.0;
+    CanvasHost* centre = nullptr;
     SidePanelHost* panels = nullptr;
 
-    // Design files: new designs, the design manager and opening, saving,
-    // saving under a new name, and quitting.
+    // Design files, forwarded to the design file session
+    // (ruvarurovurorurud_files.cpp).
 public slots:
     void createnewdesign() override;
-    // True when the design file was written; false when the user gave no
-    // usable name, kept the existing file, or the file could not be written
-    // (the user was told why).
     bool savecurrentdialog() override;
-    // A design file to open, or "" to let the user choose in the design
-    // manager. The current design is replaced only when the file was read.
     void opendesigns(QString path);
 
 public:
@@ -209,22 +169,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    bool writeCurrentDesign();
-    // Gives a design read from path the name of its file; what the user is
-    // to be told when the name stored inside differed (empty otherwise).
-    QString nameDesignAfterFile(designobj* design, const QString& path);
-    // The guard, then (forgetOnMachine) the named design's file is told the
-    // machine no longer holds it. False: the current design stays.
-    bool setAsideCurrentDesign(bool forgetOnMachine);
-    // Closes the design on show and shows this one in its place.
-    void showDesign(designobj* design);
-    void closeSideArea();
-    void storeCurrentDesignName();
-    bool confirmQuit();
-    void tell(const QString& text, bool critical);
-
-    QPointer<Dialog> designmanager;
-    bool leaving = false;
+    DesignFileSession* files = nullptr;
     // --- The machine side, forwarded to the session (ruvarurovurorurud_machine.cpp) ---
 public:
     void clearPendingMachineActions();

@@ -9,18 +9,13 @@
 #include <QUndoGroup>
 #include <QUndoStack>
 
-#include "commonfunctions.h"
-#include "designobj.h"
-#include "globals.h"
-#include "linecurvepathitem.h"
+#include "canvashost.h"
 #include "designeditor.h"
+#include "designobj.h"
 #include "mymainscene.h"
 #include "mymainview.h"
 #include "progressbar.h"
 #include "rapidscroll.h"
-#include "readallxml.h"
-#include "softwaredefaults.h"
-#include "textpathitem.h"
 #include "ui_ruvarurovurorurud.h"
 
 namespace {
@@ -85,43 +80,6 @@ void RuvarUrovUrorurud::clearDesignHistory()
 
 void RuvarUrovUrorurud::markDesignUnsaved() { view->editor->undostack->resetClean(); }
 
-void RuvarUrovUrorurud::showBlocksReadBack()
-{
-    view->mainscene->designname = gDesign->DesignName();
-    const QList<baseblockentity*> blocks = gDesign->blocks();
-    for (baseblockentity* block : blocks) {
-        if (auto* text = qobject_cast<textpathitem*>(block)) {
-            view->editor->addtextobject(text);
-        } else if (auto* path = qobject_cast<linecurvepathitem*>(block)) {
-            if (path->TypeofBlock() == CommonFunctions::Vector)
-                view->editor->addvectorblock(path);
-            else if (path->TypeofBlock() == CommonFunctions::Point)
-                view->editor->addpointblock(path);
-        }
-    }
-    view->mainscene->clearSelection();
-    view->mainscene->update();
-}
-
-bool RuvarUrovUrorurud::readDesignFile(const QString& path)
-{
-    readallxml reader;
-    return reader.readdesignxml(path, gDesign, view->editor, true);
-}
-
-void RuvarUrovUrorurud::showreadbackdesign()
-{
-    session->stopResending();
-    view->editor->adddesignblkstoscene(gDesign);
-    view->mainscene->designname = gDesign->DesignName();
-    view->editor->initialiseundostack();
-    view->mainscene->update();
-    undogroup->addStack(view->editor->undostack);
-    undogroup->setActiveStack(view->editor->undostack);
-    if (gSoftDefaults)
-        gSoftDefaults->CurrentDesign = gDesign->DesignName();
-}
-
 void RuvarUrovUrorurud::repaintDesign() { view->mainscene->update(); }
 
 void RuvarUrovUrorurud::showLinkState(bool up, int linkType)
@@ -158,8 +116,8 @@ void RuvarUrovUrorurud::showDisplayMode() { ChangeDisplayMode(); }
 
 void RuvarUrovUrorurud::lockForMarking(bool locked)
 {
-    if (sidearea)
-        sidearea->setEnabled(!locked);
+    if (rapidscroll* area = centre->sideArea())
+        area->setEnabled(!locked);
     ui->toolBar->setEnabled(!locked);
     ui->drawtoobar->setEnabled(!locked);
     view->makeallitemsSelectable(!locked);
@@ -173,16 +131,17 @@ void RuvarUrovUrorurud::DisplayProgress(int value, bool istotal, QString heading
         return;
     }
     if (!istotal) {
-        if (auto* form = sidearea ? qobject_cast<progressbar*>(sidearea->widget()) : nullptr)
+        rapidscroll* area = centre->sideArea();
+        if (auto* form = area ? qobject_cast<progressbar*>(area->widget()) : nullptr)
             form->Setvalueofprogress(value);
         return;
     }
     removeSideArea();
-    ensureSideArea();
-    sidearea->setEnabled(!session->isLockedForMarking());
+    rapidscroll* area = centre->ensureSideArea();
+    area->setEnabled(!session->isLockedForMarking());
     auto* form = new progressbar;
     form->setObjectName(QStringLiteral("progressform"));
     form->initprogress(value, heading);
-    sidearea->setWidget(form);
-    sidearea->show();
+    area->setWidget(form);
+    area->show();
 }

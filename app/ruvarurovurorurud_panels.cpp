@@ -1,17 +1,14 @@
 // The main window's side of its property panels: the selection on the
 // canvas, the panel buttons and the erase actions go to the side-panel host;
-// the side area the panels sit in is the window's.
+// the side area the panels sit in is the canvas host's.
 
 #include "ruvarurovurorurud.h"
 
-#include <QBoxLayout>
 #include <QDebug>
-#include <QScroller>
-#include <QTimer>
 
+#include "canvashost.h"
 #include "globals.h"
 #include "portmasterallports.h"
-#include "rapidscroll.h"
 #include "sidepanelhost.h"
 #include "ui_ruvarurovurorurud.h"
 
@@ -29,10 +26,10 @@ SidePanelHost* RuvarUrovUrorurud::createPanelHost()
     actions.jog = ui->actionJogging;
     actions.blockList = ui->actionListview;
     SidePanelHost::Hooks hooks;
-    hooks.area = [this] { return sidearea; };
+    hooks.area = [this] { return centre->sideArea(); };
     hooks.showArea = [this] {
-        showSideArea();
-        return sidearea;
+        centre->showSideArea();
+        return centre->sideArea();
     };
     hooks.removeArea = [this] { removeSideArea(); };
     hooks.machineConnected = portConnected;
@@ -45,32 +42,12 @@ baseblockentity* RuvarUrovUrorurud::selectedBlock() const { return panels->selec
 bool RuvarUrovUrorurud::isJogActive() const { return panels->isJogActive(); }
 void RuvarUrovUrorurud::setJogActive(bool on) { panels->setJogActive(on); }
 
-QWidget* RuvarUrovUrorurud::makeOtherPanel(OtherPanel kind, baseblockentity* block)
-{
-    return panels->makeOtherPanel(kind, block);
-}
-
-void RuvarUrovUrorurud::showPanel(QWidget* panel) { panels->showPanel(panel); }
-
-void RuvarUrovUrorurud::dropPanel() { panels->dropPanel(); }
-
 void RuvarUrovUrorurud::removeSideArea()
 {
-    if (!sidearea)
+    if (!centre->sideArea())
         return;
-    dropPanel();
-    rapidscroll* old = sidearea;
-    sidearea = nullptr;
-    old->hide();
-    sidelayout->removeWidget(old);
-    // The click that led here may still be passing the side area's touch
-    // gesture: its recognizer goes once that event is done.
-    QTimer::singleShot(0, old, [old]() {
-        QScroller::ungrabGesture(old);
-        old->deleteLater();
-    });
-    // The canvas has the room back: the whole marking window is shown.
-    QTimer::singleShot(0, this, &RuvarUrovUrorurud::fitMarkingWindow);
+    panels->dropPanel();
+    centre->removeSideArea();
 }
 
 void RuvarUrovUrorurud::on_multipleitemselected() { panels->selectionSettled(); }
@@ -92,6 +69,8 @@ void RuvarUrovUrorurud::on_noitemselected()
 
 void RuvarUrovUrorurud::updatevalues(baseblockentity* block, bool value) { panels->updatevalues(block, value); }
 
+void RuvarUrovUrorurud::on_actionJogging_triggered() { panels->showJogPanel(); }
+
 void RuvarUrovUrorurud::on_actionErase_Block_triggered() { panels->eraseChosen(); }
 
 void RuvarUrovUrorurud::on_actionErase_Block_1_triggered() { panels->eraseChosen(); }
@@ -101,5 +80,3 @@ void RuvarUrovUrorurud::on_actionListview_triggered(bool) { panels->showList(); 
 void RuvarUrovUrorurud::listclicked(QModelIndex index) { panels->listclicked(index); }
 
 void RuvarUrovUrorurud::listitemdropped(int from, int to) { panels->listitemdropped(from, to); }
-
-void RuvarUrovUrorurud::closeSideArea() { panels->closeArea(); }

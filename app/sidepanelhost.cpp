@@ -354,3 +354,56 @@ void SidePanelHost::selectlistrow(int row)
         selectednongraphblock = nongraphic;
     }
 }
+
+void SidePanelHost::blockCreated(baseblockentity* block)
+{
+    if (!view->currentdesign)
+        return;
+    view->currentdesign->AddBlocktoList(block);
+    if (showsList())
+        listofblocks->followDesign(view->currentdesign);
+}
+
+void SidePanelHost::blockRemoved(baseblockentity* block)
+{
+    if (!view->currentdesign)
+        return;
+    view->currentdesign->RemoveBlockfromList(block);
+    if (showsList()) {
+        view->currentdesign->RepopulateList();
+        listofblocks->update();
+    }
+}
+
+void SidePanelHost::blockRestored(int place, baseblockentity* block)
+{
+    if (designobj* design = view->currentdesign) {
+        if (place < 0)
+            design->AddBlocktoList(block);
+        else
+            design->InsertBlockintoList(place, block);
+        if (showsList())
+            design->RepopulateList();
+    }
+    view->makeallitemsSelectable(true);
+}
+
+void SidePanelHost::showJogPanel()
+{
+    auto* block = qobject_cast<basegraphicentity*>(selectedblock.data());
+    if (!block) {
+        for (QGraphicsItem* item : view->mainscene->selectedItems()) {
+            auto* selected = dynamic_cast<basegraphicentity*>(item);
+            if (!selected)
+                continue;
+            if (block)
+                return;
+            block = selected;
+        }
+    }
+    if (!block)
+        return;
+    // The panel it replaces may be the one whose button led here.
+    dropPanel();
+    showPanel(makeOtherPanel(OtherPanel::Jog, block));
+}

@@ -69,6 +69,9 @@ public:
     void dropPanel();
     // The side area goes and the block list is no longer asked for.
     void closeArea();
+    // The jog panel for the chosen block, else for the one block selected
+    // on the canvas; nothing when there is no such block.
+    void showJogPanel();
 
 public slots:
     // Selection on the canvas.
@@ -86,6 +89,12 @@ public slots:
     void showList();
     void listclicked(QModelIndex index);
     void listitemdropped(int from, int to);
+    // The editor made, removed or brought back a block: the design's
+    // marking order follows, and the block list with it. A block brought
+    // back at place < 0 goes to the end.
+    void blockCreated(baseblockentity* block);
+    void blockRemoved(baseblockentity* block);
+    void blockRestored(int place, baseblockentity* block);
 
 private:
     void selectlistrow(int row);

@@ -1,9 +1,10 @@
 #include "vantuapplication.h"
 
 #include <QDebug>
-#include <QMessageBox>
 
 #include <exception>
+
+#include "messagebox.h"
 
 VantuApplication::VantuApplication(int& argc, char** argv)
     : QApplication(argc, argv)
@@ -19,8 +20,7 @@ bool VantuApplication::notify(QObject* receiver, QEvent* event)
     } catch (const std::exception& error) {
         const QString name = receiver ? receiver->objectName() : QString();
         qWarning().noquote() << "Exception in an event handler of" << name << ":" << error.what();
-        QMessageBox::information(nullptr, QString(), QStringLiteral("Exception Thrown = ") + name, QMessageBox::Ok,
-                                 QMessageBox::NoButton);
+        messagebox::tell(nullptr, QMessageBox::Information, QStringLiteral("Exception Thrown = ") + name);
         return false;
     }
 }

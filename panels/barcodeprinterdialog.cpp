@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QDebug>
-#include <QMessageBox>
 #include <QTableWidgetItem>
 #include <QTextCursor>
 
@@ -11,6 +10,7 @@
 #include "designeditor.h"
 #include "designobj.h"
 #include "globals.h"
+#include "messagebox.h"
 #include "nongraphicentity.h"
 #include "panelsupport.h"
 #include "pltfilelist.h"
@@ -216,10 +216,7 @@ QString barcodeprinterDialog::whyNotAnEntry(const QString& text)
 
 void barcodeprinterDialog::tell(const QString& message)
 {
-    QMessageBox box(QMessageBox::Information, QString(), message, QMessageBox::Ok, this,
-                    Qt::Dialog | Qt::WindowStaysOnTopHint);
-    box.setDefaultButton(QMessageBox::Ok);
-    box.exec();
+    messagebox::tell(this, QMessageBox::Information, message);
 }
 
 void barcodeprinterDialog::on_btn_addentry_clicked()

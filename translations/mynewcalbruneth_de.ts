@@ -49,6 +49,86 @@
     </message>
 </context>
 <context>
+    <name>CanvasHost</name>
+    <message>
+        <source>Start Switch Block added to the Design.</source>
+        <translation>Startschalter-Block zum Design hinzugefügt.</translation>
+    </message>
+</context>
+<context>
+    <name>DesignFileSession</name>
+    <message>
+        <source>The current design has changes that are not saved. Do you want to save them?</source>
+        <translation>Das aktuelle Design hat ungespeicherte Änderungen. Wollen Sie sie speichern?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Save New Design As...</source>
+        <translation>Neues Design speichern unter...</translation>
+    </message>
+    <message>
+        <source>Design with same name already exists. 
+ Do you want to over write the design?</source>
+        <translation>Ein Design mit gleichem Namen existiert bereits. 
+ Wollen Sie das Design überschreiben?</translation>
+    </message>
+    <message>
+        <source>Design successfully saved</source>
+        <translation>Design erfolgreich gespeichert</translation>
+    </message>
+    <message>
+        <source>The file name %1 cannot be used as a design name. The design is shown as &quot;%2&quot;; give it a name when you save it.</source>
+        <translation>Der Dateiname %1 kann nicht als Designname verwendet werden. Das Design wird als „%2“ angezeigt; geben Sie ihm beim Speichern einen Namen.</translation>
+    </message>
+    <message>
+        <source>The name stored inside the design file is not a usable design name. The design is shown and saved as &quot;%1&quot;, the name of its file.</source>
+        <translation>Der in der Designdatei gespeicherte Name ist kein verwendbarer Designname. Das Design wird als „%1“ angezeigt und gespeichert, dem Namen seiner Datei.</translation>
+    </message>
+    <message>
+        <source>The name stored inside the design file, &quot;%1&quot;, differs from the file&apos;s name. The design is shown and saved as &quot;%2&quot;, the name of its file.</source>
+        <translation>Der in der Designdatei gespeicherte Name „%1“ weicht vom Dateinamen ab. Das Design wird als „%2“ angezeigt und gespeichert, dem Namen seiner Datei.</translation>
+    </message>
+    <message>
+        <source>Some Problem in opening the Design %1. 
+The current design stays open.</source>
+        <translation>Problem beim Öffnen des Designs %1. 
+Das aktuelle Design bleibt geöffnet.</translation>
+    </message>
+    <message>
+        <source>The design was opened, but:
+%1</source>
+        <translation>Das Design wurde geöffnet, aber:
+%1</translation>
+    </message>
+    <message>
+        <source>There is some unknown problem in the design. Please open the design in Offline mode and check for errors.</source>
+        <translation>Im Design besteht ein unbekanntes Problem. Bitte öffnen Sie das Design im Offline-Modus und prüfen Sie es auf Fehler.</translation>
+    </message>
+    <message>
+        <source>Current Design has a barcode block. The barcode block has a counter. A counter will not work in standalone working. You are required to keep this device continously connected to the machine and use marking command from screen for counter to work.</source>
+        <translation>Das aktuelle Design hat einen Barcode-Block. Der Barcode-Block hat einen Zähler. Ein Zähler funktioniert im Einzelbetrieb ohne Gerät nicht. Halten Sie dieses Gerät ständig mit der Maschine verbunden und starten Sie das Markieren vom Bildschirm aus, damit der Zähler funktioniert.</translation>
+    </message>
+    <message>
+        <source>The Current Design needs to be Synced. Press Yes to Discard the changes and disconnect the machine or Press No to Sync the design with machine and then again disconnect.</source>
+        <translation>Das aktuelle Design muss synchronisiert werden. Drücken Sie Ja, um die Änderungen zu verwerfen und die Maschine zu trennen, oder Nein, um das Design mit der Maschine zu synchronisieren und dann erneut zu trennen.</translation>
+    </message>
+    <message>
+        <source>The Current Design needs to be Saved. Press Yes to Discard the changes and disconnect the machine or Press No to Sync the design with machine and then again disconnect.</source>
+        <translation>Das aktuelle Design muss gespeichert werden. Drücken Sie Ja, um die Änderungen zu verwerfen und die Maschine zu trennen, oder Nein, um das Design mit der Maschine zu synchronisieren und dann erneut zu trennen.</translation>
+    </message>
+    <message>
+        <source>Confirm Application Close</source>
+        <translation>Schließen der Anwendung bestätigen</translation>
+    </message>
+</context>
+<context>
     <name>DesignFiles</name>
     <message>
         <source>There is no design.</source>
@@ -802,80 +882,6 @@ Stattdessen wurde ein neues Design geöffnet.</translation>
     <message>
         <source>Design canvas</source>
         <translation>Designfläche</translation>
-    </message>
-    <message>
-        <source>Start Switch Block added to the Design.</source>
-        <translation>Startschalter-Block zum Design hinzugefügt.</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Ja</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Nein</translation>
-    </message>
-    <message>
-        <source>Save New Design As...</source>
-        <translation>Neues Design speichern unter...</translation>
-    </message>
-    <message>
-        <source>Current Design has a barcode block. The barcode block has a counter. A counter will not work in standalone working. You are required to keep this device continously connected to the machine and use marking command from screen for counter to work.</source>
-        <translation>Das aktuelle Design hat einen Barcode-Block. Der Barcode-Block hat einen Zähler. Ein Zähler funktioniert im Einzelbetrieb ohne Gerät nicht. Halten Sie dieses Gerät ständig mit der Maschine verbunden und starten Sie das Markieren vom Bildschirm aus, damit der Zähler funktioniert.</translation>
-    </message>
-    <message>
-        <source>The current design has changes that are not saved. Do you want to save them?</source>
-        <translation>Das aktuelle Design hat ungespeicherte Änderungen. Wollen Sie sie speichern?</translation>
-    </message>
-    <message>
-        <source>Design with same name already exists. 
- Do you want to over write the design?</source>
-        <translation>Ein Design mit gleichem Namen existiert bereits. 
- Wollen Sie das Design überschreiben?</translation>
-    </message>
-    <message>
-        <source>Design successfully saved</source>
-        <translation>Design erfolgreich gespeichert</translation>
-    </message>
-    <message>
-        <source>Some Problem in opening the Design %1. 
-The current design stays open.</source>
-        <translation>Problem beim Öffnen des Designs %1. 
-Das aktuelle Design bleibt geöffnet.</translation>
-    </message>
-    <message>
-        <source>The design was opened, but:
-%1</source>
-        <translation>Das Design wurde geöffnet, aber:
-%1</translation>
-    </message>
-    <message>
-        <source>There is some unknown problem in the design. Please open the design in Offline mode and check for errors.</source>
-        <translation>Im Design besteht ein unbekanntes Problem. Bitte öffnen Sie das Design im Offline-Modus und prüfen Sie es auf Fehler.</translation>
-    </message>
-    <message>
-        <source>The Current Design needs to be Synced. Press Yes to Discard the changes and disconnect the machine or Press No to Sync the design with machine and then again disconnect.</source>
-        <translation>Das aktuelle Design muss synchronisiert werden. Drücken Sie Ja, um die Änderungen zu verwerfen und die Maschine zu trennen, oder Nein, um das Design mit der Maschine zu synchronisieren und dann erneut zu trennen.</translation>
-    </message>
-    <message>
-        <source>The Current Design needs to be Saved. Press Yes to Discard the changes and disconnect the machine or Press No to Sync the design with machine and then again disconnect.</source>
-        <translation>Das aktuelle Design muss gespeichert werden. Drücken Sie Ja, um die Änderungen zu verwerfen und die Maschine zu trennen, oder Nein, um das Design mit der Maschine zu synchronisieren und dann erneut zu trennen.</translation>
-    </message>
-    <message>
-        <source>Confirm Application Close</source>
-        <translation>Schließen der Anwendung bestätigen</translation>
-    </message>
-    <message>
-        <source>The file name %1 cannot be used as a design name. The design is shown as &quot;%2&quot;; give it a name when you save it.</source>
-        <translation>Der Dateiname %1 kann nicht als Designname verwendet werden. Das Design wird als „%2“ angezeigt; geben Sie ihm beim Speichern einen Namen.</translation>
-    </message>
-    <message>
-        <source>The name stored inside the design file is not a usable design name. The design is shown and saved as &quot;%1&quot;, the name of its file.</source>
-        <translation>Der in der Designdatei gespeicherte Name ist kein verwendbarer Designname. Das Design wird als „%1“ angezeigt und gespeichert, dem Namen seiner Datei.</translation>
-    </message>
-    <message>
-        <source>The name stored inside the design file, &quot;%1&quot;, differs from the file&apos;s name. The design is shown and saved as &quot;%2&quot;, the name of its file.</source>
-        <translation>Der in der Designdatei gespeicherte Name „%1“ weicht vom Dateinamen ab. Das Design wird als „%2“ angezeigt und gespeichert, dem Namen seiner Datei.</translation>
     </message>
 </context>
 <context>

@@ -49,6 +49,86 @@
     </message>
 </context>
 <context>
+    <name>CanvasHost</name>
+    <message>
+        <source>Start Switch Block added to the Design.</source>
+        <translation>Bloque de interruptor de inicio añadido al diseño.</translation>
+    </message>
+</context>
+<context>
+    <name>DesignFileSession</name>
+    <message>
+        <source>The current design has changes that are not saved. Do you want to save them?</source>
+        <translation>El diseño actual tiene cambios sin guardar. ¿Desea guardarlos?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Save New Design As...</source>
+        <translation>Guardar diseño nuevo como...</translation>
+    </message>
+    <message>
+        <source>Design with same name already exists. 
+ Do you want to over write the design?</source>
+        <translation>Ya existe un diseño con el mismo nombre. 
+ ¿Desea sobrescribir el diseño?</translation>
+    </message>
+    <message>
+        <source>Design successfully saved</source>
+        <translation>Diseño guardado correctamente</translation>
+    </message>
+    <message>
+        <source>The file name %1 cannot be used as a design name. The design is shown as &quot;%2&quot;; give it a name when you save it.</source>
+        <translation>El nombre de archivo %1 no se puede usar como nombre de diseño. El diseño se muestra como «%2»; dele un nombre al guardarlo.</translation>
+    </message>
+    <message>
+        <source>The name stored inside the design file is not a usable design name. The design is shown and saved as &quot;%1&quot;, the name of its file.</source>
+        <translation>El nombre guardado en el archivo de diseño no es un nombre de diseño válido. El diseño se muestra y se guarda como «%1», el nombre de su archivo.</translation>
+    </message>
+    <message>
+        <source>The name stored inside the design file, &quot;%1&quot;, differs from the file&apos;s name. The design is shown and saved as &quot;%2&quot;, the name of its file.</source>
+        <translation>El nombre guardado en el archivo de diseño, «%1», no coincide con el nombre del archivo. El diseño se muestra y se guarda como «%2», el nombre de su archivo.</translation>
+    </message>
+    <message>
+        <source>Some Problem in opening the Design %1. 
+The current design stays open.</source>
+        <translation>Problema al abrir el diseño %1. 
+El diseño actual sigue abierto.</translation>
+    </message>
+    <message>
+        <source>The design was opened, but:
+%1</source>
+        <translation>El diseño se abrió, pero:
+%1</translation>
+    </message>
+    <message>
+        <source>There is some unknown problem in the design. Please open the design in Offline mode and check for errors.</source>
+        <translation>Hay un problema desconocido en el diseño. Abra el diseño en modo sin conexión y busque errores.</translation>
+    </message>
+    <message>
+        <source>Current Design has a barcode block. The barcode block has a counter. A counter will not work in standalone working. You are required to keep this device continously connected to the machine and use marking command from screen for counter to work.</source>
+        <translation>El diseño actual tiene un bloque de código de barras. El bloque de código de barras tiene un contador. Un contador no funciona en modo autónomo. Debe mantener este dispositivo conectado a la máquina en todo momento y usar la orden de marcado desde la pantalla para que el contador funcione.</translation>
+    </message>
+    <message>
+        <source>The Current Design needs to be Synced. Press Yes to Discard the changes and disconnect the machine or Press No to Sync the design with machine and then again disconnect.</source>
+        <translation>El diseño actual debe sincronizarse. Pulse Sí para descartar los cambios y desconectar la máquina, o pulse No para sincronizar el diseño con la máquina y después desconectar de nuevo.</translation>
+    </message>
+    <message>
+        <source>The Current Design needs to be Saved. Press Yes to Discard the changes and disconnect the machine or Press No to Sync the design with machine and then again disconnect.</source>
+        <translation>El diseño actual debe guardarse. Pulse Sí para descartar los cambios y desconectar la máquina, o pulse No para sincronizar el diseño con la máquina y después desconectar de nuevo.</translation>
+    </message>
+    <message>
+        <source>Confirm Application Close</source>
+        <translation>Confirmar cierre de la aplicación</translation>
+    </message>
+</context>
+<context>
     <name>DesignFiles</name>
     <message>
         <source>There is no design.</source>
@@ -802,80 +882,6 @@ Se abrió un diseño nuevo en su lugar.</translation>
     <message>
         <source>Design canvas</source>
         <translation>Lienzo del diseño</translation>
-    </message>
-    <message>
-        <source>Start Switch Block added to the Design.</source>
-        <translation>Bloque de interruptor de inicio añadido al diseño.</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Sí</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>Save New Design As...</source>
-        <translation>Guardar diseño nuevo como...</translation>
-    </message>
-    <message>
-        <source>Current Design has a barcode block. The barcode block has a counter. A counter will not work in standalone working. You are required to keep this device continously connected to the machine and use marking command from screen for counter to work.</source>
-        <translation>El diseño actual tiene un bloque de código de barras. El bloque de código de barras tiene un contador. Un contador no funciona en modo autónomo. Debe mantener este dispositivo conectado a la máquina en todo momento y usar la orden de marcado desde la pantalla para que el contador funcione.</translation>
-    </message>
-    <message>
-        <source>The current design has changes that are not saved. Do you want to save them?</source>
-        <translation>El diseño actual tiene cambios sin guardar. ¿Desea guardarlos?</translation>
-    </message>
-    <message>
-        <source>Design with same name already exists. 
- Do you want to over write the design?</source>
-        <translation>Ya existe un diseño con el mismo nombre. 
- ¿Desea sobrescribir el diseño?</translation>
-    </message>
-    <message>
-        <source>Design successfully saved</source>
-        <translation>Diseño guardado correctamente</translation>
-    </message>
-    <message>
-        <source>Some Problem in opening the Design %1. 
-The current design stays open.</source>
-        <translation>Problema al abrir el diseño %1. 
-El diseño actual sigue abierto.</translation>
-    </message>
-    <message>
-        <source>The design was opened, but:
-%1</source>
-        <translation>El diseño se abrió, pero:
-%1</translation>
-    </message>
-    <message>
-        <source>There is some unknown problem in the design. Please open the design in Offline mode and check for errors.</source>
-        <translation>Hay un problema desconocido en el diseño. Abra el diseño en modo sin conexión y busque errores.</translation>
-    </message>
-    <message>
-        <source>The Current Design needs to be Synced. Press Yes to Discard the changes and disconnect the machine or Press No to Sync the design with machine and then again disconnect.</source>
-        <translation>El diseño actual debe sincronizarse. Pulse Sí para descartar los cambios y desconectar la máquina, o pulse No para sincronizar el diseño con la máquina y después desconectar de nuevo.</translation>
-    </message>
-    <message>
-        <source>The Current Design needs to be Saved. Press Yes to Discard the changes and disconnect the machine or Press No to Sync the design with machine and then again disconnect.</source>
-        <translation>El diseño actual debe guardarse. Pulse Sí para descartar los cambios y desconectar la máquina, o pulse No para sincronizar el diseño con la máquina y después desconectar de nuevo.</translation>
-    </message>
-    <message>
-        <source>Confirm Application Close</source>
-        <translation>Confirmar cierre de la aplicación</translation>
-    </message>
-    <message>
-        <source>The file name %1 cannot be used as a design name. The design is shown as &quot;%2&quot;; give it a name when you save it.</source>
-        <translation>El nombre de archivo %1 no se puede usar como nombre de diseño. El diseño se muestra como «%2»; dele un nombre al guardarlo.</translation>
-    </message>
-    <message>
-        <source>The name stored inside the design file is not a usable design name. The design is shown and saved as &quot;%1&quot;, the name of its file.</source>
-        <translation>El nombre guardado en el archivo de diseño no es un nombre de diseño válido. El diseño se muestra y se guarda como «%1», el nombre de su archivo.</translation>
-    </message>
-    <message>
-        <source>The name stored inside the design file, &quot;%1&quot;, differs from the file&apos;s name. The design is shown and saved as &quot;%2&quot;, the name of its file.</source>
-        <translation>El nombre guardado en el archivo de diseño, «%1», no coincide con el nombre del archivo. El diseño se muestra y se guarda como «%2», el nombre de su archivo.</translation>
     </message>
 </context>
 <context>

@@ -49,6 +49,86 @@
     </message>
 </context>
 <context>
+    <name>CanvasHost</name>
+    <message>
+        <source>Start Switch Block added to the Design.</source>
+        <translation>Bloc d&apos;interrupteur de départ ajouté au dessin.</translation>
+    </message>
+</context>
+<context>
+    <name>DesignFileSession</name>
+    <message>
+        <source>The current design has changes that are not saved. Do you want to save them?</source>
+        <translation>Le dessin actuel a des modifications non enregistrées. Voulez-vous les enregistrer ?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Save New Design As...</source>
+        <translation>Enregistrer le nouveau dessin sous...</translation>
+    </message>
+    <message>
+        <source>Design with same name already exists. 
+ Do you want to over write the design?</source>
+        <translation>Un dessin du même nom existe déjà. 
+ Voulez-vous écraser le dessin ?</translation>
+    </message>
+    <message>
+        <source>Design successfully saved</source>
+        <translation>Dessin enregistré</translation>
+    </message>
+    <message>
+        <source>The file name %1 cannot be used as a design name. The design is shown as &quot;%2&quot;; give it a name when you save it.</source>
+        <translation>Le nom de fichier %1 ne peut pas servir de nom de dessin. Le dessin est affiché sous le nom « %2 » ; donnez-lui un nom lors de l’enregistrement.</translation>
+    </message>
+    <message>
+        <source>The name stored inside the design file is not a usable design name. The design is shown and saved as &quot;%1&quot;, the name of its file.</source>
+        <translation>Le nom enregistré dans le fichier de dessin n’est pas un nom de dessin utilisable. Le dessin est affiché et enregistré sous le nom « %1 », le nom de son fichier.</translation>
+    </message>
+    <message>
+        <source>The name stored inside the design file, &quot;%1&quot;, differs from the file&apos;s name. The design is shown and saved as &quot;%2&quot;, the name of its file.</source>
+        <translation>Le nom enregistré dans le fichier de dessin, « %1 », diffère du nom du fichier. Le dessin est affiché et enregistré sous le nom « %2 », le nom de son fichier.</translation>
+    </message>
+    <message>
+        <source>Some Problem in opening the Design %1. 
+The current design stays open.</source>
+        <translation>Problème à l&apos;ouverture du dessin %1. 
+Le dessin actuel reste ouvert.</translation>
+    </message>
+    <message>
+        <source>The design was opened, but:
+%1</source>
+        <translation>Le dessin a été ouvert, mais :
+%1</translation>
+    </message>
+    <message>
+        <source>There is some unknown problem in the design. Please open the design in Offline mode and check for errors.</source>
+        <translation>Le dessin présente un problème inconnu. Ouvrez le dessin en mode hors ligne et recherchez les erreurs.</translation>
+    </message>
+    <message>
+        <source>Current Design has a barcode block. The barcode block has a counter. A counter will not work in standalone working. You are required to keep this device continously connected to the machine and use marking command from screen for counter to work.</source>
+        <translation>Le dessin actuel contient un bloc code-barres. Ce bloc code-barres a un compteur. Un compteur ne fonctionne pas en mode autonome. Vous devez garder cet appareil connecté en permanence à la machine et lancer le marquage depuis l&apos;écran pour que le compteur fonctionne.</translation>
+    </message>
+    <message>
+        <source>The Current Design needs to be Synced. Press Yes to Discard the changes and disconnect the machine or Press No to Sync the design with machine and then again disconnect.</source>
+        <translation>Le dessin actuel doit être synchronisé. Appuyez sur Oui pour abandonner les modifications et déconnecter la machine, ou sur Non pour synchroniser le dessin avec la machine puis déconnecter à nouveau.</translation>
+    </message>
+    <message>
+        <source>The Current Design needs to be Saved. Press Yes to Discard the changes and disconnect the machine or Press No to Sync the design with machine and then again disconnect.</source>
+        <translation>Le dessin actuel doit être enregistré. Appuyez sur Oui pour abandonner les modifications et déconnecter la machine, ou sur Non pour synchroniser le dessin avec la machine puis déconnecter à nouveau.</translation>
+    </message>
+    <message>
+        <source>Confirm Application Close</source>
+        <translation>Confirmer la fermeture de l&apos;application</translation>
+    </message>
+</context>
+<context>
     <name>DesignFiles</name>
     <message>
         <source>There is no design.</source>
@@ -802,80 +882,6 @@ Un nouveau dessin a été ouvert à la place.</translation>
     <message>
         <source>Design canvas</source>
         <translation>Zone du dessin</translation>
-    </message>
-    <message>
-        <source>Start Switch Block added to the Design.</source>
-        <translation>Bloc d&apos;interrupteur de départ ajouté au dessin.</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Oui</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Non</translation>
-    </message>
-    <message>
-        <source>Save New Design As...</source>
-        <translation>Enregistrer le nouveau dessin sous...</translation>
-    </message>
-    <message>
-        <source>Current Design has a barcode block. The barcode block has a counter. A counter will not work in standalone working. You are required to keep this device continously connected to the machine and use marking command from screen for counter to work.</source>
-        <translation>Le dessin actuel contient un bloc code-barres. Ce bloc code-barres a un compteur. Un compteur ne fonctionne pas en mode autonome. Vous devez garder cet appareil connecté en permanence à la machine et lancer le marquage depuis l&apos;écran pour que le compteur fonctionne.</translation>
-    </message>
-    <message>
-        <source>The current design has changes that are not saved. Do you want to save them?</source>
-        <translation>Le dessin actuel a des modifications non enregistrées. Voulez-vous les enregistrer ?</translation>
-    </message>
-    <message>
-        <source>Design with same name already exists. 
- Do you want to over write the design?</source>
-        <translation>Un dessin du même nom existe déjà. 
- Voulez-vous écraser le dessin ?</translation>
-    </message>
-    <message>
-        <source>Design successfully saved</source>
-        <translation>Dessin enregistré</translation>
-    </message>
-    <message>
-        <source>Some Problem in opening the Design %1. 
-The current design stays open.</source>
-        <translation>Problème à l&apos;ouverture du dessin %1. 
-Le dessin actuel reste ouvert.</translation>
-    </message>
-    <message>
-        <source>The design was opened, but:
-%1</source>
-        <translation>Le dessin a été ouvert, mais :
-%1</translation>
-    </message>
-    <message>
-        <source>There is some unknown problem in the design. Please open the design in Offline mode and check for errors.</source>
-        <translation>Le dessin présente un problème inconnu. Ouvrez le dessin en mode hors ligne et recherchez les erreurs.</translation>
-    </message>
-    <message>
-        <source>The Current Design needs to be Synced. Press Yes to Discard the changes and disconnect the machine or Press No to Sync the design with machine and then again disconnect.</source>
-        <translation>Le dessin actuel doit être synchronisé. Appuyez sur Oui pour abandonner les modifications et déconnecter la machine, ou sur Non pour synchroniser le dessin avec la machine puis déconnecter à nouveau.</translation>
-    </message>
-    <message>
-        <source>The Current Design needs to be Saved. Press Yes to Discard the changes and disconnect the machine or Press No to Sync the design with machine and then again disconnect.</source>
-        <translation>Le dessin actuel doit être enregistré. Appuyez sur Oui pour abandonner les modifications et déconnecter la machine, ou sur Non pour synchroniser le dessin avec la machine puis déconnecter à nouveau.</translation>
-    </message>
-    <message>
-        <source>Confirm Application Close</source>
-        <translation>Confirmer la fermeture de l&apos;application</translation>
-    </message>
-    <message>
-        <source>The file name %1 cannot be used as a design name. The design is shown as &quot;%2&quot;; give it a name when you save it.</source>
-        <translation>Le nom de fichier %1 ne peut pas servir de nom de dessin. Le dessin est affiché sous le nom « %2 » ; donnez-lui un nom lors de l’enregistrement.</translation>
-    </message>
-    <message>
-        <source>The name stored inside the design file is not a usable design name. The design is shown and saved as &quot;%1&quot;, the name of its file.</source>
-        <translation>Le nom enregistré dans le fichier de dessin n’est pas un nom de dessin utilisable. Le dessin est affiché et enregistré sous le nom « %1 », le nom de son fichier.</translation>
-    </message>
-    <message>
-        <source>The name stored inside the design file, &quot;%1&quot;, differs from the file&apos;s name. The design is shown and saved as &quot;%2&quot;, the name of its file.</source>
-        <translation>Le nom enregistré dans le fichier de dessin, « %1 », diffère du nom du fichier. Le dessin est affiché et enregistré sous le nom « %2 », le nom de son fichier.</translation>
     </message>
 </context>
 <context>

@@ -49,6 +49,86 @@
     </message>
 </context>
 <context>
+    <name>CanvasHost</name>
+    <message>
+        <source>Start Switch Block added to the Design.</source>
+        <translation>Blocco interruttore di avvio aggiunto al disegno.</translation>
+    </message>
+</context>
+<context>
+    <name>DesignFileSession</name>
+    <message>
+        <source>The current design has changes that are not saved. Do you want to save them?</source>
+        <translation>Il disegno corrente ha modifiche non salvate. Salvarle?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Save New Design As...</source>
+        <translation>Salva nuovo disegno con nome...</translation>
+    </message>
+    <message>
+        <source>Design with same name already exists. 
+ Do you want to over write the design?</source>
+        <translation>Esiste già un disegno con lo stesso nome. 
+ Sovrascrivere il disegno?</translation>
+    </message>
+    <message>
+        <source>Design successfully saved</source>
+        <translation>Disegno salvato</translation>
+    </message>
+    <message>
+        <source>The file name %1 cannot be used as a design name. The design is shown as &quot;%2&quot;; give it a name when you save it.</source>
+        <translation>Il nome del file %1 non può essere usato come nome del disegno. Il disegno viene mostrato come «%2»; assegnargli un nome al salvataggio.</translation>
+    </message>
+    <message>
+        <source>The name stored inside the design file is not a usable design name. The design is shown and saved as &quot;%1&quot;, the name of its file.</source>
+        <translation>Il nome salvato nel file del disegno non è un nome valido. Il disegno viene mostrato e salvato come «%1», il nome del suo file.</translation>
+    </message>
+    <message>
+        <source>The name stored inside the design file, &quot;%1&quot;, differs from the file&apos;s name. The design is shown and saved as &quot;%2&quot;, the name of its file.</source>
+        <translation>Il nome salvato nel file del disegno, «%1», è diverso dal nome del file. Il disegno viene mostrato e salvato come «%2», il nome del suo file.</translation>
+    </message>
+    <message>
+        <source>Some Problem in opening the Design %1. 
+The current design stays open.</source>
+        <translation>Problema nell&apos;apertura del disegno %1. 
+Il disegno corrente resta aperto.</translation>
+    </message>
+    <message>
+        <source>The design was opened, but:
+%1</source>
+        <translation>Il disegno è stato aperto, ma:
+%1</translation>
+    </message>
+    <message>
+        <source>There is some unknown problem in the design. Please open the design in Offline mode and check for errors.</source>
+        <translation>Nel disegno c&apos;è un problema sconosciuto. Aprire il disegno in modalità non in linea e cercare gli errori.</translation>
+    </message>
+    <message>
+        <source>Current Design has a barcode block. The barcode block has a counter. A counter will not work in standalone working. You are required to keep this device continously connected to the machine and use marking command from screen for counter to work.</source>
+        <translation>Il disegno corrente ha un blocco codice a barre. Il blocco codice a barre ha un contatore. Un contatore non funziona nel funzionamento autonomo. Per far funzionare il contatore occorre tenere questo dispositivo sempre connesso alla macchina e avviare la marcatura dallo schermo.</translation>
+    </message>
+    <message>
+        <source>The Current Design needs to be Synced. Press Yes to Discard the changes and disconnect the machine or Press No to Sync the design with machine and then again disconnect.</source>
+        <translation>Il disegno corrente deve essere sincronizzato. Premere Sì per scartare le modifiche e disconnettere la macchina, oppure No per sincronizzare il disegno con la macchina e poi disconnettere di nuovo.</translation>
+    </message>
+    <message>
+        <source>The Current Design needs to be Saved. Press Yes to Discard the changes and disconnect the machine or Press No to Sync the design with machine and then again disconnect.</source>
+        <translation>Il disegno corrente deve essere salvato. Premere Sì per scartare le modifiche e disconnettere la macchina, oppure No per sincronizzare il disegno con la macchina e poi disconnettere di nuovo.</translation>
+    </message>
+    <message>
+        <source>Confirm Application Close</source>
+        <translation>Conferma chiusura dell&apos;applicazione</translation>
+    </message>
+</context>
+<context>
     <name>DesignFiles</name>
     <message>
         <source>There is no design.</source>
@@ -802,80 +882,6 @@ Opened a New Design Instead.</source>
     <message>
         <source>Design canvas</source>
         <translation>Area del disegno</translation>
-    </message>
-    <message>
-        <source>Start Switch Block added to the Design.</source>
-        <translation>Blocco interruttore di avvio aggiunto al disegno.</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Sì</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>Save New Design As...</source>
-        <translation>Salva nuovo disegno con nome...</translation>
-    </message>
-    <message>
-        <source>Current Design has a barcode block. The barcode block has a counter. A counter will not work in standalone working. You are required to keep this device continously connected to the machine and use marking command from screen for counter to work.</source>
-        <translation>Il disegno corrente ha un blocco codice a barre. Il blocco codice a barre ha un contatore. Un contatore non funziona nel funzionamento autonomo. Per far funzionare il contatore occorre tenere questo dispositivo sempre connesso alla macchina e avviare la marcatura dallo schermo.</translation>
-    </message>
-    <message>
-        <source>The current design has changes that are not saved. Do you want to save them?</source>
-        <translation>Il disegno corrente ha modifiche non salvate. Salvarle?</translation>
-    </message>
-    <message>
-        <source>Design with same name already exists. 
- Do you want to over write the design?</source>
-        <translation>Esiste già un disegno con lo stesso nome. 
- Sovrascrivere il disegno?</translation>
-    </message>
-    <message>
-        <source>Design successfully saved</source>
-        <translation>Disegno salvato</translation>
-    </message>
-    <message>
-        <source>Some Problem in opening the Design %1. 
-The current design stays open.</source>
-        <translation>Problema nell&apos;apertura del disegno %1. 
-Il disegno corrente resta aperto.</translation>
-    </message>
-    <message>
-        <source>The design was opened, but:
-%1</source>
-        <translation>Il disegno è stato aperto, ma:
-%1</translation>
-    </message>
-    <message>
-        <source>There is some unknown problem in the design. Please open the design in Offline mode and check for errors.</source>
-        <translation>Nel disegno c&apos;è un problema sconosciuto. Aprire il disegno in modalità non in linea e cercare gli errori.</translation>
-    </message>
-    <message>
-        <source>The Current Design needs to be Synced. Press Yes to Discard the changes and disconnect the machine or Press No to Sync the design with machine and then again disconnect.</source>
-        <translation>Il disegno corrente deve essere sincronizzato. Premere Sì per scartare le modifiche e disconnettere la macchina, oppure No per sincronizzare il disegno con la macchina e poi disconnettere di nuovo.</translation>
-    </message>
-    <message>
-        <source>The Current Design needs to be Saved. Press Yes to Discard the changes and disconnect the machine or Press No to Sync the design with machine and then again disconnect.</source>
-        <translation>Il disegno corrente deve essere salvato. Premere Sì per scartare le modifiche e disconnettere la macchina, oppure No per sincronizzare il disegno con la macchina e poi disconnettere di nuovo.</translation>
-    </message>
-    <message>
-        <source>Confirm Application Close</source>
-        <translation>Conferma chiusura dell&apos;applicazione</translation>
-    </message>
-    <message>
-        <source>The file name %1 cannot be used as a design name. The design is shown as &quot;%2&quot;; give it a name when you save it.</source>
-        <translation>Il nome del file %1 non può essere usato come nome del disegno. Il disegno viene mostrato come «%2»; assegnargli un nome al salvataggio.</translation>
-    </message>
-    <message>
-        <source>The name stored inside the design file is not a usable design name. The design is shown and saved as &quot;%1&quot;, the name of its file.</source>
-        <translation>Il nome salvato nel file del disegno non è un nome valido. Il disegno viene mostrato e salvato come «%1», il nome del suo file.</translation>
-    </message>
-    <message>
-        <source>The name stored inside the design file, &quot;%1&quot;, differs from the file&apos;s name. The design is shown and saved as &quot;%2&quot;, the name of its file.</source>
-        <translation>Il nome salvato nel file del disegno, «%1», è diverso dal nome del file. Il disegno viene mostrato e salvato come «%2», il nome del suo file.</translation>
     </message>
 </context>
 <context>

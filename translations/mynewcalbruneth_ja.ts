@@ -49,6 +49,86 @@
     </message>
 </context>
 <context>
+    <name>CanvasHost</name>
+    <message>
+        <source>Start Switch Block added to the Design.</source>
+        <translation>スタートスイッチブロックをデザインに追加しました。</translation>
+    </message>
+</context>
+<context>
+    <name>DesignFileSession</name>
+    <message>
+        <source>The current design has changes that are not saved. Do you want to save them?</source>
+        <translation>現在のデザインには保存されていない変更があります。保存しますか?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>Save New Design As...</source>
+        <translation>新しいデザインに名前を付けて保存...</translation>
+    </message>
+    <message>
+        <source>Design with same name already exists. 
+ Do you want to over write the design?</source>
+        <translation>同じ名前のデザインがすでにあります。
+ デザインを上書きしますか?</translation>
+    </message>
+    <message>
+        <source>Design successfully saved</source>
+        <translation>デザインを保存しました</translation>
+    </message>
+    <message>
+        <source>The file name %1 cannot be used as a design name. The design is shown as &quot;%2&quot;; give it a name when you save it.</source>
+        <translation>ファイル名 %1 はデザイン名として使用できません。デザインは「%2」として表示されます。保存するときに名前を付けてください。</translation>
+    </message>
+    <message>
+        <source>The name stored inside the design file is not a usable design name. The design is shown and saved as &quot;%1&quot;, the name of its file.</source>
+        <translation>デザインファイルに保存されている名前は使用できるデザイン名ではありません。デザインはファイル名の「%1」として表示・保存されます。</translation>
+    </message>
+    <message>
+        <source>The name stored inside the design file, &quot;%1&quot;, differs from the file&apos;s name. The design is shown and saved as &quot;%2&quot;, the name of its file.</source>
+        <translation>デザインファイルに保存されている名前「%1」はファイル名と異なります。デザインはファイル名の「%2」として表示・保存されます。</translation>
+    </message>
+    <message>
+        <source>Some Problem in opening the Design %1. 
+The current design stays open.</source>
+        <translation>デザイン %1 を開く際に問題が発生しました。
+現在のデザインは開いたままです。</translation>
+    </message>
+    <message>
+        <source>The design was opened, but:
+%1</source>
+        <translation>デザインを開きましたが、次の問題があります:
+%1</translation>
+    </message>
+    <message>
+        <source>There is some unknown problem in the design. Please open the design in Offline mode and check for errors.</source>
+        <translation>デザインに不明な問題があります。オフラインモードでデザインを開いてエラーを確認してください。</translation>
+    </message>
+    <message>
+        <source>Current Design has a barcode block. The barcode block has a counter. A counter will not work in standalone working. You are required to keep this device continously connected to the machine and use marking command from screen for counter to work.</source>
+        <translation>現在のデザインにはバーコードブロックがあります。このバーコードブロックにはカウンターがあります。カウンターはスタンドアロン動作では機能しません。カウンターを機能させるには、このデバイスを機械に常時接続したままにし、画面の刻印コマンドを使用する必要があります。</translation>
+    </message>
+    <message>
+        <source>The Current Design needs to be Synced. Press Yes to Discard the changes and disconnect the machine or Press No to Sync the design with machine and then again disconnect.</source>
+        <translation>現在のデザインを同期する必要があります。「はい」を押すと変更を破棄して機械を切断し、「いいえ」を押すとデザインを機械と同期してから切断します。</translation>
+    </message>
+    <message>
+        <source>The Current Design needs to be Saved. Press Yes to Discard the changes and disconnect the machine or Press No to Sync the design with machine and then again disconnect.</source>
+        <translation>現在のデザインを保存する必要があります。「はい」を押すと変更を破棄して機械を切断し、「いいえ」を押すとデザインを機械と同期してから切断します。</translation>
+    </message>
+    <message>
+        <source>Confirm Application Close</source>
+        <translation>アプリケーションの終了の確認</translation>
+    </message>
+</context>
+<context>
     <name>DesignFiles</name>
     <message>
         <source>There is no design.</source>
@@ -802,80 +882,6 @@ Opened a New Design Instead.</source>
     <message>
         <source>Design canvas</source>
         <translation>デザインキャンバス</translation>
-    </message>
-    <message>
-        <source>Start Switch Block added to the Design.</source>
-        <translation>スタートスイッチブロックをデザインに追加しました。</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>はい</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>いいえ</translation>
-    </message>
-    <message>
-        <source>Save New Design As...</source>
-        <translation>新しいデザインに名前を付けて保存...</translation>
-    </message>
-    <message>
-        <source>Current Design has a barcode block. The barcode block has a counter. A counter will not work in standalone working. You are required to keep this device continously connected to the machine and use marking command from screen for counter to work.</source>
-        <translation>現在のデザインにはバーコードブロックがあります。このバーコードブロックにはカウンターがあります。カウンターはスタンドアロン動作では機能しません。カウンターを機能させるには、このデバイスを機械に常時接続したままにし、画面の刻印コマンドを使用する必要があります。</translation>
-    </message>
-    <message>
-        <source>The current design has changes that are not saved. Do you want to save them?</source>
-        <translation>現在のデザインには保存されていない変更があります。保存しますか?</translation>
-    </message>
-    <message>
-        <source>Design with same name already exists. 
- Do you want to over write the design?</source>
-        <translation>同じ名前のデザインがすでにあります。
- デザインを上書きしますか?</translation>
-    </message>
-    <message>
-        <source>Design successfully saved</source>
-        <translation>デザインを保存しました</translation>
-    </message>
-    <message>
-        <source>Some Problem in opening the Design %1. 
-The current design stays open.</source>
-        <translation>デザイン %1 を開く際に問題が発生しました。
-現在のデザインは開いたままです。</translation>
-    </message>
-    <message>
-        <source>The design was opened, but:
-%1</source>
-        <translation>デザインを開きましたが、次の問題があります:
-%1</translation>
-    </message>
-    <message>
-        <source>There is some unknown problem in the design. Please open the design in Offline mode and check for errors.</source>
-        <translation>デザインに不明な問題があります。オフラインモードでデザインを開いてエラーを確認してください。</translation>
-    </message>
-    <message>
-        <source>The Current Design needs to be Synced. Press Yes to Discard the changes and disconnect the machine or Press No to Sync the design with machine and then again disconnect.</source>
-        <translation>現在のデザインを同期する必要があります。「はい」を押すと変更を破棄して機械を切断し、「いいえ」を押すとデザインを機械と同期してから切断します。</translation>
-    </message>
-    <message>
-        <source>The Current Design needs to be Saved. Press Yes to Discard the changes and disconnect the machine or Press No to Sync the design with machine and then again disconnect.</source>
-        <translation>現在のデザインを保存する必要があります。「はい」を押すと変更を破棄して機械を切断し、「いいえ」を押すとデザインを機械と同期してから切断します。</translation>
-    </message>
-    <message>
-        <source>Confirm Application Close</source>
-        <translation>アプリケーションの終了の確認</translation>
-    </message>
-    <message>
-        <source>The file name %1 cannot be used as a design name. The design is shown as &quot;%2&quot;; give it a name when you save it.</source>
-        <translation>ファイル名 %1 はデザイン名として使用できません。デザインは「%2」として表示されます。保存するときに名前を付けてください。</translation>
-    </message>
-    <message>
-        <source>The name stored inside the design file is not a usable design name. The design is shown and saved as &quot;%1&quot;, the name of its file.</source>
-        <translation>デザインファイルに保存されている名前は使用できるデザイン名ではありません。デザインはファイル名の「%1」として表示・保存されます。</translation>
-    </message>
-    <message>
-        <source>The name stored inside the design file, &quot;%1&quot;, differs from the file&apos;s name. The design is shown and saved as &quot;%2&quot;, the name of its file.</source>
-        <translation>デザインファイルに保存されている名前「%1」はファイル名と異なります。デザインはファイル名の「%2」として表示・保存されます。</translation>
     </message>
 </context>
 <context>

@@ -49,6 +49,86 @@
     </message>
 </context>
 <context>
+    <name>CanvasHost</name>
+    <message>
+        <source>Start Switch Block added to the Design.</source>
+        <translation>Bloco de chave de partida adicionado ao desenho.</translation>
+    </message>
+</context>
+<context>
+    <name>DesignFileSession</name>
+    <message>
+        <source>The current design has changes that are not saved. Do you want to save them?</source>
+        <translation>O desenho atual tem alterações não salvas. Deseja salvá-las?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>Save New Design As...</source>
+        <translation>Salvar novo desenho como...</translation>
+    </message>
+    <message>
+        <source>Design with same name already exists. 
+ Do you want to over write the design?</source>
+        <translation>Já existe um desenho com o mesmo nome. 
+ Deseja sobrescrever o desenho?</translation>
+    </message>
+    <message>
+        <source>Design successfully saved</source>
+        <translation>Desenho salvo com sucesso</translation>
+    </message>
+    <message>
+        <source>The file name %1 cannot be used as a design name. The design is shown as &quot;%2&quot;; give it a name when you save it.</source>
+        <translation>O nome de arquivo %1 não pode ser usado como nome de desenho. O desenho é exibido como &quot;%2&quot;; dê um nome a ele ao salvar.</translation>
+    </message>
+    <message>
+        <source>The name stored inside the design file is not a usable design name. The design is shown and saved as &quot;%1&quot;, the name of its file.</source>
+        <translation>O nome salvo no arquivo do desenho não é um nome de desenho válido. O desenho é exibido e salvo como &quot;%1&quot;, o nome do seu arquivo.</translation>
+    </message>
+    <message>
+        <source>The name stored inside the design file, &quot;%1&quot;, differs from the file&apos;s name. The design is shown and saved as &quot;%2&quot;, the name of its file.</source>
+        <translation>O nome salvo no arquivo do desenho, &quot;%1&quot;, é diferente do nome do arquivo. O desenho é exibido e salvo como &quot;%2&quot;, o nome do seu arquivo.</translation>
+    </message>
+    <message>
+        <source>Some Problem in opening the Design %1. 
+The current design stays open.</source>
+        <translation>Problema ao abrir o desenho %1. 
+O desenho atual continua aberto.</translation>
+    </message>
+    <message>
+        <source>The design was opened, but:
+%1</source>
+        <translation>O desenho foi aberto, mas:
+%1</translation>
+    </message>
+    <message>
+        <source>There is some unknown problem in the design. Please open the design in Offline mode and check for errors.</source>
+        <translation>Há um problema desconhecido no desenho. Abra o desenho no modo offline e verifique se há erros.</translation>
+    </message>
+    <message>
+        <source>Current Design has a barcode block. The barcode block has a counter. A counter will not work in standalone working. You are required to keep this device continously connected to the machine and use marking command from screen for counter to work.</source>
+        <translation>O desenho atual tem um bloco de código de barras. O bloco de código de barras tem um contador. Um contador não funciona no modo autônomo. É preciso manter este dispositivo conectado à máquina continuamente e usar o comando de marcação da tela para que o contador funcione.</translation>
+    </message>
+    <message>
+        <source>The Current Design needs to be Synced. Press Yes to Discard the changes and disconnect the machine or Press No to Sync the design with machine and then again disconnect.</source>
+        <translation>O desenho atual precisa ser sincronizado. Pressione Sim para descartar as alterações e desconectar a máquina, ou Não para sincronizar o desenho com a máquina e depois desconectar.</translation>
+    </message>
+    <message>
+        <source>The Current Design needs to be Saved. Press Yes to Discard the changes and disconnect the machine or Press No to Sync the design with machine and then again disconnect.</source>
+        <translation>O desenho atual precisa ser salvo. Pressione Sim para descartar as alterações e desconectar a máquina, ou Não para sincronizar o desenho com a máquina e depois desconectar.</translation>
+    </message>
+    <message>
+        <source>Confirm Application Close</source>
+        <translation>Confirmar o fechamento do aplicativo</translation>
+    </message>
+</context>
+<context>
     <name>DesignFiles</name>
     <message>
         <source>There is no design.</source>
@@ -802,80 +882,6 @@ Um novo desenho foi aberto no lugar.</translation>
     <message>
         <source>Design canvas</source>
         <translation>Área do desenho</translation>
-    </message>
-    <message>
-        <source>Start Switch Block added to the Design.</source>
-        <translation>Bloco de chave de partida adicionado ao desenho.</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Sim</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Não</translation>
-    </message>
-    <message>
-        <source>Save New Design As...</source>
-        <translation>Salvar novo desenho como...</translation>
-    </message>
-    <message>
-        <source>Current Design has a barcode block. The barcode block has a counter. A counter will not work in standalone working. You are required to keep this device continously connected to the machine and use marking command from screen for counter to work.</source>
-        <translation>O desenho atual tem um bloco de código de barras. O bloco de código de barras tem um contador. Um contador não funciona no modo autônomo. É preciso manter este dispositivo conectado à máquina continuamente e usar o comando de marcação da tela para que o contador funcione.</translation>
-    </message>
-    <message>
-        <source>The current design has changes that are not saved. Do you want to save them?</source>
-        <translation>O desenho atual tem alterações não salvas. Deseja salvá-las?</translation>
-    </message>
-    <message>
-        <source>Design with same name already exists. 
- Do you want to over write the design?</source>
-        <translation>Já existe um desenho com o mesmo nome. 
- Deseja sobrescrever o desenho?</translation>
-    </message>
-    <message>
-        <source>Design successfully saved</source>
-        <translation>Desenho salvo com sucesso</translation>
-    </message>
-    <message>
-        <source>Some Problem in opening the Design %1. 
-The current design stays open.</source>
-        <translation>Problema ao abrir o desenho %1. 
-O desenho atual continua aberto.</translation>
-    </message>
-    <message>
-        <source>The design was opened, but:
-%1</source>
-        <translation>O desenho foi aberto, mas:
-%1</translation>
-    </message>
-    <message>
-        <source>There is some unknown problem in the design. Please open the design in Offline mode and check for errors.</source>
-        <translation>Há um problema desconhecido no desenho. Abra o desenho no modo offline e verifique se há erros.</translation>
-    </message>
-    <message>
-        <source>The Current Design needs to be Synced. Press Yes to Discard the changes and disconnect the machine or Press No to Sync the design with machine and then again disconnect.</source>
-        <translation>O desenho atual precisa ser sincronizado. Pressione Sim para descartar as alterações e desconectar a máquina, ou Não para sincronizar o desenho com a máquina e depois desconectar.</translation>
-    </message>
-    <message>
-        <source>The Current Design needs to be Saved. Press Yes to Discard the changes and disconnect the machine or Press No to Sync the design with machine and then again disconnect.</source>
-        <translation>O desenho atual precisa ser salvo. Pressione Sim para descartar as alterações e desconectar a máquina, ou Não para sincronizar o desenho com a máquina e depois desconectar.</translation>
-    </message>
-    <message>
-        <source>Confirm Application Close</source>
-        <translation>Confirmar o fechamento do aplicativo</translation>
-    </message>
-    <message>
-        <source>The file name %1 cannot be used as a design name. The design is shown as &quot;%2&quot;; give it a name when you save it.</source>
-        <translation>O nome de arquivo %1 não pode ser usado como nome de desenho. O desenho é exibido como &quot;%2&quot;; dê um nome a ele ao salvar.</translation>
-    </message>
-    <message>
-        <source>The name stored inside the design file is not a usable design name. The design is shown and saved as &quot;%1&quot;, the name of its file.</source>
-        <translation>O nome salvo no arquivo do desenho não é um nome de desenho válido. O desenho é exibido e salvo como &quot;%1&quot;, o nome do seu arquivo.</translation>
-    </message>
-    <message>
-        <source>The name stored inside the design file, &quot;%1&quot;, differs from the file&apos;s name. The design is shown and saved as &quot;%2&quot;, the name of its file.</source>
-        <translation>O nome salvo no arquivo do desenho, &quot;%1&quot;, é diferente do nome do arquivo. O desenho é exibido e salvo como &quot;%2&quot;, o nome do seu arquivo.</translation>
     </message>
 </context>
 <context>

@@ -49,6 +49,86 @@
     </message>
 </context>
 <context>
+    <name>CanvasHost</name>
+    <message>
+        <source>Start Switch Block added to the Design.</source>
+        <translation>Блок кнопки запуска добавлен в дизайн.</translation>
+    </message>
+</context>
+<context>
+    <name>DesignFileSession</name>
+    <message>
+        <source>The current design has changes that are not saved. Do you want to save them?</source>
+        <translation>В текущем дизайне есть не сохранённые изменения. Сохранить их?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Save New Design As...</source>
+        <translation>Сохранить новый дизайн как...</translation>
+    </message>
+    <message>
+        <source>Design with same name already exists. 
+ Do you want to over write the design?</source>
+        <translation>Дизайн с таким именем уже существует. 
+ Перезаписать дизайн?</translation>
+    </message>
+    <message>
+        <source>Design successfully saved</source>
+        <translation>Дизайн успешно сохранён</translation>
+    </message>
+    <message>
+        <source>The file name %1 cannot be used as a design name. The design is shown as &quot;%2&quot;; give it a name when you save it.</source>
+        <translation>Имя файла %1 нельзя использовать как имя дизайна. Дизайн показан как «%2»; дайте ему имя при сохранении.</translation>
+    </message>
+    <message>
+        <source>The name stored inside the design file is not a usable design name. The design is shown and saved as &quot;%1&quot;, the name of its file.</source>
+        <translation>Имя, записанное в файле дизайна, нельзя использовать как имя дизайна. Дизайн показан и будет сохранён как «%1» — по имени его файла.</translation>
+    </message>
+    <message>
+        <source>The name stored inside the design file, &quot;%1&quot;, differs from the file&apos;s name. The design is shown and saved as &quot;%2&quot;, the name of its file.</source>
+        <translation>Имя, записанное в файле дизайна, «%1», отличается от имени файла. Дизайн показан и будет сохранён как «%2» — по имени его файла.</translation>
+    </message>
+    <message>
+        <source>Some Problem in opening the Design %1. 
+The current design stays open.</source>
+        <translation>Ошибка при открытии дизайна %1. 
+Текущий дизайн остаётся открытым.</translation>
+    </message>
+    <message>
+        <source>The design was opened, but:
+%1</source>
+        <translation>Дизайн открыт, но:
+%1</translation>
+    </message>
+    <message>
+        <source>There is some unknown problem in the design. Please open the design in Offline mode and check for errors.</source>
+        <translation>В дизайне есть неизвестная проблема. Откройте дизайн в автономном режиме и проверьте его на ошибки.</translation>
+    </message>
+    <message>
+        <source>Current Design has a barcode block. The barcode block has a counter. A counter will not work in standalone working. You are required to keep this device continously connected to the machine and use marking command from screen for counter to work.</source>
+        <translation>В текущем дизайне есть блок штрих-кода. У блока штрих-кода есть счётчик. Счётчик не работает в автономном режиме. Чтобы счётчик работал, это устройство должно быть постоянно подключено к станку, а маркировку нужно запускать командой с экрана.</translation>
+    </message>
+    <message>
+        <source>The Current Design needs to be Synced. Press Yes to Discard the changes and disconnect the machine or Press No to Sync the design with machine and then again disconnect.</source>
+        <translation>Текущий дизайн нужно синхронизировать. Нажмите «Да», чтобы отменить изменения и отключить станок, или «Нет», чтобы синхронизировать дизайн со станком и затем снова отключиться.</translation>
+    </message>
+    <message>
+        <source>The Current Design needs to be Saved. Press Yes to Discard the changes and disconnect the machine or Press No to Sync the design with machine and then again disconnect.</source>
+        <translation>Текущий дизайн нужно сохранить. Нажмите «Да», чтобы отменить изменения и отключить станок, или «Нет», чтобы синхронизировать дизайн со станком и затем снова отключиться.</translation>
+    </message>
+    <message>
+        <source>Confirm Application Close</source>
+        <translation>Подтвердите закрытие приложения</translation>
+    </message>
+</context>
+<context>
     <name>DesignFiles</name>
     <message>
         <source>There is no design.</source>
@@ -802,80 +882,6 @@ Opened a New Design Instead.</source>
     <message>
         <source>Design canvas</source>
         <translation>Холст дизайна</translation>
-    </message>
-    <message>
-        <source>Start Switch Block added to the Design.</source>
-        <translation>Блок кнопки запуска добавлен в дизайн.</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Да</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Нет</translation>
-    </message>
-    <message>
-        <source>Save New Design As...</source>
-        <translation>Сохранить новый дизайн как...</translation>
-    </message>
-    <message>
-        <source>Current Design has a barcode block. The barcode block has a counter. A counter will not work in standalone working. You are required to keep this device continously connected to the machine and use marking command from screen for counter to work.</source>
-        <translation>В текущем дизайне есть блок штрих-кода. У блока штрих-кода есть счётчик. Счётчик не работает в автономном режиме. Чтобы счётчик работал, это устройство должно быть постоянно подключено к станку, а маркировку нужно запускать командой с экрана.</translation>
-    </message>
-    <message>
-        <source>The current design has changes that are not saved. Do you want to save them?</source>
-        <translation>В текущем дизайне есть не сохранённые изменения. Сохранить их?</translation>
-    </message>
-    <message>
-        <source>Design with same name already exists. 
- Do you want to over write the design?</source>
-        <translation>Дизайн с таким именем уже существует. 
- Перезаписать дизайн?</translation>
-    </message>
-    <message>
-        <source>Design successfully saved</source>
-        <translation>Дизайн успешно сохранён</translation>
-    </message>
-    <message>
-        <source>Some Problem in opening the Design %1. 
-The current design stays open.</source>
-        <translation>Ошибка при открытии дизайна %1. 
-Текущий дизайн остаётся открытым.</translation>
-    </message>
-    <message>
-        <source>The design was opened, but:
-%1</source>
-        <translation>Дизайн открыт, но:
-%1</translation>
-    </message>
-    <message>
-        <source>There is some unknown problem in the design. Please open the design in Offline mode and check for errors.</source>
-        <translation>В дизайне есть неизвестная проблема. Откройте дизайн в автономном режиме и проверьте его на ошибки.</translation>
-    </message>
-    <message>
-        <source>The Current Design needs to be Synced. Press Yes to Discard the changes and disconnect the machine or Press No to Sync the design with machine and then again disconnect.</source>
-        <translation>Текущий дизайн нужно синхронизировать. Нажмите «Да», чтобы отменить изменения и отключить станок, или «Нет», чтобы синхронизировать дизайн со станком и затем снова отключиться.</translation>
-    </message>
-    <message>
-        <source>The Current Design needs to be Saved. Press Yes to Discard the changes and disconnect the machine or Press No to Sync the design with machine and then again disconnect.</source>
-        <translation>Текущий дизайн нужно сохранить. Нажмите «Да», чтобы отменить изменения и отключить станок, или «Нет», чтобы синхронизировать дизайн со станком и затем снова отключиться.</translation>
-    </message>
-    <message>
-        <source>Confirm Application Close</source>
-        <translation>Подтвердите закрытие приложения</translation>
-    </message>
-    <message>
-        <source>The file name %1 cannot be used as a design name. The design is shown as &quot;%2&quot;; give it a name when you save it.</source>
-        <translation>Имя файла %1 нельзя использовать как имя дизайна. Дизайн показан как «%2»; дайте ему имя при сохранении.</translation>
-    </message>
-    <message>
-        <source>The name stored inside the design file is not a usable design name. The design is shown and saved as &quot;%1&quot;, the name of its file.</source>
-        <translation>Имя, записанное в файле дизайна, нельзя использовать как имя дизайна. Дизайн показан и будет сохранён как «%1» — по имени его файла.</translation>
-    </message>
-    <message>
-        <source>The name stored inside the design file, &quot;%1&quot;, differs from the file&apos;s name. The design is shown and saved as &quot;%2&quot;, the name of its file.</source>
-        <translation>Имя, записанное в файле дизайна, «%1», отличается от имени файла. Дизайн показан и будет сохранён как «%2» — по имени его файла.</translation>
     </message>
 </context>
 <context>

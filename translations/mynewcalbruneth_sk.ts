@@ -49,6 +49,84 @@
     </message>
 </context>
 <context>
+    <name>CanvasHost</name>
+    <message>
+        <source>Start Switch Block added to the Design.</source>
+        <translation>Blok stikala za zagon je dodan v načrt.</translation>
+    </message>
+</context>
+<context>
+    <name>DesignFileSession</name>
+    <message>
+        <source>The current design has changes that are not saved. Do you want to save them?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Da</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Ne</translation>
+    </message>
+    <message>
+        <source>Save New Design As...</source>
+        <translation>Shrani nov načrt kot ...</translation>
+    </message>
+    <message>
+        <source>Design with same name already exists. 
+ Do you want to over write the design?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Design successfully saved</source>
+        <translation>Načrt je uspešno shranjen</translation>
+    </message>
+    <message>
+        <source>The file name %1 cannot be used as a design name. The design is shown as &quot;%2&quot;; give it a name when you save it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name stored inside the design file is not a usable design name. The design is shown and saved as &quot;%1&quot;, the name of its file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name stored inside the design file, &quot;%1&quot;, differs from the file&apos;s name. The design is shown and saved as &quot;%2&quot;, the name of its file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some Problem in opening the Design %1. 
+The current design stays open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The design was opened, but:
+%1</source>
+        <translation>Načrt je odprt, vendar:
+%1</translation>
+    </message>
+    <message>
+        <source>There is some unknown problem in the design. Please open the design in Offline mode and check for errors.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Design has a barcode block. The barcode block has a counter. A counter will not work in standalone working. You are required to keep this device continously connected to the machine and use marking command from screen for counter to work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Current Design needs to be Synced. Press Yes to Discard the changes and disconnect the machine or Press No to Sync the design with machine and then again disconnect.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Current Design needs to be Saved. Press Yes to Discard the changes and disconnect the machine or Press No to Sync the design with machine and then again disconnect.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm Application Close</source>
+        <translation>Potrditev zaprtja aplikacije</translation>
+    </message>
+</context>
+<context>
     <name>DesignFiles</name>
     <message>
         <source>There is no design.</source>
@@ -796,78 +874,6 @@ Opened a New Design Instead.</source>
     <message>
         <source>Design canvas</source>
         <translation>Platno načrta</translation>
-    </message>
-    <message>
-        <source>Start Switch Block added to the Design.</source>
-        <translation>Blok stikala za zagon je dodan v načrt.</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Da</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Ne</translation>
-    </message>
-    <message>
-        <source>Save New Design As...</source>
-        <translation>Shrani nov načrt kot ...</translation>
-    </message>
-    <message>
-        <source>Current Design has a barcode block. The barcode block has a counter. A counter will not work in standalone working. You are required to keep this device continously connected to the machine and use marking command from screen for counter to work.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The current design has changes that are not saved. Do you want to save them?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Design with same name already exists. 
- Do you want to over write the design?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Design successfully saved</source>
-        <translation>Načrt je uspešno shranjen</translation>
-    </message>
-    <message>
-        <source>Some Problem in opening the Design %1. 
-The current design stays open.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The design was opened, but:
-%1</source>
-        <translation>Načrt je odprt, vendar:
-%1</translation>
-    </message>
-    <message>
-        <source>There is some unknown problem in the design. Please open the design in Offline mode and check for errors.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The Current Design needs to be Synced. Press Yes to Discard the changes and disconnect the machine or Press No to Sync the design with machine and then again disconnect.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The Current Design needs to be Saved. Press Yes to Discard the changes and disconnect the machine or Press No to Sync the design with machine and then again disconnect.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Confirm Application Close</source>
-        <translation>Potrditev zaprtja aplikacije</translation>
-    </message>
-    <message>
-        <source>The file name %1 cannot be used as a design name. The design is shown as &quot;%2&quot;; give it a name when you save it.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The name stored inside the design file is not a usable design name. The design is shown and saved as &quot;%1&quot;, the name of its file.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The name stored inside the design file, &quot;%1&quot;, differs from the file&apos;s name. The design is shown and saved as &quot;%2&quot;, the name of its file.</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -49,6 +49,86 @@
     </message>
 </context>
 <context>
+    <name>CanvasHost</name>
+    <message>
+        <source>Start Switch Block added to the Design.</source>
+        <translation>启动开关块已添加到设计中。</translation>
+    </message>
+</context>
+<context>
+    <name>DesignFileSession</name>
+    <message>
+        <source>The current design has changes that are not saved. Do you want to save them?</source>
+        <translation>当前设计有未保存的更改。是否保存？</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Save New Design As...</source>
+        <translation>新设计另存为...</translation>
+    </message>
+    <message>
+        <source>Design with same name already exists. 
+ Do you want to over write the design?</source>
+        <translation>已存在同名设计。
+ 是否覆盖该设计？</translation>
+    </message>
+    <message>
+        <source>Design successfully saved</source>
+        <translation>设计已成功保存</translation>
+    </message>
+    <message>
+        <source>The file name %1 cannot be used as a design name. The design is shown as &quot;%2&quot;; give it a name when you save it.</source>
+        <translation>文件名 %1 不能用作设计名称。设计显示为“%2”；保存时请为其命名。</translation>
+    </message>
+    <message>
+        <source>The name stored inside the design file is not a usable design name. The design is shown and saved as &quot;%1&quot;, the name of its file.</source>
+        <translation>设计文件中存储的名称不是可用的设计名称。设计以其文件名“%1”显示和保存。</translation>
+    </message>
+    <message>
+        <source>The name stored inside the design file, &quot;%1&quot;, differs from the file&apos;s name. The design is shown and saved as &quot;%2&quot;, the name of its file.</source>
+        <translation>设计文件中存储的名称“%1”与文件名不同。设计以其文件名“%2”显示和保存。</translation>
+    </message>
+    <message>
+        <source>Some Problem in opening the Design %1. 
+The current design stays open.</source>
+        <translation>打开设计 %1 时出现问题。
+当前设计保持打开。</translation>
+    </message>
+    <message>
+        <source>The design was opened, but:
+%1</source>
+        <translation>设计已打开，但：
+%1</translation>
+    </message>
+    <message>
+        <source>There is some unknown problem in the design. Please open the design in Offline mode and check for errors.</source>
+        <translation>设计中存在未知问题。请在离线模式下打开设计并检查错误。</translation>
+    </message>
+    <message>
+        <source>Current Design has a barcode block. The barcode block has a counter. A counter will not work in standalone working. You are required to keep this device continously connected to the machine and use marking command from screen for counter to work.</source>
+        <translation>当前设计含有条码块。该条码块带有计数器。计数器在独立工作模式下不起作用。要使计数器工作，必须让本设备始终与机器保持连接，并从屏幕上发出打标命令。</translation>
+    </message>
+    <message>
+        <source>The Current Design needs to be Synced. Press Yes to Discard the changes and disconnect the machine or Press No to Sync the design with machine and then again disconnect.</source>
+        <translation>当前设计需要同步。按“是”放弃更改并断开机器，或按“否”将设计与机器同步后再断开。</translation>
+    </message>
+    <message>
+        <source>The Current Design needs to be Saved. Press Yes to Discard the changes and disconnect the machine or Press No to Sync the design with machine and then again disconnect.</source>
+        <translation>当前设计需要保存。按“是”放弃更改并断开机器，或按“否”将设计与机器同步后再断开。</translation>
+    </message>
+    <message>
+        <source>Confirm Application Close</source>
+        <translation>确认关闭应用程序</translation>
+    </message>
+</context>
+<context>
     <name>DesignFiles</name>
     <message>
         <source>There is no design.</source>
@@ -802,80 +882,6 @@ Opened a New Design Instead.</source>
     <message>
         <source>Design canvas</source>
         <translation>设计画布</translation>
-    </message>
-    <message>
-        <source>Start Switch Block added to the Design.</source>
-        <translation>启动开关块已添加到设计中。</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>是</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>否</translation>
-    </message>
-    <message>
-        <source>Save New Design As...</source>
-        <translation>新设计另存为...</translation>
-    </message>
-    <message>
-        <source>Current Design has a barcode block. The barcode block has a counter. A counter will not work in standalone working. You are required to keep this device continously connected to the machine and use marking command from screen for counter to work.</source>
-        <translation>当前设计含有条码块。该条码块带有计数器。计数器在独立工作模式下不起作用。要使计数器工作，必须让本设备始终与机器保持连接，并从屏幕上发出打标命令。</translation>
-    </message>
-    <message>
-        <source>The current design has changes that are not saved. Do you want to save them?</source>
-        <translation>当前设计有未保存的更改。是否保存？</translation>
-    </message>
-    <message>
-        <source>Design with same name already exists. 
- Do you want to over write the design?</source>
-        <translation>已存在同名设计。
- 是否覆盖该设计？</translation>
-    </message>
-    <message>
-        <source>Design successfully saved</source>
-        <translation>设计已成功保存</translation>
-    </message>
-    <message>
-        <source>Some Problem in opening the Design %1. 
-The current design stays open.</source>
-        <translation>打开设计 %1 时出现问题。
-当前设计保持打开。</translation>
-    </message>
-    <message>
-        <source>The design was opened, but:
-%1</source>
-        <translation>设计已打开，但：
-%1</translation>
-    </message>
-    <message>
-        <source>There is some unknown problem in the design. Please open the design in Offline mode and check for errors.</source>
-        <translation>设计中存在未知问题。请在离线模式下打开设计并检查错误。</translation>
-    </message>
-    <message>
-        <source>The Current Design needs to be Synced. Press Yes to Discard the changes and disconnect the machine or Press No to Sync the design with machine and then again disconnect.</source>
-        <translation>当前设计需要同步。按“是”放弃更改并断开机器，或按“否”将设计与机器同步后再断开。</translation>
-    </message>
-    <message>
-        <source>The Current Design needs to be Saved. Press Yes to Discard the changes and disconnect the machine or Press No to Sync the design with machine and then again disconnect.</source>
-        <translation>当前设计需要保存。按“是”放弃更改并断开机器，或按“否”将设计与机器同步后再断开。</translation>
-    </message>
-    <message>
-        <source>Confirm Application Close</source>
-        <translation>确认关闭应用程序</translation>
-    </message>
-    <message>
-        <source>The file name %1 cannot be used as a design name. The design is shown as &quot;%2&quot;; give it a name when you save it.</source>
-        <translation>文件名 %1 不能用作设计名称。设计显示为“%2”；保存时请为其命名。</translation>
-    </message>
-    <message>
-        <source>The name stored inside the design file is not a usable design name. The design is shown and saved as &quot;%1&quot;, the name of its file.</source>
-        <translation>设计文件中存储的名称不是可用的设计名称。设计以其文件名“%1”显示和保存。</translation>
-    </message>
-    <message>
-        <source>The name stored inside the design file, &quot;%1&quot;, differs from the file&apos;s name. The design is shown and saved as &quot;%2&quot;, the name of its file.</source>
-        <translation>设计文件中存储的名称“%1”与文件名不同。设计以其文件名“%2”显示和保存。</translation>
     </message>
 </context>
 <context>

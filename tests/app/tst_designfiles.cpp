@@ -421,10 +421,20 @@ private slots:
         QVERIFY(writeBytes(designPath("Victim - copy"), victim));
         auto window = shownWindow();
         QVERIFY(window);
+        // The note comes while the design is still being opened: nothing may
+        // be written until that is over.
+        RuvarUrovUrorurud* shownIn = window.get();
+        bool savingAllowedDuringNote = true;
+        const Step lookThenOk = [shownIn, &savingAllowedDuringNote](QWidget* box) {
+            savingAllowedDuringNote = shownIn->isSaveAllowed();
+            press("OK")(box);
+        };
         modalreplies::Replies replies;
-        open(window.get(), replies, { chooseRow("Victim - copy"), press("OK") });
+        open(window.get(), replies, { chooseRow("Victim - copy"), lookThenOk });
         QCOMPARE(replies.count(), 2);
         QVERIFY2(replies.texts().at(1).contains("\"Victim - copy\""), qPrintable(replies.texts().at(1)));
+        QVERIFY(!savingAllowedDuringNote);
+        QVERIFY(window->isSaveAllowed());
         QCOMPARE(currentName(), QStringLiteral("Victim - copy"));
         QCOMPARE(shownName(window.get()), QStringLiteral("Victim - copy"));
         QCOMPARE(gSoftDefaults->CurrentDesign, QStringLiteral("Victim - copy"));

@@ -81,7 +81,7 @@ inline int startAndQuit(const std::function<void(RuvarUrovUrorurud*)>& whileRunn
         (void)QTest::qWaitForWindowActive(window, 2000);
         // Quit asks first; the user confirms, in the language on show.
         const modaldriver::Reply confirmed =
-            modaldriver::clickButton(QCoreApplication::translate("RuvarUrovUrorurud", "Yes"));
+            modaldriver::clickButton(QCoreApplication::translate("DesignFileSession", "Yes"));
         // Through the window system, as a key press arrives, so that the
         // shortcut map sees it.
         QTest::keyClick(window->windowHandle(), Qt::Key_Q, Qt::ControlModifier);

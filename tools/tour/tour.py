@@ -655,7 +655,7 @@ class Tour:
         self.click(self.tool_button("Quit"))
         self.settle(1)
         self.shot("quit")
-        if not self.answer_box(self.texts("RuvarUrovUrorurud", "Yes")):
+        if not self.answer_box(self.texts("DesignFileSession", "Yes")):
             self.failures.append("quit: no box to confirm with Yes")
             return
         ended = False

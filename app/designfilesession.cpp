@@ -1,0 +1,409 @@
+#include "designfilesession.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QScopedValueRollback>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QUndoGroup>
+#include <QUndoStack>
+
+#include "commonfunctions.h"
+#include "commonviewfunc.h"
+#include "createmachinexml.h"
+#include "custombox.h"
+#include "designeditor.h"
+#include "designfiles.h"
+#include "designobj.h"
+#include "dialog.h"
+#include "globals.h"
+#include "linecurvepathitem.h"
+#include "machinesession.h"
+#include "messagebox.h"
+#include "mylistofblocks.h"
+#include "mymainscene.h"
+#include "mymainview.h"
+#include "portmasterallports.h"
+#include "rapidinputdialog.h"
+#include "readallxml.h"
+#include "safefilename.h"
+#include "sidepanelhost.h"
+#include "softwaredefaults.h"
+#include "textpathitem.h"
+#include "typeddesignname.h"
+
+namespace {
+
+const QLatin1String UntitledName("Untitled");
+
+bool isUntitled(designobj* design) { return !design || design->DesignName() == UntitledName; }
+
+} // namespace
+
+DesignFileSession::DesignFileSession(QWidget* window, mymainview* view, QUndoGroup* undoGroup,
+                                     MachineSession* machine, SidePanelHost* panels)
+    : QObject(window)
+    , window(window)
+    , view(view)
+    , undogroup(undoGroup)
+    , machine(machine)
+    , panels(panels)
+{
+}
+
+Dialog* DesignFileSession::designManager() const { return designmanager.data(); }
+
+void DesignFileSession::tell(const QString& text, bool critical)
+{
+    messagebox::tell(window, critical ? QMessageBox::Critical : QMessageBox::Information, text,
+                     QApplication::applicationName());
+}
+
+// --- new designs and the design on show ---------------------------------------
+
+void DesignFileSession::createnewdesign()
+{
+    auto* design = new designobj;
+    design->SetDesignDefaults();
+    showDesign(design);
+}
+
+void DesignFileSession::showDesign(designobj* design)
+{
+    // The design being sent is gone: its resend stops with it.
+    machine->stopResending();
+    view->mainscene->clearSelection();
+    if (view->editor->undostack)
+        undogroup->removeStack(view->editor->undostack);
+    view->editor->removeundostack();
+    designobj* old = gDesign;
+    view->currentdesign = nullptr;
+    gDesign = design;
+    delete old;
+
+    view->currentdesign = design;
+    showOnCanvas(design);
+    storeCurrentDesignName();
+    panels->closeArea();
+}
+
+void DesignFileSession::showOnCanvas(designobj* design)
+{
+    view->editor->adddesignblkstoscene(design);
+    view->mainscene->designname = design->DesignName();
+    view->editor->initialiseundostack();
+    undogroup->addStack(view->editor->undostack);
+    undogroup->setActiveStack(view->editor->undostack);
+    view->mainscene->update();
+}
+
+void DesignFileSession::storeCurrentDesignName()
+{
+    if (!gSoftDefaults || !gDesign)
+        return;
+    gSoftDefaults->CurrentDesign = gDesign->DesignName();
+    createmachinexml writer;
+    writer.CreateSoftPrefXML(gSoftDefaults);
+}
+
+// --- a design read back from the machine ------------------------------------------
+
+bool DesignFileSession::readDesignFile(const QString& path)
+{
+    readallxml reader;
+    return reader.readdesignxml(path, gDesign, view->editor, true);
+}
+
+void DesignFileSession::showBlocksReadBack()
+{
+    view->mainscene->designname = gDesign->DesignName();
+    const QList<baseblockentity*> blocks = gDesign->blocks();
+    for (baseblockentity* block : blocks) {
+        if (auto* text = qobject_cast<textpathitem*>(block)) {
+            view->editor->addtextobject(text);
+        } else if (auto* path = qobject_cast<linecurvepathitem*>(block)) {
+            if (path->TypeofBlock() == CommonFunctions::Vector)
+                view->editor->addvectorblock(path);
+            else if (path->TypeofBlock() == CommonFunctions::Point)
+                view->editor->addpointblock(path);
+        }
+    }
+    view->mainscene->clearSelection();
+    view->mainscene->update();
+}
+
+void DesignFileSession::showreadbackdesign()
+{
+    machine->stopResending();
+    showOnCanvas(gDesign);
+    if (gSoftDefaults)
+        gSoftDefaults->CurrentDesign = gDesign->DesignName();
+}
+
+// --- the question and saving ----------------------------------------------------
+
+bool DesignFileSession::maySetAsideDesign()
+{
+    if (undogroup->isClean())
+        return true;
+    const int answer = custombox::showcustombox(
+        tr("The current design has changes that are not saved. Do you want to save them?"), QString(), tr("Yes"),
+        tr("No"), 1000, window);
+    if (answer == 3)
+        return true;
+    if (answer != 2)
+        return false;
+    const bool saved = isUntitled(gDesign) ? savecurrentdialog() : savecurrentdesign();
+    if (saved && undogroup->activeStack())
+        undogroup->activeStack()->setClean();
+    return saved;
+}
+
+bool DesignFileSession::setAsideCurrentDesign(bool forgetOnMachine)
+{
+    if (!maySetAsideDesign())
+        return false;
+    if (!forgetOnMachine)
+        return true;
+    // Another design goes to the machine next: the one on show stops
+    // counting as held from now on.
+    machine->forgetMachineDesign();
+    if (isUntitled(gDesign))
+        return true;
+    gDesign->SetLoadedDesign(false);
+    // Clean (or saved just now): the file holds this design, so writing it
+    // again changes only the flag.
+    if (undogroup->isClean())
+        return savecurrentdesign();
+    // The edits were discarded: only the file's flag changes.
+    const QString path = createmachinexml::designFilePath(gDesign->DesignName());
+    QString reason;
+    if (!QFile::exists(path) || DesignFiles::clearLoadedFlag(path, &reason))
+        return true;
+    tell(DesignFiles::notSavedMessage(path, reason), true);
+    return false;
+}
+
+bool DesignFileSession::writeCurrentDesign()
+{
+    if (!gDesign)
+        return false;
+    // The file says the machine holds this design exactly when the machine
+    // confirmed the bytes it encodes to now.
+    gDesign->SetLoadedDesign(machine->machineHolds(gDesign));
+    QString reason;
+    if (DesignFiles::writeDesign(gDesign, &reason))
+        return true;
+    tell(DesignFiles::notSavedMessage(createmachinexml::designFilePath(gDesign->DesignName()), reason), true);
+    return false;
+}
+
+bool DesignFileSession::savecurrentdesign()
+{
+    // While a design is being opened nothing is written.
+    if (opening)
+        return false;
+    return writeCurrentDesign();
+}
+
+bool DesignFileSession::savecurrentdialog()
+{
+    view->mainscene->clearSelection();
+    if (!gDesign)
+        return false;
+    if (isUntitled(gDesign)) {
+        const TypedDesignName typed = TypedDesignName::check(
+            rapidinputdialog::gettext(tr("Save New Design As..."), QString(), false, true, window));
+        if (typed.status == TypedDesignName::Cancelled)
+            return false;
+        if (typed.status == TypedDesignName::Refused) {
+            tell(typed.reason, true);
+            return false;
+        }
+        // The whole name as typed, dots and all: the file asked about is the
+        // file written.
+        if (QFile::exists(createmachinexml::designFilePath(typed.name))
+            && custombox::showcustombox(
+                   tr("Design with same name already exists. \n Do you want to over write the design?"), QString(),
+                   tr("Yes"), tr("No"), 1000, nullptr)
+                != 2)
+            return false;
+        gDesign->SetDesignName(typed.name);
+        view->mainscene->designname = typed.name;
+        view->mainscene->update();
+        if (!writeCurrentDesign()) {
+            gDesign->SetDesignName(UntitledName);
+            view->mainscene->designname = UntitledName;
+            view->mainscene->update();
+            return false;
+        }
+    } else if (!writeCurrentDesign()) {
+        return false;
+    }
+    storeCurrentDesignName();
+    return true;
+}
+
+void DesignFileSession::save()
+{
+    if (machine->isMarking()) {
+        machine->showMarkingInProgress();
+        return;
+    }
+    if (!savecurrentdialog())
+        return;
+    if (undogroup->activeStack())
+        undogroup->activeStack()->clear();
+    tell(tr("Design successfully saved"), false);
+}
+
+// --- opening ------------------------------------------------------------------
+
+QString DesignFileSession::nameDesignAfterFile(designobj* design, const QString& path)
+{
+    // A design is its file: saved again, it goes back to the file it came
+    // from, never to the file of the name written inside it.
+    QString fileName = QFileInfo(path).fileName();
+    if (fileName.endsWith(QLatin1String(".sim")))
+        fileName.chop(4);
+    const QString inner = design->DesignName();
+    if (inner == fileName)
+        return QString();
+    if (!isSafeFileName(fileName)) {
+        // No name can be saved under: Save asks for one.
+        design->SetDesignName(UntitledName);
+        return tr("The file name %1 cannot be used as a design name. The design is shown as \"%2\"; give it a name "
+                  "when you save it.")
+            .arg(QFileInfo(path).fileName(), UntitledName);
+    }
+    design->SetDesignName(fileName);
+    if (!isSafeFileName(inner))
+        return tr("The name stored inside the design file is not a usable design name. The design is shown and "
+                  "saved as \"%1\", the name of its file.")
+            .arg(fileName);
+    return tr("The name stored inside the design file, \"%1\", differs from the file's name. The design is shown "
+              "and saved as \"%2\", the name of its file.")
+        .arg(inner, fileName);
+}
+
+void DesignFileSession::opendesigns(QString path)
+{
+    view->mainscene->clearSelection();
+    if (machine->isMarking()) {
+        machine->showMarkingInProgress();
+        return;
+    }
+    if (path.isEmpty()) {
+        auto* manager = new Dialog(window);
+        designmanager = manager;
+        manager->setupdesigns(gPort, gDesign ? gDesign->DesignName() : QString(), false);
+        manager->exec();
+        const bool wantsNew = manager->newdesign;
+        path = manager->selecteddesignpath;
+        manager->close();
+        manager->deleteLater();
+        designmanager = nullptr;
+        if (wantsNew) {
+            if (setAsideCurrentDesign(true))
+                createnewdesign();
+            return;
+        }
+    }
+    if (path.isEmpty())
+        return;
+    if (machine->isMarking()) {
+        machine->showMarkingInProgress();
+        return;
+    }
+    const bool sending = machine->sendsOpenedDesigns();
+
+    // The file is read first: a file that cannot be read leaves the current
+    // design as it is. Read quietly: the blocks join the window once the
+    // design replaces the one on show.
+    auto* opened = new designobj;
+    opened->SetDesignDefaults();
+    readallxml reader;
+    bool read = false;
+    {
+        const QSignalBlocker quiet(view->editor);
+        read = reader.readdesignxml(path, opened, view->editor, true);
+    }
+    if (!read) {
+        delete opened;
+        QString text = tr("Some Problem in opening the Design %1. \nThe current design stays open.")
+                           .arg(QDir::toNativeSeparators(path));
+        if (!reader.lastFailure().isEmpty())
+            text += QLatin1Char('\n') + reader.lastFailure();
+        tell(text, true);
+        return;
+    }
+    const QStringList warnings = reader.designWarnings();
+    const QString nameNote = nameDesignAfterFile(opened, path);
+    if (!setAsideCurrentDesign(sending)) {
+        qDeleteAll(opened->blocks());
+        delete opened;
+        return;
+    }
+
+    const QScopedValueRollback<bool> busy(opening, true);
+    showDesign(opened);
+    if (!nameNote.isEmpty())
+        tell(nameNote, false);
+    if (!warnings.isEmpty())
+        tell(tr("The design was opened, but:\n%1").arg(warnings.join(QLatin1Char('\n'))), false);
+    if (sending)
+        sendOpenedDesign();
+}
+
+void DesignFileSession::sendOpenedDesign()
+{
+    if (machine->areCountersUnknown()) {
+        // Its counters stepped on the machine were never read back: the
+        // sync reads them first, once the open is done.
+        QTimer::singleShot(0, machine, &MachineSession::sync);
+        return;
+    }
+    commonviewfunc encoder;
+    const QByteArray bytes = encoder.MaketheBytestoSend(gDesign);
+    if (bytes.isEmpty()) {
+        tell(tr("There is some unknown problem in the design. Please open the design in Offline mode and check "
+                "for errors."),
+             true);
+    } else {
+        machine->sendOpenedDesign(bytes);
+    }
+    if (gSoftDefaults && gSoftDefaults->maintoolbar && gSoftDefaults->barcodecounter)
+        tell(tr("Current Design has a barcode block. The barcode block has a counter. A counter will not work "
+                "in standalone working. You are required to keep this device continously connected to the "
+                "machine and use marking command from screen for counter to work."),
+             false);
+}
+
+// --- quitting -----------------------------------------------------------------
+
+bool DesignFileSession::confirmQuit()
+{
+    // Leaving now would cut the machine off mid-job and skip the counters.
+    if (machine->isMarking()) {
+        machine->showMarkingInProgress();
+        return false;
+    }
+    const bool connected = machine->isConnected();
+    QString question;
+    if (!undogroup->isClean()) {
+        question = connected
+            ? tr("The Current Design needs to be Synced. Press Yes to Discard the changes and disconnect the machine "
+                 "or Press No to Sync the design with machine and then again disconnect.")
+            : tr("The Current Design needs to be Saved. Press Yes to Discard the changes and disconnect the machine "
+                 "or Press No to Sync the design with machine and then again disconnect.");
+    } else {
+        question = tr("Confirm Application Close");
+    }
+    if (custombox::showcustombox(question, QString(), tr("Yes"), tr("No"), 1000, nullptr) != 2)
+        return false;
+    if (connected)
+        machine->switchOff();
+    return true;
+}
