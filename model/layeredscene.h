@@ -18,7 +18,9 @@ class QGraphicsItem;
 // value. Every item that is not a block (handles, control lines) stands at
 // a multiple of BandWidth, so it is above or below a whole band as it is
 // above or below each of its blocks, and the blocks' stacking on screen is
-// that of their own z-values.
+// that of their own z-values. (Where a block stands exactly at its band's
+// top, on a level with such an item, the older of the item and the block's
+// layer goes below, where a plain scene would compare the block's own age.)
 //
 // A block is placed when it comes onto the scene and when its z-value
 // changes (the block's itemChange asks for it); taken off the scene, it
