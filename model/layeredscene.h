@@ -30,7 +30,10 @@ class LayeredScene : public QGraphicsScene
 {
     Q_OBJECT
 public:
-    static constexpr double BandWidth = 100;
+    // Narrow bands: a change visits the layers and the changed block's
+    // band, and a repaint looks over the bands of the blocks it touches,
+    // whose blocks need not lie near each other in a design's marking order.
+    static constexpr double BandWidth = 10;
 
     explicit LayeredScene(QObject* parent = nullptr);
     ~LayeredScene() override;
