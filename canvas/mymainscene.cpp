@@ -11,7 +11,7 @@
 #include "softwaredefaults.h"
 
 mymainscene::mymainscene(mymainview* parent)
-    : QGraphicsScene(parent)
+    : LayeredScene(parent)
 {
     // The scene's tree index: a repaint or a click asks only the blocks
     // where it falls, so a step in a large design costs what a small one does.

@@ -2,10 +2,11 @@
 #define MYMAINSCENE_H
 
 #include <QFont>
-#include <QGraphicsScene>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+
+#include "layeredscene.h"
 
 class mymainview;
 class QPainter;
@@ -13,8 +14,10 @@ class QPainter;
 // The scene of the design canvas: the blocks of the design on show and the
 // handles of the selected ones, in front of the machine's marking window
 // (grid, frame, design name and link state). Ten scene units per millimetre,
-// origin at the window's top-left corner, y growing downwards.
-class mymainscene : public QGraphicsScene
+// origin at the window's top-left corner, y growing downwards. The blocks
+// stand in layers by their place in the marking order (see LayeredScene), so
+// a change of one block costs the same in a design of any size.
+class mymainscene : public LayeredScene
 {
     Q_OBJECT
 public:

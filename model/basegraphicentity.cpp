@@ -9,6 +9,7 @@
 
 #include "commonfunctions.h"
 #include "globals.h"
+#include "layeredscene.h"
 #include "machinetype.h"
 #include "softwaredefaults.h"
 
@@ -578,6 +579,15 @@ bool basegraphicentity::sceneEvent(QEvent* event)
         pressTimer.reset();
     }
     return QGraphicsPathItem::sceneEvent(event);
+}
+
+QVariant basegraphicentity::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    if (change == ItemSceneHasChanged || change == ItemZValueHasChanged) {
+        if (auto* layered = qobject_cast<LayeredScene*>(scene()))
+            layered->placeBlock(this);
+    }
+    return QGraphicsPathItem::itemChange(change, value);
 }
 
 QPainterPath basegraphicentity::dotsOfPath(double dotsize, bool dotmarking)

@@ -150,6 +150,9 @@ protected:
     void reportBlockDrag(const QPointF& step, int ticksAfterDrag);
     bool releaseBlock(QGraphicsSceneMouseEvent* event);
     bool sceneEvent(QEvent* event) override;
+    // On a layered scene the block stands in the layer of its z-value: it
+    // is placed there when it comes onto the scene and when the value changes.
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
     int PressTicks = 0;
 
     // The dots that marking the path would strike, filled by the winding
