@@ -6,11 +6,12 @@
 // lays the text out.
 #include <benchmark/benchmark.h>
 
-#include <QImage>
-#include <QPainter>
+#include <QPainterPath>
 #include <QUndoStack>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QEvent>
 
 #include <malloc.h>
@@ -53,22 +54,36 @@ struct Canvas
         design.AddBlocktoList(block);
         return block;
     }
-    void show() { view.editor->adddesignblkstoscene(&design); }
+    // The blocks on the scene and the view on screen (offscreen), so that a
+    // step's repaint goes through the view's own paint as the user's does.
+    void show()
+    {
+        view.editor->adddesignblkstoscene(&design);
+        view.resize(1000, 700);
+        view.show();
+        // The view's first fit of the marking window, as the user sees it.
+        auto* fit = view.findChild<QTimer*>(QStringLiteral("fittimer"));
+        QElapsedTimer waited;
+        waited.start();
+        while (fit && fit->isActive() && waited.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QCoreApplication::processEvents();
+    }
 
     designobj design;
     mymainview view;
 };
 
-// A drag step as the view handles it, then the repaint of what changed.
-void dragStep(Canvas& canvas, basegraphicentity* block, QImage& frame, bool paint = true)
+// A drag step as the view handles it, then the view's repaint of what
+// changed, done before the step returns.
+void dragStep(Canvas& canvas, basegraphicentity* block, bool paint = true)
 {
     const QRectF before = block->sceneBoundingRect();
     emit block->entitymoved(block, false, 0.5, 0.25);
     if (!paint)
         return;
-    QPainter painter(&frame);
     const QRectF dirty = before | block->sceneBoundingRect();
-    canvas.view.mainscene->render(&painter, dirty, dirty);
+    canvas.view.viewport()->repaint(canvas.view.mapFromScene(dirty).boundingRect().adjusted(-2, -2, 2, 2));
 }
 
 void BM_DragStepPolyline(benchmark::State& state)
@@ -85,10 +100,9 @@ void BM_DragStepPolyline(benchmark::State& state)
     block->SetItemSelectable(state.range(2) != 0);
     block->setSelected(true);
     state.counters["handles"] = block->handleItems().size();
-    QImage frame(1000, 700, QImage::Format_ARGB32_Premultiplied);
     const bool paint = state.range(1) != 0;
     for (auto _ : state)
-        dragStep(canvas, block, frame, paint);
+        dragStep(canvas, block, paint);
     state.counters["commands"] = canvas.view.editor->undostack->count();
 }
 // Second argument: 1 with the repaint of the changed area, 0 the command only.
@@ -106,10 +120,9 @@ void BM_DragStepInDesign(benchmark::State& state)
     }
     canvas.show();
     moved->setSelected(true);
-    QImage frame(1000, 700, QImage::Format_ARGB32_Premultiplied);
     const bool paint = state.range(1) != 0;
     for (auto _ : state)
-        dragStep(canvas, moved, frame, paint);
+        dragStep(canvas, moved, paint);
     state.counters["commands"] = canvas.view.editor->undostack->count();
 }
 // Second argument: 1 with the repaint of the changed area, 0 the command only.
