@@ -13,7 +13,6 @@
 #include <QMouseEvent>
 #include <QPainterPath>
 #include <QThread>
-#include <QTimer>
 #include <QUndoStack>
 
 #include <cmath>
@@ -26,6 +25,7 @@
 #include "mymainscene.h"
 #include "designeditor.h"
 #include "mymainview.h"
+#include "shownview.h"
 #include "sidebyside.h"
 
 namespace {
@@ -88,13 +88,9 @@ public:
     bool start(linecurvepathitem* block, QPointF grip)
     {
         view.editor->adddesignblkstoscene(design);
-        view.show();
-        auto* fit = view.findChild<QTimer*>(QStringLiteral("fittimer"));
+        showFitted(view);
         QElapsedTimer waited;
         waited.start();
-        while (fit && fit->isActive() && waited.elapsed() < 5000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QCoreApplication::processEvents();
         pixel = view.mapFromScene(grip);
         if (view.itemAt(pixel) != block)
             return false;

@@ -10,8 +10,6 @@
 #include <QUndoStack>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QTimer>
 #include <QEvent>
 
 #include <malloc.h>
@@ -24,6 +22,7 @@
 #include "mymainscene.h"
 #include "designeditor.h"
 #include "mymainview.h"
+#include "shownview.h"
 #include "textpathitem.h"
 
 namespace {
@@ -60,14 +59,7 @@ struct Canvas
     {
         view.editor->adddesignblkstoscene(&design);
         view.resize(1000, 700);
-        view.show();
-        // The view's first fit of the marking window, as the user sees it.
-        auto* fit = view.findChild<QTimer*>(QStringLiteral("fittimer"));
-        QElapsedTimer waited;
-        waited.start();
-        while (fit && fit->isActive() && waited.elapsed() < 5000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QCoreApplication::processEvents();
+        showFitted(view);
     }
 
     designobj design;
@@ -125,8 +117,9 @@ void BM_DragStepInDesign(benchmark::State& state)
         dragStep(canvas, moved, paint);
     state.counters["commands"] = canvas.view.editor->undostack->count();
 }
-// Second argument: 1 with the repaint of the changed area, 0 the command only.
-BENCHMARK(BM_DragStepInDesign)->ArgsProduct({ { 100, 1000, 10000 }, { 0, 1 } })->Unit(benchmark::kMicrosecond);
+// The command only (second argument 0): the step with its paint, as the
+// view gets it from the mouse, is BM_DragStepOneOfBlocks.
+BENCHMARK(BM_DragStepInDesign)->ArgsProduct({ { 100, 1000, 10000 }, { 0 } })->Unit(benchmark::kMicrosecond);
 
 // A thousand steps of one drag, released: one command on the stack.
 void BM_ThousandMergedSteps(benchmark::State& state)
