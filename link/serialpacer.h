@@ -17,8 +17,9 @@
 // each byte is written alone, and the next one waits until the byte's time
 // on the line and the quiet pause have passed since that byte's write
 // began, and never less than the quiet pause since it returned. A stall
-// never shortens a later pause. The caller's thread only queues bytes and gets told, from its own
-// event loop, when a batch and the pause after its last byte are done.
+// never shortens a later pause. The caller's thread only queues bytes and
+// gets told, from its own event loop, when a batch and the pause after its
+// last byte are done.
 class SerialPacer : public QObject
 {
     Q_OBJECT
