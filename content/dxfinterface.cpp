@@ -15,17 +15,13 @@
 #pragma GCC diagnostic pop
 
 #include "bsplinecurve.h"
+#include "dxfcurvepieces.h"
 #include "dxfprescan.h"
 #include "globals.h"
 
 namespace {
 
 constexpr double FullTurn = 2 * M_PI;
-// Ellipses and arcs are drawn as cubic Bezier pieces of at most a quarter
-// turn, as Qt draws circles: on a radius r such a piece strays at most
-// 2.7e-4 r from the curve, less than the chords of 128 segments a turn
-// (3.0e-4 r).
-constexpr double LargestEllipsePiece = M_PI / 2;
 // Sixteen million path elements are some 400 MB; a logo far beyond any
 // marking job.
 constexpr size_t MaximumPathElements = 16u * 1024 * 1024;
@@ -44,6 +40,65 @@ public:
 bool usable(double value)
 {
     return std::isfinite(value) && logoimport::isUsableCoordinate(value);
+}
+
+// A curve is drawn only when every point of its pieces is usable: they lie
+// within 5/3 of its largest radius of its centre (a half turn's handles),
+// so within twice.
+bool usableCurve(double cx, double cy, double radius)
+{
+    return usable(radius) && usable(cx - 2 * radius) && usable(cx + 2 * radius) && usable(cy - 2 * radius)
+        && usable(cy + 2 * radius);
+}
+
+// The largest radius of an ellipse: the major axis's length or, for a ratio
+// over 1, the minor's.
+double semiMajor(double mx, double my, double ratio)
+{
+    return std::hypot(mx, my) * std::max(1.0, std::fabs(ratio));
+}
+
+// Points known to lie on the drawing, for its extent: a smaller extent only
+// asks for more curve pieces.
+struct Extent {
+    double left = std::numeric_limits<double>::infinity();
+    double right = -std::numeric_limits<double>::infinity();
+    double top = std::numeric_limits<double>::infinity();
+    double bottom = -std::numeric_limits<double>::infinity();
+
+    void add(double x, double y)
+    {
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+    }
+    double size() const { return left <= right ? std::max(right - left, bottom - top) : 0.0; }
+};
+
+// Adds an elliptical arc's ends and the points within it where x or y is
+// largest or smallest: its bounding box exactly. Parameters as
+// DXFInterface::appendEllipse takes them (the sweep may be negative).
+void addEllipseExtent(Extent& extent, double cx, double cy, double mx, double my, double ratio, double start,
+                      double sweep)
+{
+    const auto at = [&](double t) {
+        const double c = std::cos(t), s = std::sin(t);
+        extent.add(cx + c * mx - s * ratio * my, cy + c * my + s * ratio * mx);
+    };
+    at(start);
+    at(start + sweep);
+    const double from = std::min(start, start + sweep);
+    const double span = std::fabs(sweep);
+    // x is largest where its derivative -sin t mx - cos t ratio my is 0,
+    // y where -sin t my + cos t ratio mx is.
+    for (double turning : {std::atan2(-ratio * my, mx), std::atan2(ratio * mx, my)}) {
+        for (double t : {turning, turning + M_PI}) {
+            const double into = std::fmod(t - from, FullTurn);
+            if ((into < 0 ? into + FullTurn : into) <= span)
+                at(t);
+        }
+    }
 }
 
 }
@@ -201,8 +256,8 @@ void DXFInterface::addLine(const DL_LineData& data)
 void DXFInterface::addArc(const DL_ArcData& data)
 {
     finishPending();
-    if (m_inBlock || !usable(data.cx) || !usable(data.cy) || !usable(data.radius)
-        || !std::isfinite(data.angle1) || !std::isfinite(data.angle2))
+    if (m_inBlock || !usableCurve(data.cx, data.cy, std::fabs(data.radius)) || !std::isfinite(data.angle1)
+        || !std::isfinite(data.angle2))
         return;
     // Arcs run counter-clockwise from the start angle to the end angle
     // (degrees), across 0 when the end is the smaller.
@@ -218,7 +273,7 @@ void DXFInterface::addArc(const DL_ArcData& data)
 void DXFInterface::addCircle(const DL_CircleData& data)
 {
     finishPending();
-    if (m_inBlock || !usable(data.cx) || !usable(data.cy) || !usable(data.radius))
+    if (m_inBlock || !usableCurve(data.cx, data.cy, std::fabs(data.radius)))
         return;
     addShape(ShapeKind::Circle, {data.cx, data.cy, std::fabs(data.radius)});
 }
@@ -226,9 +281,9 @@ void DXFInterface::addCircle(const DL_CircleData& data)
 void DXFInterface::addEllipse(const DL_EllipseData& data)
 {
     finishPending();
-    if (m_inBlock || !usable(data.cx) || !usable(data.cy) || !usable(data.mx) || !usable(data.my)
-        || !std::isfinite(data.ratio) || std::fabs(data.ratio) > 1e6 || !std::isfinite(data.angle1)
-        || !std::isfinite(data.angle2))
+    if (m_inBlock || !usable(data.mx) || !usable(data.my) || !std::isfinite(data.ratio)
+        || std::fabs(data.ratio) > 1e6 || !usableCurve(data.cx, data.cy, semiMajor(data.mx, data.my, data.ratio))
+        || !std::isfinite(data.angle1) || !std::isfinite(data.angle2))
         return;
     // Parameters in radians, counter-clockwise from the major axis; equal
     // start and end make a full ellipse.
@@ -354,9 +409,10 @@ void DXFInterface::drawPoints(QPolygonF& points, bool closed)
     m_path.addPolygon(points);
 }
 
-void DXFInterface::appendEllipse(double cx, double cy, double mx, double my, double ratio, double start, double sweep)
+void DXFInterface::appendEllipse(double cx, double cy, double mx, double my, double ratio, double start, double sweep,
+                                 int pieces)
 {
-    const bool full = std::fabs(sweep - FullTurn) < 1e-10;
+    const bool full = std::fabs(std::fabs(sweep) - FullTurn) < 1e-10;
     // Parameter t gives centre + cos t major + sin t minor, the minor axis
     // being the major turned a quarter counter-clockwise and scaled by the
     // ratio: the unit circle under an affine map, so the circle's Bezier
@@ -364,41 +420,77 @@ void DXFInterface::appendEllipse(double cx, double cy, double mx, double my, dou
     const auto onEllipse = [=](double c, double s) {
         return QPointF(cx + c * mx - s * ratio * my, cy + c * my + s * ratio * mx);
     };
-    const int pieces = std::max(1, int(std::ceil(sweep / LargestEllipsePiece - 1e-9)));
     const double piece = sweep / pieces;
     const double handle = 4.0 / 3.0 * std::tan(piece / 4);
-    QPointF points[1 + 3 * 4];
     double c0 = std::cos(start), s0 = std::sin(start);
-    points[0] = onEllipse(c0, s0);
+    const QPointF first = onEllipse(c0, s0);
+    m_path.moveTo(mapPoint(first.x(), first.y()));
     for (int i = 0; i < pieces; ++i) {
         const double end = start + (i + 1) * piece;
         const double c1 = std::cos(end), s1 = std::sin(end);
-        points[1 + 3 * i] = onEllipse(c0 - handle * s0, s0 + handle * c0);
-        points[2 + 3 * i] = onEllipse(c1 + handle * s1, s1 - handle * c1);
-        points[3 + 3 * i] = onEllipse(c1, s1);
+        const QPointF one = onEllipse(c0 - handle * s0, s0 + handle * c0);
+        const QPointF two = onEllipse(c1 + handle * s1, s1 - handle * c1);
+        const QPointF three = full && i + 1 == pieces ? first : onEllipse(c1, s1);
+        m_path.cubicTo(mapPoint(one.x(), one.y()), mapPoint(two.x(), two.y()), mapPoint(three.x(), three.y()));
         c0 = c1;
         s0 = s1;
     }
-    const int count = 1 + 3 * pieces;
-    if (full)
-        points[count - 1] = points[0];
-    for (int i = 0; i < count; ++i) {
-        if (!usable(points[i].x()) || !usable(points[i].y()))
-            return;
-        points[i] = mapPoint(points[i].x(), points[i].y());
+}
+
+int DXFInterface::curvePieces(const DxfShapeStore::Header& shape, const double* v, double scale)
+{
+    switch (ShapeKind(shape.kind)) {
+    case ShapeKind::Arc: return dxfcurvepieces::pieces(v[4] * M_PI / 180.0, v[2], scale);
+    case ShapeKind::Circle: return dxfcurvepieces::pieces(FullTurn, v[2], scale);
+    case ShapeKind::Ellipse: return dxfcurvepieces::pieces(v[6], semiMajor(v[2], v[3], v[4]), scale);
+    default: return 0;
     }
-    m_path.moveTo(points[0]);
-    for (int i = 1; i < count; i += 3)
-        m_path.cubicTo(points[i], points[i + 1], points[i + 2]);
 }
 
 void DXFInterface::buildPath()
 {
-    // Elements each shape adds at most: an arc, a circle or an ellipse is a
-    // move and up to four cubics of three elements each.
-    size_t elements = 0;
+    // The drawing's extent first: it says how large the logo can grow, and
+    // so how finely its curves are drawn.
     DxfShapeStore::Header shape{};
     const double* v = nullptr;
+    Extent extent;
+    {
+        DxfShapeStore::Reader shapes(m_shapes, false);
+        while (shapes.next(&shape, &v)) {
+            switch (ShapeKind(shape.kind)) {
+            case ShapeKind::Line:
+                extent.add(v[0], v[1]);
+                extent.add(v[2], v[3]);
+                break;
+            case ShapeKind::Arc:
+                addEllipseExtent(extent, v[0], v[1], v[2], 0.0, 1.0, v[3] * M_PI / 180.0, v[4] * M_PI / 180.0);
+                break;
+            case ShapeKind::Circle:
+                extent.add(v[0] - v[2], v[1] - v[2]);
+                extent.add(v[0] + v[2], v[1] + v[2]);
+                break;
+            case ShapeKind::Ellipse:
+                addEllipseExtent(extent, v[0], v[1], v[2], v[3], v[4], v[5], v[6]);
+                break;
+            case ShapeKind::Polyline:
+                for (size_t i = 0; i + 1 < shape.count; i += 2)
+                    extent.add(v[i], v[i + 1]);
+                break;
+            case ShapeKind::Spline:
+                // An open spline starts and ends on its end control points; a
+                // closed one passes through none of them for sure.
+                if (!shape.closed && shape.count >= 2) {
+                    extent.add(v[0], v[1]);
+                    extent.add(v[shape.count - 2], v[shape.count - 1]);
+                }
+                break;
+            }
+        }
+    }
+    const double scale = dxfcurvepieces::largestScale(extent.size());
+
+    // Elements each shape adds: a curve is a move and three a piece.
+    size_t elements = 0;
     {
         DxfShapeStore::Reader count(m_shapes, false);
         while (count.next(&shape, &v)) {
@@ -406,7 +498,7 @@ void DXFInterface::buildPath()
             case ShapeKind::Line: elements += 2; break;
             case ShapeKind::Arc:
             case ShapeKind::Circle:
-            case ShapeKind::Ellipse: elements += 13; break;
+            case ShapeKind::Ellipse: elements += 1 + 3 * size_t(curvePieces(shape, v, scale)); break;
             case ShapeKind::Polyline: elements += shape.count / 2 + 1; break;
             case ShapeKind::Spline:
                 elements += size_t(bsplinecurve::bezierElementCount(shape.count / 2, shape.degree, shape.closed));
@@ -436,15 +528,16 @@ void DXFInterface::buildPath()
         case ShapeKind::Arc:
             // A circle's arc, in the same balanced pieces as an ellipse (Qt's
             // arcTo cuts at every quarter of the circle and adds a line).
-            appendEllipse(v[0], v[1], v[2], 0.0, 1.0, v[3] * M_PI / 180.0, v[4] * M_PI / 180.0);
+            appendEllipse(v[0], v[1], v[2], 0.0, 1.0, v[3] * M_PI / 180.0, v[4] * M_PI / 180.0,
+                          curvePieces(shape, v, scale));
             break;
-        case ShapeKind::Circle: {
-            const QPointF centre = mapPoint(v[0], v[1]);
-            m_path.addEllipse(QRectF(centre.x() - v[2], centre.y() - v[2], 2 * v[2], 2 * v[2]));
+        case ShapeKind::Circle:
+            // From its rightmost point, clockwise in the drawing (down first on
+            // the screen), as Qt draws an ellipse.
+            appendEllipse(v[0], v[1], v[2], 0.0, 1.0, 0.0, -FullTurn, curvePieces(shape, v, scale));
             break;
-        }
         case ShapeKind::Ellipse:
-            appendEllipse(v[0], v[1], v[2], v[3], v[4], v[5], v[6]);
+            appendEllipse(v[0], v[1], v[2], v[3], v[4], v[5], v[6], curvePieces(shape, v, scale));
             break;
         case ShapeKind::Polyline:
             points.clear();

@@ -92,8 +92,13 @@ private:
     bool readBytes(QByteArray bytes);
     bool parseStream(std::istream& stream);
     static QPainterPath imageFrom(const LogoPlacement& placement, QByteArray bytes, LogoImportStatus* status);
-    // Parameters in radians from the major axis (mx, my), counter-clockwise.
-    void appendEllipse(double cx, double cy, double mx, double my, double ratio, double start, double sweep);
+    // Parameters in radians from the major axis (mx, my), counter-clockwise
+    // (clockwise for a negative sweep), in that many equal cubic pieces.
+    void appendEllipse(double cx, double cy, double mx, double my, double ratio, double start, double sweep,
+                       int pieces);
+    // The pieces a circle, arc or ellipse is drawn with (see
+    // dxfcurvepieces.h) when the drawing can be scaled by at most scale.
+    static int curvePieces(const DxfShapeStore::Header& shape, const double* values, double scale);
     QPointF mapPoint(double x, double y) const { return QPointF(x + m_insertion.x(), m_insertion.y() - y); }
     void addShape(ShapeKind kind, std::initializer_list<double> values);
     // Polylines and splines arrive in pieces; they are kept once complete.

@@ -11,6 +11,7 @@
 #include <QTransform>
 
 #include <cmath>
+#include <complex>
 
 #include "bsplinecurve.h"
 #include "dxfinterface.h"
@@ -170,8 +171,8 @@ private slots:
     void drawingsOfManyShapesAreDrawnWhole();
     void splineBezierFollowsTheEvaluatedCurve_data();
     void splineBezierFollowsTheEvaluatedCurve();
-    void ellipseBezierStaysOnTheEllipse_data();
-    void ellipseBezierStaysOnTheEllipse();
+    void curvesStayWithinTheToleranceAtTheLargestSize_data();
+    void curvesStayWithinTheToleranceAtTheLargestSize();
     void hugeAnglesStayWithinATurn();
     void trailingMoveKeepsCurves();
     void horizontalLineIsNotFitted();
@@ -312,9 +313,11 @@ void tst_dxflogo::entities_data()
         << dxf(QStringLiteral("0 POLYLINE 8 0 66 1 70 64 0 VERTEX 8 0 10 5 20 5 0 VERTEX 8 0 10 0 20 0 70 128 "
                               "0 SEQEND 0 LINE 8 0 10 0 20 0 11 1 21 0"))
         << QStringLiteral("M0,0 L1,0");
+    // Alone in its drawing, the quarter arc may grow to fill the largest
+    // outline: two pieces keep it within the curves' tolerance there.
     QTest::newRow("ARC given in degrees")
         << dxf(QStringLiteral("0 ARC 8 0 10 0 20 0 40 2 50 0 51 90"))
-        << QStringLiteral("M2,0 C2,-1.10457 C1.10457,-2 C0,-2");
+        << QStringLiteral("M2,0 C2,-0.530433 C1.78929,-1.03914 C1.41421,-1.41421 C1.03914,-1.78929 C0.530433,-2 C0,-2");
     QTest::newRow("huge coordinates left out")
         << dxf(QStringLiteral("0 LINE 8 0 10 1e13 20 0 11 1 21 1 0 CIRCLE 8 0 10 1e300 20 0 40 1 "
                               "0 LINE 8 0 10 1 20 1 11 2 21 2"))
@@ -419,7 +422,9 @@ void tst_dxflogo::largeSplineIsEvaluatedLocally()
 
 // Large drawings are kept in blocks of numbers while they are read; a shape
 // that does not fit what is left of a block moves to the next. Whatever the
-// sizes, the drawing is drawn as its shapes are one by one.
+// sizes, the drawing is drawn as its shapes are one by one (straight and
+// spline shapes: how finely a circle is drawn depends on the drawing's
+// extent).
 void tst_dxflogo::drawingsOfManyShapesAreDrawnWhole_data()
 {
     QTest::addColumn<QStringList>("entities");
@@ -435,7 +440,9 @@ void tst_dxflogo::drawingsOfManyShapesAreDrawnWhole_data()
     QTest::newRow("lines over several blocks") << lines(30000);
     QTest::newRow("polyline across a block's end") << lines(13100) + QStringList{polyline(100)} + lines(50);
     QTest::newRow("polyline larger than a block")
-        << QStringList{line, polyline(40000), QStringLiteral("0 CIRCLE 8 0 10 5 20 5 40 2")} + lines(10);
+        << QStringList{line, polyline(40000),
+                       QStringLiteral("0 SPLINE 8 0 70 0 71 3 73 4 10 5 20 5 10 6 20 7 10 7 20 5 10 8 20 7")}
+               + lines(10);
     QTest::newRow("polyline left out once moved to the next block")
         << lines(13100) + QStringList{polyline(100, 80)} + lines(20) + QStringList{polyline(5)};
     QTest::newRow("spline across a block's end")
@@ -514,59 +521,190 @@ void tst_dxflogo::splineBezierFollowsTheEvaluatedCurve()
     }
 }
 
-void tst_dxflogo::ellipseBezierStaysOnTheEllipse_data()
+namespace {
+
+// A circle, arc or ellipse: centre + cos t major + sin t ratio * (major
+// turned a quarter counter-clockwise), t from start over sweep (radians; a
+// circle runs clockwise from 0, as Qt draws one). DXF y up.
+struct TrueCurve
 {
-    QTest::addColumn<double>("start");
-    QTest::addColumn<double>("end");
-    QTest::addColumn<int>("cubics");
-    QTest::newRow("full") << 0.0 << 2 * M_PI << 4;
-    QTest::newRow("full from a third") << 2.0 << 2.0 << 4;
-    QTest::newRow("a sixth") << 0.5 << 0.5 + M_PI / 3 << 1;
-    QTest::newRow("just over a quarter") << 1.0 << 1.0 + M_PI / 2 + 0.01 << 2;
-    QTest::newRow("across zero") << 5.5 << 1.0 << 2;
+    double cx, cy, mx, my, ratio, start, sweep;
+
+    QPointF at(double t) const
+    {
+        return QPointF(cx + std::cos(t) * mx - std::sin(t) * ratio * my, cy + std::cos(t) * my + std::sin(t) * ratio * mx);
+    }
+    QPointF tangent(double t) const
+    {
+        return QPointF(-std::sin(t) * mx - std::cos(t) * ratio * my, -std::sin(t) * my + std::cos(t) * ratio * mx);
+    }
+    // Distance from p to the whole ellipse: the nearest of many parameters,
+    // then Newton's method on (at(t) - p) . tangent(t) = 0.
+    double distance(const QPointF& p) const
+    {
+        double best = 0, bestDistance = std::numeric_limits<double>::infinity();
+        for (int i = 0; i < 4096; ++i) {
+            const double t = 2 * M_PI * i / 4096;
+            const QPointF d = at(t) - p;
+            if (std::hypot(d.x(), d.y()) < bestDistance) {
+                bestDistance = std::hypot(d.x(), d.y());
+                best = t;
+            }
+        }
+        for (int i = 0; i < 50; ++i) {
+            const QPointF d = at(best) - p, v = tangent(best), a = at(best) - QPointF(cx, cy);
+            const double f = QPointF::dotProduct(d, v);
+            const double slope = QPointF::dotProduct(v, v) - QPointF::dotProduct(d, a);
+            if (slope <= 0)
+                break;
+            best -= f / slope;
+        }
+        const QPointF d = at(best) - p;
+        return std::min(bestDistance, std::hypot(d.x(), d.y()));
+    }
+};
+
+// The largest distance from cubics (start point then three points a piece,
+// in DXF coordinates) to the true curve, sampled densely.
+double largestDistance(const QVector<QPointF>& cubics, const TrueCurve& curve)
+{
+    double worst = 0;
+    for (int i = 0; i + 3 < cubics.size(); i += 3) {
+        for (int step = 0; step <= 64; ++step) {
+            const double t = step / 64.0, u = 1 - t;
+            const QPointF p = u * u * u * cubics[i] + 3 * u * u * t * cubics[i + 1] + 3 * u * t * t * cubics[i + 2]
+                + t * t * t * cubics[i + 3];
+            worst = std::max(worst, curve.distance(p));
+        }
+    }
+    return worst;
 }
 
-void tst_dxflogo::ellipseBezierStaysOnTheEllipse()
+// The curve in `pieces` equal cubics with the textbook handles, 4/3 tan of a
+// quarter of the piece's angle along the tangents.
+QVector<QPointF> textbookCubics(const TrueCurve& curve, int pieces)
 {
-    // Cubics of at most a quarter turn: no further from the ellipse than
-    // 2.7e-4 of its major radius (128 chords a turn were 3.0e-4), ending on
-    // the ellipse's own end points.
-    QFETCH(double, start);
-    QFETCH(double, end);
-    QFETCH(int, cubics);
-    const double cx = 10, cy = 20, mx = 30, my = 40, ratio = 0.4; // major radius 50, turned
-    const QString pairs = QStringLiteral("0 ELLIPSE 8 0 10 %1 20 %2 11 %3 21 %4 40 %5 41 %6 42 %7")
-                              .arg(cx).arg(cy).arg(mx).arg(my).arg(ratio).arg(start, 0, 'g', 17).arg(end, 0, 'g', 17);
-    const QPainterPath path = rawPath(dxf(pairs));
-    QCOMPARE(path.elementCount(), 1 + 3 * cubics);
-    const double major = std::hypot(mx, my);
-    // In the ellipse's own frame (DXF y up) every point of the curve has
-    // (a / major)^2 + (b / minor)^2 = 1.
-    const auto radial = [&](const QPointF& p) {
-        const double x = p.x() - cx, y = -p.y() - cy;
-        const double a = (x * mx + y * my) / major, b = (-x * my + y * mx) / major;
-        return std::hypot(a / major, b / (ratio * major));
+    const double piece = curve.sweep / pieces;
+    const double handle = 4.0 / 3.0 * std::tan(piece / 4);
+    QVector<QPointF> points{curve.at(curve.start)};
+    for (int i = 0; i < pieces; ++i) {
+        const double t0 = curve.start + i * piece, t1 = t0 + piece;
+        points << curve.at(t0) + handle * curve.tangent(t0) << curve.at(t1) - handle * curve.tangent(t1)
+               << curve.at(t1);
+    }
+    return points;
+}
+
+}
+
+Q_DECLARE_METATYPE(TrueCurve)
+
+void tst_dxflogo::curvesStayWithinTheToleranceAtTheLargestSize_data()
+{
+    QTest::addColumn<QString>("entity");
+    QTest::addColumn<TrueCurve>("curve");
+    QTest::addColumn<double>("extent");
+    QTest::addColumn<bool>("placed");
+    QTest::addColumn<int>("pieces");
+    // Each drawing is the curve and a line of the drawing's extent along
+    // the bottom of its box: the larger the drawing, the smaller the curve
+    // is at the largest size and the fewer pieces it needs.
+    const auto circle = [](double cx, double cy, double r) {
+        return QStringLiteral("0 CIRCLE 8 0 10 %1 20 %2 40 %3").arg(cx).arg(cy).arg(r);
     };
-    const Polylines sampled = flatten(path);
-    QCOMPARE(sampled.size(), 1);
-    for (const QPointF& p : sampled.first())
-        QVERIFY2(std::fabs(radial(p) - 1) < 2.8e-4, qPrintable(QString::number(radial(p) - 1)));
-    const auto at = [&](double t) {
-        return QPointF(cx + std::cos(t) * mx - std::sin(t) * ratio * my, -(cy + std::cos(t) * my + std::sin(t) * ratio * mx));
+    const auto arc = [](double cx, double cy, double r, double from, double to) {
+        return QStringLiteral("0 ARC 8 0 10 %1 20 %2 40 %3 50 %4 51 %5").arg(cx).arg(cy).arg(r).arg(from).arg(to);
     };
-    const QPointF first = path.elementAt(0), last = path.elementAt(path.elementCount() - 1);
-    QVERIFY(std::hypot(first.x() - at(start).x(), first.y() - at(start).y()) < 1e-9);
-    QVERIFY(std::hypot(last.x() - at(end).x(), last.y() - at(end).y()) < 1e-9);
+    const auto ellipse = [](double cx, double cy, double mx, double my, double ratio, double from, double to) {
+        return QStringLiteral("0 ELLIPSE 8 0 10 %1 20 %2 11 %3 21 %4 40 %5 41 %6 42 %7")
+            .arg(cx).arg(cy).arg(mx).arg(my).arg(ratio).arg(from, 0, 'g', 17).arg(to, 0, 'g', 17);
+    };
+    const double turn = 2 * M_PI, degree = M_PI / 180;
+    for (bool placed : {false, true}) {
+        const char* how = placed ? "turned and fitted" : "as drawn";
+        // A half turn strays 1.8e-2 of the radius, a third 1.5e-3, a
+        // quarter 2.7e-4, an eighth 4.2e-6.
+        QTest::addRow("small circle, large drawing, %s", how)
+            << circle(1000, 1000, 3.5) << TrueCurve{1000, 1000, 3.5, 0, 1, 0, -turn} << 3337.5 << placed << 3;
+        QTest::addRow("tiny circle, large drawing, %s", how)
+            << circle(1000, 1000, 0.5) << TrueCurve{1000, 1000, 0.5, 0, 1, 0, -turn} << 3000.0 << placed << 2;
+        QTest::addRow("circle filling the drawing, %s", how)
+            << circle(50, 50, 50) << TrueCurve{50, 50, 50, 0, 1, 0, -turn} << 100.0 << placed << 8;
+        QTest::addRow("arc of 130 degrees, large drawing, %s", how)
+            << arc(1000, 1000, 4, 350, 120) << TrueCurve{1000, 1000, 4, 0, 1, 350 * degree, 130 * degree} << 3337.5
+            << placed << 1;
+        QTest::addRow("quarter arc, the whole drawing, %s", how)
+            << arc(0, 0, 2, 0, 90) << TrueCurve{0, 0, 2, 0, 1, 0, 90 * degree} << 2.0 << placed << 2;
+        QTest::addRow("small ellipse, large drawing, %s", how)
+            << ellipse(1000, 1000, 4, 1, 0.5, 0, turn) << TrueCurve{1000, 1000, 4, 1, 0.5, 0, turn} << 3337.5
+            << placed << 3;
+        QTest::addRow("turned ellipse filling the drawing, %s", how)
+            << ellipse(50, 50, 30, 40, 0.4, 2, 2) << TrueCurve{50, 50, 30, 40, 0.4, 2, turn} << 100.0 << placed << 8;
+        QTest::addRow("ellipse with a ratio over 1, %s", how)
+            << ellipse(1000, 1000, 0, 3, 2, 0, turn) << TrueCurve{1000, 1000, 0, 3, 2, 0, turn} << 3000.0 << placed
+            << 3;
+        QTest::addRow("part of an ellipse across 0, %s", how)
+            << ellipse(1000, 1000, 0, 3, 2, 5.5, 1.0) << TrueCurve{1000, 1000, 0, 3, 2, 5.5, 1.0 + turn - 5.5}
+            << 3000.0 << placed << 1;
+    }
+}
+
+void tst_dxflogo::curvesStayWithinTheToleranceAtTheLargestSize()
+{
+    // A logo is resized by scaling its path, so its curves must hold at the
+    // largest size it can be marked at: within a square of 3276.8 scene
+    // units, turned any way, so its drawing units can become at most
+    // 3276.8 * sqrt(2) / extent scene units. There every piece stays within
+    // 0.02 scene units (2 um) of the true curve, and one piece fewer would not.
+    QFETCH(QString, entity);
+    QFETCH(TrueCurve, curve);
+    QFETCH(double, extent);
+    QFETCH(bool, placed);
+    QFETCH(int, pieces);
+    const QByteArray drawing = dxf(QStringLiteral("0 LINE 8 0 10 0 20 0 11 %1 21 0 ").arg(extent) + entity);
+    const LogoPlacement placement{QPointF(100, 50), 30, 10, 40};
+    const QPainterPath path = placed ? DXFInterface::DXFImage(placement, drawing) : rawPath(drawing);
+    QCOMPARE(path.elementCount(), 2 + 1 + 3 * pieces);
+    // Back to DXF coordinates: the line's ends say how the path was placed
+    // (a turn, a uniform scale and a shift, after y was turned down).
+    const QPointF lineStart = path.elementAt(0), lineEnd = path.elementAt(1);
+    const std::complex<double> from(lineStart.x(), lineStart.y());
+    const std::complex<double> factor = std::complex<double>(lineEnd.x() - lineStart.x(), lineEnd.y() - lineStart.y()) / extent;
+    if (!placed)
+        QVERIFY(factor == std::complex<double>(1, 0));
+    QVector<QPointF> cubics;
+    for (int i = 2; i < path.elementCount(); ++i) {
+        const std::complex<double> p = (std::complex<double>(path.elementAt(i).x, path.elementAt(i).y) - from) / factor;
+        cubics << QPointF(p.real(), -p.imag());
+    }
+    QVERIFY(path.elementAt(2).isMoveTo());
+    for (int i = 3; i < path.elementCount(); i += 3)
+        QVERIFY(path.elementAt(i).isCurveTo());
+
+    const double largest = 3276.8 * std::sqrt(2.0) / extent;
+    const double tolerance = 0.02;
+    const double worst = largestDistance(cubics, curve) * largest;
+    QVERIFY2(worst <= tolerance, qPrintable(QStringLiteral("strays %1 scene units").arg(worst)));
+    // Ends on the curve's own ends.
+    const QPointF start = curve.at(curve.start), end = curve.at(curve.start + curve.sweep);
+    QVERIFY(QLineF(cubics.first(), start).length() * largest < 1e-6);
+    QVERIFY(QLineF(cubics.last(), end).length() * largest < 1e-6);
+    // As few pieces as that allows (never a piece over half a turn).
+    if (pieces - 1 >= std::ceil(std::fabs(curve.sweep) / M_PI - 1e-9)) {
+        const double fewer = largestDistance(textbookCubics(curve, pieces - 1), curve) * largest;
+        QVERIFY2(fewer > tolerance, qPrintable(QStringLiteral("%1 pieces would do: %2").arg(pieces - 1).arg(fewer)));
+    }
 }
 
 void tst_dxflogo::hugeAnglesStayWithinATurn()
 {
     // Normalising 7e37 by subtraction left a sweep of many turns (a hang);
-    // every ellipse is at most four cubics and every arc at most a circle.
+    // every ellipse and arc is at most a turn, in no more pieces than a
+    // full turn filling the drawing takes (eight).
     const QPainterPath ellipse = rawPath(dxf(QStringLiteral("0 ELLIPSE 8 0 10 0 20 0 11 5 21 0 40 0.5 41 7e37 42 1e-300")));
-    QVERIFY(ellipse.elementCount() > 1 && ellipse.elementCount() <= 13);
+    QVERIFY(ellipse.elementCount() > 1 && ellipse.elementCount() <= 1 + 3 * 8);
     const QPainterPath arc = rawPath(dxf(QStringLiteral("0 ARC 8 0 10 0 20 0 40 5 50 7e37 51 -3e38")));
-    QVERIFY(arc.elementCount() > 1 && arc.elementCount() <= 15);
+    QVERIFY(arc.elementCount() > 1 && arc.elementCount() <= 1 + 3 * 8);
     QVERIFY(arc.boundingRect().width() <= 10 + 1e-9);
 }
 
@@ -607,12 +745,13 @@ void tst_dxflogo::filesMissingUnreadableOrEmpty()
     write(QStringLiteral("text.dxf"), dxf(QStringLiteral("0 TEXT 8 0 10 1 20 1 40 2 1 Serial")));
     QVERIFY(DXFInterface::DXFFileImage(LogoPlacement(), QStringLiteral("text.dxf"), &status).isEmpty());
     QCOMPARE(status, LogoImportStatus::NothingDrawn);
-    // Eight megabytes of bare ARC records could ask for some 18 million
+    // Ten megabytes of circles of radius 1 in one place, each the whole
+    // drawing and so drawn in eight pieces, could ask for some 17 million
     // path elements: refused, and said so.
     QByteArray ellipses("0\nSECTION\n2\nENTITIES\n");
-    ellipses.reserve(1400000 * 6 + 64);
-    for (int i = 0; i < 1400000; ++i)
-        ellipses += "0\nARC\n";
+    ellipses.reserve(700000 * 14 + 64);
+    for (int i = 0; i < 700000; ++i)
+        ellipses += "0\nCIRCLE\n40\n1\n";
     write(QStringLiteral("ellipses.dxf"), ellipses + "0\nENDSEC\n0\nEOF\n");
     QVERIFY(DXFInterface::DXFFileImage(LogoPlacement(), QStringLiteral("ellipses.dxf"), &status).isEmpty());
     QCOMPARE(status, LogoImportStatus::TooLarge);
