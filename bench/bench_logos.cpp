@@ -281,6 +281,7 @@ struct PeakRead
     double startKilobytes = 0;
     double peakKilobytes = 0;
     double faults = 0;
+    double elements = 0;  // of our path; none for dxflib
 };
 
 PeakRead readInFreshProcess(const char* side, const QString& path)
@@ -297,6 +298,7 @@ PeakRead readInFreshProcess(const char* side, const QString& path)
     read.startKilobytes = fields[0].toDouble();
     read.peakKilobytes = fields[1].toDouble();
     read.faults = fields[2].toDouble();
+    read.elements = fields[3].toDouble();
     read.ok = read.peakKilobytes > 0;
     return read;
 }
@@ -350,15 +352,16 @@ void BM_DXFPeakMemoryVsBareParse(benchmark::State& state)
     state.counters["peak_ratio"] = sidebyside::median(ratios);
     state.counters["ours_faults"] = medianOf(ours, &PeakRead::faults);
     state.counters["peer_faults"] = medianOf(peer, &PeakRead::faults);
-    char line[400];
+    state.counters["ours_path_elements"] = medianOf(ours, &PeakRead::elements);
+    char line[440];
     std::snprintf(line, sizeof line,
                   "%-34s %6.2fx [%5.2f..%5.2f]  peak memory, median of %zu alternated rounds: ours %.1f MB "
-                  "(+%.1f MB during the read, %.0f page faults), dxflib %.1f MB (+%.1f MB, %.0f page faults); "
-                  "fresh process each, same file",
+                  "(+%.1f MB during the read, %.0f page faults, a path of %.0f elements), dxflib %.1f MB "
+                  "(+%.1f MB, %.0f page faults); fresh process each, same file",
                   ("DXF peak memory, " + std::to_string(count) + " entities").c_str(), sidebyside::median(ratios),
                   *std::min_element(ratios.begin(), ratios.end()), *std::max_element(ratios.begin(), ratios.end()),
-                  ratios.size(), oursPeak, oursGrowth, medianOf(ours, &PeakRead::faults), peerPeak, peerGrowth,
-                  medianOf(peer, &PeakRead::faults));
+                  ratios.size(), oursPeak, oursGrowth, medianOf(ours, &PeakRead::faults),
+                  medianOf(ours, &PeakRead::elements), peerPeak, peerGrowth, medianOf(peer, &PeakRead::faults));
     sidebyside::addSummaryLine(line);
 }
 BENCHMARK(BM_DXFPeakMemoryVsBareParse)->Arg(1000)->Arg(10000)->Arg(100000)->Apply(sidebyside::rounds)
