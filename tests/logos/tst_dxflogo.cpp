@@ -14,6 +14,7 @@
 #include <complex>
 
 #include "bsplinecurve.h"
+#include "dxfreference.h"
 #include "dxfinterface.h"
 #include "globals.h"
 #include "testsupport.h"
@@ -23,7 +24,9 @@ Q_DECLARE_METATYPE(LogoImportStatus)
 
 namespace {
 
-using Polylines = QVector<QPolygonF>;
+using dxfreference::distanceTo;
+using dxfreference::placeReference;
+using dxfreference::Polylines;
 
 // Our path as polylines: lines as they are, cubics (arcs and circles) sampled
 // densely on the curve itself.
@@ -50,58 +53,6 @@ Polylines flatten(const QPainterPath& path)
         }
     }
     return result;
-}
-
-double distanceToSegment(const QPointF& p, const QPointF& a, const QPointF& b)
-{
-    const QPointF ab = b - a;
-    const double length2 = QPointF::dotProduct(ab, ab);
-    const double t = length2 > 0 ? qBound(0.0, QPointF::dotProduct(p - a, ab) / length2, 1.0) : 0.0;
-    const QPointF d = p - (a + t * ab);
-    return std::hypot(d.x(), d.y());
-}
-
-double distanceTo(const QPointF& p, const Polylines& polylines)
-{
-    double best = std::numeric_limits<double>::infinity();
-    for (const QPolygonF& line : polylines) {
-        if (line.size() == 1)
-            best = std::min(best, distanceToSegment(p, line[0], line[0]));
-        for (int i = 1; i < line.size(); ++i)
-            best = std::min(best, distanceToSegment(p, line[i - 1], line[i]));
-    }
-    return best;
-}
-
-// The placement a logo block asks for, applied to ezdxf's points: y turned
-// down, bounding box's bottom-left on the insertion point, turned about it by
-// the negated angle, scaled about it to the height.
-Polylines placeReference(Polylines outlines, const LogoPlacement& placement)
-{
-    QRectF bounds;
-    for (QPolygonF& line : outlines) {
-        for (QPointF& p : line)
-            p.setY(-p.y());
-        bounds = bounds.isNull() ? line.boundingRect() : bounds.united(line.boundingRect());
-    }
-    const QPointF origin = placement.insertionPoint;
-    QTransform turn;
-    turn.translate(origin.x(), origin.y());
-    turn.rotate(-placement.angle);
-    turn.translate(-origin.x(), -origin.y());
-    QRectF turned;
-    for (QPolygonF& line : outlines) {
-        line.translate(origin.x() - bounds.left(), origin.y() - bounds.bottom());
-        line = turn.map(line);
-        turned = turned.isNull() ? line.boundingRect() : turned.united(line.boundingRect());
-    }
-    if (placement.height > 0 && placement.width > 0 && turned.height() > 0) {
-        const double factor = placement.height / turned.height();
-        for (QPolygonF& line : outlines)
-            for (QPointF& p : line)
-                p = origin + factor * (p - origin);
-    }
-    return outlines;
 }
 
 QByteArray readFile(const QString& path)

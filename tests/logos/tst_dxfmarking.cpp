@@ -16,6 +16,7 @@
 
 #include "commonviewfunc.h"
 #include "dxfinterface.h"
+#include "dxfreference.h"
 #include "emulatorprocess.h"
 #include "globals.h"
 #include "linecurvepathitem.h"
@@ -28,7 +29,7 @@ Q_DECLARE_METATYPE(LogoPlacement)
 
 namespace {
 
-using Polylines = QVector<QPolygonF>;
+using dxfreference::Polylines;
 
 // ezdxf's outlines of a fixture (DXF coordinates, y up) and their labels.
 Polylines referenceOutlines(const QString& fixture, QStringList* labels)
@@ -46,53 +47,6 @@ Polylines referenceOutlines(const QString& fixture, QStringList* labels)
         outlines << line;
     }
     return outlines;
-}
-
-// The placement a logo block asks for, applied to ezdxf's points (y turned
-// down, bounding box's bottom-left on the insertion point, turned about it,
-// fitted to the height), in scene units.
-Polylines placed(Polylines outlines, const LogoPlacement& placement)
-{
-    QRectF bounds;
-    for (QPolygonF& line : outlines) {
-        for (QPointF& p : line)
-            p.setY(-p.y());
-        bounds = bounds.isNull() ? line.boundingRect() : bounds.united(line.boundingRect());
-    }
-    const QPointF origin = placement.insertionPoint;
-    QTransform turn;
-    turn.translate(origin.x(), origin.y());
-    turn.rotate(-placement.angle);
-    turn.translate(-origin.x(), -origin.y());
-    QRectF turned;
-    for (QPolygonF& line : outlines) {
-        line.translate(origin.x() - bounds.left(), origin.y() - bounds.bottom());
-        line = turn.map(line);
-        turned = turned.isNull() ? line.boundingRect() : turned.united(line.boundingRect());
-    }
-    const double factor = placement.height / turned.height();
-    for (QPolygonF& line : outlines)
-        for (QPointF& p : line)
-            p = origin + factor * (p - origin);
-    return outlines;
-}
-
-double distanceToSegment(const QPointF& p, const QPointF& a, const QPointF& b)
-{
-    const QPointF ab = b - a;
-    const double length2 = QPointF::dotProduct(ab, ab);
-    const double t = length2 > 0 ? qBound(0.0, QPointF::dotProduct(p - a, ab) / length2, 1.0) : 0.0;
-    const QPointF d = p - (a + t * ab);
-    return std::hypot(d.x(), d.y());
-}
-
-double distanceTo(const QPointF& p, const Polylines& polylines)
-{
-    double best = std::numeric_limits<double>::infinity();
-    for (const QPolygonF& line : polylines)
-        for (int i = 1; i < line.size(); ++i)
-            best = std::min(best, distanceToSegment(p, line[i - 1], line[i]));
-    return best;
 }
 
 QRectF boundsOf(const Polylines& polylines)
@@ -173,7 +127,7 @@ void tst_dxfmarking::marksTheDrawing()
     // point (it reads the flag of a stroke's end as a move), so a plain LINE
     // is never struck: only the curves are compared.
     QStringList labels;
-    const Polylines all = placed(referenceOutlines(fixture, &labels), placement);
+    const Polylines all = dxfreference::placeReference(referenceOutlines(fixture, &labels), placement);
     Polylines expected;
     for (int i = 0; i < all.size(); ++i)
         if (labels.value(i) != QLatin1String("LINE"))
@@ -225,7 +179,7 @@ void tst_dxfmarking::marksTheDrawing()
     // a pixel and the flattening's chords of the curves (0.35 mm).
     double worst = 0;
     for (int i = 0; i < black.size(); i += 3)
-        worst = std::max(worst, distanceTo(black[i], expectedInPixels));
+        worst = std::max(worst, dxfreference::distanceTo(black[i], expectedInPixels));
     QVERIFY2(worst <= 3.5, qPrintable(QStringLiteral("a dot %1 mm off the drawing").arg(worst / 10)));
 }
 
