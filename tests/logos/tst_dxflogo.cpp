@@ -494,8 +494,8 @@ struct TrueCurve
     double distance(const QPointF& p) const
     {
         double best = 0, bestDistance = std::numeric_limits<double>::infinity();
-        for (int i = 0; i < 4096; ++i) {
-            const double t = 2 * M_PI * i / 4096;
+        for (int i = 0; i < 360; ++i) {
+            const double t = 2 * M_PI * i / 360;
             const QPointF d = at(t) - p;
             if (std::hypot(d.x(), d.y()) < bestDistance) {
                 bestDistance = std::hypot(d.x(), d.y());
