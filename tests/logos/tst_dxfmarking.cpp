@@ -31,8 +31,8 @@ namespace {
 
 using dxfreference::Polylines;
 
-// ezdxf's outlines of a fixture (DXF coordinates, y up) and their labels.
-Polylines referenceOutlines(const QString& fixture, QStringList* labels)
+// ezdxf's outlines of a fixture (DXF coordinates, y up).
+Polylines referenceOutlines(const QString& fixture)
 {
     QFile file(QStringLiteral(BRIVOLTE_TEST_DATA "/") + fixture + QStringLiteral(".json"));
     if (!file.open(QIODevice::ReadOnly))
@@ -40,7 +40,6 @@ Polylines referenceOutlines(const QString& fixture, QStringList* labels)
     Polylines outlines;
     const QJsonObject reference = QJsonDocument::fromJson(file.readAll()).object();
     for (const QJsonValue& outline : reference.value(QStringLiteral("outlines")).toArray()) {
-        *labels << outline.toObject().value(QStringLiteral("label")).toString();
         QPolygonF line;
         for (const QJsonValue& point : outline.toObject().value(QStringLiteral("points")).toArray())
             line << QPointF(point.toArray().at(0).toDouble(), point.toArray().at(1).toDouble());
@@ -123,15 +122,7 @@ void tst_dxfmarking::marksTheDrawing()
     // The picture is 10 pixels a millimetre around the dots; ezdxf's
     // outlines are placed as the block asks and laid on it by the centres
     // of their extents (the dots' own width grows both sides alike).
-    // The emulator strikes a stroke's segments up to the one before its last
-    // point (it reads the flag of a stroke's end as a move), so a plain LINE
-    // is never struck: only the curves are compared.
-    QStringList labels;
-    const Polylines all = dxfreference::placeReference(referenceOutlines(fixture, &labels), placement);
-    Polylines expected;
-    for (int i = 0; i < all.size(); ++i)
-        if (labels.value(i) != QLatin1String("LINE"))
-            expected << all[i];
+    const Polylines expected = dxfreference::placeReference(referenceOutlines(fixture), placement);
     QVERIFY(!expected.isEmpty());
     QVector<QPointF> black;
     QRect inked;
@@ -151,14 +142,12 @@ void tst_dxfmarking::marksTheDrawing()
         for (QPointF& p : line)
             p = p * pixelsPerUnit + shift;
 
-    // Every point of ezdxf's curves is struck (a dot 0.3 mm wide every
-    // 0.25 mm along chords of the flattened curve, by default some 0.4 mm
-    // long; the last chord of each curve is not struck, see above)...
+    // Every point of ezdxf's lines and curves is struck (a dot 0.3 mm wide
+    // every 0.25 mm along chords of the flattened curve, by default some
+    // 0.4 mm long), up to each stroke's last point...
     QVector<QPointF> unstruck;
     for (const QPolygonF& line : qAsConst(expectedInPixels)) {
         for (const QPointF& p : line) {
-            if (QLineF(p, line.last()).length() < 6)
-                continue;
             bool near = false;
             for (int dy = -3; dy <= 3 && !near; ++dy)
                 for (int dx = -3; dx <= 3 && !near; ++dx)

@@ -81,11 +81,13 @@ bool outlineDots(const QByteArray& record, QList<Dot>& dots)
     if (flag < 0 || length < 0 || record.size() < OutlineHeaderSize + length || length % 4)
         return false;
     QList<QPointF> points;
-    QList<bool> drawn;
+    // Bit 7 of byte 0 set and of byte 2 clear: a stroke's end or the start
+    // of the next one (see below).
+    QList<bool> strokeEdge;
     for (int at = OutlineHeaderSize; at + 4 <= OutlineHeaderSize + length; at += 4) {
         const int b0 = u8(record, at), b1 = u8(record, at + 1), b2 = u8(record, at + 2), b3 = u8(record, at + 3);
         points.append(QPointF(((b0 & 0x7F) << 8 | b1) / UnitsPerMm, ((b2 & 0x7F) << 8 | b3) / UnitsPerMm));
-        drawn.append(b2 & 0x80);
+        strokeEdge.append((b0 & 0x80) && !(b2 & 0x80));
     }
     if (flag == 3) {
         // Struck one dot a point: neighbouring modules touch.
@@ -103,12 +105,15 @@ bool outlineDots(const QByteArray& record, QList<Dot>& dots)
             dots.append({ p, pitch * SymbolDotOverlap });
         return true;
     }
-    for (int i = 0; i < points.size(); ++i) {
-        // The last point is always reached with the stylus down (a path
-        // never ends on a move), though its flags say otherwise.
-        const bool last = i == points.size() - 1;
-        if (i > 0 && (drawn.at(i) || last))
-            strikeAlong(dots, points.at(i - 1), points.at(i));
+    // The line goes on from the first point and from every point whose
+    // flags say it continues. A stroke edge reached with the stylus down
+    // ends its stroke (the stylus travels to the next point without
+    // marking); reached without marking, it starts the next stroke.
+    bool down = false;
+    for (int i = 0; i + 1 < points.size(); ++i) {
+        down = i == 0 || !strokeEdge.at(i) || !down;
+        if (down)
+            strikeAlong(dots, points.at(i), points.at(i + 1));
     }
     return true;
 }
