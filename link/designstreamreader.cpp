@@ -174,6 +174,30 @@ bool outsideWindow(basegraphicentity* block)
     return block->checkOutofMarkingWindow(gMachine->XMax() * 10, gMachine->YMax() * 10);
 }
 
+// A drawn block read back can be picked and moved as if placed by hand. It
+// joins the design unless the window test is asked for and it lies outside
+// the marking window: then it is deleted and false returned.
+template <class Block>
+bool addPlaced(designobj* design, Block* block, bool windowTest)
+{
+    block->SetItemSelectable(true);
+    block->SetItemMovable(true);
+    block->setAcceptHoverEvents(true);
+    block->isPlaced = true;
+    if (windowTest && outsideWindow(block)) {
+        delete block;
+        return false;
+    }
+    design->AddBlocktoList(block);
+    return true;
+}
+
+}
+
+DesignStreamReader::DesignStreamReader(TextLayout& layout, StreamRefusal& refusal)
+    : layout(layout)
+    , refusal(refusal)
+{
 }
 
 // Records that this program cannot rebuild (glyph texts, whose characters
@@ -181,12 +205,6 @@ bool outsideWindow(basegraphicentity* block)
 // back as placeholders that keep their place in the marking order, so the
 // counter values the machine reports by position still meet their blocks,
 // and a sync sends the record back as it came.
-DesignStreamReader::DesignStreamReader(TextLayout& layout, StreamRefusal& refusal)
-    : layout(layout)
-    , refusal(refusal)
-{
-}
-
 bool DesignStreamReader::MaketheDesignfromBytes(designobj* design, const QByteArray& bytes)
 {
     refusal.clear();
@@ -299,16 +317,8 @@ bool DesignStreamReader::MaketheDesignfromBytes(designobj* design, const QByteAr
             text->SetMirror(false);
             text->SetInverted(false);
             layOutText(layout, text, design);
-            text->SetItemSelectable(true);
-            text->SetItemMovable(true);
-            text->setAcceptHoverEvents(true);
-            text->isPlaced = true;
-            if (outsideWindow(text)) {
-                delete text;
+            if (!addPlaced(design, text, true))
                 ++leftOutCount;
-            } else {
-                design->AddBlocktoList(text);
-            }
             break;
         }
         case Layout::Outline: {
@@ -325,20 +335,12 @@ bool DesignStreamReader::MaketheDesignfromBytes(designobj* design, const QByteAr
             logo->SetForceCode(forceCodeFrom(byteAt(r, Layout::OutlineForceAt)));
             logo->SetCurveMarkBytes(r.mid(Layout::OutlineHeaderSize));
             GetPLTPathfromBytes(logo);
-            logo->SetItemSelectable(true);
-            logo->SetItemMovable(true);
             // The size the user gave, not the outline's, which lost its
             // last decimal on the way.
             logo->SetWidth(tenthsAt(r, 48));
             logo->SetHeight(tenthsAt(r, 50));
-            logo->setAcceptHoverEvents(true);
-            logo->isPlaced = true;
-            if (outsideWindow(logo)) {
-                delete logo;
+            if (!addPlaced(design, logo, true))
                 ++leftOutCount;
-            } else {
-                design->AddBlocktoList(logo);
-            }
             break;
         }
         case Layout::Point: {
@@ -346,11 +348,7 @@ bool DesignStreamReader::MaketheDesignfromBytes(designobj* design, const QByteAr
             point->SetTypeofBlock(CommonFunctions::Point);
             point->SetNameinList(CommonFunctions::defaultListName(CommonFunctions::Point));
             point->SetInsertPoint(QPointF(tenthsAt(r, 1), tenthsAt(r, 3)));
-            point->SetItemSelectable(true);
-            point->SetItemMovable(true);
-            point->setAcceptHoverEvents(true);
-            point->isPlaced = true;
-            design->AddBlocktoList(point);
+            addPlaced(design, point, false);
             break;
         }
         case Layout::StartSwitch: {
