@@ -58,13 +58,11 @@ public slots:
     QString GetDeviceUUID();
 
     // Logos: see logoblockimage.h.
-    QPainterPath PLTFileimage(linecurvepathitem* targetitem, QString targetfilename,
-                              LogoImportStatus* status = nullptr)
+    QPainterPath PLTFileimage(linecurvepathitem* targetitem, QString targetfilename, LogoImportStatus* status = nullptr)
     {
         return logoblockimage::PLTFileimage(targetitem, targetfilename, status);
     }
-    QPainterPath DXFFileImage(linecurvepathitem* targetitem, QString targetfilename,
-                              LogoImportStatus* status = nullptr)
+    QPainterPath DXFFileImage(linecurvepathitem* targetitem, QString targetfilename, LogoImportStatus* status = nullptr)
     {
         return logoblockimage::DXFFileImage(targetitem, targetfilename, status);
     }
@@ -131,10 +129,19 @@ public slots:
     // designstreamreader.h) -------------------------------------------------
     QByteArray make_point(double value) { return DesignStreamWriter::make_point(value); }
     QByteArray make_point_4bytes(int value) { return DesignStreamWriter::make_point_4bytes(value); }
-    QByteArray makepltpoint(double x, double y, bool moveto, bool lastpt) { return writer.makepltpoint(x, y, moveto, lastpt); }
-    QByteArray makefontpoint(double x, double y, bool moveto, bool lastpt) { return writer.makefontpoint(x, y, moveto, lastpt); }
+    QByteArray makepltpoint(double x, double y, bool moveto, bool lastpt)
+    {
+        return writer.makepltpoint(x, y, moveto, lastpt);
+    }
+    QByteArray makefontpoint(double x, double y, bool moveto, bool lastpt)
+    {
+        return writer.makefontpoint(x, y, moveto, lastpt);
+    }
     QByteArray MakeBytesfromPath(QPainterPath path) { return writer.MakeBytesfromPath(path); }
-    QByteArray MakeBytesfromPathfontdef(QPainterPath path, bool dotmarking) { return writer.MakeBytesfromPathfontdef(path, dotmarking); }
+    QByteArray MakeBytesfromPathfontdef(QPainterPath path, bool dotmarking)
+    {
+        return writer.MakeBytesfromPathfontdef(path, dotmarking);
+    }
     void MaketheVectorBytestoSend(designobj* design) { writer.MaketheVectorBytestoSend(design); }
     // A refused block's reason goes to StreamError().
     void GetBlockBytes(baseblockentity* block) { writer.GetBlockBytes(block); }
@@ -143,13 +150,19 @@ public slots:
     QByteArray MaketheBytestoSend(designobj* design) { return writer.MaketheBytestoSend(design); }
 
     // True when blocks were left out; see LastReadStatus() and StreamError().
-    bool MaketheDesignfromBytes(designobj* design, QByteArray bytes) { return reader.MaketheDesignfromBytes(design, bytes); }
+    bool MaketheDesignfromBytes(designobj* design, QByteArray bytes)
+    {
+        return reader.MaketheDesignfromBytes(design, bytes);
+    }
     bool GetPLTPathfromBytes(linecurvepathitem* block) { return DesignStreamReader::GetPLTPathfromBytes(block); }
     // A byte read as a signed char, back to 0..255.
     int getcharcode(int value);
 
     bool TestOutofWindow(designobj* design) { return writer.TestOutofWindow(design); }
-    bool AssignCounterValues(designobj* design, QByteArray bytes) { return DesignStreamReader::AssignCounterValues(design, bytes); }
+    bool AssignCounterValues(designobj* design, QByteArray bytes)
+    {
+        return DesignStreamReader::AssignCounterValues(design, bytes);
+    }
     // Only digits, "-" and "."; an empty text counts as numeric.
     bool IsNumeric(const char* text);
     // ---- end of design byte stream slots -----------------------------------
@@ -165,8 +178,8 @@ private:
     // layout and the refusal.
     TextLayout layout;
     StreamRefusal refusal;
-    DesignStreamWriter writer { layout, refusal };
-    DesignStreamReader reader { layout, refusal };
+    DesignStreamWriter writer{ layout, refusal };
+    DesignStreamReader reader{ layout, refusal };
 };
 
 #endif

@@ -87,7 +87,8 @@ QByteArray DesignStreamWriter::MaketheBytestoSend(designobj* design)
         return QByteArray();
     }
     if (count > Layout::MaximumBlocks) {
-        refusal.refuse(tr("The design has %1 blocks; the machine takes at most %2.").arg(count).arg(Layout::MaximumBlocks));
+        refusal.refuse(
+            tr("The design has %1 blocks; the machine takes at most %2.").arg(count).arg(Layout::MaximumBlocks));
         return QByteArray();
     }
     out.append(char(count));
@@ -113,8 +114,8 @@ QByteArray DesignStreamWriter::MaketheBytestoSend(designobj* design)
     const long long total = 2LL + out.size();
     if (total > Layout::MaximumLength) {
         refusal.refuse(tr("The design needs %1 bytes; the machine takes at most %2. Use fewer or simpler blocks.")
-                   .arg(total)
-                   .arg(Layout::MaximumLength));
+                           .arg(total)
+                           .arg(Layout::MaximumLength));
         return QByteArray();
     }
     out.prepend(MachineCommands::make_point(int(total)));

@@ -39,7 +39,8 @@ void DesignStreamWriter::MaketheFontBytestoSend(textpathitem* block)
     block->SetCurveMarkBytes(QByteArray());
     const QVector<uint> characters = glyphTextOf(block->CommandString()).toUcs4();
     if (characters.size() > 0xFF) {
-        refusal.refuse(tr("its text has %1 characters that need glyphs; the machine takes at most 255.").arg(characters.size()));
+        refusal.refuse(
+            tr("its text has %1 characters that need glyphs; the machine takes at most 255.").arg(characters.size()));
         return;
     }
     QVector<uint> glyphOrder = characters;

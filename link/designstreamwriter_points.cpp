@@ -70,9 +70,9 @@ QByteArray DesignStreamWriter::makepltpoint(double x, double y, bool moveto, boo
     const int yTenths = MachineCommands::tenths(std::fabs(y));
     if (xTenths >= OutlineLimit || yTenths >= OutlineLimit) {
         refusal.refuse(tr("An outline point (%1, %2) lies beyond the %3 units the machine can take.")
-                   .arg(x)
-                   .arg(y)
-                   .arg(OutlineLimit / 10.0));
+                           .arg(x)
+                           .arg(y)
+                           .arg(OutlineLimit / 10.0));
         return QByteArray();
     }
     QByteArray bytes(4, '\0');
@@ -97,9 +97,8 @@ QByteArray DesignStreamWriter::makefontpoint(double x, double y, bool moveto, bo
     const long long gx = roundedHalfUp(x / 10.0);
     const long long gy = roundedHalfUp(-y / 10.0);
     if (gx < GlyphMinimum || gx > GlyphMaximum || gy < GlyphMinimum || gy > GlyphMaximum) {
-        refusal.refuse(tr("A glyph point (%1, %2) lies beyond the size the machine can take for a character.")
-                   .arg(x)
-                   .arg(y));
+        refusal.refuse(
+            tr("A glyph point (%1, %2) lies beyond the size the machine can take for a character.").arg(x).arg(y));
         return QByteArray();
     }
     const bool move = moveto && !lastpt;

@@ -211,7 +211,8 @@ void DesignStreamWriter::GetBlockBytes(baseblockentity* block)
         if (pathBlock->isVector()) {
             // A dot-marked outline (a symbol read back from the machine is
             // one) is struck as dots, which only the symbol flag tells.
-            const int flag = pathBlock->isDotMarking() ? Layout::SymbolOutlineFlag : (pathBlock->isAspectRatio() ? 1 : 0);
+            const int flag = pathBlock->isDotMarking() ? Layout::SymbolOutlineFlag
+                                                       : (pathBlock->isAspectRatio() ? 1 : 0);
             record = outlineRecord(pathBlock, pathBlock->PLTFileName(), flag);
         } else if (pathBlock->isPoint()) {
             record = pointRecord(pathBlock);
