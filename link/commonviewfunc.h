@@ -9,8 +9,11 @@
 #include <QPointF>
 #include <QString>
 
+#include "designstreamreader.h"
+#include "designstreamwriter.h"
 #include "logoblockimage.h"
 #include "logoplacement.h"
+#include "streamrefusal.h"
 #include "textlayout.h"
 
 class baseblockentity;
@@ -31,26 +34,18 @@ public:
     ~commonviewfunc() override;
 
     // ---- Design byte stream, window test and counter values --------------
-    // Implemented in link/commonviewfunc_points.cpp (numbers, points, paths),
-    // link/commonviewfunc_records.cpp (one record per block),
-    // link/commonviewfunc_stream.cpp (the whole stream),
-    // link/commonviewfunc_reader.cpp (a stream read back from the machine)
-    // and link/commonviewfunc_window.cpp (window test, counters).
-
-    // How reading a stream from the machine went.
-    enum class StreamReadStatus {
-        Refused,   // malformed or empty: nothing was read, the design is unchanged
-        Read,      // every block came back
-        LeftOut,   // read; some blocks were left out (outside the window, unknown kind)
-    };
+    // Passed through to this object's DesignStreamWriter and
+    // DesignStreamReader, which share one refusal and this object's text
+    // layout.
+    using StreamReadStatus = DesignStreamReader::StreamReadStatus;
 
     // Why the last encoding or reading was refused, in words for the user;
     // empty when it was not.
-    QString StreamError() const { return streamError; }
+    QString StreamError() const { return refusal.reason(); }
     // Outcome of the last MaketheDesignfromBytes.
-    StreamReadStatus LastReadStatus() const { return lastReadStatus; }
+    StreamReadStatus LastReadStatus() const { return reader.LastReadStatus(); }
     // How many blocks the last MaketheDesignfromBytes left out.
-    int LeftOutCount() const { return leftOutCount; }
+    int LeftOutCount() const { return reader.LeftOutCount(); }
 
     // A design name that came from the machine is data; before it becomes
     // part of a path the caller asks this (see isSafeFileName).
@@ -63,13 +58,11 @@ public slots:
     QString GetDeviceUUID();
 
     // Logos: see logoblockimage.h.
-    QPainterPath PLTFileimage(linecurvepathitem* targetitem, QString targetfilename,
-                              LogoImportStatus* status = nullptr)
+    QPainterPath PLTFileimage(linecurvepathitem* targetitem, QString targetfilename, LogoImportStatus* status = nullptr)
     {
         return logoblockimage::PLTFileimage(targetitem, targetfilename, status);
     }
-    QPainterPath DXFFileImage(linecurvepathitem* targetitem, QString targetfilename,
-                              LogoImportStatus* status = nullptr)
+    QPainterPath DXFFileImage(linecurvepathitem* targetitem, QString targetfilename, LogoImportStatus* status = nullptr)
     {
         return logoblockimage::DXFFileImage(targetitem, targetfilename, status);
     }
@@ -108,8 +101,6 @@ public slots:
     // last AddFontText.
     QList<qreal> GetGlyphPercents() { return layout.GetGlyphPercents(); }
 
-private:
-    TextLayout layout;
     // ---- end of text and symbol layout ------------------------------------
 
     // ---- Marking log and barcode-printer job ------------------------------
@@ -134,74 +125,61 @@ public slots:
     // ---- end of marking log and barcode-printer job -----------------------
 
 public slots:
-    // ---- Design byte stream slots ------------------------------------------
-    // Numbers: value truncated toward zero (a hair below a whole number
-    // counts as it), negatives as 0; only the low 16 bits / 32 bits travel.
-    QByteArray make_point(double value);
-    QByteArray make_point_4bytes(int value);
-    // Outline point: magnitudes x 10, high byte first, flags in bit 7 of
-    // bytes 0 and 2. Empty, with a reason, when a coordinate does not fit.
-    QByteArray makepltpoint(double x, double y, bool moveto, bool lastpt);
-    // Glyph point: x / 10 and -y / 10 rounded half up as 7-bit numbers,
-    // bit 7 of the x byte for a move, of the y byte for a point drawn to.
-    // Empty, with a reason, outside -64..63.
-    QByteArray makefontpoint(double x, double y, bool moveto, bool lastpt);
-    // Point lists of a path whose curves are flattened by the software
-    // preferences' curve resolution. Empty, with a reason, when a point
-    // does not fit.
-    QByteArray MakeBytesfromPath(QPainterPath path);
-    QByteArray MakeBytesfromPathfontdef(QPainterPath path, bool dotmarking);
-    // Stores the outline point list of every line/curve block and symbol
-    // block as its curve mark bytes.
-    void MaketheVectorBytestoSend(designobj* design);
-    // Builds the block's record and stores it as its property bytes (empty
-    // for blocks the machine does not mark, and for a refused block, whose
-    // reason goes to StreamError()).
-    void GetBlockBytes(baseblockentity* block);
-    // The glyph definitions of a text block in a font the machine lacks,
-    // stored as its curve mark bytes.
-    void MaketheFontBytestoSend(textpathitem* block);
-    // The whole stream, or an empty array when the design cannot be sent
-    // (the reason is in StreamError()).
-    QByteArray MaketheBytestoSend(designobj* design);
+    // ---- Design byte stream slots (see designstreamwriter.h and
+    // designstreamreader.h) -------------------------------------------------
+    QByteArray make_point(double value) { return DesignStreamWriter::make_point(value); }
+    QByteArray make_point_4bytes(int value) { return DesignStreamWriter::make_point_4bytes(value); }
+    QByteArray makepltpoint(double x, double y, bool moveto, bool lastpt)
+    {
+        return writer.makepltpoint(x, y, moveto, lastpt);
+    }
+    QByteArray makefontpoint(double x, double y, bool moveto, bool lastpt)
+    {
+        return writer.makefontpoint(x, y, moveto, lastpt);
+    }
+    QByteArray MakeBytesfromPath(QPainterPath path) { return writer.MakeBytesfromPath(path); }
+    QByteArray MakeBytesfromPathfontdef(QPainterPath path, bool dotmarking)
+    {
+        return writer.MakeBytesfromPathfontdef(path, dotmarking);
+    }
+    void MaketheVectorBytestoSend(designobj* design) { writer.MaketheVectorBytestoSend(design); }
+    // A refused block's reason goes to StreamError().
+    void GetBlockBytes(baseblockentity* block) { writer.GetBlockBytes(block); }
+    void MaketheFontBytestoSend(textpathitem* block) { writer.MaketheFontBytestoSend(block); }
+    // Empty when the design cannot be sent; the reason is in StreamError().
+    QByteArray MaketheBytestoSend(designobj* design) { return writer.MaketheBytestoSend(design); }
 
-    // Fills a design from a stream read back from the machine. True when
-    // blocks were left out. A refused stream changes nothing; see
-    // LastReadStatus() and StreamError().
-    bool MaketheDesignfromBytes(designobj* design, QByteArray bytes);
-    // The block's outline point bytes back into its path; false when they
-    // give no path.
-    bool GetPLTPathfromBytes(linecurvepathitem* block);
+    // True when blocks were left out; see LastReadStatus() and StreamError().
+    bool MaketheDesignfromBytes(designobj* design, QByteArray bytes)
+    {
+        return reader.MaketheDesignfromBytes(design, bytes);
+    }
+    bool GetPLTPathfromBytes(linecurvepathitem* block) { return DesignStreamReader::GetPLTPathfromBytes(block); }
     // A byte read as a signed char, back to 0..255.
     int getcharcode(int value);
 
-    // True when a text or line/curve block lies outside the marking window;
-    // text blocks are laid out again on the way.
-    bool TestOutofWindow(designobj* design);
-    // Counter values reported by the machine, 4 bytes per block in list
-    // order (the barcode printer takes none). Always true.
-    bool AssignCounterValues(designobj* design, QByteArray bytes);
+    bool TestOutofWindow(designobj* design) { return writer.TestOutofWindow(design); }
+    bool AssignCounterValues(designobj* design, QByteArray bytes)
+    {
+        return DesignStreamReader::AssignCounterValues(design, bytes);
+    }
     // Only digits, "-" and "."; an empty text counts as numeric.
     bool IsNumeric(const char* text);
     // ---- end of design byte stream slots -----------------------------------
 
 public:
-    // The machine's counter answer read against the design: each text block
-    // with a counter and the value the answer gives it (blocks the answer
-    // is too short for are left out). Values above int's range stay at the
-    // top.
-    static QList<QPair<textpathitem*, int>> CounterValuesFor(designobj* design, const QByteArray& bytes);
+    static QList<QPair<textpathitem*, int>> CounterValuesFor(designobj* design, const QByteArray& bytes)
+    {
+        return DesignStreamReader::CounterValuesFor(design, bytes);
+    }
 
 private:
-    // ---- Design byte stream state ------------------------------------------
-    // Keeps the first reason; later ones are consequences of it.
-    bool refuse(const QString& reason);
-    // Gives a text block its marking string and lays it out again.
-    void layOutText(textpathitem* block, designobj* design);
-    QString streamError;
-    StreamReadStatus lastReadStatus = StreamReadStatus::Refused;
-    int leftOutCount = 0;
-    // ---- end of design byte stream state ----------------------------------
+    // Declared in this order: the writer and the reader are built on the
+    // layout and the refusal.
+    TextLayout layout;
+    StreamRefusal refusal;
+    DesignStreamWriter writer{ layout, refusal };
+    DesignStreamReader reader{ layout, refusal };
 };
 
 #endif

@@ -163,6 +163,100 @@ Das aktuelle Design bleibt geöffnet.</translation>
     </message>
 </context>
 <context>
+    <name>DesignStreamReader</name>
+    <message>
+        <source>There is no design to read into.</source>
+        <translation>Es gibt kein Design, in das gelesen werden kann.</translation>
+    </message>
+    <message>
+        <source>The design from the machine is too short to hold its length.</source>
+        <translation>Das Design von der Maschine ist zu kurz, um seine Länge zu enthalten.</translation>
+    </message>
+    <message>
+        <source>The design from the machine says %1 bytes but %2 arrived.</source>
+        <translation>Das Design von der Maschine nennt %1 Bytes, aber %2 kamen an.</translation>
+    </message>
+    <message>
+        <source>The design from the machine is too short to hold its header.</source>
+        <translation>Das Design von der Maschine ist zu kurz, um seinen Kopf zu enthalten.</translation>
+    </message>
+    <message>
+        <source>The design from the machine holds no blocks.</source>
+        <translation>Das Design von der Maschine enthält keine Blöcke.</translation>
+    </message>
+    <message>
+        <source>The design from the machine is too short for its %1 blocks.</source>
+        <translation>Das Design von der Maschine ist zu kurz für seine %1 Blöcke.</translation>
+    </message>
+    <message>
+        <source>The design from the machine has a block %1 that points outside it.</source>
+        <translation>Das Design von der Maschine hat einen Block %1, der nach außerhalb zeigt.</translation>
+    </message>
+    <message>
+        <source>The design from the machine is damaged: block %1, %2.</source>
+        <translation>Das Design von der Maschine ist beschädigt: Block %1, %2.</translation>
+    </message>
+</context>
+<context>
+    <name>DesignStreamWriter</name>
+    <message>
+        <source>its text has %1 characters that need glyphs; the machine takes at most 255.</source>
+        <translation>sein Text hat %1 Zeichen, die Glyphen brauchen; die Maschine nimmt höchstens 255.</translation>
+    </message>
+    <message>
+        <source>its glyphs are too large for the machine.</source>
+        <translation>seine Glyphen sind für die Maschine zu groß.</translation>
+    </message>
+    <message>
+        <source>its font &quot;%1&quot; draws no character.</source>
+        <translation>seine Schrift „%1“ zeichnet kein Zeichen.</translation>
+    </message>
+    <message>
+        <source>An outline has a point that is not a number.</source>
+        <translation>Eine Kontur hat einen Punkt, der keine Zahl ist.</translation>
+    </message>
+    <message>
+        <source>An outline point (%1, %2) lies beyond the %3 units the machine can take.</source>
+        <translation>Ein Konturpunkt (%1, %2) liegt jenseits der %3 Einheiten, die die Maschine annehmen kann.</translation>
+    </message>
+    <message>
+        <source>A glyph has a point that is not a number.</source>
+        <translation>Eine Glyphe hat einen Punkt, der keine Zahl ist.</translation>
+    </message>
+    <message>
+        <source>A glyph point (%1, %2) lies beyond the size the machine can take for a character.</source>
+        <translation>Ein Glyphenpunkt (%1, %2) liegt jenseits der Größe, die die Maschine für ein Zeichen annehmen kann.</translation>
+    </message>
+    <message>
+        <source>Block %1: %2</source>
+        <translation>Block %1: %2</translation>
+    </message>
+    <message>
+        <source>Block %1: %2.</source>
+        <translation>Block %1: %2.</translation>
+    </message>
+    <message>
+        <source>There is no design to send.</source>
+        <translation>Es gibt kein Design zum Senden.</translation>
+    </message>
+    <message>
+        <source>The start year %1 does not fit the machine&apos;s field (0 to 255).</source>
+        <translation>Das Startjahr %1 passt nicht in das Feld der Maschine (0 bis 255).</translation>
+    </message>
+    <message>
+        <source>The design has no block the machine marks.</source>
+        <translation>Das Design hat keinen Block, den die Maschine markiert.</translation>
+    </message>
+    <message>
+        <source>The design has %1 blocks; the machine takes at most %2.</source>
+        <translation>Das Design hat %1 Blöcke; die Maschine nimmt höchstens %2.</translation>
+    </message>
+    <message>
+        <source>The design needs %1 bytes; the machine takes at most %2. Use fewer or simpler blocks.</source>
+        <translation>Das Design braucht %1 Bytes; die Maschine nimmt höchstens %2. Verwenden Sie weniger oder einfachere Blöcke.</translation>
+    </message>
+</context>
+<context>
     <name>Dialog</name>
     <message>
         <source>Design Functions</source>
@@ -1033,97 +1127,6 @@ Stattdessen wurde ein neues Design geöffnet.</translation>
     <message>
         <source>Only PLT and DXF files can be used.</source>
         <translation>Nur PLT- und DXF-Dateien können verwendet werden.</translation>
-    </message>
-</context>
-<context>
-    <name>commonviewfunc</name>
-    <message>
-        <source>its text has %1 characters that need glyphs; the machine takes at most 255.</source>
-        <translation>sein Text hat %1 Zeichen, die Glyphen brauchen; die Maschine nimmt höchstens 255.</translation>
-    </message>
-    <message>
-        <source>its glyphs are too large for the machine.</source>
-        <translation>seine Glyphen sind für die Maschine zu groß.</translation>
-    </message>
-    <message>
-        <source>its font &quot;%1&quot; draws no character.</source>
-        <translation>seine Schrift „%1“ zeichnet kein Zeichen.</translation>
-    </message>
-    <message>
-        <source>An outline has a point that is not a number.</source>
-        <translation>Eine Kontur hat einen Punkt, der keine Zahl ist.</translation>
-    </message>
-    <message>
-        <source>An outline point (%1, %2) lies beyond the %3 units the machine can take.</source>
-        <translation>Ein Konturpunkt (%1, %2) liegt jenseits der %3 Einheiten, die die Maschine annehmen kann.</translation>
-    </message>
-    <message>
-        <source>A glyph has a point that is not a number.</source>
-        <translation>Eine Glyphe hat einen Punkt, der keine Zahl ist.</translation>
-    </message>
-    <message>
-        <source>A glyph point (%1, %2) lies beyond the size the machine can take for a character.</source>
-        <translation>Ein Glyphenpunkt (%1, %2) liegt jenseits der Größe, die die Maschine für ein Zeichen annehmen kann.</translation>
-    </message>
-    <message>
-        <source>Block %1: %2</source>
-        <translation>Block %1: %2</translation>
-    </message>
-    <message>
-        <source>There is no design to read into.</source>
-        <translation>Es gibt kein Design, in das gelesen werden kann.</translation>
-    </message>
-    <message>
-        <source>The design from the machine is too short to hold its length.</source>
-        <translation>Das Design von der Maschine ist zu kurz, um seine Länge zu enthalten.</translation>
-    </message>
-    <message>
-        <source>The design from the machine says %1 bytes but %2 arrived.</source>
-        <translation>Das Design von der Maschine nennt %1 Bytes, aber %2 kamen an.</translation>
-    </message>
-    <message>
-        <source>The design from the machine is too short to hold its header.</source>
-        <translation>Das Design von der Maschine ist zu kurz, um seinen Kopf zu enthalten.</translation>
-    </message>
-    <message>
-        <source>The design from the machine holds no blocks.</source>
-        <translation>Das Design von der Maschine enthält keine Blöcke.</translation>
-    </message>
-    <message>
-        <source>The design from the machine is too short for its %1 blocks.</source>
-        <translation>Das Design von der Maschine ist zu kurz für seine %1 Blöcke.</translation>
-    </message>
-    <message>
-        <source>The design from the machine has a block %1 that points outside it.</source>
-        <translation>Das Design von der Maschine hat einen Block %1, der nach außerhalb zeigt.</translation>
-    </message>
-    <message>
-        <source>The design from the machine is damaged: block %1, %2.</source>
-        <translation>Das Design von der Maschine ist beschädigt: Block %1, %2.</translation>
-    </message>
-    <message>
-        <source>Block %1: %2.</source>
-        <translation>Block %1: %2.</translation>
-    </message>
-    <message>
-        <source>There is no design to send.</source>
-        <translation>Es gibt kein Design zum Senden.</translation>
-    </message>
-    <message>
-        <source>The start year %1 does not fit the machine&apos;s field (0 to 255).</source>
-        <translation>Das Startjahr %1 passt nicht in das Feld der Maschine (0 bis 255).</translation>
-    </message>
-    <message>
-        <source>The design has no block the machine marks.</source>
-        <translation>Das Design hat keinen Block, den die Maschine markiert.</translation>
-    </message>
-    <message>
-        <source>The design has %1 blocks; the machine takes at most %2.</source>
-        <translation>Das Design hat %1 Blöcke; die Maschine nimmt höchstens %2.</translation>
-    </message>
-    <message>
-        <source>The design needs %1 bytes; the machine takes at most %2. Use fewer or simpler blocks.</source>
-        <translation>Das Design braucht %1 Bytes; die Maschine nimmt höchstens %2. Verwenden Sie weniger oder einfachere Blöcke.</translation>
     </message>
 </context>
 <context>

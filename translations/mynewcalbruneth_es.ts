@@ -163,6 +163,100 @@ El diseño actual sigue abierto.</translation>
     </message>
 </context>
 <context>
+    <name>DesignStreamReader</name>
+    <message>
+        <source>There is no design to read into.</source>
+        <translation>No hay ningún diseño en el que leer.</translation>
+    </message>
+    <message>
+        <source>The design from the machine is too short to hold its length.</source>
+        <translation>El diseño de la máquina es demasiado corto para contener su longitud.</translation>
+    </message>
+    <message>
+        <source>The design from the machine says %1 bytes but %2 arrived.</source>
+        <translation>El diseño de la máquina indica %1 bytes, pero llegaron %2.</translation>
+    </message>
+    <message>
+        <source>The design from the machine is too short to hold its header.</source>
+        <translation>El diseño de la máquina es demasiado corto para contener su cabecera.</translation>
+    </message>
+    <message>
+        <source>The design from the machine holds no blocks.</source>
+        <translation>El diseño de la máquina no contiene bloques.</translation>
+    </message>
+    <message>
+        <source>The design from the machine is too short for its %1 blocks.</source>
+        <translation>El diseño de la máquina es demasiado corto para sus %1 bloques.</translation>
+    </message>
+    <message>
+        <source>The design from the machine has a block %1 that points outside it.</source>
+        <translation>El diseño de la máquina tiene un bloque %1 que apunta fuera de él.</translation>
+    </message>
+    <message>
+        <source>The design from the machine is damaged: block %1, %2.</source>
+        <translation>El diseño de la máquina está dañado: bloque %1, %2.</translation>
+    </message>
+</context>
+<context>
+    <name>DesignStreamWriter</name>
+    <message>
+        <source>its text has %1 characters that need glyphs; the machine takes at most 255.</source>
+        <translation>su texto tiene %1 caracteres que necesitan glifos; la máquina admite como máximo 255.</translation>
+    </message>
+    <message>
+        <source>its glyphs are too large for the machine.</source>
+        <translation>sus glifos son demasiado grandes para la máquina.</translation>
+    </message>
+    <message>
+        <source>its font &quot;%1&quot; draws no character.</source>
+        <translation>su fuente «%1» no dibuja ningún carácter.</translation>
+    </message>
+    <message>
+        <source>An outline has a point that is not a number.</source>
+        <translation>Un contorno tiene un punto que no es un número.</translation>
+    </message>
+    <message>
+        <source>An outline point (%1, %2) lies beyond the %3 units the machine can take.</source>
+        <translation>Un punto del contorno (%1, %2) está más allá de las %3 unidades que admite la máquina.</translation>
+    </message>
+    <message>
+        <source>A glyph has a point that is not a number.</source>
+        <translation>Un glifo tiene un punto que no es un número.</translation>
+    </message>
+    <message>
+        <source>A glyph point (%1, %2) lies beyond the size the machine can take for a character.</source>
+        <translation>Un punto de glifo (%1, %2) está más allá del tamaño que la máquina admite para un carácter.</translation>
+    </message>
+    <message>
+        <source>Block %1: %2</source>
+        <translation>Bloque %1: %2</translation>
+    </message>
+    <message>
+        <source>Block %1: %2.</source>
+        <translation>Bloque %1: %2.</translation>
+    </message>
+    <message>
+        <source>There is no design to send.</source>
+        <translation>No hay ningún diseño que enviar.</translation>
+    </message>
+    <message>
+        <source>The start year %1 does not fit the machine&apos;s field (0 to 255).</source>
+        <translation>El año inicial %1 no cabe en el campo de la máquina (0 a 255).</translation>
+    </message>
+    <message>
+        <source>The design has no block the machine marks.</source>
+        <translation>El diseño no tiene ningún bloque que la máquina marque.</translation>
+    </message>
+    <message>
+        <source>The design has %1 blocks; the machine takes at most %2.</source>
+        <translation>El diseño tiene %1 bloques; la máquina admite como máximo %2.</translation>
+    </message>
+    <message>
+        <source>The design needs %1 bytes; the machine takes at most %2. Use fewer or simpler blocks.</source>
+        <translation>El diseño necesita %1 bytes; la máquina admite como máximo %2. Use menos bloques o bloques más sencillos.</translation>
+    </message>
+</context>
+<context>
     <name>Dialog</name>
     <message>
         <source>Design Functions</source>
@@ -1033,97 +1127,6 @@ Se abrió un diseño nuevo en su lugar.</translation>
     <message>
         <source>Only PLT and DXF files can be used.</source>
         <translation>Solo se pueden usar archivos PLT y DXF.</translation>
-    </message>
-</context>
-<context>
-    <name>commonviewfunc</name>
-    <message>
-        <source>its text has %1 characters that need glyphs; the machine takes at most 255.</source>
-        <translation>su texto tiene %1 caracteres que necesitan glifos; la máquina admite como máximo 255.</translation>
-    </message>
-    <message>
-        <source>its glyphs are too large for the machine.</source>
-        <translation>sus glifos son demasiado grandes para la máquina.</translation>
-    </message>
-    <message>
-        <source>its font &quot;%1&quot; draws no character.</source>
-        <translation>su fuente «%1» no dibuja ningún carácter.</translation>
-    </message>
-    <message>
-        <source>An outline has a point that is not a number.</source>
-        <translation>Un contorno tiene un punto que no es un número.</translation>
-    </message>
-    <message>
-        <source>An outline point (%1, %2) lies beyond the %3 units the machine can take.</source>
-        <translation>Un punto del contorno (%1, %2) está más allá de las %3 unidades que admite la máquina.</translation>
-    </message>
-    <message>
-        <source>A glyph has a point that is not a number.</source>
-        <translation>Un glifo tiene un punto que no es un número.</translation>
-    </message>
-    <message>
-        <source>A glyph point (%1, %2) lies beyond the size the machine can take for a character.</source>
-        <translation>Un punto de glifo (%1, %2) está más allá del tamaño que la máquina admite para un carácter.</translation>
-    </message>
-    <message>
-        <source>Block %1: %2</source>
-        <translation>Bloque %1: %2</translation>
-    </message>
-    <message>
-        <source>There is no design to read into.</source>
-        <translation>No hay ningún diseño en el que leer.</translation>
-    </message>
-    <message>
-        <source>The design from the machine is too short to hold its length.</source>
-        <translation>El diseño de la máquina es demasiado corto para contener su longitud.</translation>
-    </message>
-    <message>
-        <source>The design from the machine says %1 bytes but %2 arrived.</source>
-        <translation>El diseño de la máquina indica %1 bytes, pero llegaron %2.</translation>
-    </message>
-    <message>
-        <source>The design from the machine is too short to hold its header.</source>
-        <translation>El diseño de la máquina es demasiado corto para contener su cabecera.</translation>
-    </message>
-    <message>
-        <source>The design from the machine holds no blocks.</source>
-        <translation>El diseño de la máquina no contiene bloques.</translation>
-    </message>
-    <message>
-        <source>The design from the machine is too short for its %1 blocks.</source>
-        <translation>El diseño de la máquina es demasiado corto para sus %1 bloques.</translation>
-    </message>
-    <message>
-        <source>The design from the machine has a block %1 that points outside it.</source>
-        <translation>El diseño de la máquina tiene un bloque %1 que apunta fuera de él.</translation>
-    </message>
-    <message>
-        <source>The design from the machine is damaged: block %1, %2.</source>
-        <translation>El diseño de la máquina está dañado: bloque %1, %2.</translation>
-    </message>
-    <message>
-        <source>Block %1: %2.</source>
-        <translation>Bloque %1: %2.</translation>
-    </message>
-    <message>
-        <source>There is no design to send.</source>
-        <translation>No hay ningún diseño que enviar.</translation>
-    </message>
-    <message>
-        <source>The start year %1 does not fit the machine&apos;s field (0 to 255).</source>
-        <translation>El año inicial %1 no cabe en el campo de la máquina (0 a 255).</translation>
-    </message>
-    <message>
-        <source>The design has no block the machine marks.</source>
-        <translation>El diseño no tiene ningún bloque que la máquina marque.</translation>
-    </message>
-    <message>
-        <source>The design has %1 blocks; the machine takes at most %2.</source>
-        <translation>El diseño tiene %1 bloques; la máquina admite como máximo %2.</translation>
-    </message>
-    <message>
-        <source>The design needs %1 bytes; the machine takes at most %2. Use fewer or simpler blocks.</source>
-        <translation>El diseño necesita %1 bytes; la máquina admite como máximo %2. Use menos bloques o bloques más sencillos.</translation>
     </message>
 </context>
 <context>

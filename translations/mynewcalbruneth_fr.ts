@@ -163,6 +163,100 @@ Le dessin actuel reste ouvert.</translation>
     </message>
 </context>
 <context>
+    <name>DesignStreamReader</name>
+    <message>
+        <source>There is no design to read into.</source>
+        <translation>Il n&apos;y a aucun dessin dans lequel lire.</translation>
+    </message>
+    <message>
+        <source>The design from the machine is too short to hold its length.</source>
+        <translation>Le dessin venu de la machine est trop court pour contenir sa longueur.</translation>
+    </message>
+    <message>
+        <source>The design from the machine says %1 bytes but %2 arrived.</source>
+        <translation>Le dessin venu de la machine annonce %1 octets, mais %2 sont arrivés.</translation>
+    </message>
+    <message>
+        <source>The design from the machine is too short to hold its header.</source>
+        <translation>Le dessin venu de la machine est trop court pour contenir son en-tête.</translation>
+    </message>
+    <message>
+        <source>The design from the machine holds no blocks.</source>
+        <translation>Le dessin venu de la machine ne contient aucun bloc.</translation>
+    </message>
+    <message>
+        <source>The design from the machine is too short for its %1 blocks.</source>
+        <translation>Le dessin venu de la machine est trop court pour ses %1 blocs.</translation>
+    </message>
+    <message>
+        <source>The design from the machine has a block %1 that points outside it.</source>
+        <translation>Le dessin venu de la machine a un bloc %1 qui pointe en dehors de lui.</translation>
+    </message>
+    <message>
+        <source>The design from the machine is damaged: block %1, %2.</source>
+        <translation>Le dessin venu de la machine est endommagé : bloc %1, %2.</translation>
+    </message>
+</context>
+<context>
+    <name>DesignStreamWriter</name>
+    <message>
+        <source>its text has %1 characters that need glyphs; the machine takes at most 255.</source>
+        <translation>son texte a %1 caractères qui demandent des glyphes ; la machine en accepte au plus 255.</translation>
+    </message>
+    <message>
+        <source>its glyphs are too large for the machine.</source>
+        <translation>ses glyphes sont trop grands pour la machine.</translation>
+    </message>
+    <message>
+        <source>its font &quot;%1&quot; draws no character.</source>
+        <translation>sa police « %1 » ne dessine aucun caractère.</translation>
+    </message>
+    <message>
+        <source>An outline has a point that is not a number.</source>
+        <translation>Un contour a un point qui n&apos;est pas un nombre.</translation>
+    </message>
+    <message>
+        <source>An outline point (%1, %2) lies beyond the %3 units the machine can take.</source>
+        <translation>Un point de contour (%1, %2) dépasse les %3 unités que la machine accepte.</translation>
+    </message>
+    <message>
+        <source>A glyph has a point that is not a number.</source>
+        <translation>Un glyphe a un point qui n&apos;est pas un nombre.</translation>
+    </message>
+    <message>
+        <source>A glyph point (%1, %2) lies beyond the size the machine can take for a character.</source>
+        <translation>Un point de glyphe (%1, %2) dépasse la taille que la machine accepte pour un caractère.</translation>
+    </message>
+    <message>
+        <source>Block %1: %2</source>
+        <translation>Bloc %1 : %2</translation>
+    </message>
+    <message>
+        <source>Block %1: %2.</source>
+        <translation>Bloc %1 : %2.</translation>
+    </message>
+    <message>
+        <source>There is no design to send.</source>
+        <translation>Il n&apos;y a aucun dessin à envoyer.</translation>
+    </message>
+    <message>
+        <source>The start year %1 does not fit the machine&apos;s field (0 to 255).</source>
+        <translation>L&apos;année de départ %1 ne tient pas dans le champ de la machine (0 à 255).</translation>
+    </message>
+    <message>
+        <source>The design has no block the machine marks.</source>
+        <translation>Le dessin n&apos;a aucun bloc que la machine marque.</translation>
+    </message>
+    <message>
+        <source>The design has %1 blocks; the machine takes at most %2.</source>
+        <translation>Le dessin a %1 blocs ; la machine en accepte au plus %2.</translation>
+    </message>
+    <message>
+        <source>The design needs %1 bytes; the machine takes at most %2. Use fewer or simpler blocks.</source>
+        <translation>Le dessin demande %1 octets ; la machine en accepte au plus %2. Utilisez des blocs moins nombreux ou plus simples.</translation>
+    </message>
+</context>
+<context>
     <name>Dialog</name>
     <message>
         <source>Design Functions</source>
@@ -1033,97 +1127,6 @@ Un nouveau dessin a été ouvert à la place.</translation>
     <message>
         <source>Only PLT and DXF files can be used.</source>
         <translation>Seuls les fichiers PLT et DXF peuvent être utilisés.</translation>
-    </message>
-</context>
-<context>
-    <name>commonviewfunc</name>
-    <message>
-        <source>its text has %1 characters that need glyphs; the machine takes at most 255.</source>
-        <translation>son texte a %1 caractères qui demandent des glyphes ; la machine en accepte au plus 255.</translation>
-    </message>
-    <message>
-        <source>its glyphs are too large for the machine.</source>
-        <translation>ses glyphes sont trop grands pour la machine.</translation>
-    </message>
-    <message>
-        <source>its font &quot;%1&quot; draws no character.</source>
-        <translation>sa police « %1 » ne dessine aucun caractère.</translation>
-    </message>
-    <message>
-        <source>An outline has a point that is not a number.</source>
-        <translation>Un contour a un point qui n&apos;est pas un nombre.</translation>
-    </message>
-    <message>
-        <source>An outline point (%1, %2) lies beyond the %3 units the machine can take.</source>
-        <translation>Un point de contour (%1, %2) dépasse les %3 unités que la machine accepte.</translation>
-    </message>
-    <message>
-        <source>A glyph has a point that is not a number.</source>
-        <translation>Un glyphe a un point qui n&apos;est pas un nombre.</translation>
-    </message>
-    <message>
-        <source>A glyph point (%1, %2) lies beyond the size the machine can take for a character.</source>
-        <translation>Un point de glyphe (%1, %2) dépasse la taille que la machine accepte pour un caractère.</translation>
-    </message>
-    <message>
-        <source>Block %1: %2</source>
-        <translation>Bloc %1 : %2</translation>
-    </message>
-    <message>
-        <source>There is no design to read into.</source>
-        <translation>Il n&apos;y a aucun dessin dans lequel lire.</translation>
-    </message>
-    <message>
-        <source>The design from the machine is too short to hold its length.</source>
-        <translation>Le dessin venu de la machine est trop court pour contenir sa longueur.</translation>
-    </message>
-    <message>
-        <source>The design from the machine says %1 bytes but %2 arrived.</source>
-        <translation>Le dessin venu de la machine annonce %1 octets, mais %2 sont arrivés.</translation>
-    </message>
-    <message>
-        <source>The design from the machine is too short to hold its header.</source>
-        <translation>Le dessin venu de la machine est trop court pour contenir son en-tête.</translation>
-    </message>
-    <message>
-        <source>The design from the machine holds no blocks.</source>
-        <translation>Le dessin venu de la machine ne contient aucun bloc.</translation>
-    </message>
-    <message>
-        <source>The design from the machine is too short for its %1 blocks.</source>
-        <translation>Le dessin venu de la machine est trop court pour ses %1 blocs.</translation>
-    </message>
-    <message>
-        <source>The design from the machine has a block %1 that points outside it.</source>
-        <translation>Le dessin venu de la machine a un bloc %1 qui pointe en dehors de lui.</translation>
-    </message>
-    <message>
-        <source>The design from the machine is damaged: block %1, %2.</source>
-        <translation>Le dessin venu de la machine est endommagé : bloc %1, %2.</translation>
-    </message>
-    <message>
-        <source>Block %1: %2.</source>
-        <translation>Bloc %1 : %2.</translation>
-    </message>
-    <message>
-        <source>There is no design to send.</source>
-        <translation>Il n&apos;y a aucun dessin à envoyer.</translation>
-    </message>
-    <message>
-        <source>The start year %1 does not fit the machine&apos;s field (0 to 255).</source>
-        <translation>L&apos;année de départ %1 ne tient pas dans le champ de la machine (0 à 255).</translation>
-    </message>
-    <message>
-        <source>The design has no block the machine marks.</source>
-        <translation>Le dessin n&apos;a aucun bloc que la machine marque.</translation>
-    </message>
-    <message>
-        <source>The design has %1 blocks; the machine takes at most %2.</source>
-        <translation>Le dessin a %1 blocs ; la machine en accepte au plus %2.</translation>
-    </message>
-    <message>
-        <source>The design needs %1 bytes; the machine takes at most %2. Use fewer or simpler blocks.</source>
-        <translation>Le dessin demande %1 octets ; la machine en accepte au plus %2. Utilisez des blocs moins nombreux ou plus simples.</translation>
     </message>
 </context>
 <context>

@@ -161,6 +161,100 @@ The current design stays open.</source>
     </message>
 </context>
 <context>
+    <name>DesignStreamReader</name>
+    <message>
+        <source>There is no design to read into.</source>
+        <translation>पढ़ने के लिए कोई डिज़ाइन नहीं है।</translation>
+    </message>
+    <message>
+        <source>The design from the machine is too short to hold its length.</source>
+        <translation>मशीन से आया डिज़ाइन अपनी लंबाई रखने के लिए बहुत छोटा है।</translation>
+    </message>
+    <message>
+        <source>The design from the machine says %1 bytes but %2 arrived.</source>
+        <translation>मशीन से आया डिज़ाइन %1 बाइट बताता है पर %2 पहुँचे।</translation>
+    </message>
+    <message>
+        <source>The design from the machine is too short to hold its header.</source>
+        <translation>मशीन से आया डिज़ाइन अपना हेडर रखने के लिए बहुत छोटा है।</translation>
+    </message>
+    <message>
+        <source>The design from the machine holds no blocks.</source>
+        <translation>मशीन से आए डिज़ाइन में कोई ब्लॉक नहीं है।</translation>
+    </message>
+    <message>
+        <source>The design from the machine is too short for its %1 blocks.</source>
+        <translation>मशीन से आया डिज़ाइन अपने %1 ब्लॉकों के लिए बहुत छोटा है।</translation>
+    </message>
+    <message>
+        <source>The design from the machine has a block %1 that points outside it.</source>
+        <translation>मशीन से आए डिज़ाइन का ब्लॉक %1 उसके बाहर इंगित करता है।</translation>
+    </message>
+    <message>
+        <source>The design from the machine is damaged: block %1, %2.</source>
+        <translation>मशीन से आया डिज़ाइन क्षतिग्रस्त है: ब्लॉक %1, %2।</translation>
+    </message>
+</context>
+<context>
+    <name>DesignStreamWriter</name>
+    <message>
+        <source>its text has %1 characters that need glyphs; the machine takes at most 255.</source>
+        <translation>इसके टेक्स्ट में %1 अक्षरों को ग्लिफ़ चाहिए; मशीन अधिकतम 255 लेती है।</translation>
+    </message>
+    <message>
+        <source>its glyphs are too large for the machine.</source>
+        <translation>इसके ग्लिफ़ मशीन के लिए बहुत बड़े हैं।</translation>
+    </message>
+    <message>
+        <source>its font &quot;%1&quot; draws no character.</source>
+        <translation>इसका फ़ॉन्ट &quot;%1&quot; कोई अक्षर नहीं बनाता।</translation>
+    </message>
+    <message>
+        <source>An outline has a point that is not a number.</source>
+        <translation>एक रूपरेखा में ऐसा बिंदु है जो संख्या नहीं है।</translation>
+    </message>
+    <message>
+        <source>An outline point (%1, %2) lies beyond the %3 units the machine can take.</source>
+        <translation>रूपरेखा का एक बिंदु (%1, %2) मशीन द्वारा ली जाने वाली %3 इकाइयों से बाहर है।</translation>
+    </message>
+    <message>
+        <source>A glyph has a point that is not a number.</source>
+        <translation>एक ग्लिफ़ में ऐसा बिंदु है जो संख्या नहीं है।</translation>
+    </message>
+    <message>
+        <source>A glyph point (%1, %2) lies beyond the size the machine can take for a character.</source>
+        <translation>ग्लिफ़ का एक बिंदु (%1, %2) उस आकार से बाहर है जो मशीन एक अक्षर के लिए लेती है।</translation>
+    </message>
+    <message>
+        <source>Block %1: %2</source>
+        <translation>ब्लॉक %1: %2</translation>
+    </message>
+    <message>
+        <source>Block %1: %2.</source>
+        <translation>ब्लॉक %1: %2।</translation>
+    </message>
+    <message>
+        <source>There is no design to send.</source>
+        <translation>भेजने के लिए कोई डिज़ाइन नहीं है।</translation>
+    </message>
+    <message>
+        <source>The start year %1 does not fit the machine&apos;s field (0 to 255).</source>
+        <translation>आरंभ वर्ष %1 मशीन के क्षेत्र (0 से 255) में नहीं आता।</translation>
+    </message>
+    <message>
+        <source>The design has no block the machine marks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The design has %1 blocks; the machine takes at most %2.</source>
+        <translation>डिज़ाइन में %1 ब्लॉक हैं; मशीन अधिकतम %2 लेती है।</translation>
+    </message>
+    <message>
+        <source>The design needs %1 bytes; the machine takes at most %2. Use fewer or simpler blocks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Dialog</name>
     <message>
         <source>Design Functions</source>
@@ -1025,97 +1119,6 @@ Opened a New Design Instead.</source>
     <message>
         <source>Only PLT and DXF files can be used.</source>
         <translation>केवल PLT और DXF फ़ाइलें उपयोग की जा सकती हैं।</translation>
-    </message>
-</context>
-<context>
-    <name>commonviewfunc</name>
-    <message>
-        <source>its text has %1 characters that need glyphs; the machine takes at most 255.</source>
-        <translation>इसके टेक्स्ट में %1 अक्षरों को ग्लिफ़ चाहिए; मशीन अधिकतम 255 लेती है।</translation>
-    </message>
-    <message>
-        <source>its glyphs are too large for the machine.</source>
-        <translation>इसके ग्लिफ़ मशीन के लिए बहुत बड़े हैं।</translation>
-    </message>
-    <message>
-        <source>its font &quot;%1&quot; draws no character.</source>
-        <translation>इसका फ़ॉन्ट &quot;%1&quot; कोई अक्षर नहीं बनाता।</translation>
-    </message>
-    <message>
-        <source>An outline has a point that is not a number.</source>
-        <translation>एक रूपरेखा में ऐसा बिंदु है जो संख्या नहीं है।</translation>
-    </message>
-    <message>
-        <source>An outline point (%1, %2) lies beyond the %3 units the machine can take.</source>
-        <translation>रूपरेखा का एक बिंदु (%1, %2) मशीन द्वारा ली जाने वाली %3 इकाइयों से बाहर है।</translation>
-    </message>
-    <message>
-        <source>A glyph has a point that is not a number.</source>
-        <translation>एक ग्लिफ़ में ऐसा बिंदु है जो संख्या नहीं है।</translation>
-    </message>
-    <message>
-        <source>A glyph point (%1, %2) lies beyond the size the machine can take for a character.</source>
-        <translation>ग्लिफ़ का एक बिंदु (%1, %2) उस आकार से बाहर है जो मशीन एक अक्षर के लिए लेती है।</translation>
-    </message>
-    <message>
-        <source>Block %1: %2</source>
-        <translation>ब्लॉक %1: %2</translation>
-    </message>
-    <message>
-        <source>There is no design to read into.</source>
-        <translation>पढ़ने के लिए कोई डिज़ाइन नहीं है।</translation>
-    </message>
-    <message>
-        <source>The design from the machine is too short to hold its length.</source>
-        <translation>मशीन से आया डिज़ाइन अपनी लंबाई रखने के लिए बहुत छोटा है।</translation>
-    </message>
-    <message>
-        <source>The design from the machine says %1 bytes but %2 arrived.</source>
-        <translation>मशीन से आया डिज़ाइन %1 बाइट बताता है पर %2 पहुँचे।</translation>
-    </message>
-    <message>
-        <source>The design from the machine is too short to hold its header.</source>
-        <translation>मशीन से आया डिज़ाइन अपना हेडर रखने के लिए बहुत छोटा है।</translation>
-    </message>
-    <message>
-        <source>The design from the machine holds no blocks.</source>
-        <translation>मशीन से आए डिज़ाइन में कोई ब्लॉक नहीं है।</translation>
-    </message>
-    <message>
-        <source>The design from the machine is too short for its %1 blocks.</source>
-        <translation>मशीन से आया डिज़ाइन अपने %1 ब्लॉकों के लिए बहुत छोटा है।</translation>
-    </message>
-    <message>
-        <source>The design from the machine has a block %1 that points outside it.</source>
-        <translation>मशीन से आए डिज़ाइन का ब्लॉक %1 उसके बाहर इंगित करता है।</translation>
-    </message>
-    <message>
-        <source>The design from the machine is damaged: block %1, %2.</source>
-        <translation>मशीन से आया डिज़ाइन क्षतिग्रस्त है: ब्लॉक %1, %2।</translation>
-    </message>
-    <message>
-        <source>Block %1: %2.</source>
-        <translation>ब्लॉक %1: %2।</translation>
-    </message>
-    <message>
-        <source>There is no design to send.</source>
-        <translation>भेजने के लिए कोई डिज़ाइन नहीं है।</translation>
-    </message>
-    <message>
-        <source>The start year %1 does not fit the machine&apos;s field (0 to 255).</source>
-        <translation>आरंभ वर्ष %1 मशीन के क्षेत्र (0 से 255) में नहीं आता।</translation>
-    </message>
-    <message>
-        <source>The design has no block the machine marks.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The design has %1 blocks; the machine takes at most %2.</source>
-        <translation>डिज़ाइन में %1 ब्लॉक हैं; मशीन अधिकतम %2 लेती है।</translation>
-    </message>
-    <message>
-        <source>The design needs %1 bytes; the machine takes at most %2. Use fewer or simpler blocks.</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -161,6 +161,100 @@ The current design stays open.</source>
     </message>
 </context>
 <context>
+    <name>DesignStreamReader</name>
+    <message>
+        <source>There is no design to read into.</source>
+        <translation>Nincs terv, amelybe olvasni lehetne.</translation>
+    </message>
+    <message>
+        <source>The design from the machine is too short to hold its length.</source>
+        <translation>A gépről érkezett terv túl rövid ahhoz, hogy a hosszát tartalmazza.</translation>
+    </message>
+    <message>
+        <source>The design from the machine says %1 bytes but %2 arrived.</source>
+        <translation>A gépről érkezett terv %1 bájtot jelez, de %2 érkezett.</translation>
+    </message>
+    <message>
+        <source>The design from the machine is too short to hold its header.</source>
+        <translation>A gépről érkezett terv túl rövid ahhoz, hogy a fejlécét tartalmazza.</translation>
+    </message>
+    <message>
+        <source>The design from the machine holds no blocks.</source>
+        <translation>A gépről érkezett terv nem tartalmaz blokkot.</translation>
+    </message>
+    <message>
+        <source>The design from the machine is too short for its %1 blocks.</source>
+        <translation>A gépről érkezett terv túl rövid a(z) %1 blokkjához.</translation>
+    </message>
+    <message>
+        <source>The design from the machine has a block %1 that points outside it.</source>
+        <translation>A gépről érkezett tervben a(z) %1. blokk rajta kívülre mutat.</translation>
+    </message>
+    <message>
+        <source>The design from the machine is damaged: block %1, %2.</source>
+        <translation>A gépről érkezett terv sérült: %1. blokk, %2.</translation>
+    </message>
+</context>
+<context>
+    <name>DesignStreamWriter</name>
+    <message>
+        <source>its text has %1 characters that need glyphs; the machine takes at most 255.</source>
+        <translation>a szövegében %1 karakter igényel glifát; a gép legfeljebb 255-öt fogad.</translation>
+    </message>
+    <message>
+        <source>its glyphs are too large for the machine.</source>
+        <translation>a glifái túl nagyok a géphez.</translation>
+    </message>
+    <message>
+        <source>its font &quot;%1&quot; draws no character.</source>
+        <translation>a(z) „%1” betűtípusa egyetlen karaktert sem rajzol.</translation>
+    </message>
+    <message>
+        <source>An outline has a point that is not a number.</source>
+        <translation>Egy körvonalnak van egy pontja, amely nem szám.</translation>
+    </message>
+    <message>
+        <source>An outline point (%1, %2) lies beyond the %3 units the machine can take.</source>
+        <translation>Egy körvonalpont (%1, %2) túl van a gép által fogadott %3 egységen.</translation>
+    </message>
+    <message>
+        <source>A glyph has a point that is not a number.</source>
+        <translation>Egy glifának van egy pontja, amely nem szám.</translation>
+    </message>
+    <message>
+        <source>A glyph point (%1, %2) lies beyond the size the machine can take for a character.</source>
+        <translation>Egy glifapont (%1, %2) túl van azon a méreten, amelyet a gép egy karakterhez fogad.</translation>
+    </message>
+    <message>
+        <source>Block %1: %2</source>
+        <translation>%1. blokk: %2</translation>
+    </message>
+    <message>
+        <source>Block %1: %2.</source>
+        <translation>%1. blokk: %2.</translation>
+    </message>
+    <message>
+        <source>There is no design to send.</source>
+        <translation>Nincs elküldhető terv.</translation>
+    </message>
+    <message>
+        <source>The start year %1 does not fit the machine&apos;s field (0 to 255).</source>
+        <translation>A(z) %1 kezdőév nem fér el a gép mezőjében (0-tól 255-ig).</translation>
+    </message>
+    <message>
+        <source>The design has no block the machine marks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The design has %1 blocks; the machine takes at most %2.</source>
+        <translation>A tervnek %1 blokkja van; a gép legfeljebb %2 blokkot fogad.</translation>
+    </message>
+    <message>
+        <source>The design needs %1 bytes; the machine takes at most %2. Use fewer or simpler blocks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Dialog</name>
     <message>
         <source>Design Functions</source>
@@ -1025,97 +1119,6 @@ Opened a New Design Instead.</source>
     <message>
         <source>Only PLT and DXF files can be used.</source>
         <translation>Csak PLT- és DXF-fájlok használhatók.</translation>
-    </message>
-</context>
-<context>
-    <name>commonviewfunc</name>
-    <message>
-        <source>its text has %1 characters that need glyphs; the machine takes at most 255.</source>
-        <translation>a szövegében %1 karakter igényel glifát; a gép legfeljebb 255-öt fogad.</translation>
-    </message>
-    <message>
-        <source>its glyphs are too large for the machine.</source>
-        <translation>a glifái túl nagyok a géphez.</translation>
-    </message>
-    <message>
-        <source>its font &quot;%1&quot; draws no character.</source>
-        <translation>a(z) „%1” betűtípusa egyetlen karaktert sem rajzol.</translation>
-    </message>
-    <message>
-        <source>An outline has a point that is not a number.</source>
-        <translation>Egy körvonalnak van egy pontja, amely nem szám.</translation>
-    </message>
-    <message>
-        <source>An outline point (%1, %2) lies beyond the %3 units the machine can take.</source>
-        <translation>Egy körvonalpont (%1, %2) túl van a gép által fogadott %3 egységen.</translation>
-    </message>
-    <message>
-        <source>A glyph has a point that is not a number.</source>
-        <translation>Egy glifának van egy pontja, amely nem szám.</translation>
-    </message>
-    <message>
-        <source>A glyph point (%1, %2) lies beyond the size the machine can take for a character.</source>
-        <translation>Egy glifapont (%1, %2) túl van azon a méreten, amelyet a gép egy karakterhez fogad.</translation>
-    </message>
-    <message>
-        <source>Block %1: %2</source>
-        <translation>%1. blokk: %2</translation>
-    </message>
-    <message>
-        <source>There is no design to read into.</source>
-        <translation>Nincs terv, amelybe olvasni lehetne.</translation>
-    </message>
-    <message>
-        <source>The design from the machine is too short to hold its length.</source>
-        <translation>A gépről érkezett terv túl rövid ahhoz, hogy a hosszát tartalmazza.</translation>
-    </message>
-    <message>
-        <source>The design from the machine says %1 bytes but %2 arrived.</source>
-        <translation>A gépről érkezett terv %1 bájtot jelez, de %2 érkezett.</translation>
-    </message>
-    <message>
-        <source>The design from the machine is too short to hold its header.</source>
-        <translation>A gépről érkezett terv túl rövid ahhoz, hogy a fejlécét tartalmazza.</translation>
-    </message>
-    <message>
-        <source>The design from the machine holds no blocks.</source>
-        <translation>A gépről érkezett terv nem tartalmaz blokkot.</translation>
-    </message>
-    <message>
-        <source>The design from the machine is too short for its %1 blocks.</source>
-        <translation>A gépről érkezett terv túl rövid a(z) %1 blokkjához.</translation>
-    </message>
-    <message>
-        <source>The design from the machine has a block %1 that points outside it.</source>
-        <translation>A gépről érkezett tervben a(z) %1. blokk rajta kívülre mutat.</translation>
-    </message>
-    <message>
-        <source>The design from the machine is damaged: block %1, %2.</source>
-        <translation>A gépről érkezett terv sérült: %1. blokk, %2.</translation>
-    </message>
-    <message>
-        <source>Block %1: %2.</source>
-        <translation>%1. blokk: %2.</translation>
-    </message>
-    <message>
-        <source>There is no design to send.</source>
-        <translation>Nincs elküldhető terv.</translation>
-    </message>
-    <message>
-        <source>The start year %1 does not fit the machine&apos;s field (0 to 255).</source>
-        <translation>A(z) %1 kezdőév nem fér el a gép mezőjében (0-tól 255-ig).</translation>
-    </message>
-    <message>
-        <source>The design has no block the machine marks.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The design has %1 blocks; the machine takes at most %2.</source>
-        <translation>A tervnek %1 blokkja van; a gép legfeljebb %2 blokkot fogad.</translation>
-    </message>
-    <message>
-        <source>The design needs %1 bytes; the machine takes at most %2. Use fewer or simpler blocks.</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -163,6 +163,100 @@ Il disegno corrente resta aperto.</translation>
     </message>
 </context>
 <context>
+    <name>DesignStreamReader</name>
+    <message>
+        <source>There is no design to read into.</source>
+        <translation>Non c&apos;è alcun disegno in cui leggere.</translation>
+    </message>
+    <message>
+        <source>The design from the machine is too short to hold its length.</source>
+        <translation>Il disegno dalla macchina è troppo corto per contenere la sua lunghezza.</translation>
+    </message>
+    <message>
+        <source>The design from the machine says %1 bytes but %2 arrived.</source>
+        <translation>Il disegno dalla macchina dichiara %1 byte, ma ne sono arrivati %2.</translation>
+    </message>
+    <message>
+        <source>The design from the machine is too short to hold its header.</source>
+        <translation>Il disegno dalla macchina è troppo corto per contenere la sua intestazione.</translation>
+    </message>
+    <message>
+        <source>The design from the machine holds no blocks.</source>
+        <translation>Il disegno dalla macchina non contiene blocchi.</translation>
+    </message>
+    <message>
+        <source>The design from the machine is too short for its %1 blocks.</source>
+        <translation>Il disegno dalla macchina è troppo corto per i suoi %1 blocchi.</translation>
+    </message>
+    <message>
+        <source>The design from the machine has a block %1 that points outside it.</source>
+        <translation>Il disegno dalla macchina ha un blocco %1 che punta al di fuori.</translation>
+    </message>
+    <message>
+        <source>The design from the machine is damaged: block %1, %2.</source>
+        <translation>Il disegno dalla macchina è danneggiato: blocco %1, %2.</translation>
+    </message>
+</context>
+<context>
+    <name>DesignStreamWriter</name>
+    <message>
+        <source>its text has %1 characters that need glyphs; the machine takes at most 255.</source>
+        <translation>il suo testo ha %1 caratteri che richiedono glifi; la macchina ne accetta al massimo 255.</translation>
+    </message>
+    <message>
+        <source>its glyphs are too large for the machine.</source>
+        <translation>i suoi glifi sono troppo grandi per la macchina.</translation>
+    </message>
+    <message>
+        <source>its font &quot;%1&quot; draws no character.</source>
+        <translation>il suo carattere &quot;%1&quot; non disegna alcun carattere.</translation>
+    </message>
+    <message>
+        <source>An outline has a point that is not a number.</source>
+        <translation>Un contorno ha un punto che non è un numero.</translation>
+    </message>
+    <message>
+        <source>An outline point (%1, %2) lies beyond the %3 units the machine can take.</source>
+        <translation>Un punto del contorno (%1, %2) va oltre le %3 unità che la macchina accetta.</translation>
+    </message>
+    <message>
+        <source>A glyph has a point that is not a number.</source>
+        <translation>Un glifo ha un punto che non è un numero.</translation>
+    </message>
+    <message>
+        <source>A glyph point (%1, %2) lies beyond the size the machine can take for a character.</source>
+        <translation>Un punto di glifo (%1, %2) va oltre la dimensione che la macchina accetta per un carattere.</translation>
+    </message>
+    <message>
+        <source>Block %1: %2</source>
+        <translation>Blocco %1: %2</translation>
+    </message>
+    <message>
+        <source>Block %1: %2.</source>
+        <translation>Blocco %1: %2.</translation>
+    </message>
+    <message>
+        <source>There is no design to send.</source>
+        <translation>Non c&apos;è alcun disegno da inviare.</translation>
+    </message>
+    <message>
+        <source>The start year %1 does not fit the machine&apos;s field (0 to 255).</source>
+        <translation>L&apos;anno iniziale %1 non rientra nel campo della macchina (da 0 a 255).</translation>
+    </message>
+    <message>
+        <source>The design has no block the machine marks.</source>
+        <translation>Il disegno non ha alcun blocco che la macchina marchi.</translation>
+    </message>
+    <message>
+        <source>The design has %1 blocks; the machine takes at most %2.</source>
+        <translation>Il disegno ha %1 blocchi; la macchina ne accetta al massimo %2.</translation>
+    </message>
+    <message>
+        <source>The design needs %1 bytes; the machine takes at most %2. Use fewer or simpler blocks.</source>
+        <translation>Il disegno richiede %1 byte; la macchina ne accetta al massimo %2. Usa blocchi meno numerosi o più semplici.</translation>
+    </message>
+</context>
+<context>
     <name>Dialog</name>
     <message>
         <source>Design Functions</source>
@@ -1033,97 +1127,6 @@ Opened a New Design Instead.</source>
     <message>
         <source>Only PLT and DXF files can be used.</source>
         <translation>Si possono usare solo file PLT e DXF.</translation>
-    </message>
-</context>
-<context>
-    <name>commonviewfunc</name>
-    <message>
-        <source>its text has %1 characters that need glyphs; the machine takes at most 255.</source>
-        <translation>il suo testo ha %1 caratteri che richiedono glifi; la macchina ne accetta al massimo 255.</translation>
-    </message>
-    <message>
-        <source>its glyphs are too large for the machine.</source>
-        <translation>i suoi glifi sono troppo grandi per la macchina.</translation>
-    </message>
-    <message>
-        <source>its font &quot;%1&quot; draws no character.</source>
-        <translation>il suo carattere &quot;%1&quot; non disegna alcun carattere.</translation>
-    </message>
-    <message>
-        <source>An outline has a point that is not a number.</source>
-        <translation>Un contorno ha un punto che non è un numero.</translation>
-    </message>
-    <message>
-        <source>An outline point (%1, %2) lies beyond the %3 units the machine can take.</source>
-        <translation>Un punto del contorno (%1, %2) va oltre le %3 unità che la macchina accetta.</translation>
-    </message>
-    <message>
-        <source>A glyph has a point that is not a number.</source>
-        <translation>Un glifo ha un punto che non è un numero.</translation>
-    </message>
-    <message>
-        <source>A glyph point (%1, %2) lies beyond the size the machine can take for a character.</source>
-        <translation>Un punto di glifo (%1, %2) va oltre la dimensione che la macchina accetta per un carattere.</translation>
-    </message>
-    <message>
-        <source>Block %1: %2</source>
-        <translation>Blocco %1: %2</translation>
-    </message>
-    <message>
-        <source>There is no design to read into.</source>
-        <translation>Non c&apos;è alcun disegno in cui leggere.</translation>
-    </message>
-    <message>
-        <source>The design from the machine is too short to hold its length.</source>
-        <translation>Il disegno dalla macchina è troppo corto per contenere la sua lunghezza.</translation>
-    </message>
-    <message>
-        <source>The design from the machine says %1 bytes but %2 arrived.</source>
-        <translation>Il disegno dalla macchina dichiara %1 byte, ma ne sono arrivati %2.</translation>
-    </message>
-    <message>
-        <source>The design from the machine is too short to hold its header.</source>
-        <translation>Il disegno dalla macchina è troppo corto per contenere la sua intestazione.</translation>
-    </message>
-    <message>
-        <source>The design from the machine holds no blocks.</source>
-        <translation>Il disegno dalla macchina non contiene blocchi.</translation>
-    </message>
-    <message>
-        <source>The design from the machine is too short for its %1 blocks.</source>
-        <translation>Il disegno dalla macchina è troppo corto per i suoi %1 blocchi.</translation>
-    </message>
-    <message>
-        <source>The design from the machine has a block %1 that points outside it.</source>
-        <translation>Il disegno dalla macchina ha un blocco %1 che punta al di fuori.</translation>
-    </message>
-    <message>
-        <source>The design from the machine is damaged: block %1, %2.</source>
-        <translation>Il disegno dalla macchina è danneggiato: blocco %1, %2.</translation>
-    </message>
-    <message>
-        <source>Block %1: %2.</source>
-        <translation>Blocco %1: %2.</translation>
-    </message>
-    <message>
-        <source>There is no design to send.</source>
-        <translation>Non c&apos;è alcun disegno da inviare.</translation>
-    </message>
-    <message>
-        <source>The start year %1 does not fit the machine&apos;s field (0 to 255).</source>
-        <translation>L&apos;anno iniziale %1 non rientra nel campo della macchina (da 0 a 255).</translation>
-    </message>
-    <message>
-        <source>The design has no block the machine marks.</source>
-        <translation>Il disegno non ha alcun blocco che la macchina marchi.</translation>
-    </message>
-    <message>
-        <source>The design has %1 blocks; the machine takes at most %2.</source>
-        <translation>Il disegno ha %1 blocchi; la macchina ne accetta al massimo %2.</translation>
-    </message>
-    <message>
-        <source>The design needs %1 bytes; the machine takes at most %2. Use fewer or simpler blocks.</source>
-        <translation>Il disegno richiede %1 byte; la macchina ne accetta al massimo %2. Usa blocchi meno numerosi o più semplici.</translation>
     </message>
 </context>
 <context>

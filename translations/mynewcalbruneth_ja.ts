@@ -163,6 +163,100 @@ The current design stays open.</source>
     </message>
 </context>
 <context>
+    <name>DesignStreamReader</name>
+    <message>
+        <source>There is no design to read into.</source>
+        <translation>読み込み先のデザインがありません。</translation>
+    </message>
+    <message>
+        <source>The design from the machine is too short to hold its length.</source>
+        <translation>機械からのデザインが短すぎて、長さを含んでいません。</translation>
+    </message>
+    <message>
+        <source>The design from the machine says %1 bytes but %2 arrived.</source>
+        <translation>機械からのデザインは %1 バイトとしていますが、%2 バイト届きました。</translation>
+    </message>
+    <message>
+        <source>The design from the machine is too short to hold its header.</source>
+        <translation>機械からのデザインが短すぎて、ヘッダーを含んでいません。</translation>
+    </message>
+    <message>
+        <source>The design from the machine holds no blocks.</source>
+        <translation>機械からのデザインにブロックがありません。</translation>
+    </message>
+    <message>
+        <source>The design from the machine is too short for its %1 blocks.</source>
+        <translation>機械からのデザインが %1 個のブロックには短すぎます。</translation>
+    </message>
+    <message>
+        <source>The design from the machine has a block %1 that points outside it.</source>
+        <translation>機械からのデザインのブロック %1 がデザインの外を指しています。</translation>
+    </message>
+    <message>
+        <source>The design from the machine is damaged: block %1, %2.</source>
+        <translation>機械からのデザインが壊れています: ブロック %1、%2。</translation>
+    </message>
+</context>
+<context>
+    <name>DesignStreamWriter</name>
+    <message>
+        <source>its text has %1 characters that need glyphs; the machine takes at most 255.</source>
+        <translation>テキストにグリフが必要な文字が %1 個あります。機械が受け付けるのは最大 255 個です。</translation>
+    </message>
+    <message>
+        <source>its glyphs are too large for the machine.</source>
+        <translation>グリフが機械には大きすぎます。</translation>
+    </message>
+    <message>
+        <source>its font &quot;%1&quot; draws no character.</source>
+        <translation>フォント「%1」はどの文字も描きません。</translation>
+    </message>
+    <message>
+        <source>An outline has a point that is not a number.</source>
+        <translation>輪郭に数値でない点があります。</translation>
+    </message>
+    <message>
+        <source>An outline point (%1, %2) lies beyond the %3 units the machine can take.</source>
+        <translation>輪郭の点 (%1, %2) が、機械が受け付ける %3 単位を超えています。</translation>
+    </message>
+    <message>
+        <source>A glyph has a point that is not a number.</source>
+        <translation>グリフに数値でない点があります。</translation>
+    </message>
+    <message>
+        <source>A glyph point (%1, %2) lies beyond the size the machine can take for a character.</source>
+        <translation>グリフの点 (%1, %2) が、機械が 1 文字に受け付けるサイズを超えています。</translation>
+    </message>
+    <message>
+        <source>Block %1: %2</source>
+        <translation>ブロック %1: %2</translation>
+    </message>
+    <message>
+        <source>Block %1: %2.</source>
+        <translation>ブロック %1: %2。</translation>
+    </message>
+    <message>
+        <source>There is no design to send.</source>
+        <translation>送信するデザインがありません。</translation>
+    </message>
+    <message>
+        <source>The start year %1 does not fit the machine&apos;s field (0 to 255).</source>
+        <translation>開始年 %1 が機械のフィールド (0 から 255) に収まりません。</translation>
+    </message>
+    <message>
+        <source>The design has no block the machine marks.</source>
+        <translation>デザインに機械が刻印するブロックがありません。</translation>
+    </message>
+    <message>
+        <source>The design has %1 blocks; the machine takes at most %2.</source>
+        <translation>デザインには %1 個のブロックがあります。機械が受け付けるのは最大 %2 個です。</translation>
+    </message>
+    <message>
+        <source>The design needs %1 bytes; the machine takes at most %2. Use fewer or simpler blocks.</source>
+        <translation>デザインには %1 バイト必要ですが、機械が受け付けるのは最大 %2 バイトです。ブロックを減らすか、より単純にしてください。</translation>
+    </message>
+</context>
+<context>
     <name>Dialog</name>
     <message>
         <source>Design Functions</source>
@@ -1033,97 +1127,6 @@ Opened a New Design Instead.</source>
     <message>
         <source>Only PLT and DXF files can be used.</source>
         <translation>使用できるのは PLT と DXF ファイルだけです。</translation>
-    </message>
-</context>
-<context>
-    <name>commonviewfunc</name>
-    <message>
-        <source>its text has %1 characters that need glyphs; the machine takes at most 255.</source>
-        <translation>テキストにグリフが必要な文字が %1 個あります。機械が受け付けるのは最大 255 個です。</translation>
-    </message>
-    <message>
-        <source>its glyphs are too large for the machine.</source>
-        <translation>グリフが機械には大きすぎます。</translation>
-    </message>
-    <message>
-        <source>its font &quot;%1&quot; draws no character.</source>
-        <translation>フォント「%1」はどの文字も描きません。</translation>
-    </message>
-    <message>
-        <source>An outline has a point that is not a number.</source>
-        <translation>輪郭に数値でない点があります。</translation>
-    </message>
-    <message>
-        <source>An outline point (%1, %2) lies beyond the %3 units the machine can take.</source>
-        <translation>輪郭の点 (%1, %2) が、機械が受け付ける %3 単位を超えています。</translation>
-    </message>
-    <message>
-        <source>A glyph has a point that is not a number.</source>
-        <translation>グリフに数値でない点があります。</translation>
-    </message>
-    <message>
-        <source>A glyph point (%1, %2) lies beyond the size the machine can take for a character.</source>
-        <translation>グリフの点 (%1, %2) が、機械が 1 文字に受け付けるサイズを超えています。</translation>
-    </message>
-    <message>
-        <source>Block %1: %2</source>
-        <translation>ブロック %1: %2</translation>
-    </message>
-    <message>
-        <source>There is no design to read into.</source>
-        <translation>読み込み先のデザインがありません。</translation>
-    </message>
-    <message>
-        <source>The design from the machine is too short to hold its length.</source>
-        <translation>機械からのデザインが短すぎて、長さを含んでいません。</translation>
-    </message>
-    <message>
-        <source>The design from the machine says %1 bytes but %2 arrived.</source>
-        <translation>機械からのデザインは %1 バイトとしていますが、%2 バイト届きました。</translation>
-    </message>
-    <message>
-        <source>The design from the machine is too short to hold its header.</source>
-        <translation>機械からのデザインが短すぎて、ヘッダーを含んでいません。</translation>
-    </message>
-    <message>
-        <source>The design from the machine holds no blocks.</source>
-        <translation>機械からのデザインにブロックがありません。</translation>
-    </message>
-    <message>
-        <source>The design from the machine is too short for its %1 blocks.</source>
-        <translation>機械からのデザインが %1 個のブロックには短すぎます。</translation>
-    </message>
-    <message>
-        <source>The design from the machine has a block %1 that points outside it.</source>
-        <translation>機械からのデザインのブロック %1 がデザインの外を指しています。</translation>
-    </message>
-    <message>
-        <source>The design from the machine is damaged: block %1, %2.</source>
-        <translation>機械からのデザインが壊れています: ブロック %1、%2。</translation>
-    </message>
-    <message>
-        <source>Block %1: %2.</source>
-        <translation>ブロック %1: %2。</translation>
-    </message>
-    <message>
-        <source>There is no design to send.</source>
-        <translation>送信するデザインがありません。</translation>
-    </message>
-    <message>
-        <source>The start year %1 does not fit the machine&apos;s field (0 to 255).</source>
-        <translation>開始年 %1 が機械のフィールド (0 から 255) に収まりません。</translation>
-    </message>
-    <message>
-        <source>The design has no block the machine marks.</source>
-        <translation>デザインに機械が刻印するブロックがありません。</translation>
-    </message>
-    <message>
-        <source>The design has %1 blocks; the machine takes at most %2.</source>
-        <translation>デザインには %1 個のブロックがあります。機械が受け付けるのは最大 %2 個です。</translation>
-    </message>
-    <message>
-        <source>The design needs %1 bytes; the machine takes at most %2. Use fewer or simpler blocks.</source>
-        <translation>デザインには %1 バイト必要ですが、機械が受け付けるのは最大 %2 バイトです。ブロックを減らすか、より単純にしてください。</translation>
     </message>
 </context>
 <context>

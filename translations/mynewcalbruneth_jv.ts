@@ -158,6 +158,100 @@ The current design stays open.</source>
     </message>
 </context>
 <context>
+    <name>DesignStreamReader</name>
+    <message>
+        <source>There is no design to read into.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The design from the machine is too short to hold its length.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The design from the machine says %1 bytes but %2 arrived.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The design from the machine is too short to hold its header.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The design from the machine holds no blocks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The design from the machine is too short for its %1 blocks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The design from the machine has a block %1 that points outside it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The design from the machine is damaged: block %1, %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DesignStreamWriter</name>
+    <message>
+        <source>its text has %1 characters that need glyphs; the machine takes at most 255.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its glyphs are too large for the machine.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its font &quot;%1&quot; draws no character.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An outline has a point that is not a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An outline point (%1, %2) lies beyond the %3 units the machine can take.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A glyph has a point that is not a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A glyph point (%1, %2) lies beyond the size the machine can take for a character.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no design to send.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The start year %1 does not fit the machine&apos;s field (0 to 255).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The design has no block the machine marks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The design has %1 blocks; the machine takes at most %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The design needs %1 bytes; the machine takes at most %2. Use fewer or simpler blocks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Dialog</name>
     <message>
         <source>Design Functions</source>
@@ -1018,97 +1112,6 @@ Opened a New Design Instead.</source>
     <name>changehpglcmd</name>
     <message>
         <source>Only PLT and DXF files can be used.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>commonviewfunc</name>
-    <message>
-        <source>its text has %1 characters that need glyphs; the machine takes at most 255.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>its glyphs are too large for the machine.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>its font &quot;%1&quot; draws no character.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>An outline has a point that is not a number.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>An outline point (%1, %2) lies beyond the %3 units the machine can take.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A glyph has a point that is not a number.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A glyph point (%1, %2) lies beyond the size the machine can take for a character.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Block %1: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>There is no design to read into.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The design from the machine is too short to hold its length.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The design from the machine says %1 bytes but %2 arrived.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The design from the machine is too short to hold its header.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The design from the machine holds no blocks.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The design from the machine is too short for its %1 blocks.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The design from the machine has a block %1 that points outside it.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The design from the machine is damaged: block %1, %2.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Block %1: %2.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>There is no design to send.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The start year %1 does not fit the machine&apos;s field (0 to 255).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The design has no block the machine marks.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The design has %1 blocks; the machine takes at most %2.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The design needs %1 bytes; the machine takes at most %2. Use fewer or simpler blocks.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

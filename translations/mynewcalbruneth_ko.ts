@@ -161,6 +161,100 @@ The current design stays open.</source>
     </message>
 </context>
 <context>
+    <name>DesignStreamReader</name>
+    <message>
+        <source>There is no design to read into.</source>
+        <translation>읽어 들일 디자인이 없습니다.</translation>
+    </message>
+    <message>
+        <source>The design from the machine is too short to hold its length.</source>
+        <translation>기계에서 받은 디자인이 너무 짧아 길이가 들어 있지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The design from the machine says %1 bytes but %2 arrived.</source>
+        <translation>기계에서 받은 디자인은 %1바이트라고 하지만 %2바이트가 도착했습니다.</translation>
+    </message>
+    <message>
+        <source>The design from the machine is too short to hold its header.</source>
+        <translation>기계에서 받은 디자인이 너무 짧아 헤더가 들어 있지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The design from the machine holds no blocks.</source>
+        <translation>기계에서 받은 디자인에 블록이 없습니다.</translation>
+    </message>
+    <message>
+        <source>The design from the machine is too short for its %1 blocks.</source>
+        <translation>기계에서 받은 디자인이 %1개 블록을 담기에 너무 짧습니다.</translation>
+    </message>
+    <message>
+        <source>The design from the machine has a block %1 that points outside it.</source>
+        <translation>기계에서 받은 디자인의 블록 %1이(가) 디자인 밖을 가리킵니다.</translation>
+    </message>
+    <message>
+        <source>The design from the machine is damaged: block %1, %2.</source>
+        <translation>기계에서 받은 디자인이 손상되었습니다: 블록 %1, %2.</translation>
+    </message>
+</context>
+<context>
+    <name>DesignStreamWriter</name>
+    <message>
+        <source>its text has %1 characters that need glyphs; the machine takes at most 255.</source>
+        <translation>텍스트에 글리프가 필요한 문자가 %1개 있습니다. 기계는 최대 255개를 받습니다.</translation>
+    </message>
+    <message>
+        <source>its glyphs are too large for the machine.</source>
+        <translation>글리프가 기계에 비해 너무 큽니다.</translation>
+    </message>
+    <message>
+        <source>its font &quot;%1&quot; draws no character.</source>
+        <translation>글꼴 &quot;%1&quot;이(가) 어떤 문자도 그리지 않습니다.</translation>
+    </message>
+    <message>
+        <source>An outline has a point that is not a number.</source>
+        <translation>윤곽선에 숫자가 아닌 점이 있습니다.</translation>
+    </message>
+    <message>
+        <source>An outline point (%1, %2) lies beyond the %3 units the machine can take.</source>
+        <translation>윤곽선 점 (%1, %2)이(가) 기계가 받는 %3 단위를 벗어납니다.</translation>
+    </message>
+    <message>
+        <source>A glyph has a point that is not a number.</source>
+        <translation>글리프에 숫자가 아닌 점이 있습니다.</translation>
+    </message>
+    <message>
+        <source>A glyph point (%1, %2) lies beyond the size the machine can take for a character.</source>
+        <translation>글리프 점 (%1, %2)이(가) 기계가 한 문자에 받는 크기를 벗어납니다.</translation>
+    </message>
+    <message>
+        <source>Block %1: %2</source>
+        <translation>블록 %1: %2</translation>
+    </message>
+    <message>
+        <source>Block %1: %2.</source>
+        <translation>블록 %1: %2.</translation>
+    </message>
+    <message>
+        <source>There is no design to send.</source>
+        <translation>보낼 디자인이 없습니다.</translation>
+    </message>
+    <message>
+        <source>The start year %1 does not fit the machine&apos;s field (0 to 255).</source>
+        <translation>시작 연도 %1이(가) 기계의 필드(0~255)에 맞지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The design has no block the machine marks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The design has %1 blocks; the machine takes at most %2.</source>
+        <translation>디자인에 블록이 %1개 있습니다. 기계는 최대 %2개를 받습니다.</translation>
+    </message>
+    <message>
+        <source>The design needs %1 bytes; the machine takes at most %2. Use fewer or simpler blocks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Dialog</name>
     <message>
         <source>Design Functions</source>
@@ -1025,97 +1119,6 @@ Opened a New Design Instead.</source>
     <message>
         <source>Only PLT and DXF files can be used.</source>
         <translation>PLT와 DXF 파일만 쓸 수 있습니다.</translation>
-    </message>
-</context>
-<context>
-    <name>commonviewfunc</name>
-    <message>
-        <source>its text has %1 characters that need glyphs; the machine takes at most 255.</source>
-        <translation>텍스트에 글리프가 필요한 문자가 %1개 있습니다. 기계는 최대 255개를 받습니다.</translation>
-    </message>
-    <message>
-        <source>its glyphs are too large for the machine.</source>
-        <translation>글리프가 기계에 비해 너무 큽니다.</translation>
-    </message>
-    <message>
-        <source>its font &quot;%1&quot; draws no character.</source>
-        <translation>글꼴 &quot;%1&quot;이(가) 어떤 문자도 그리지 않습니다.</translation>
-    </message>
-    <message>
-        <source>An outline has a point that is not a number.</source>
-        <translation>윤곽선에 숫자가 아닌 점이 있습니다.</translation>
-    </message>
-    <message>
-        <source>An outline point (%1, %2) lies beyond the %3 units the machine can take.</source>
-        <translation>윤곽선 점 (%1, %2)이(가) 기계가 받는 %3 단위를 벗어납니다.</translation>
-    </message>
-    <message>
-        <source>A glyph has a point that is not a number.</source>
-        <translation>글리프에 숫자가 아닌 점이 있습니다.</translation>
-    </message>
-    <message>
-        <source>A glyph point (%1, %2) lies beyond the size the machine can take for a character.</source>
-        <translation>글리프 점 (%1, %2)이(가) 기계가 한 문자에 받는 크기를 벗어납니다.</translation>
-    </message>
-    <message>
-        <source>Block %1: %2</source>
-        <translation>블록 %1: %2</translation>
-    </message>
-    <message>
-        <source>There is no design to read into.</source>
-        <translation>읽어 들일 디자인이 없습니다.</translation>
-    </message>
-    <message>
-        <source>The design from the machine is too short to hold its length.</source>
-        <translation>기계에서 받은 디자인이 너무 짧아 길이가 들어 있지 않습니다.</translation>
-    </message>
-    <message>
-        <source>The design from the machine says %1 bytes but %2 arrived.</source>
-        <translation>기계에서 받은 디자인은 %1바이트라고 하지만 %2바이트가 도착했습니다.</translation>
-    </message>
-    <message>
-        <source>The design from the machine is too short to hold its header.</source>
-        <translation>기계에서 받은 디자인이 너무 짧아 헤더가 들어 있지 않습니다.</translation>
-    </message>
-    <message>
-        <source>The design from the machine holds no blocks.</source>
-        <translation>기계에서 받은 디자인에 블록이 없습니다.</translation>
-    </message>
-    <message>
-        <source>The design from the machine is too short for its %1 blocks.</source>
-        <translation>기계에서 받은 디자인이 %1개 블록을 담기에 너무 짧습니다.</translation>
-    </message>
-    <message>
-        <source>The design from the machine has a block %1 that points outside it.</source>
-        <translation>기계에서 받은 디자인의 블록 %1이(가) 디자인 밖을 가리킵니다.</translation>
-    </message>
-    <message>
-        <source>The design from the machine is damaged: block %1, %2.</source>
-        <translation>기계에서 받은 디자인이 손상되었습니다: 블록 %1, %2.</translation>
-    </message>
-    <message>
-        <source>Block %1: %2.</source>
-        <translation>블록 %1: %2.</translation>
-    </message>
-    <message>
-        <source>There is no design to send.</source>
-        <translation>보낼 디자인이 없습니다.</translation>
-    </message>
-    <message>
-        <source>The start year %1 does not fit the machine&apos;s field (0 to 255).</source>
-        <translation>시작 연도 %1이(가) 기계의 필드(0~255)에 맞지 않습니다.</translation>
-    </message>
-    <message>
-        <source>The design has no block the machine marks.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The design has %1 blocks; the machine takes at most %2.</source>
-        <translation>디자인에 블록이 %1개 있습니다. 기계는 최대 %2개를 받습니다.</translation>
-    </message>
-    <message>
-        <source>The design needs %1 bytes; the machine takes at most %2. Use fewer or simpler blocks.</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -161,6 +161,100 @@ The current design stays open.</source>
     </message>
 </context>
 <context>
+    <name>DesignStreamReader</name>
+    <message>
+        <source>There is no design to read into.</source>
+        <translation>Er is geen ontwerp om in te lezen.</translation>
+    </message>
+    <message>
+        <source>The design from the machine is too short to hold its length.</source>
+        <translation>Het ontwerp van de machine is te kort om zijn lengte te bevatten.</translation>
+    </message>
+    <message>
+        <source>The design from the machine says %1 bytes but %2 arrived.</source>
+        <translation>Het ontwerp van de machine noemt %1 bytes, maar er kwamen er %2 aan.</translation>
+    </message>
+    <message>
+        <source>The design from the machine is too short to hold its header.</source>
+        <translation>Het ontwerp van de machine is te kort om zijn kop te bevatten.</translation>
+    </message>
+    <message>
+        <source>The design from the machine holds no blocks.</source>
+        <translation>Het ontwerp van de machine bevat geen blokken.</translation>
+    </message>
+    <message>
+        <source>The design from the machine is too short for its %1 blocks.</source>
+        <translation>Het ontwerp van de machine is te kort voor zijn %1 blokken.</translation>
+    </message>
+    <message>
+        <source>The design from the machine has a block %1 that points outside it.</source>
+        <translation>Het ontwerp van de machine heeft een blok %1 dat erbuiten wijst.</translation>
+    </message>
+    <message>
+        <source>The design from the machine is damaged: block %1, %2.</source>
+        <translation>Het ontwerp van de machine is beschadigd: blok %1, %2.</translation>
+    </message>
+</context>
+<context>
+    <name>DesignStreamWriter</name>
+    <message>
+        <source>its text has %1 characters that need glyphs; the machine takes at most 255.</source>
+        <translation>de tekst heeft %1 tekens die glyphs nodig hebben; de machine neemt er hoogstens 255.</translation>
+    </message>
+    <message>
+        <source>its glyphs are too large for the machine.</source>
+        <translation>de glyphs zijn te groot voor de machine.</translation>
+    </message>
+    <message>
+        <source>its font &quot;%1&quot; draws no character.</source>
+        <translation>het lettertype &quot;%1&quot; tekent geen enkel teken.</translation>
+    </message>
+    <message>
+        <source>An outline has a point that is not a number.</source>
+        <translation>Een omtrek heeft een punt dat geen getal is.</translation>
+    </message>
+    <message>
+        <source>An outline point (%1, %2) lies beyond the %3 units the machine can take.</source>
+        <translation>Een omtrekpunt (%1, %2) ligt voorbij de %3 eenheden die de machine aankan.</translation>
+    </message>
+    <message>
+        <source>A glyph has a point that is not a number.</source>
+        <translation>Een glyph heeft een punt dat geen getal is.</translation>
+    </message>
+    <message>
+        <source>A glyph point (%1, %2) lies beyond the size the machine can take for a character.</source>
+        <translation>Een glyphpunt (%1, %2) ligt voorbij de grootte die de machine voor een teken aankan.</translation>
+    </message>
+    <message>
+        <source>Block %1: %2</source>
+        <translation>Blok %1: %2</translation>
+    </message>
+    <message>
+        <source>Block %1: %2.</source>
+        <translation>Blok %1: %2.</translation>
+    </message>
+    <message>
+        <source>There is no design to send.</source>
+        <translation>Er is geen ontwerp om te versturen.</translation>
+    </message>
+    <message>
+        <source>The start year %1 does not fit the machine&apos;s field (0 to 255).</source>
+        <translation>Het beginjaar %1 past niet in het veld van de machine (0 tot 255).</translation>
+    </message>
+    <message>
+        <source>The design has no block the machine marks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The design has %1 blocks; the machine takes at most %2.</source>
+        <translation>Het ontwerp heeft %1 blokken; de machine neemt er hoogstens %2.</translation>
+    </message>
+    <message>
+        <source>The design needs %1 bytes; the machine takes at most %2. Use fewer or simpler blocks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Dialog</name>
     <message>
         <source>Design Functions</source>
@@ -1025,97 +1119,6 @@ Opened a New Design Instead.</source>
     <message>
         <source>Only PLT and DXF files can be used.</source>
         <translation>Alleen PLT- en DXF-bestanden kunnen worden gebruikt.</translation>
-    </message>
-</context>
-<context>
-    <name>commonviewfunc</name>
-    <message>
-        <source>its text has %1 characters that need glyphs; the machine takes at most 255.</source>
-        <translation>de tekst heeft %1 tekens die glyphs nodig hebben; de machine neemt er hoogstens 255.</translation>
-    </message>
-    <message>
-        <source>its glyphs are too large for the machine.</source>
-        <translation>de glyphs zijn te groot voor de machine.</translation>
-    </message>
-    <message>
-        <source>its font &quot;%1&quot; draws no character.</source>
-        <translation>het lettertype &quot;%1&quot; tekent geen enkel teken.</translation>
-    </message>
-    <message>
-        <source>An outline has a point that is not a number.</source>
-        <translation>Een omtrek heeft een punt dat geen getal is.</translation>
-    </message>
-    <message>
-        <source>An outline point (%1, %2) lies beyond the %3 units the machine can take.</source>
-        <translation>Een omtrekpunt (%1, %2) ligt voorbij de %3 eenheden die de machine aankan.</translation>
-    </message>
-    <message>
-        <source>A glyph has a point that is not a number.</source>
-        <translation>Een glyph heeft een punt dat geen getal is.</translation>
-    </message>
-    <message>
-        <source>A glyph point (%1, %2) lies beyond the size the machine can take for a character.</source>
-        <translation>Een glyphpunt (%1, %2) ligt voorbij de grootte die de machine voor een teken aankan.</translation>
-    </message>
-    <message>
-        <source>Block %1: %2</source>
-        <translation>Blok %1: %2</translation>
-    </message>
-    <message>
-        <source>There is no design to read into.</source>
-        <translation>Er is geen ontwerp om in te lezen.</translation>
-    </message>
-    <message>
-        <source>The design from the machine is too short to hold its length.</source>
-        <translation>Het ontwerp van de machine is te kort om zijn lengte te bevatten.</translation>
-    </message>
-    <message>
-        <source>The design from the machine says %1 bytes but %2 arrived.</source>
-        <translation>Het ontwerp van de machine noemt %1 bytes, maar er kwamen er %2 aan.</translation>
-    </message>
-    <message>
-        <source>The design from the machine is too short to hold its header.</source>
-        <translation>Het ontwerp van de machine is te kort om zijn kop te bevatten.</translation>
-    </message>
-    <message>
-        <source>The design from the machine holds no blocks.</source>
-        <translation>Het ontwerp van de machine bevat geen blokken.</translation>
-    </message>
-    <message>
-        <source>The design from the machine is too short for its %1 blocks.</source>
-        <translation>Het ontwerp van de machine is te kort voor zijn %1 blokken.</translation>
-    </message>
-    <message>
-        <source>The design from the machine has a block %1 that points outside it.</source>
-        <translation>Het ontwerp van de machine heeft een blok %1 dat erbuiten wijst.</translation>
-    </message>
-    <message>
-        <source>The design from the machine is damaged: block %1, %2.</source>
-        <translation>Het ontwerp van de machine is beschadigd: blok %1, %2.</translation>
-    </message>
-    <message>
-        <source>Block %1: %2.</source>
-        <translation>Blok %1: %2.</translation>
-    </message>
-    <message>
-        <source>There is no design to send.</source>
-        <translation>Er is geen ontwerp om te versturen.</translation>
-    </message>
-    <message>
-        <source>The start year %1 does not fit the machine&apos;s field (0 to 255).</source>
-        <translation>Het beginjaar %1 past niet in het veld van de machine (0 tot 255).</translation>
-    </message>
-    <message>
-        <source>The design has no block the machine marks.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The design has %1 blocks; the machine takes at most %2.</source>
-        <translation>Het ontwerp heeft %1 blokken; de machine neemt er hoogstens %2.</translation>
-    </message>
-    <message>
-        <source>The design needs %1 bytes; the machine takes at most %2. Use fewer or simpler blocks.</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

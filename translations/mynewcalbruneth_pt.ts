@@ -163,6 +163,100 @@ O desenho atual continua aberto.</translation>
     </message>
 </context>
 <context>
+    <name>DesignStreamReader</name>
+    <message>
+        <source>There is no design to read into.</source>
+        <translation>Não há desenho no qual ler.</translation>
+    </message>
+    <message>
+        <source>The design from the machine is too short to hold its length.</source>
+        <translation>O desenho da máquina é curto demais para conter seu comprimento.</translation>
+    </message>
+    <message>
+        <source>The design from the machine says %1 bytes but %2 arrived.</source>
+        <translation>O desenho da máquina indica %1 bytes, mas chegaram %2.</translation>
+    </message>
+    <message>
+        <source>The design from the machine is too short to hold its header.</source>
+        <translation>O desenho da máquina é curto demais para conter seu cabeçalho.</translation>
+    </message>
+    <message>
+        <source>The design from the machine holds no blocks.</source>
+        <translation>O desenho da máquina não contém blocos.</translation>
+    </message>
+    <message>
+        <source>The design from the machine is too short for its %1 blocks.</source>
+        <translation>O desenho da máquina é curto demais para seus %1 blocos.</translation>
+    </message>
+    <message>
+        <source>The design from the machine has a block %1 that points outside it.</source>
+        <translation>O desenho da máquina tem um bloco %1 que aponta para fora dele.</translation>
+    </message>
+    <message>
+        <source>The design from the machine is damaged: block %1, %2.</source>
+        <translation>O desenho da máquina está danificado: bloco %1, %2.</translation>
+    </message>
+</context>
+<context>
+    <name>DesignStreamWriter</name>
+    <message>
+        <source>its text has %1 characters that need glyphs; the machine takes at most 255.</source>
+        <translation>seu texto tem %1 caracteres que precisam de glifos; a máquina aceita no máximo 255.</translation>
+    </message>
+    <message>
+        <source>its glyphs are too large for the machine.</source>
+        <translation>seus glifos são grandes demais para a máquina.</translation>
+    </message>
+    <message>
+        <source>its font &quot;%1&quot; draws no character.</source>
+        <translation>sua fonte &quot;%1&quot; não desenha nenhum caractere.</translation>
+    </message>
+    <message>
+        <source>An outline has a point that is not a number.</source>
+        <translation>Um contorno tem um ponto que não é um número.</translation>
+    </message>
+    <message>
+        <source>An outline point (%1, %2) lies beyond the %3 units the machine can take.</source>
+        <translation>Um ponto de contorno (%1, %2) fica além das %3 unidades que a máquina aceita.</translation>
+    </message>
+    <message>
+        <source>A glyph has a point that is not a number.</source>
+        <translation>Um glifo tem um ponto que não é um número.</translation>
+    </message>
+    <message>
+        <source>A glyph point (%1, %2) lies beyond the size the machine can take for a character.</source>
+        <translation>Um ponto de glifo (%1, %2) fica além do tamanho que a máquina aceita para um caractere.</translation>
+    </message>
+    <message>
+        <source>Block %1: %2</source>
+        <translation>Bloco %1: %2</translation>
+    </message>
+    <message>
+        <source>Block %1: %2.</source>
+        <translation>Bloco %1: %2.</translation>
+    </message>
+    <message>
+        <source>There is no design to send.</source>
+        <translation>Não há desenho para enviar.</translation>
+    </message>
+    <message>
+        <source>The start year %1 does not fit the machine&apos;s field (0 to 255).</source>
+        <translation>O ano inicial %1 não cabe no campo da máquina (0 a 255).</translation>
+    </message>
+    <message>
+        <source>The design has no block the machine marks.</source>
+        <translation>O desenho não tem nenhum bloco que a máquina marque.</translation>
+    </message>
+    <message>
+        <source>The design has %1 blocks; the machine takes at most %2.</source>
+        <translation>O desenho tem %1 blocos; a máquina aceita no máximo %2.</translation>
+    </message>
+    <message>
+        <source>The design needs %1 bytes; the machine takes at most %2. Use fewer or simpler blocks.</source>
+        <translation>O desenho precisa de %1 bytes; a máquina aceita no máximo %2. Use menos blocos ou blocos mais simples.</translation>
+    </message>
+</context>
+<context>
     <name>Dialog</name>
     <message>
         <source>Design Functions</source>
@@ -1033,97 +1127,6 @@ Um novo desenho foi aberto no lugar.</translation>
     <message>
         <source>Only PLT and DXF files can be used.</source>
         <translation>Só arquivos PLT e DXF podem ser usados.</translation>
-    </message>
-</context>
-<context>
-    <name>commonviewfunc</name>
-    <message>
-        <source>its text has %1 characters that need glyphs; the machine takes at most 255.</source>
-        <translation>seu texto tem %1 caracteres que precisam de glifos; a máquina aceita no máximo 255.</translation>
-    </message>
-    <message>
-        <source>its glyphs are too large for the machine.</source>
-        <translation>seus glifos são grandes demais para a máquina.</translation>
-    </message>
-    <message>
-        <source>its font &quot;%1&quot; draws no character.</source>
-        <translation>sua fonte &quot;%1&quot; não desenha nenhum caractere.</translation>
-    </message>
-    <message>
-        <source>An outline has a point that is not a number.</source>
-        <translation>Um contorno tem um ponto que não é um número.</translation>
-    </message>
-    <message>
-        <source>An outline point (%1, %2) lies beyond the %3 units the machine can take.</source>
-        <translation>Um ponto de contorno (%1, %2) fica além das %3 unidades que a máquina aceita.</translation>
-    </message>
-    <message>
-        <source>A glyph has a point that is not a number.</source>
-        <translation>Um glifo tem um ponto que não é um número.</translation>
-    </message>
-    <message>
-        <source>A glyph point (%1, %2) lies beyond the size the machine can take for a character.</source>
-        <translation>Um ponto de glifo (%1, %2) fica além do tamanho que a máquina aceita para um caractere.</translation>
-    </message>
-    <message>
-        <source>Block %1: %2</source>
-        <translation>Bloco %1: %2</translation>
-    </message>
-    <message>
-        <source>There is no design to read into.</source>
-        <translation>Não há desenho no qual ler.</translation>
-    </message>
-    <message>
-        <source>The design from the machine is too short to hold its length.</source>
-        <translation>O desenho da máquina é curto demais para conter seu comprimento.</translation>
-    </message>
-    <message>
-        <source>The design from the machine says %1 bytes but %2 arrived.</source>
-        <translation>O desenho da máquina indica %1 bytes, mas chegaram %2.</translation>
-    </message>
-    <message>
-        <source>The design from the machine is too short to hold its header.</source>
-        <translation>O desenho da máquina é curto demais para conter seu cabeçalho.</translation>
-    </message>
-    <message>
-        <source>The design from the machine holds no blocks.</source>
-        <translation>O desenho da máquina não contém blocos.</translation>
-    </message>
-    <message>
-        <source>The design from the machine is too short for its %1 blocks.</source>
-        <translation>O desenho da máquina é curto demais para seus %1 blocos.</translation>
-    </message>
-    <message>
-        <source>The design from the machine has a block %1 that points outside it.</source>
-        <translation>O desenho da máquina tem um bloco %1 que aponta para fora dele.</translation>
-    </message>
-    <message>
-        <source>The design from the machine is damaged: block %1, %2.</source>
-        <translation>O desenho da máquina está danificado: bloco %1, %2.</translation>
-    </message>
-    <message>
-        <source>Block %1: %2.</source>
-        <translation>Bloco %1: %2.</translation>
-    </message>
-    <message>
-        <source>There is no design to send.</source>
-        <translation>Não há desenho para enviar.</translation>
-    </message>
-    <message>
-        <source>The start year %1 does not fit the machine&apos;s field (0 to 255).</source>
-        <translation>O ano inicial %1 não cabe no campo da máquina (0 a 255).</translation>
-    </message>
-    <message>
-        <source>The design has no block the machine marks.</source>
-        <translation>O desenho não tem nenhum bloco que a máquina marque.</translation>
-    </message>
-    <message>
-        <source>The design has %1 blocks; the machine takes at most %2.</source>
-        <translation>O desenho tem %1 blocos; a máquina aceita no máximo %2.</translation>
-    </message>
-    <message>
-        <source>The design needs %1 bytes; the machine takes at most %2. Use fewer or simpler blocks.</source>
-        <translation>O desenho precisa de %1 bytes; a máquina aceita no máximo %2. Use menos blocos ou blocos mais simples.</translation>
     </message>
 </context>
 <context>

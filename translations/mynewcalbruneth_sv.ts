@@ -161,6 +161,100 @@ The current design stays open.</source>
     </message>
 </context>
 <context>
+    <name>DesignStreamReader</name>
+    <message>
+        <source>There is no design to read into.</source>
+        <translation>Det finns ingen design att läsa in i.</translation>
+    </message>
+    <message>
+        <source>The design from the machine is too short to hold its length.</source>
+        <translation>Designen från maskinen är för kort för att rymma sin längd.</translation>
+    </message>
+    <message>
+        <source>The design from the machine says %1 bytes but %2 arrived.</source>
+        <translation>Designen från maskinen anger %1 byte men %2 kom.</translation>
+    </message>
+    <message>
+        <source>The design from the machine is too short to hold its header.</source>
+        <translation>Designen från maskinen är för kort för att rymma sitt huvud.</translation>
+    </message>
+    <message>
+        <source>The design from the machine holds no blocks.</source>
+        <translation>Designen från maskinen innehåller inga block.</translation>
+    </message>
+    <message>
+        <source>The design from the machine is too short for its %1 blocks.</source>
+        <translation>Designen från maskinen är för kort för sina %1 block.</translation>
+    </message>
+    <message>
+        <source>The design from the machine has a block %1 that points outside it.</source>
+        <translation>Designen från maskinen har ett block %1 som pekar utanför den.</translation>
+    </message>
+    <message>
+        <source>The design from the machine is damaged: block %1, %2.</source>
+        <translation>Designen från maskinen är skadad: block %1, %2.</translation>
+    </message>
+</context>
+<context>
+    <name>DesignStreamWriter</name>
+    <message>
+        <source>its text has %1 characters that need glyphs; the machine takes at most 255.</source>
+        <translation>dess text har %1 tecken som behöver glyfer; maskinen tar högst 255.</translation>
+    </message>
+    <message>
+        <source>its glyphs are too large for the machine.</source>
+        <translation>dess glyfer är för stora för maskinen.</translation>
+    </message>
+    <message>
+        <source>its font &quot;%1&quot; draws no character.</source>
+        <translation>dess typsnitt &quot;%1&quot; ritar inget tecken.</translation>
+    </message>
+    <message>
+        <source>An outline has a point that is not a number.</source>
+        <translation>En kontur har en punkt som inte är ett tal.</translation>
+    </message>
+    <message>
+        <source>An outline point (%1, %2) lies beyond the %3 units the machine can take.</source>
+        <translation>En konturpunkt (%1, %2) ligger bortom de %3 enheter som maskinen klarar.</translation>
+    </message>
+    <message>
+        <source>A glyph has a point that is not a number.</source>
+        <translation>En glyf har en punkt som inte är ett tal.</translation>
+    </message>
+    <message>
+        <source>A glyph point (%1, %2) lies beyond the size the machine can take for a character.</source>
+        <translation>En glyfpunkt (%1, %2) ligger bortom den storlek som maskinen klarar för ett tecken.</translation>
+    </message>
+    <message>
+        <source>Block %1: %2</source>
+        <translation>Block %1: %2</translation>
+    </message>
+    <message>
+        <source>Block %1: %2.</source>
+        <translation>Block %1: %2.</translation>
+    </message>
+    <message>
+        <source>There is no design to send.</source>
+        <translation>Det finns ingen design att skicka.</translation>
+    </message>
+    <message>
+        <source>The start year %1 does not fit the machine&apos;s field (0 to 255).</source>
+        <translation>Startåret %1 ryms inte i maskinens fält (0 till 255).</translation>
+    </message>
+    <message>
+        <source>The design has no block the machine marks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The design has %1 blocks; the machine takes at most %2.</source>
+        <translation>Designen har %1 block; maskinen tar högst %2.</translation>
+    </message>
+    <message>
+        <source>The design needs %1 bytes; the machine takes at most %2. Use fewer or simpler blocks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Dialog</name>
     <message>
         <source>Design Functions</source>
@@ -1025,97 +1119,6 @@ Opened a New Design Instead.</source>
     <message>
         <source>Only PLT and DXF files can be used.</source>
         <translation>Bara PLT- och DXF-filer kan användas.</translation>
-    </message>
-</context>
-<context>
-    <name>commonviewfunc</name>
-    <message>
-        <source>its text has %1 characters that need glyphs; the machine takes at most 255.</source>
-        <translation>dess text har %1 tecken som behöver glyfer; maskinen tar högst 255.</translation>
-    </message>
-    <message>
-        <source>its glyphs are too large for the machine.</source>
-        <translation>dess glyfer är för stora för maskinen.</translation>
-    </message>
-    <message>
-        <source>its font &quot;%1&quot; draws no character.</source>
-        <translation>dess typsnitt &quot;%1&quot; ritar inget tecken.</translation>
-    </message>
-    <message>
-        <source>An outline has a point that is not a number.</source>
-        <translation>En kontur har en punkt som inte är ett tal.</translation>
-    </message>
-    <message>
-        <source>An outline point (%1, %2) lies beyond the %3 units the machine can take.</source>
-        <translation>En konturpunkt (%1, %2) ligger bortom de %3 enheter som maskinen klarar.</translation>
-    </message>
-    <message>
-        <source>A glyph has a point that is not a number.</source>
-        <translation>En glyf har en punkt som inte är ett tal.</translation>
-    </message>
-    <message>
-        <source>A glyph point (%1, %2) lies beyond the size the machine can take for a character.</source>
-        <translation>En glyfpunkt (%1, %2) ligger bortom den storlek som maskinen klarar för ett tecken.</translation>
-    </message>
-    <message>
-        <source>Block %1: %2</source>
-        <translation>Block %1: %2</translation>
-    </message>
-    <message>
-        <source>There is no design to read into.</source>
-        <translation>Det finns ingen design att läsa in i.</translation>
-    </message>
-    <message>
-        <source>The design from the machine is too short to hold its length.</source>
-        <translation>Designen från maskinen är för kort för att rymma sin längd.</translation>
-    </message>
-    <message>
-        <source>The design from the machine says %1 bytes but %2 arrived.</source>
-        <translation>Designen från maskinen anger %1 byte men %2 kom.</translation>
-    </message>
-    <message>
-        <source>The design from the machine is too short to hold its header.</source>
-        <translation>Designen från maskinen är för kort för att rymma sitt huvud.</translation>
-    </message>
-    <message>
-        <source>The design from the machine holds no blocks.</source>
-        <translation>Designen från maskinen innehåller inga block.</translation>
-    </message>
-    <message>
-        <source>The design from the machine is too short for its %1 blocks.</source>
-        <translation>Designen från maskinen är för kort för sina %1 block.</translation>
-    </message>
-    <message>
-        <source>The design from the machine has a block %1 that points outside it.</source>
-        <translation>Designen från maskinen har ett block %1 som pekar utanför den.</translation>
-    </message>
-    <message>
-        <source>The design from the machine is damaged: block %1, %2.</source>
-        <translation>Designen från maskinen är skadad: block %1, %2.</translation>
-    </message>
-    <message>
-        <source>Block %1: %2.</source>
-        <translation>Block %1: %2.</translation>
-    </message>
-    <message>
-        <source>There is no design to send.</source>
-        <translation>Det finns ingen design att skicka.</translation>
-    </message>
-    <message>
-        <source>The start year %1 does not fit the machine&apos;s field (0 to 255).</source>
-        <translation>Startåret %1 ryms inte i maskinens fält (0 till 255).</translation>
-    </message>
-    <message>
-        <source>The design has no block the machine marks.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The design has %1 blocks; the machine takes at most %2.</source>
-        <translation>Designen har %1 block; maskinen tar högst %2.</translation>
-    </message>
-    <message>
-        <source>The design needs %1 bytes; the machine takes at most %2. Use fewer or simpler blocks.</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -161,6 +161,100 @@ The current design stays open.</source>
     </message>
 </context>
 <context>
+    <name>DesignStreamReader</name>
+    <message>
+        <source>There is no design to read into.</source>
+        <translation>Okunacak bir tasarım yok.</translation>
+    </message>
+    <message>
+        <source>The design from the machine is too short to hold its length.</source>
+        <translation>Makineden gelen tasarım uzunluğunu içeremeyecek kadar kısa.</translation>
+    </message>
+    <message>
+        <source>The design from the machine says %1 bytes but %2 arrived.</source>
+        <translation>Makineden gelen tasarım %1 bayt diyor ama %2 geldi.</translation>
+    </message>
+    <message>
+        <source>The design from the machine is too short to hold its header.</source>
+        <translation>Makineden gelen tasarım başlığını içeremeyecek kadar kısa.</translation>
+    </message>
+    <message>
+        <source>The design from the machine holds no blocks.</source>
+        <translation>Makineden gelen tasarımda blok yok.</translation>
+    </message>
+    <message>
+        <source>The design from the machine is too short for its %1 blocks.</source>
+        <translation>Makineden gelen tasarım %1 bloğu için fazla kısa.</translation>
+    </message>
+    <message>
+        <source>The design from the machine has a block %1 that points outside it.</source>
+        <translation>Makineden gelen tasarımda dışarıyı gösteren bir %1 bloğu var.</translation>
+    </message>
+    <message>
+        <source>The design from the machine is damaged: block %1, %2.</source>
+        <translation>Makineden gelen tasarım bozuk: blok %1, %2.</translation>
+    </message>
+</context>
+<context>
+    <name>DesignStreamWriter</name>
+    <message>
+        <source>its text has %1 characters that need glyphs; the machine takes at most 255.</source>
+        <translation>metninde glif gerektiren %1 karakter var; makine en çok 255 kabul eder.</translation>
+    </message>
+    <message>
+        <source>its glyphs are too large for the machine.</source>
+        <translation>glifleri makine için fazla büyük.</translation>
+    </message>
+    <message>
+        <source>its font &quot;%1&quot; draws no character.</source>
+        <translation>&quot;%1&quot; yazı tipi hiçbir karakter çizmiyor.</translation>
+    </message>
+    <message>
+        <source>An outline has a point that is not a number.</source>
+        <translation>Bir dış hatta sayı olmayan bir nokta var.</translation>
+    </message>
+    <message>
+        <source>An outline point (%1, %2) lies beyond the %3 units the machine can take.</source>
+        <translation>Bir dış hat noktası (%1, %2) makinenin kabul ettiği %3 birimin ötesinde.</translation>
+    </message>
+    <message>
+        <source>A glyph has a point that is not a number.</source>
+        <translation>Bir glifte sayı olmayan bir nokta var.</translation>
+    </message>
+    <message>
+        <source>A glyph point (%1, %2) lies beyond the size the machine can take for a character.</source>
+        <translation>Bir glif noktası (%1, %2) makinenin bir karakter için kabul ettiği boyutun ötesinde.</translation>
+    </message>
+    <message>
+        <source>Block %1: %2</source>
+        <translation>Blok %1: %2</translation>
+    </message>
+    <message>
+        <source>Block %1: %2.</source>
+        <translation>Blok %1: %2.</translation>
+    </message>
+    <message>
+        <source>There is no design to send.</source>
+        <translation>Gönderilecek bir tasarım yok.</translation>
+    </message>
+    <message>
+        <source>The start year %1 does not fit the machine&apos;s field (0 to 255).</source>
+        <translation>Başlangıç yılı %1 makinenin alanına sığmıyor (0 ile 255 arası).</translation>
+    </message>
+    <message>
+        <source>The design has no block the machine marks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The design has %1 blocks; the machine takes at most %2.</source>
+        <translation>Tasarımda %1 blok var; makine en çok %2 kabul eder.</translation>
+    </message>
+    <message>
+        <source>The design needs %1 bytes; the machine takes at most %2. Use fewer or simpler blocks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Dialog</name>
     <message>
         <source>Design Functions</source>
@@ -1025,97 +1119,6 @@ Opened a New Design Instead.</source>
     <message>
         <source>Only PLT and DXF files can be used.</source>
         <translation>Yalnızca PLT ve DXF dosyaları kullanılabilir.</translation>
-    </message>
-</context>
-<context>
-    <name>commonviewfunc</name>
-    <message>
-        <source>its text has %1 characters that need glyphs; the machine takes at most 255.</source>
-        <translation>metninde glif gerektiren %1 karakter var; makine en çok 255 kabul eder.</translation>
-    </message>
-    <message>
-        <source>its glyphs are too large for the machine.</source>
-        <translation>glifleri makine için fazla büyük.</translation>
-    </message>
-    <message>
-        <source>its font &quot;%1&quot; draws no character.</source>
-        <translation>&quot;%1&quot; yazı tipi hiçbir karakter çizmiyor.</translation>
-    </message>
-    <message>
-        <source>An outline has a point that is not a number.</source>
-        <translation>Bir dış hatta sayı olmayan bir nokta var.</translation>
-    </message>
-    <message>
-        <source>An outline point (%1, %2) lies beyond the %3 units the machine can take.</source>
-        <translation>Bir dış hat noktası (%1, %2) makinenin kabul ettiği %3 birimin ötesinde.</translation>
-    </message>
-    <message>
-        <source>A glyph has a point that is not a number.</source>
-        <translation>Bir glifte sayı olmayan bir nokta var.</translation>
-    </message>
-    <message>
-        <source>A glyph point (%1, %2) lies beyond the size the machine can take for a character.</source>
-        <translation>Bir glif noktası (%1, %2) makinenin bir karakter için kabul ettiği boyutun ötesinde.</translation>
-    </message>
-    <message>
-        <source>Block %1: %2</source>
-        <translation>Blok %1: %2</translation>
-    </message>
-    <message>
-        <source>There is no design to read into.</source>
-        <translation>Okunacak bir tasarım yok.</translation>
-    </message>
-    <message>
-        <source>The design from the machine is too short to hold its length.</source>
-        <translation>Makineden gelen tasarım uzunluğunu içeremeyecek kadar kısa.</translation>
-    </message>
-    <message>
-        <source>The design from the machine says %1 bytes but %2 arrived.</source>
-        <translation>Makineden gelen tasarım %1 bayt diyor ama %2 geldi.</translation>
-    </message>
-    <message>
-        <source>The design from the machine is too short to hold its header.</source>
-        <translation>Makineden gelen tasarım başlığını içeremeyecek kadar kısa.</translation>
-    </message>
-    <message>
-        <source>The design from the machine holds no blocks.</source>
-        <translation>Makineden gelen tasarımda blok yok.</translation>
-    </message>
-    <message>
-        <source>The design from the machine is too short for its %1 blocks.</source>
-        <translation>Makineden gelen tasarım %1 bloğu için fazla kısa.</translation>
-    </message>
-    <message>
-        <source>The design from the machine has a block %1 that points outside it.</source>
-        <translation>Makineden gelen tasarımda dışarıyı gösteren bir %1 bloğu var.</translation>
-    </message>
-    <message>
-        <source>The design from the machine is damaged: block %1, %2.</source>
-        <translation>Makineden gelen tasarım bozuk: blok %1, %2.</translation>
-    </message>
-    <message>
-        <source>Block %1: %2.</source>
-        <translation>Blok %1: %2.</translation>
-    </message>
-    <message>
-        <source>There is no design to send.</source>
-        <translation>Gönderilecek bir tasarım yok.</translation>
-    </message>
-    <message>
-        <source>The start year %1 does not fit the machine&apos;s field (0 to 255).</source>
-        <translation>Başlangıç yılı %1 makinenin alanına sığmıyor (0 ile 255 arası).</translation>
-    </message>
-    <message>
-        <source>The design has no block the machine marks.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The design has %1 blocks; the machine takes at most %2.</source>
-        <translation>Tasarımda %1 blok var; makine en çok %2 kabul eder.</translation>
-    </message>
-    <message>
-        <source>The design needs %1 bytes; the machine takes at most %2. Use fewer or simpler blocks.</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -163,6 +163,100 @@ The current design stays open.</source>
     </message>
 </context>
 <context>
+    <name>DesignStreamReader</name>
+    <message>
+        <source>There is no design to read into.</source>
+        <translation>没有可读入的设计。</translation>
+    </message>
+    <message>
+        <source>The design from the machine is too short to hold its length.</source>
+        <translation>来自机器的设计太短，无法包含其长度。</translation>
+    </message>
+    <message>
+        <source>The design from the machine says %1 bytes but %2 arrived.</source>
+        <translation>来自机器的设计声明 %1 字节，但收到了 %2 字节。</translation>
+    </message>
+    <message>
+        <source>The design from the machine is too short to hold its header.</source>
+        <translation>来自机器的设计太短，无法包含其头部。</translation>
+    </message>
+    <message>
+        <source>The design from the machine holds no blocks.</source>
+        <translation>来自机器的设计不含任何块。</translation>
+    </message>
+    <message>
+        <source>The design from the machine is too short for its %1 blocks.</source>
+        <translation>来自机器的设计对其 %1 个块来说太短。</translation>
+    </message>
+    <message>
+        <source>The design from the machine has a block %1 that points outside it.</source>
+        <translation>来自机器的设计中块 %1 指向设计之外。</translation>
+    </message>
+    <message>
+        <source>The design from the machine is damaged: block %1, %2.</source>
+        <translation>来自机器的设计已损坏：块 %1，%2。</translation>
+    </message>
+</context>
+<context>
+    <name>DesignStreamWriter</name>
+    <message>
+        <source>its text has %1 characters that need glyphs; the machine takes at most 255.</source>
+        <translation>其文本有 %1 个需要字形的字符；机器最多接受 255 个。</translation>
+    </message>
+    <message>
+        <source>its glyphs are too large for the machine.</source>
+        <translation>其字形对机器来说太大。</translation>
+    </message>
+    <message>
+        <source>its font &quot;%1&quot; draws no character.</source>
+        <translation>其字体“%1”不绘制任何字符。</translation>
+    </message>
+    <message>
+        <source>An outline has a point that is not a number.</source>
+        <translation>轮廓中有一个点不是数字。</translation>
+    </message>
+    <message>
+        <source>An outline point (%1, %2) lies beyond the %3 units the machine can take.</source>
+        <translation>轮廓点 (%1, %2) 超出了机器可接受的 %3 个单位。</translation>
+    </message>
+    <message>
+        <source>A glyph has a point that is not a number.</source>
+        <translation>字形中有一个点不是数字。</translation>
+    </message>
+    <message>
+        <source>A glyph point (%1, %2) lies beyond the size the machine can take for a character.</source>
+        <translation>字形点 (%1, %2) 超出了机器对单个字符可接受的尺寸。</translation>
+    </message>
+    <message>
+        <source>Block %1: %2</source>
+        <translation>块 %1：%2</translation>
+    </message>
+    <message>
+        <source>Block %1: %2.</source>
+        <translation>块 %1：%2。</translation>
+    </message>
+    <message>
+        <source>There is no design to send.</source>
+        <translation>没有可发送的设计。</translation>
+    </message>
+    <message>
+        <source>The start year %1 does not fit the machine&apos;s field (0 to 255).</source>
+        <translation>起始年份 %1 超出机器字段的范围（0 到 255）。</translation>
+    </message>
+    <message>
+        <source>The design has no block the machine marks.</source>
+        <translation>设计中没有机器会打标的块。</translation>
+    </message>
+    <message>
+        <source>The design has %1 blocks; the machine takes at most %2.</source>
+        <translation>设计有 %1 个块；机器最多接受 %2 个。</translation>
+    </message>
+    <message>
+        <source>The design needs %1 bytes; the machine takes at most %2. Use fewer or simpler blocks.</source>
+        <translation>设计需要 %1 字节；机器最多接受 %2 字节。请使用更少或更简单的块。</translation>
+    </message>
+</context>
+<context>
     <name>Dialog</name>
     <message>
         <source>Design Functions</source>
@@ -1033,97 +1127,6 @@ Opened a New Design Instead.</source>
     <message>
         <source>Only PLT and DXF files can be used.</source>
         <translation>只能使用 PLT 和 DXF 文件。</translation>
-    </message>
-</context>
-<context>
-    <name>commonviewfunc</name>
-    <message>
-        <source>its text has %1 characters that need glyphs; the machine takes at most 255.</source>
-        <translation>其文本有 %1 个需要字形的字符；机器最多接受 255 个。</translation>
-    </message>
-    <message>
-        <source>its glyphs are too large for the machine.</source>
-        <translation>其字形对机器来说太大。</translation>
-    </message>
-    <message>
-        <source>its font &quot;%1&quot; draws no character.</source>
-        <translation>其字体“%1”不绘制任何字符。</translation>
-    </message>
-    <message>
-        <source>An outline has a point that is not a number.</source>
-        <translation>轮廓中有一个点不是数字。</translation>
-    </message>
-    <message>
-        <source>An outline point (%1, %2) lies beyond the %3 units the machine can take.</source>
-        <translation>轮廓点 (%1, %2) 超出了机器可接受的 %3 个单位。</translation>
-    </message>
-    <message>
-        <source>A glyph has a point that is not a number.</source>
-        <translation>字形中有一个点不是数字。</translation>
-    </message>
-    <message>
-        <source>A glyph point (%1, %2) lies beyond the size the machine can take for a character.</source>
-        <translation>字形点 (%1, %2) 超出了机器对单个字符可接受的尺寸。</translation>
-    </message>
-    <message>
-        <source>Block %1: %2</source>
-        <translation>块 %1：%2</translation>
-    </message>
-    <message>
-        <source>There is no design to read into.</source>
-        <translation>没有可读入的设计。</translation>
-    </message>
-    <message>
-        <source>The design from the machine is too short to hold its length.</source>
-        <translation>来自机器的设计太短，无法包含其长度。</translation>
-    </message>
-    <message>
-        <source>The design from the machine says %1 bytes but %2 arrived.</source>
-        <translation>来自机器的设计声明 %1 字节，但收到了 %2 字节。</translation>
-    </message>
-    <message>
-        <source>The design from the machine is too short to hold its header.</source>
-        <translation>来自机器的设计太短，无法包含其头部。</translation>
-    </message>
-    <message>
-        <source>The design from the machine holds no blocks.</source>
-        <translation>来自机器的设计不含任何块。</translation>
-    </message>
-    <message>
-        <source>The design from the machine is too short for its %1 blocks.</source>
-        <translation>来自机器的设计对其 %1 个块来说太短。</translation>
-    </message>
-    <message>
-        <source>The design from the machine has a block %1 that points outside it.</source>
-        <translation>来自机器的设计中块 %1 指向设计之外。</translation>
-    </message>
-    <message>
-        <source>The design from the machine is damaged: block %1, %2.</source>
-        <translation>来自机器的设计已损坏：块 %1，%2。</translation>
-    </message>
-    <message>
-        <source>Block %1: %2.</source>
-        <translation>块 %1：%2。</translation>
-    </message>
-    <message>
-        <source>There is no design to send.</source>
-        <translation>没有可发送的设计。</translation>
-    </message>
-    <message>
-        <source>The start year %1 does not fit the machine&apos;s field (0 to 255).</source>
-        <translation>起始年份 %1 超出机器字段的范围（0 到 255）。</translation>
-    </message>
-    <message>
-        <source>The design has no block the machine marks.</source>
-        <translation>设计中没有机器会打标的块。</translation>
-    </message>
-    <message>
-        <source>The design has %1 blocks; the machine takes at most %2.</source>
-        <translation>设计有 %1 个块；机器最多接受 %2 个。</translation>
-    </message>
-    <message>
-        <source>The design needs %1 bytes; the machine takes at most %2. Use fewer or simpler blocks.</source>
-        <translation>设计需要 %1 字节；机器最多接受 %2 字节。请使用更少或更简单的块。</translation>
     </message>
 </context>
 <context>

@@ -161,6 +161,100 @@ The current design stays open.</source>
     </message>
 </context>
 <context>
+    <name>DesignStreamReader</name>
+    <message>
+        <source>There is no design to read into.</source>
+        <translation>沒有可讀入的設計。</translation>
+    </message>
+    <message>
+        <source>The design from the machine is too short to hold its length.</source>
+        <translation>來自機器的設計太短，無法包含其長度。</translation>
+    </message>
+    <message>
+        <source>The design from the machine says %1 bytes but %2 arrived.</source>
+        <translation>來自機器的設計宣告 %1 位元組，但收到 %2 位元組。</translation>
+    </message>
+    <message>
+        <source>The design from the machine is too short to hold its header.</source>
+        <translation>來自機器的設計太短，無法包含其標頭。</translation>
+    </message>
+    <message>
+        <source>The design from the machine holds no blocks.</source>
+        <translation>來自機器的設計不含任何區塊。</translation>
+    </message>
+    <message>
+        <source>The design from the machine is too short for its %1 blocks.</source>
+        <translation>來自機器的設計對其 %1 個區塊來說太短。</translation>
+    </message>
+    <message>
+        <source>The design from the machine has a block %1 that points outside it.</source>
+        <translation>來自機器的設計中區塊 %1 指向設計之外。</translation>
+    </message>
+    <message>
+        <source>The design from the machine is damaged: block %1, %2.</source>
+        <translation>來自機器的設計已損壞：區塊 %1，%2。</translation>
+    </message>
+</context>
+<context>
+    <name>DesignStreamWriter</name>
+    <message>
+        <source>its text has %1 characters that need glyphs; the machine takes at most 255.</source>
+        <translation>其文字有 %1 個需要字符的字元；機器最多接受 255 個。</translation>
+    </message>
+    <message>
+        <source>its glyphs are too large for the machine.</source>
+        <translation>其字符對機器來說太大。</translation>
+    </message>
+    <message>
+        <source>its font &quot;%1&quot; draws no character.</source>
+        <translation>其字型「%1」不繪製任何字元。</translation>
+    </message>
+    <message>
+        <source>An outline has a point that is not a number.</source>
+        <translation>輪廓中有一個點不是數字。</translation>
+    </message>
+    <message>
+        <source>An outline point (%1, %2) lies beyond the %3 units the machine can take.</source>
+        <translation>輪廓點 (%1, %2) 超出機器可接受的 %3 個單位。</translation>
+    </message>
+    <message>
+        <source>A glyph has a point that is not a number.</source>
+        <translation>字符中有一個點不是數字。</translation>
+    </message>
+    <message>
+        <source>A glyph point (%1, %2) lies beyond the size the machine can take for a character.</source>
+        <translation>字符點 (%1, %2) 超出機器對單一字元可接受的尺寸。</translation>
+    </message>
+    <message>
+        <source>Block %1: %2</source>
+        <translation>區塊 %1：%2</translation>
+    </message>
+    <message>
+        <source>Block %1: %2.</source>
+        <translation>區塊 %1：%2。</translation>
+    </message>
+    <message>
+        <source>There is no design to send.</source>
+        <translation>沒有可傳送的設計。</translation>
+    </message>
+    <message>
+        <source>The start year %1 does not fit the machine&apos;s field (0 to 255).</source>
+        <translation>起始年份 %1 超出機器欄位的範圍（0 到 255）。</translation>
+    </message>
+    <message>
+        <source>The design has no block the machine marks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The design has %1 blocks; the machine takes at most %2.</source>
+        <translation>設計有 %1 個區塊；機器最多接受 %2 個。</translation>
+    </message>
+    <message>
+        <source>The design needs %1 bytes; the machine takes at most %2. Use fewer or simpler blocks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Dialog</name>
     <message>
         <source>Design Functions</source>
@@ -1025,97 +1119,6 @@ Opened a New Design Instead.</source>
     <message>
         <source>Only PLT and DXF files can be used.</source>
         <translation>只能使用 PLT 和 DXF 檔案。</translation>
-    </message>
-</context>
-<context>
-    <name>commonviewfunc</name>
-    <message>
-        <source>its text has %1 characters that need glyphs; the machine takes at most 255.</source>
-        <translation>其文字有 %1 個需要字符的字元；機器最多接受 255 個。</translation>
-    </message>
-    <message>
-        <source>its glyphs are too large for the machine.</source>
-        <translation>其字符對機器來說太大。</translation>
-    </message>
-    <message>
-        <source>its font &quot;%1&quot; draws no character.</source>
-        <translation>其字型「%1」不繪製任何字元。</translation>
-    </message>
-    <message>
-        <source>An outline has a point that is not a number.</source>
-        <translation>輪廓中有一個點不是數字。</translation>
-    </message>
-    <message>
-        <source>An outline point (%1, %2) lies beyond the %3 units the machine can take.</source>
-        <translation>輪廓點 (%1, %2) 超出機器可接受的 %3 個單位。</translation>
-    </message>
-    <message>
-        <source>A glyph has a point that is not a number.</source>
-        <translation>字符中有一個點不是數字。</translation>
-    </message>
-    <message>
-        <source>A glyph point (%1, %2) lies beyond the size the machine can take for a character.</source>
-        <translation>字符點 (%1, %2) 超出機器對單一字元可接受的尺寸。</translation>
-    </message>
-    <message>
-        <source>Block %1: %2</source>
-        <translation>區塊 %1：%2</translation>
-    </message>
-    <message>
-        <source>There is no design to read into.</source>
-        <translation>沒有可讀入的設計。</translation>
-    </message>
-    <message>
-        <source>The design from the machine is too short to hold its length.</source>
-        <translation>來自機器的設計太短，無法包含其長度。</translation>
-    </message>
-    <message>
-        <source>The design from the machine says %1 bytes but %2 arrived.</source>
-        <translation>來自機器的設計宣告 %1 位元組，但收到 %2 位元組。</translation>
-    </message>
-    <message>
-        <source>The design from the machine is too short to hold its header.</source>
-        <translation>來自機器的設計太短，無法包含其標頭。</translation>
-    </message>
-    <message>
-        <source>The design from the machine holds no blocks.</source>
-        <translation>來自機器的設計不含任何區塊。</translation>
-    </message>
-    <message>
-        <source>The design from the machine is too short for its %1 blocks.</source>
-        <translation>來自機器的設計對其 %1 個區塊來說太短。</translation>
-    </message>
-    <message>
-        <source>The design from the machine has a block %1 that points outside it.</source>
-        <translation>來自機器的設計中區塊 %1 指向設計之外。</translation>
-    </message>
-    <message>
-        <source>The design from the machine is damaged: block %1, %2.</source>
-        <translation>來自機器的設計已損壞：區塊 %1，%2。</translation>
-    </message>
-    <message>
-        <source>Block %1: %2.</source>
-        <translation>區塊 %1：%2。</translation>
-    </message>
-    <message>
-        <source>There is no design to send.</source>
-        <translation>沒有可傳送的設計。</translation>
-    </message>
-    <message>
-        <source>The start year %1 does not fit the machine&apos;s field (0 to 255).</source>
-        <translation>起始年份 %1 超出機器欄位的範圍（0 到 255）。</translation>
-    </message>
-    <message>
-        <source>The design has no block the machine marks.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The design has %1 blocks; the machine takes at most %2.</source>
-        <translation>設計有 %1 個區塊；機器最多接受 %2 個。</translation>
-    </message>
-    <message>
-        <source>The design needs %1 bytes; the machine takes at most %2. Use fewer or simpler blocks.</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

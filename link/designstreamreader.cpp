@@ -1,7 +1,7 @@
 // A design byte stream read back from the machine becomes a design: its
 // header values and one block per record. The stream is checked whole
 // before anything is built, so a malformed one changes nothing.
-#include "commonviewfunc.h"
+#include "designstreamreader.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -20,6 +20,8 @@
 #include "linecurvepathitem.h"
 #include "machinetype.h"
 #include "nongraphicentity.h"
+#include "streamrefusal.h"
+#include "textlayout.h"
 #include "textpathitem.h"
 
 namespace {
@@ -87,7 +89,7 @@ int forceCodeFrom(int value)
 // machine as the machine gave it. Empty when they are, else the fault.
 QString glyphDefinitionsProblem(const QByteArray& glyphs)
 {
-    const auto problem = [](const char* text) { return QCoreApplication::translate("commonviewfunc", text); };
+    const auto problem = [](const char* text) { return QCoreApplication::translate("DesignStreamReader", text); };
     ByteCursor cursor(glyphs);
     quint8 count = 0;
     if (!cursor.readU8(count))
@@ -158,6 +160,13 @@ bool recordWellFormed(const RecordSpan& record, QString& problem)
     return false;
 }
 
+// A machine-font text gets its marking string and its path, as on the canvas.
+void layOutText(TextLayout& layout, textpathitem* block, designobj* design)
+{
+    block->SetMarkingString(TextLayout::GetMarkingString(block, design));
+    block->setmyPath(layout.AddFontText(block, block->InsertionPoint()));
+}
+
 bool outsideWindow(basegraphicentity* block)
 {
     if (!gMachine)
@@ -165,6 +174,30 @@ bool outsideWindow(basegraphicentity* block)
     return block->checkOutofMarkingWindow(gMachine->XMax() * 10, gMachine->YMax() * 10);
 }
 
+// A drawn block read back can be picked and moved as if placed by hand. It
+// joins the design unless the window test is asked for and it lies outside
+// the marking window: then it is deleted and false returned.
+template <class Block>
+bool addPlaced(designobj* design, Block* block, bool windowTest)
+{
+    block->SetItemSelectable(true);
+    block->SetItemMovable(true);
+    block->setAcceptHoverEvents(true);
+    block->isPlaced = true;
+    if (windowTest && outsideWindow(block)) {
+        delete block;
+        return false;
+    }
+    design->AddBlocktoList(block);
+    return true;
+}
+
+}
+
+DesignStreamReader::DesignStreamReader(TextLayout& layout, StreamRefusal& refusal)
+    : layout(layout)
+    , refusal(refusal)
+{
 }
 
 // Records that this program cannot rebuild (glyph texts, whose characters
@@ -172,38 +205,38 @@ bool outsideWindow(basegraphicentity* block)
 // back as placeholders that keep their place in the marking order, so the
 // counter values the machine reports by position still meet their blocks,
 // and a sync sends the record back as it came.
-bool commonviewfunc::MaketheDesignfromBytes(designobj* design, QByteArray bytes)
+bool DesignStreamReader::MaketheDesignfromBytes(designobj* design, const QByteArray& bytes)
 {
-    streamError.clear();
+    refusal.clear();
     lastReadStatus = StreamReadStatus::Refused;
     leftOutCount = 0;
     if (!design) {
-        refuse(tr("There is no design to read into."));
+        refusal.refuse(tr("There is no design to read into."));
         return false;
     }
 
     ByteCursor cursor(bytes);
     quint16 total = 0;
     if (!cursor.readU16LE(total)) {
-        refuse(tr("The design from the machine is too short to hold its length."));
+        refusal.refuse(tr("The design from the machine is too short to hold its length."));
         return false;
     }
     qDebug() << "Total Bytes = " << total;
     if (int(total) != bytes.size()) {
-        refuse(tr("The design from the machine says %1 bytes but %2 arrived.").arg(total).arg(bytes.size()));
+        refusal.refuse(tr("The design from the machine says %1 bytes but %2 arrived.").arg(total).arg(bytes.size()));
         return false;
     }
     if (bytes.size() < Layout::OffsetTableAt) {
-        refuse(tr("The design from the machine is too short to hold its header."));
+        refusal.refuse(tr("The design from the machine is too short to hold its header."));
         return false;
     }
     const int count = byteAt(bytes, Layout::BlockCountAt);
     if (count == 0 || count > Layout::MaximumBlocks) {
-        refuse(tr("The design from the machine holds no blocks."));
+        refusal.refuse(tr("The design from the machine holds no blocks."));
         return false;
     }
     if (!cursor.seek(std::size_t(Layout::OffsetTableAt)) || !cursor.has(std::size_t(2 * count))) {
-        refuse(tr("The design from the machine is too short for its %1 blocks.").arg(count));
+        refusal.refuse(tr("The design from the machine is too short for its %1 blocks.").arg(count));
         return false;
     }
     // Records lie back to back after the offset table, in list order.
@@ -214,7 +247,7 @@ bool commonviewfunc::MaketheDesignfromBytes(designobj* design, QByteArray bytes)
         cursor.readU16LE(offset);
         const bool inOrder = i == 0 ? offset == expected : offset >= starts.last() - Layout::BlockCountAt;
         if (!inOrder || Layout::BlockCountAt + int(offset) > bytes.size()) {
-            refuse(tr("The design from the machine has a block %1 that points outside it.").arg(i + 1));
+            refusal.refuse(tr("The design from the machine has a block %1 that points outside it.").arg(i + 1));
             return false;
         }
         starts.append(Layout::BlockCountAt + int(offset));
@@ -227,7 +260,7 @@ bool commonviewfunc::MaketheDesignfromBytes(designobj* design, QByteArray bytes)
         record.kind = record.bytes.isEmpty() ? 0 : byteAt(record.bytes, 0);
         QString problem;
         if (!recordWellFormed(record, problem)) {
-            refuse(tr("The design from the machine is damaged: block %1, %2.").arg(i + 1).arg(problem));
+            refusal.refuse(tr("The design from the machine is damaged: block %1, %2.").arg(i + 1).arg(problem));
             return false;
         }
         records.push_back(record);
@@ -283,17 +316,9 @@ bool commonviewfunc::MaketheDesignfromBytes(designobj* design, QByteArray bytes)
             text->SetStartValue(u32At(r, 137));
             text->SetMirror(false);
             text->SetInverted(false);
-            layOutText(text, design);
-            text->SetItemSelectable(true);
-            text->SetItemMovable(true);
-            text->setAcceptHoverEvents(true);
-            text->isPlaced = true;
-            if (outsideWindow(text)) {
-                delete text;
+            layOutText(layout, text, design);
+            if (!addPlaced(design, text, true))
                 ++leftOutCount;
-            } else {
-                design->AddBlocktoList(text);
-            }
             break;
         }
         case Layout::Outline: {
@@ -310,20 +335,12 @@ bool commonviewfunc::MaketheDesignfromBytes(designobj* design, QByteArray bytes)
             logo->SetForceCode(forceCodeFrom(byteAt(r, Layout::OutlineForceAt)));
             logo->SetCurveMarkBytes(r.mid(Layout::OutlineHeaderSize));
             GetPLTPathfromBytes(logo);
-            logo->SetItemSelectable(true);
-            logo->SetItemMovable(true);
             // The size the user gave, not the outline's, which lost its
             // last decimal on the way.
             logo->SetWidth(tenthsAt(r, 48));
             logo->SetHeight(tenthsAt(r, 50));
-            logo->setAcceptHoverEvents(true);
-            logo->isPlaced = true;
-            if (outsideWindow(logo)) {
-                delete logo;
+            if (!addPlaced(design, logo, true))
                 ++leftOutCount;
-            } else {
-                design->AddBlocktoList(logo);
-            }
             break;
         }
         case Layout::Point: {
@@ -331,11 +348,7 @@ bool commonviewfunc::MaketheDesignfromBytes(designobj* design, QByteArray bytes)
             point->SetTypeofBlock(CommonFunctions::Point);
             point->SetNameinList(CommonFunctions::defaultListName(CommonFunctions::Point));
             point->SetInsertPoint(QPointF(tenthsAt(r, 1), tenthsAt(r, 3)));
-            point->SetItemSelectable(true);
-            point->SetItemMovable(true);
-            point->setAcceptHoverEvents(true);
-            point->isPlaced = true;
-            design->AddBlocktoList(point);
+            addPlaced(design, point, false);
             break;
         }
         case Layout::StartSwitch: {
@@ -373,7 +386,7 @@ bool commonviewfunc::MaketheDesignfromBytes(designobj* design, QByteArray bytes)
     return leftOutCount > 0;
 }
 
-bool commonviewfunc::GetPLTPathfromBytes(linecurvepathitem* block)
+bool DesignStreamReader::GetPLTPathfromBytes(linecurvepathitem* block)
 {
     if (!block)
         return false;
@@ -412,5 +425,29 @@ bool commonviewfunc::GetPLTPathfromBytes(linecurvepathitem* block)
     if (path.isEmpty())
         return false;
     block->setmyPath(path);
+    return true;
+}
+
+QList<QPair<textpathitem*, int>> DesignStreamReader::CounterValuesFor(designobj* design, const QByteArray& bytes)
+{
+    QList<QPair<textpathitem*, int>> values;
+    if (!design)
+        return values;
+    int position = 0;
+    for (baseblockentity* block : design->blocks()) {
+        if (block->isBarPrinter())
+            continue;
+        auto* text = qobject_cast<textpathitem*>(block);
+        if (text && text->isCounterPresent() && position + 4 <= bytes.size())
+            values.append({ text, u32At(bytes, position) });
+        position += 4;
+    }
+    return values;
+}
+
+bool DesignStreamReader::AssignCounterValues(designobj* design, const QByteArray& bytes)
+{
+    for (const auto& counter : CounterValuesFor(design, bytes))
+        counter.first->SetCurrentValue(counter.second);
     return true;
 }

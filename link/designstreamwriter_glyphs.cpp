@@ -1,6 +1,5 @@
-// Glyph definitions of a text in a font the machine does not hold, and the
-// fresh layout of text blocks that the window test and the reader need.
-#include "commonviewfunc.h"
+// Glyph definitions of a text in a font the machine does not hold.
+#include "designstreamwriter.h"
 
 #include <QVector>
 
@@ -9,6 +8,8 @@
 
 #include "designstreamlayout.h"
 #include "machinecommands.h"
+#include "streamrefusal.h"
+#include "textlayout.h"
 #include "textpathitem.h"
 
 namespace {
@@ -31,14 +32,15 @@ QString glyphTextOf(const QString& command)
 
 }
 
-void commonviewfunc::MaketheFontBytestoSend(textpathitem* block)
+void DesignStreamWriter::MaketheFontBytestoSend(textpathitem* block)
 {
     if (!block)
         return;
     block->SetCurveMarkBytes(QByteArray());
     const QVector<uint> characters = glyphTextOf(block->CommandString()).toUcs4();
     if (characters.size() > 0xFF) {
-        refuse(tr("its text has %1 characters that need glyphs; the machine takes at most 255.").arg(characters.size()));
+        refusal.refuse(
+            tr("its text has %1 characters that need glyphs; the machine takes at most 255.").arg(characters.size()));
         return;
     }
     QVector<uint> glyphOrder = characters;
@@ -56,16 +58,16 @@ void commonviewfunc::MaketheFontBytestoSend(textpathitem* block)
     bool anyDrawn = false;
     for (uint character : qAsConst(glyphOrder)) {
         sample->SetMarkingString(QString::fromUcs4(&character, 1));
-        const QPainterPath glyph = AddFontText(sample.get(), QPointF(0, 0), 0);
+        const QPainterPath glyph = layout.AddFontText(sample.get(), QPointF(0, 0), 0);
         anyDrawn = anyDrawn || glyph.elementCount() > 0;
-        const QString before = streamError;
+        const QString before = refusal.reason();
         const QByteArray bytes = MakeBytesfromPathfontdef(glyph, block->isDotMarking());
-        if (streamError != before)
+        if (refusal.reason() != before)
             return;
         const double width = std::floor(glyph.boundingRect().width() / 10.0 + 0.5);
         const long long offset = indexSize + points.size();
         if (width > 0xFF || offset > 0xFFFF) {
-            refuse(tr("its glyphs are too large for the machine."));
+            refusal.refuse(tr("its glyphs are too large for the machine."));
             return;
         }
         index.append(char(int(width)));
@@ -75,7 +77,7 @@ void commonviewfunc::MaketheFontBytestoSend(textpathitem* block)
     // Not even a digit: the font could not be read, and the machine would
     // mark nothing.
     if (!anyDrawn) {
-        refuse(tr("its font \"%1\" draws no character.").arg(block->FontFileName()));
+        refusal.refuse(tr("its font \"%1\" draws no character.").arg(block->FontFileName()));
         return;
     }
     QByteArray definitions;
@@ -83,16 +85,8 @@ void commonviewfunc::MaketheFontBytestoSend(textpathitem* block)
     definitions += index;
     definitions += points;
     if (definitions.size() > 0xFFFF) {
-        refuse(tr("its glyphs are too large for the machine."));
+        refusal.refuse(tr("its glyphs are too large for the machine."));
         return;
     }
     block->SetCurveMarkBytes(definitions);
-}
-
-void commonviewfunc::layOutText(textpathitem* block, designobj* design)
-{
-    if (!block)
-        return;
-    block->SetMarkingString(GetMarkingString(block, design));
-    block->setmyPath(AddFontText(block, block->InsertionPoint()));
 }

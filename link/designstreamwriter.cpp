@@ -1,6 +1,6 @@
 // The design byte stream as a whole: length, header, offset table and the
-// records of the blocks in marking order.
-#include "commonviewfunc.h"
+// records of the blocks in marking order; and the window test before a sync.
+#include "designstreamwriter.h"
 
 #include <QDebug>
 #include <QTime>
@@ -9,8 +9,13 @@
 #include "designobj.h"
 #include "designstreamlayout.h"
 #include "globals.h"
+#include "linecurvepathitem.h"
 #include "machinecommands.h"
+#include "machinetype.h"
 #include "softwaredefaults.h"
+#include "streamrefusal.h"
+#include "textlayout.h"
+#include "textpathitem.h"
 
 namespace {
 
@@ -31,11 +36,17 @@ void appendCodes(QByteArray& out, const std::array<QString, N>& codes, int sent)
 
 }
 
-QByteArray commonviewfunc::MaketheBytestoSend(designobj* design)
+DesignStreamWriter::DesignStreamWriter(TextLayout& layout, StreamRefusal& refusal)
+    : layout(layout)
+    , refusal(refusal)
 {
-    streamError.clear();
+}
+
+QByteArray DesignStreamWriter::MaketheBytestoSend(designobj* design)
+{
+    refusal.clear();
     if (!design) {
-        refuse(tr("There is no design to send."));
+        refusal.refuse(tr("There is no design to send."));
         return QByteArray();
     }
     MaketheVectorBytestoSend(design);
@@ -43,7 +54,7 @@ QByteArray commonviewfunc::MaketheBytestoSend(designobj* design)
         gSoftDefaults->barcodecounter = false;
 
     if (design->startyear < 0 || design->startyear > 0xFF) {
-        refuse(tr("The start year %1 does not fit the machine's field (0 to 255).").arg(design->startyear));
+        refusal.refuse(tr("The start year %1 does not fit the machine's field (0 to 255).").arg(design->startyear));
         return QByteArray();
     }
 
@@ -72,11 +83,12 @@ QByteArray commonviewfunc::MaketheBytestoSend(designobj* design)
     }
     const int count = sent.size();
     if (count == 0) {
-        refuse(tr("The design has no block the machine marks."));
+        refusal.refuse(tr("The design has no block the machine marks."));
         return QByteArray();
     }
     if (count > Layout::MaximumBlocks) {
-        refuse(tr("The design has %1 blocks; the machine takes at most %2.").arg(count).arg(Layout::MaximumBlocks));
+        refusal.refuse(
+            tr("The design has %1 blocks; the machine takes at most %2.").arg(count).arg(Layout::MaximumBlocks));
         return QByteArray();
     }
     out.append(char(count));
@@ -92,21 +104,44 @@ QByteArray commonviewfunc::MaketheBytestoSend(designobj* design)
         records += record;
         offset += record.size();
     }
-    if (!streamError.isEmpty())
+    if (!refusal.reason().isEmpty())
         return QByteArray();
     if (records.isEmpty()) {
-        refuse(tr("The design has no block the machine marks."));
+        refusal.refuse(tr("The design has no block the machine marks."));
         return QByteArray();
     }
     out += records;
     const long long total = 2LL + out.size();
     if (total > Layout::MaximumLength) {
-        refuse(tr("The design needs %1 bytes; the machine takes at most %2. Use fewer or simpler blocks.")
-                   .arg(total)
-                   .arg(Layout::MaximumLength));
+        refusal.refuse(tr("The design needs %1 bytes; the machine takes at most %2. Use fewer or simpler blocks.")
+                           .arg(total)
+                           .arg(Layout::MaximumLength));
         return QByteArray();
     }
     out.prepend(MachineCommands::make_point(int(total)));
     qDebug() << "Bytes to Send =" << out.size();
     return out;
+}
+
+bool DesignStreamWriter::TestOutofWindow(designobj* design)
+{
+    if (!design)
+        return false;
+    const double maxX = gMachine ? gMachine->XMax() * 10 : 0.0;
+    const double maxY = gMachine ? gMachine->YMax() * 10 : 0.0;
+    for (baseblockentity* block : design->blocks()) {
+        block->SetSkipOnce(false);
+        basegraphicentity* drawn = nullptr;
+        if (auto* text = qobject_cast<textpathitem*>(block)) {
+            // Laid out afresh, with the marking string it will be marked with.
+            text->SetMarkingString(TextLayout::GetMarkingString(text, design));
+            text->setmyPath(layout.AddFontText(text, text->InsertionPoint()));
+            drawn = text;
+        } else if (auto* pathBlock = qobject_cast<linecurvepathitem*>(block)) {
+            drawn = pathBlock;
+        }
+        if (drawn && drawn->checkOutofMarkingWindow(maxX, maxY))
+            return true;
+    }
+    return false;
 }

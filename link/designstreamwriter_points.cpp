@@ -1,6 +1,6 @@
 // Numbers, outline points, glyph points and the point lists of paths: the
 // small encodings every record of the design byte stream is made of.
-#include "commonviewfunc.h"
+#include "designstreamwriter.h"
 
 #include <QDebug>
 #include <QLoggingCategory>
@@ -12,8 +12,8 @@
 #include "globals.h"
 #include "linecurvepathitem.h"
 #include "machinecommands.h"
-#include "safefilename.h"
 #include "softwaredefaults.h"
+#include "streamrefusal.h"
 #include "textpathitem.h"
 
 namespace {
@@ -45,31 +45,12 @@ const char* trueFalse(bool value)
 
 }
 
-QByteArray make_point_2bytes(double value)
+QByteArray DesignStreamWriter::make_point(double value)
 {
     return MachineCommands::make_point(MachineCommands::truncated(value));
 }
 
-bool commonviewfunc::refuse(const QString& reason)
-{
-    if (streamError.isEmpty()) {
-        streamError = reason;
-        qDebug().noquote() << "Design stream refused:" << reason;
-    }
-    return false;
-}
-
-bool commonviewfunc::IsSafeDesignName(const QString& name)
-{
-    return isSafeFileName(name);
-}
-
-QByteArray commonviewfunc::make_point(double value)
-{
-    return make_point_2bytes(value);
-}
-
-QByteArray commonviewfunc::make_point_4bytes(int value)
+QByteArray DesignStreamWriter::make_point_4bytes(int value)
 {
     QByteArray bytes(4, '\0');
     if (value < 0)
@@ -79,24 +60,19 @@ QByteArray commonviewfunc::make_point_4bytes(int value)
     return bytes;
 }
 
-int commonviewfunc::getcharcode(int value)
-{
-    return MachineCommands::getcharcode(value);
-}
-
-QByteArray commonviewfunc::makepltpoint(double x, double y, bool moveto, bool lastpt)
+QByteArray DesignStreamWriter::makepltpoint(double x, double y, bool moveto, bool lastpt)
 {
     if (!std::isfinite(x) || !std::isfinite(y)) {
-        refuse(tr("An outline has a point that is not a number."));
+        refusal.refuse(tr("An outline has a point that is not a number."));
         return QByteArray();
     }
     const int xTenths = MachineCommands::tenths(std::fabs(x));
     const int yTenths = MachineCommands::tenths(std::fabs(y));
     if (xTenths >= OutlineLimit || yTenths >= OutlineLimit) {
-        refuse(tr("An outline point (%1, %2) lies beyond the %3 units the machine can take.")
-                   .arg(x)
-                   .arg(y)
-                   .arg(OutlineLimit / 10.0));
+        refusal.refuse(tr("An outline point (%1, %2) lies beyond the %3 units the machine can take.")
+                           .arg(x)
+                           .arg(y)
+                           .arg(OutlineLimit / 10.0));
         return QByteArray();
     }
     QByteArray bytes(4, '\0');
@@ -112,18 +88,17 @@ QByteArray commonviewfunc::makepltpoint(double x, double y, bool moveto, bool la
 
 // The flag bits come from the rounded value, so a coordinate that rounds to
 // 0 keeps its flags and no point can look like the 00 00 end mark.
-QByteArray commonviewfunc::makefontpoint(double x, double y, bool moveto, bool lastpt)
+QByteArray DesignStreamWriter::makefontpoint(double x, double y, bool moveto, bool lastpt)
 {
     if (!std::isfinite(x) || !std::isfinite(y)) {
-        refuse(tr("A glyph has a point that is not a number."));
+        refusal.refuse(tr("A glyph has a point that is not a number."));
         return QByteArray();
     }
     const long long gx = roundedHalfUp(x / 10.0);
     const long long gy = roundedHalfUp(-y / 10.0);
     if (gx < GlyphMinimum || gx > GlyphMaximum || gy < GlyphMinimum || gy > GlyphMaximum) {
-        refuse(tr("A glyph point (%1, %2) lies beyond the size the machine can take for a character.")
-                   .arg(x)
-                   .arg(y));
+        refusal.refuse(
+            tr("A glyph point (%1, %2) lies beyond the size the machine can take for a character.").arg(x).arg(y));
         return QByteArray();
     }
     const bool move = moveto && !lastpt;
@@ -133,7 +108,7 @@ QByteArray commonviewfunc::makefontpoint(double x, double y, bool moveto, bool l
     return bytes;
 }
 
-QByteArray commonviewfunc::MakeBytesfromPath(QPainterPath path)
+QByteArray DesignStreamWriter::MakeBytesfromPath(const QPainterPath& path)
 {
     const QPainterPath flat = CommonFunctions::flattenedPath(path, curveResolution());
     const int count = flat.elementCount();
@@ -167,7 +142,7 @@ QByteArray commonviewfunc::MakeBytesfromPath(QPainterPath path)
     return bytes;
 }
 
-QByteArray commonviewfunc::MakeBytesfromPathfontdef(QPainterPath path, bool dotmarking)
+QByteArray DesignStreamWriter::MakeBytesfromPathfontdef(const QPainterPath& path, bool dotmarking)
 {
     const QPainterPath flat = CommonFunctions::flattenedPath(path, curveResolution());
     const int count = flat.elementCount();
@@ -197,7 +172,7 @@ QByteArray commonviewfunc::MakeBytesfromPathfontdef(QPainterPath path, bool dotm
 // the list of their module path. Text in other fonts is left alone: its
 // glyph definitions are made with its record. Only a list that is sent can
 // refuse the design.
-void commonviewfunc::MaketheVectorBytestoSend(designobj* design)
+void DesignStreamWriter::MaketheVectorBytestoSend(designobj* design)
 {
     if (!design)
         return;
@@ -215,11 +190,11 @@ void commonviewfunc::MaketheVectorBytestoSend(designobj* design)
         }
         if (!drawn)
             continue;
-        const QString before = streamError;
+        const QString before = refusal.reason();
         block->SetCurveMarkBytes(MakeBytesfromPath(drawn->path()));
         if (!sent)
-            streamError = before;
-        else if (streamError != before)
-            streamError = tr("Block %1: %2").arg(block->SortIndex() + 1).arg(streamError);
+            refusal.setReason(before);
+        else if (refusal.reason() != before)
+            refusal.setReason(tr("Block %1: %2").arg(block->SortIndex() + 1).arg(refusal.reason()));
     }
 }

@@ -1,7 +1,7 @@
 // One record per block of the design byte stream: machine-font texts with
 // their counter settings, texts in other fonts with glyph definitions,
 // logos and symbols as outline points, points and start switches.
-#include "commonviewfunc.h"
+#include "designstreamwriter.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -14,6 +14,7 @@
 #include "machinecommands.h"
 #include "nongraphicentity.h"
 #include "softwaredefaults.h"
+#include "streamrefusal.h"
 #include "textpathitem.h"
 
 namespace {
@@ -26,7 +27,7 @@ constexpr int FallbackForceCode = 6;
 
 QString translated(const char* text)
 {
-    return QCoreApplication::translate("commonviewfunc", text);
+    return QCoreApplication::translate("DesignStreamWriter", text);
 }
 
 // Appends fields and remembers the first one that does not fit, so a record
@@ -180,7 +181,7 @@ FieldWriter pointRecord(basegraphicentity* block)
 
 }
 
-void commonviewfunc::GetBlockBytes(baseblockentity* block)
+void DesignStreamWriter::GetBlockBytes(baseblockentity* block)
 {
     if (!block)
         return;
@@ -194,10 +195,10 @@ void commonviewfunc::GetBlockBytes(baseblockentity* block)
                 gSoftDefaults->barcodecounter = true;
             record = outlineRecord(text, text->FontFileName(), Layout::SymbolOutlineFlag);
         } else {
-            const QString before = streamError;
+            const QString before = refusal.reason();
             MaketheFontBytestoSend(text);
-            if (streamError != before) {
-                streamError = tr("Block %1: %2").arg(block->SortIndex() + 1).arg(streamError);
+            if (refusal.reason() != before) {
+                refusal.setReason(tr("Block %1: %2").arg(block->SortIndex() + 1).arg(refusal.reason()));
                 block->SetBlockPropBytes(QByteArray());
                 return;
             }
@@ -210,7 +211,8 @@ void commonviewfunc::GetBlockBytes(baseblockentity* block)
         if (pathBlock->isVector()) {
             // A dot-marked outline (a symbol read back from the machine is
             // one) is struck as dots, which only the symbol flag tells.
-            const int flag = pathBlock->isDotMarking() ? Layout::SymbolOutlineFlag : (pathBlock->isAspectRatio() ? 1 : 0);
+            const int flag = pathBlock->isDotMarking() ? Layout::SymbolOutlineFlag
+                                                       : (pathBlock->isAspectRatio() ? 1 : 0);
             record = outlineRecord(pathBlock, pathBlock->PLTFileName(), flag);
         } else if (pathBlock->isPoint()) {
             record = pointRecord(pathBlock);
@@ -223,7 +225,7 @@ void commonviewfunc::GetBlockBytes(baseblockentity* block)
         record.raw(block->BlockPropBytes());
     }
     if (!record.problem.isEmpty()) {
-        refuse(tr("Block %1: %2.").arg(block->SortIndex() + 1).arg(record.problem));
+        refusal.refuse(tr("Block %1: %2.").arg(block->SortIndex() + 1).arg(record.problem));
         record.bytes.clear();
     }
     block->SetBlockPropBytes(record.bytes);
