@@ -3,7 +3,6 @@
 #include "portmasterallports.h"
 
 #include <QLoggingCategory>
-#include <QTcpSocket>
 #include <QTimer>
 
 #include "commonviewfunc.h"
