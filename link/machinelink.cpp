@@ -402,6 +402,8 @@ void MachineLink::tcpWriteTimedOut()
 bool MachineLink::write(const QByteArray& bytes, bool waitread, const QString& unanswered,
                         std::function<void()> afterWrite)
 {
+    if (!isUp())
+        return false;
     if (linktype == 0) {
         drain();
         writeMark = bytesReadCount;

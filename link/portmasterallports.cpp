@@ -10,7 +10,6 @@
 #include "machinetype.h"
 #include "markingwatch.h"
 #include "softwaredefaults.h"
-#include "wifimodulechannel.h"
 
 Q_DECLARE_LOGGING_CATEGORY(lcLink)
 
@@ -87,23 +86,6 @@ PortMasterAllPorts::PortMasterAllPorts(machinetype* currentMachine, QObject* par
             });
     connect(wifiModule, &WifiModuleChannel::failed, this, &PortMasterAllPorts::WifiModuleFailure);
     connect(wifiModule, &WifiModuleChannel::commandDone, this, &PortMasterAllPorts::WifiModuleCommandDone);
-}
-
-PortMasterAllPorts::~PortMasterAllPorts() = default;
-
-qint64 PortMasterAllPorts::shortestSerialGapNs() const
-{
-    return link->shortestSerialGapNs();
-}
-
-qint64 PortMasterAllPorts::shortestSerialSpacingNs() const
-{
-    return link->shortestSerialSpacingNs();
-}
-
-void PortMasterAllPorts::resetSerialGaps()
-{
-    link->resetSerialGaps();
 }
 
 QByteArray PortMasterAllPorts::make_point(int value)
@@ -351,39 +333,4 @@ void PortMasterAllPorts::pauseLink(int milliseconds, std::function<void()> then)
         if (then)
             then();
     });
-}
-
-bool PortMasterAllPorts::moduleBusy() const
-{
-    return wifiModule->busy();
-}
-
-bool PortMasterAllPorts::sendssidpasstowifimodule(QString ipadd, QString SSID, QString Passcode)
-{
-    return wifiModule->sendssidpasstowifimodule(ipadd, SSID, Passcode);
-}
-
-bool PortMasterAllPorts::sendwifichannel(QString ipadd, char channel)
-{
-    return wifiModule->sendwifichannel(ipadd, channel);
-}
-
-bool PortMasterAllPorts::sendmainportnumber(QString ipadd, ushort mainport)
-{
-    return wifiModule->sendmainportnumber(ipadd, mainport);
-}
-
-bool PortMasterAllPorts::sendinternalportnumber(QString ipadd, ushort interport)
-{
-    return wifiModule->sendinternalportnumber(ipadd, interport);
-}
-
-bool PortMasterAllPorts::resetssidtofactorydefaults(QString ipadd)
-{
-    return wifiModule->resetssidtofactorydefaults(ipadd);
-}
-
-void PortMasterAllPorts::getwifissidpass(QString ipadd)
-{
-    wifiModule->getwifissidpass(ipadd);
 }

@@ -13,11 +13,11 @@
 #include "designtransfer.h"
 #include "linktimings.h"
 #include "machinelink.h"
+#include "wifimodulechannel.h"
 
 class QTcpSocket;
 class MarkingWatch;
 class QTimer;
-class WifiModuleChannel;
 class machinetype;
 
 // The program's port to the marking machine: what the machine reported
@@ -34,7 +34,6 @@ class PortMasterAllPorts : public QObject
     Q_OBJECT
 public:
     PortMasterAllPorts(machinetype* machine, QObject* parent = nullptr);
-    ~PortMasterAllPorts() override;
 
     // Flags and values the main window reads (and some it clears) directly.
     bool initialised = false;
@@ -61,9 +60,9 @@ public:
     // The shortest quiet time the serial sender left between two bytes, and
     // the shortest time from one byte's write to the next one's, since the
     // last reset, in nanoseconds (-1: none measured).
-    qint64 shortestSerialGapNs() const;
-    qint64 shortestSerialSpacingNs() const;
-    void resetSerialGaps();
+    qint64 shortestSerialGapNs() const { return link->shortestSerialGapNs(); }
+    qint64 shortestSerialSpacingNs() const { return link->shortestSerialSpacingNs(); }
+    void resetSerialGaps() { link->resetSerialGaps(); }
     // True while a pause the machine needs keeps the writer to itself.
     bool isPaused() const { return link->isPaused(); }
     void setClock(std::function<QDateTime()> clock);
@@ -182,16 +181,22 @@ signals:
     void WifiModuleCommandDone(bool sent);
 
 public slots:
-    bool sendssidpasstowifimodule(QString ipadd, QString SSID, QString Passcode);
-    bool sendwifichannel(QString ipadd, char channel);
-    bool sendmainportnumber(QString ipadd, ushort mainport);
-    bool sendinternalportnumber(QString ipadd, ushort interport);
-    bool resetssidtofactorydefaults(QString ipadd);
-    void getwifissidpass(QString ipadd);
+    bool sendssidpasstowifimodule(QString ipadd, QString SSID, QString Passcode)
+    {
+        return wifiModule->sendssidpasstowifimodule(ipadd, SSID, Passcode);
+    }
+    bool sendwifichannel(QString ipadd, char channel) { return wifiModule->sendwifichannel(ipadd, channel); }
+    bool sendmainportnumber(QString ipadd, ushort mainport) { return wifiModule->sendmainportnumber(ipadd, mainport); }
+    bool sendinternalportnumber(QString ipadd, ushort interport)
+    {
+        return wifiModule->sendinternalportnumber(ipadd, interport);
+    }
+    bool resetssidtofactorydefaults(QString ipadd) { return wifiModule->resetssidtofactorydefaults(ipadd); }
+    void getwifissidpass(QString ipadd) { wifiModule->getwifissidpass(ipadd); }
 
 public:
     // Whether a module command is under way or waiting its turn.
-    bool moduleBusy() const;
+    bool moduleBusy() const { return wifiModule->busy(); }
 };
 
 // The program's port object: made at start-up, after the machine it points
