@@ -2,12 +2,28 @@
 
 #include <QTimer>
 
+#include <chrono>
+
+namespace {
+qint64 steadyMilliseconds()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+}
+
 MarkingWatch::MarkingWatch(QObject* parent)
     : QObject(parent)
     , timer(new QTimer(this))
+    , clock(steadyMilliseconds)
 {
     timer->setSingleShot(true);
     connect(timer, &QTimer::timeout, this, [this] { emit silent(bound()); });
+}
+
+void MarkingWatch::setClock(std::function<qint64()> milliseconds)
+{
+    clock = milliseconds ? std::move(milliseconds) : steadyMilliseconds;
 }
 
 int MarkingWatch::bound() const
@@ -18,14 +34,14 @@ int MarkingWatch::bound() const
 void MarkingWatch::progressReported(bool firstOfRun)
 {
     if (firstOfRun)
-        runClock.start();
+        runStartMs = clock();
     timer->start(bound());
 }
 
 void MarkingWatch::runCompleted()
 {
-    if (timer->isActive() && runClock.isValid())
-        longestRunMs = qMax(longestRunMs, runClock.elapsed());
+    if (timer->isActive() && runStartMs >= 0)
+        longestRunMs = qMax(longestRunMs, clock() - runStartMs);
     timer->stop();
 }
 

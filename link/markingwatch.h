@@ -1,8 +1,9 @@
 #ifndef MARKINGWATCH_H
 #define MARKINGWATCH_H
 
-#include <QElapsedTimer>
 #include <QObject>
+
+#include <functional>
 
 #include "linktimings.h"
 
@@ -19,6 +20,8 @@ public:
     explicit MarkingWatch(QObject* parent = nullptr);
 
     void setTimings(const LinkTimings& timings) { linkTimings = timings; }
+    // For tests: the steady clock, in milliseconds, that times a run.
+    void setClock(std::function<qint64()> milliseconds);
     int bound() const;
     // A progress report; the first of a run starts the run's clock.
     void progressReported(bool firstOfRun);
@@ -35,7 +38,8 @@ signals:
 private:
     LinkTimings linkTimings;
     QTimer* timer = nullptr;
-    QElapsedTimer runClock;  // since the run's first progress report
+    std::function<qint64()> clock;
+    qint64 runStartMs = -1;  // the run's first progress report
     qint64 longestRunMs = 0;
 };
 
