@@ -1,17 +1,16 @@
-// The senders of PortMasterAllPorts and what each reply of the machine does;
-// the link itself (connection, writer, timers) is in portmasterallports.cpp.
+// The commands PortMasterAllPorts sends and what each reply of the machine
+// does; the bytes go through its MachineLink.
 #include "portmasterallports.h"
 
 #include <QLoggingCategory>
-#include <QTcpSocket>
 #include <QTimer>
 
-#include "checkedfile.h"
 #include "commonviewfunc.h"
 #include "globals.h"
 #include "machinecommands.h"
 #include "machinesetuprecord.h"
 #include "machinetype.h"
+#include "markingwatch.h"
 
 Q_DECLARE_LOGGING_CATEGORY(lcLink)
 
@@ -68,11 +67,7 @@ void PortMasterAllPorts::requestDesign(bool repeated)
     // A request the writer will refuse must not wipe a download that runs.
     if (writerBusy())
         return;
-    if (!repeated)
-        designRepeats = 0;
-    parser.clearDownload();
-    const QString unanswered = unansweredReason();
-    sendBytes(MachineCommands::command(MachineCommands::ReadDesign), linktype == 0, false, unanswered);
+    transfer->request(repeated);
 }
 
 void PortMasterAllPorts::getdesignfrommachine()
@@ -85,128 +80,61 @@ void PortMasterAllPorts::getdesignnamefrommachine()
     qCDebug(lcLink) << "Request Design Name from Machine";
     if (writerBusy())
         return;
-    parser.clearDownload();
+    link->clearDownload();
     senddatatoport(MachineCommands::command(MachineCommands::DesignName));
 }
 
 void PortMasterAllPorts::getcountervaluesfrommachine()
 {
-    const QString unanswered = unansweredReason();
-    sendBytes(MachineCommands::command(MachineCommands::CounterValues), linktype == 0, false, unanswered);
+    const QString unanswered = link->unansweredReason();
+    sendBytes(MachineCommands::command(MachineCommands::CounterValues), link->type() == 0, false, unanswered);
 }
 
 void PortMasterAllPorts::switchoffmachine(bool poweroff)
 {
-    if (switchOffAwaited)
+    if (link->endAwaited())
         return;
     // Over TCP the machine answers the switch-off and the link ends with the
     // answer (or when none comes in time); over the serial line it ends once
     // the command is out. A command the busy writer refuses still ends it.
-    const bool tcp = linktype == 0;
-    const QString unanswered = unansweredReason();
+    const bool tcp = link->type() == 0;
+    const QString unanswered = link->unansweredReason();
     const auto written = [this, tcp] {
-        if (!tcp)
-            finishSwitchOff();
-        else if (replytimer->isActive())
-            switchOffAwaited = true;
+        if (tcp)
+            link->endAfterAnswer();
         else
-            QMetaObject::invokeMethod(this, "finishSwitchOff", Qt::QueuedConnection);
+            link->endNow();
     };
     const bool sent = sendBytes(
         MachineCommands::command(poweroff ? MachineCommands::PowerOff : MachineCommands::SwitchOff), tcp, false,
         unanswered, written);
     if (!sent)
-        finishSwitchOff();
+        link->endNow();
 }
 
 void PortMasterAllPorts::gethebatteryreading()
 {
     if (!initialised)
         return;
-    if (linkPaused) {
+    if (link->isPaused()) {
         // Polled as soon as the pause is over, in its turn.
         pollAfterPause = true;
         return;
     }
-    const QString unanswered = unansweredReason();
-    sendBytes(MachineCommands::command(MachineCommands::BatteryReading), linktype == 0, false, unanswered);
-}
-
-void PortMasterAllPorts::getmoredesignbytes()
-{
-    const QString unanswered = unansweredReason();
-    sendBytes(MachineCommands::command(MachineCommands::MoreDesignBytes), true, true, unanswered);
-}
-
-void PortMasterAllPorts::dumpDesign(const QByteArray& design) const
-{
-    QByteArray text;
-    text.reserve(design.size() * 6);
-    for (const char byte : design)
-        text += QByteArray::number(int(static_cast<signed char>(byte))) + "\r\n";
-    // Only a record of what was sent: a failed dump keeps the previous one
-    // whole and does not stop the transfer.
-    const QString path = gDesignsFolder + QStringLiteral("sendingbytes.txt");
-    QString reason;
-    if (!CheckedFile::replace(path, text, &reason))
-        qCWarning(lcLink).noquote() << "Design dump" << path << "not written:" << reason;
+    const QString unanswered = link->unansweredReason();
+    sendBytes(MachineCommands::command(MachineCommands::BatteryReading), link->type() == 0, false, unanswered);
 }
 
 bool PortMasterAllPorts::senddesigntomachine(QByteArray design)
 {
     emergencystopped = false;
-    if (writerBusy() || uploading)
+    if (writerBusy() || transfer->isSending())
         return false;
     commandpending = true;
-    // Whatever happens to this transfer, the machine's old design is gone.
-    heldDesign.transferStarted();
-    dumpDesign(design);
-    designbytes = design;
-    qCDebug(lcLink) << "1+ Total Bytes being sent + 3 : " << designbytes.size();
-    designremainder = design;
-    uploading = true;
-    emit DisplayProgress(designbytes.size(), true, tr("Sending Design to Machine"));
-    const QByteArray command = MachineCommands::command(MachineCommands::SendDesign)
-        + MachineCommands::takePiece(designremainder);
-    qCDebug(lcLink) << "Actual Bytes Sent 14 = " << command.size();
-    // Later pieces go out from the event loop, one per request of the
-    // machine: this call returns once the first piece is written.
-    const bool written = senddatatoport(command, false, true);
-    if (written && uploading && linktype == 0)
-        expectReply(linkTimings.tcpReplyWaitMs);
-    if (!written && uploading) {
-        // Nothing reached the machine: close the progress and free the writer.
-        uploading = false;
-        designremainder.clear();
+    const bool written = transfer->send(design);
+    if (!written)
         commandpending = false;
-        emit DisplayProgress(0, false, tr("Sending Design to Machine"));
-    }
     return written;
-}
-
-void PortMasterAllPorts::continuesendingdesign()
-{
-    if (markinginprogress)
-        return;
-    if (!uploading || designremainder.isEmpty()) {
-        // The whole design is out already: a further request would only
-        // send a bare terminator.
-        qCDebug(lcLink) << "SENDMOREDATA with nothing left to send ignored";
-        return;
-    }
-    emit DisplayProgress(designbytes.size() - designremainder.size(), false, tr("Sending Design to Machine"));
-    // The window may have closed the link or given up on the progress.
-    if (!uploading)
-        return;
-    const QByteArray piece = MachineCommands::takePiece(designremainder);
-    qCDebug(lcLink) << "Actual Bytes Sent 13 = " << piece.size();
-    if (!senddatatoport(piece, false, true)) {
-        if (uploading)
-            failTransfer(tr("A piece of the design could not be sent to the machine."));
-        return;
-    }
-    if (uploading && linktype == 0)
-        expectReply(linkTimings.tcpReplyWaitMs);
 }
 
 void PortMasterAllPorts::AssignMachineSetup(QByteArray recdbytes)
@@ -260,13 +188,11 @@ void PortMasterAllPorts::handle(const ReplyParser::Event& event)
         emit DisplayProgress(event.number, false, QStringLiteral("Test"));
         break;
     case Kind::DesignNeedMore:
-        getmoredesignbytes();
+        transfer->requestMore();
         break;
     case Kind::DesignComplete:
         commandpending = false;
-        designRepeats = 0;
-        emit DisplayProgress(0, false, QLatin1String(TestHeading));
-        emit DesignBytesRecieved(event.payload);
+        transfer->received(event.payload);
         break;
     case Kind::DownloadFailed:
         commandpending = false;
@@ -276,16 +202,9 @@ void PortMasterAllPorts::handle(const ReplyParser::Event& event)
         break;
     case Kind::RepeatDesign:
         commandpending = false;
-        emit DisplayProgress(0, false, QLatin1String(TestHeading));
-        if (++designRepeats > linkTimings.maxDesignRepeats) {
-            designRepeats = 0;
-            const QString reason = tr("The machine kept asking to repeat the design request; given up.");
-            qWarning().noquote() << reason;
-            emit LinkFailure(reason);
-            break;
-        }
         // The machine needs the pause before it is asked again.
-        pauseLink(linkTimings.repeatDesignPauseMs, [this] { requestDesign(true); });
+        if (transfer->repeatAsked())
+            pauseLink(linkTimings.repeatDesignPauseMs, [this] { requestDesign(true); });
         break;
     case Kind::DesignName:
         emit DesignNameReceived(event.payload);
@@ -308,7 +227,7 @@ void PortMasterAllPorts::handle(const ReplyParser::Event& event)
         commandpending = false;
         firstuse = event.flag;
         // A machine on a new link may hold anything.
-        heldDesign.forget();
+        transfer->machineDesign().forget();
         emit MachineStatusChanged();
         qCDebug(lcLink) << "Battery Read timer Started when firmware version is received.";
         batterytimer->start(linkTimings.batteryMs);
@@ -325,10 +244,7 @@ void PortMasterAllPorts::handle(const ReplyParser::Event& event)
         commandpending = false;
         break;
     case Kind::MarkingProgress:
-        if (!markinginprogress)
-            markingclock.start();
-        // Every report of the run gives the machine the whole bound again.
-        markingwatch->start(markingSilenceBound());
+        markingwatch->progressReported(!markinginprogress);
         markinginprogress = true;
         emergencystopped = false;
         commandpending = false;
@@ -362,27 +278,19 @@ void PortMasterAllPorts::handle(const ReplyParser::Event& event)
                             machineclock.isValid() ? machineclock.toString(QStringLiteral("HH:mm:ss")) : QString());
         break;
     case Kind::SendMoreData:
-        continuesendingdesign();
+        if (!markinginprogress)
+            transfer->sendMore();
         break;
     case Kind::DesignReceivedComplete:
         commandpending = false;
-        if (!uploading) {
-            qCDebug(lcLink) << "DESIGNRECDCOMPLETE with no design being sent ignored";
-        } else if (!designremainder.isEmpty()) {
-            failTransfer(tr("The machine confirmed the design before its last piece was sent."));
-        } else {
-            uploading = false;
-            heldDesign.confirm(designbytes);
-            emit DisplayProgress(0, false, tr("Sending Design to Machine"));
+        if (transfer->confirm()) {
             if (!firstuse)
                 emit DesignSentSuccessful();
             firstuse = false;
         }
         break;
     case Kind::MarkingComplete:
-        if (markingwatch->isActive() && markingclock.isValid())
-            longestrunms = qMax(longestrunms, markingclock.elapsed());
-        markingwatch->stop();
+        markingwatch->runCompleted();
         markingcount = event.number;
         markinginprogress = false;
         // The machine takes no command for a moment after a run; the run

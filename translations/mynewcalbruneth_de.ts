@@ -257,6 +257,25 @@ Das aktuelle Design bleibt geöffnet.</translation>
     </message>
 </context>
 <context>
+    <name>DesignTransfer</name>
+    <message>
+        <source>Sending Design to Machine</source>
+        <translation>Design wird an die Maschine gesendet</translation>
+    </message>
+    <message>
+        <source>A piece of the design could not be sent to the machine.</source>
+        <translation>Ein Teilstück des Designs konnte nicht an die Maschine gesendet werden.</translation>
+    </message>
+    <message>
+        <source>The machine confirmed the design before its last piece was sent.</source>
+        <translation>Die Maschine bestätigte das Design, bevor sein letztes Teilstück gesendet war.</translation>
+    </message>
+    <message>
+        <source>The machine kept asking to repeat the design request; given up.</source>
+        <translation>Die Maschine verlangte immer wieder, die Designanfrage zu wiederholen; abgebrochen.</translation>
+    </message>
+</context>
+<context>
     <name>Dialog</name>
     <message>
         <source>Design Functions</source>
@@ -455,6 +474,25 @@ Bitte öffnen Sie das Design im Offline-Modus und korrigieren Sie es.</translati
     <message>
         <source>Serial port %1 skipped: %2</source>
         <translation>Serielle Schnittstelle %1 übersprungen: %2</translation>
+    </message>
+</context>
+<context>
+    <name>MachineLink</name>
+    <message>
+        <source>The serial link to the machine was lost: %1</source>
+        <translation>Die serielle Verbindung zur Maschine ging verloren: %1</translation>
+    </message>
+    <message>
+        <source>A command could not be written to the serial port.</source>
+        <translation>Ein Befehl konnte nicht an die serielle Schnittstelle geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The machine did not answer within %1 s; the link to it is closed.</source>
+        <translation>Die Maschine hat nicht innerhalb von %1 s geantwortet; die Verbindung zu ihr wurde getrennt.</translation>
+    </message>
+    <message>
+        <source>The machine stopped taking the bytes sent to it for %1 s; the link to it is closed.</source>
+        <translation>Die Maschine hat %1 s lang keine der gesendeten Bytes angenommen; die Verbindung zu ihr wurde getrennt.</translation>
     </message>
 </context>
 <context>
@@ -702,28 +740,8 @@ Stattdessen wurde ein neues Design geöffnet.</translation>
         <translation>Die Verbindung zur Maschine ging während einer Übertragung verloren.</translation>
     </message>
     <message>
-        <source>The serial link to the machine was lost: %1</source>
-        <translation>Die serielle Verbindung zur Maschine ging verloren: %1</translation>
-    </message>
-    <message>
-        <source>A command could not be written to the serial port.</source>
-        <translation>Ein Befehl konnte nicht an die serielle Schnittstelle geschrieben werden.</translation>
-    </message>
-    <message>
         <source>The machine stopped answering during a transfer.</source>
         <translation>Die Maschine hat während einer Übertragung aufgehört zu antworten.</translation>
-    </message>
-    <message>
-        <source>The machine did not answer within %1 s; the link to it is closed.</source>
-        <translation>Die Maschine hat nicht innerhalb von %1 s geantwortet; die Verbindung zu ihr wurde getrennt.</translation>
-    </message>
-    <message>
-        <source>Sending Design to Machine</source>
-        <translation>Design wird an die Maschine gesendet</translation>
-    </message>
-    <message>
-        <source>A piece of the design could not be sent to the machine.</source>
-        <translation>Ein Teilstück des Designs konnte nicht an die Maschine gesendet werden.</translation>
     </message>
     <message>
         <source>The machine&apos;s settings arrived incomplete (%1 bytes) and were not applied.</source>
@@ -734,36 +752,8 @@ Stattdessen wurde ein neues Design geöffnet.</translation>
         <translation>Design wird abgerufen.</translation>
     </message>
     <message>
-        <source>The machine kept asking to repeat the design request; given up.</source>
-        <translation>Die Maschine verlangte immer wieder, die Designanfrage zu wiederholen; abgebrochen.</translation>
-    </message>
-    <message>
-        <source>The machine confirmed the design before its last piece was sent.</source>
-        <translation>Die Maschine bestätigte das Design, bevor sein letztes Teilstück gesendet war.</translation>
-    </message>
-    <message>
         <source>Getting Log in Progress.</source>
         <translation>Protokoll wird abgerufen.</translation>
-    </message>
-    <message>
-        <source>The Wi-Fi module could not be reached.</source>
-        <translation>Das WLAN-Modul war nicht erreichbar.</translation>
-    </message>
-    <message>
-        <source>The request could not be sent to the Wi-Fi module.</source>
-        <translation>Die Anfrage konnte nicht an das WLAN-Modul gesendet werden.</translation>
-    </message>
-    <message>
-        <source>The Wi-Fi module did not answer in time.</source>
-        <translation>Das WLAN-Modul hat nicht rechtzeitig geantwortet.</translation>
-    </message>
-    <message>
-        <source>The Wi-Fi module&apos;s answer is too long.</source>
-        <translation>Die Antwort des WLAN-Moduls ist zu lang.</translation>
-    </message>
-    <message>
-        <source>The Wi-Fi module&apos;s answer could not be read.</source>
-        <translation>Die Antwort des WLAN-Moduls konnte nicht gelesen werden.</translation>
     </message>
     <message>
         <source>The machine did not answer a piece of the design in time.</source>
@@ -772,10 +762,6 @@ Stattdessen wurde ein neues Design geöffnet.</translation>
     <message>
         <source>The machine reports a marking window of %1 x %2 mm, in which nothing can be marked (its settings may have been erased). Its settings were not taken: this computer keeps the marking window of %3 x %4 mm. Open Machine Properties to send a marking window to the machine.</source>
         <translation>Die Maschine meldet ein Markierfenster von %1 x %2 mm, in dem nichts markiert werden kann (ihre Einstellungen wurden möglicherweise gelöscht). Ihre Einstellungen wurden nicht übernommen: Dieser Computer behält das Markierfenster von %3 x %4 mm. Öffnen Sie die Maschineneigenschaften, um der Maschine ein Markierfenster zu senden.</translation>
-    </message>
-    <message>
-        <source>The machine stopped taking the bytes sent to it for %1 s; the link to it is closed.</source>
-        <translation>Die Maschine hat %1 s lang keine der gesendeten Bytes angenommen; die Verbindung zu ihr wurde getrennt.</translation>
     </message>
 </context>
 <context>
@@ -1002,6 +988,29 @@ Stattdessen wurde ein neues Design geöffnet.</translation>
     <message>
         <source>A design name cannot hold / \ : * ? &quot; &lt; &gt; | or control characters, start with a dot, or be a device name such as CON or COM1.</source>
         <translation>Ein Designname darf weder / \ : * ? &quot; &lt; &gt; | noch Steuerzeichen enthalten, nicht mit einem Punkt beginnen und kein Gerätename wie CON oder COM1 sein.</translation>
+    </message>
+</context>
+<context>
+    <name>WifiModuleChannel</name>
+    <message>
+        <source>The Wi-Fi module could not be reached.</source>
+        <translation>Das WLAN-Modul war nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>The request could not be sent to the Wi-Fi module.</source>
+        <translation>Die Anfrage konnte nicht an das WLAN-Modul gesendet werden.</translation>
+    </message>
+    <message>
+        <source>The Wi-Fi module did not answer in time.</source>
+        <translation>Das WLAN-Modul hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
+        <source>The Wi-Fi module&apos;s answer is too long.</source>
+        <translation>Die Antwort des WLAN-Moduls ist zu lang.</translation>
+    </message>
+    <message>
+        <source>The Wi-Fi module&apos;s answer could not be read.</source>
+        <translation>Die Antwort des WLAN-Moduls konnte nicht gelesen werden.</translation>
     </message>
 </context>
 <context>

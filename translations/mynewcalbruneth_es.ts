@@ -257,6 +257,25 @@ El diseño actual sigue abierto.</translation>
     </message>
 </context>
 <context>
+    <name>DesignTransfer</name>
+    <message>
+        <source>Sending Design to Machine</source>
+        <translation>Enviando el diseño a la máquina</translation>
+    </message>
+    <message>
+        <source>A piece of the design could not be sent to the machine.</source>
+        <translation>No se pudo enviar una parte del diseño a la máquina.</translation>
+    </message>
+    <message>
+        <source>The machine confirmed the design before its last piece was sent.</source>
+        <translation>La máquina confirmó el diseño antes de que se enviara su última parte.</translation>
+    </message>
+    <message>
+        <source>The machine kept asking to repeat the design request; given up.</source>
+        <translation>La máquina pidió repetir la solicitud del diseño una y otra vez; se abandonó.</translation>
+    </message>
+</context>
+<context>
     <name>Dialog</name>
     <message>
         <source>Design Functions</source>
@@ -455,6 +474,25 @@ Abra el diseño en modo sin conexión y corrija el diseño.</translation>
     <message>
         <source>Serial port %1 skipped: %2</source>
         <translation>Puerto serie %1 omitido: %2</translation>
+    </message>
+</context>
+<context>
+    <name>MachineLink</name>
+    <message>
+        <source>The serial link to the machine was lost: %1</source>
+        <translation>Se perdió la conexión serie con la máquina: %1</translation>
+    </message>
+    <message>
+        <source>A command could not be written to the serial port.</source>
+        <translation>No se pudo escribir una orden en el puerto serie.</translation>
+    </message>
+    <message>
+        <source>The machine did not answer within %1 s; the link to it is closed.</source>
+        <translation>La máquina no respondió en %1 segundos; se ha cerrado la conexión con ella.</translation>
+    </message>
+    <message>
+        <source>The machine stopped taking the bytes sent to it for %1 s; the link to it is closed.</source>
+        <translation>La máquina dejó de aceptar los bytes enviados durante %1 segundos; se ha cerrado la conexión con ella.</translation>
     </message>
 </context>
 <context>
@@ -702,28 +740,8 @@ Se abrió un diseño nuevo en su lugar.</translation>
         <translation>Se perdió la conexión con la máquina durante una transferencia.</translation>
     </message>
     <message>
-        <source>The serial link to the machine was lost: %1</source>
-        <translation>Se perdió la conexión serie con la máquina: %1</translation>
-    </message>
-    <message>
-        <source>A command could not be written to the serial port.</source>
-        <translation>No se pudo escribir una orden en el puerto serie.</translation>
-    </message>
-    <message>
         <source>The machine stopped answering during a transfer.</source>
         <translation>La máquina dejó de responder durante una transferencia.</translation>
-    </message>
-    <message>
-        <source>The machine did not answer within %1 s; the link to it is closed.</source>
-        <translation>La máquina no respondió en %1 segundos; se ha cerrado la conexión con ella.</translation>
-    </message>
-    <message>
-        <source>Sending Design to Machine</source>
-        <translation>Enviando el diseño a la máquina</translation>
-    </message>
-    <message>
-        <source>A piece of the design could not be sent to the machine.</source>
-        <translation>No se pudo enviar una parte del diseño a la máquina.</translation>
     </message>
     <message>
         <source>The machine&apos;s settings arrived incomplete (%1 bytes) and were not applied.</source>
@@ -734,36 +752,8 @@ Se abrió un diseño nuevo en su lugar.</translation>
         <translation>Obteniendo el diseño.</translation>
     </message>
     <message>
-        <source>The machine kept asking to repeat the design request; given up.</source>
-        <translation>La máquina pidió repetir la solicitud del diseño una y otra vez; se abandonó.</translation>
-    </message>
-    <message>
-        <source>The machine confirmed the design before its last piece was sent.</source>
-        <translation>La máquina confirmó el diseño antes de que se enviara su última parte.</translation>
-    </message>
-    <message>
         <source>Getting Log in Progress.</source>
         <translation>Obteniendo el registro.</translation>
-    </message>
-    <message>
-        <source>The Wi-Fi module could not be reached.</source>
-        <translation>No se pudo llegar al módulo wifi.</translation>
-    </message>
-    <message>
-        <source>The request could not be sent to the Wi-Fi module.</source>
-        <translation>No se pudo enviar la solicitud al módulo wifi.</translation>
-    </message>
-    <message>
-        <source>The Wi-Fi module did not answer in time.</source>
-        <translation>El módulo wifi no respondió a tiempo.</translation>
-    </message>
-    <message>
-        <source>The Wi-Fi module&apos;s answer is too long.</source>
-        <translation>La respuesta del módulo wifi es demasiado larga.</translation>
-    </message>
-    <message>
-        <source>The Wi-Fi module&apos;s answer could not be read.</source>
-        <translation>No se pudo leer la respuesta del módulo wifi.</translation>
     </message>
     <message>
         <source>The machine did not answer a piece of the design in time.</source>
@@ -772,10 +762,6 @@ Se abrió un diseño nuevo en su lugar.</translation>
     <message>
         <source>The machine reports a marking window of %1 x %2 mm, in which nothing can be marked (its settings may have been erased). Its settings were not taken: this computer keeps the marking window of %3 x %4 mm. Open Machine Properties to send a marking window to the machine.</source>
         <translation>La máquina indica una ventana de marcado de %1 x %2 mm, en la que no se puede marcar nada (puede que sus ajustes se hayan borrado). Sus ajustes no se han aceptado: este equipo conserva la ventana de marcado de %3 x %4 mm. Abra Propiedades de la máquina para enviar una ventana de marcado a la máquina.</translation>
-    </message>
-    <message>
-        <source>The machine stopped taking the bytes sent to it for %1 s; the link to it is closed.</source>
-        <translation>La máquina dejó de aceptar los bytes enviados durante %1 segundos; se ha cerrado la conexión con ella.</translation>
     </message>
 </context>
 <context>
@@ -1002,6 +988,29 @@ Se abrió un diseño nuevo en su lugar.</translation>
     <message>
         <source>A design name cannot hold / \ : * ? &quot; &lt; &gt; | or control characters, start with a dot, or be a device name such as CON or COM1.</source>
         <translation>Un nombre de diseño no puede contener / \ : * ? &quot; &lt; &gt; | ni caracteres de control, empezar por un punto ni ser un nombre de dispositivo como CON o COM1.</translation>
+    </message>
+</context>
+<context>
+    <name>WifiModuleChannel</name>
+    <message>
+        <source>The Wi-Fi module could not be reached.</source>
+        <translation>No se pudo llegar al módulo wifi.</translation>
+    </message>
+    <message>
+        <source>The request could not be sent to the Wi-Fi module.</source>
+        <translation>No se pudo enviar la solicitud al módulo wifi.</translation>
+    </message>
+    <message>
+        <source>The Wi-Fi module did not answer in time.</source>
+        <translation>El módulo wifi no respondió a tiempo.</translation>
+    </message>
+    <message>
+        <source>The Wi-Fi module&apos;s answer is too long.</source>
+        <translation>La respuesta del módulo wifi es demasiado larga.</translation>
+    </message>
+    <message>
+        <source>The Wi-Fi module&apos;s answer could not be read.</source>
+        <translation>No se pudo leer la respuesta del módulo wifi.</translation>
     </message>
 </context>
 <context>

@@ -257,6 +257,25 @@ Le dessin actuel reste ouvert.</translation>
     </message>
 </context>
 <context>
+    <name>DesignTransfer</name>
+    <message>
+        <source>Sending Design to Machine</source>
+        <translation>Envoi du dessin à la machine</translation>
+    </message>
+    <message>
+        <source>A piece of the design could not be sent to the machine.</source>
+        <translation>Une partie du dessin n&apos;a pas pu être envoyée à la machine.</translation>
+    </message>
+    <message>
+        <source>The machine confirmed the design before its last piece was sent.</source>
+        <translation>La machine a confirmé le dessin avant l&apos;envoi de sa dernière partie.</translation>
+    </message>
+    <message>
+        <source>The machine kept asking to repeat the design request; given up.</source>
+        <translation>La machine demandait sans cesse de répéter la demande du dessin ; abandon.</translation>
+    </message>
+</context>
+<context>
     <name>Dialog</name>
     <message>
         <source>Design Functions</source>
@@ -455,6 +474,25 @@ Ouvrez le dessin en mode hors ligne et corrigez-le.</translation>
     <message>
         <source>Serial port %1 skipped: %2</source>
         <translation>Port série %1 ignoré : %2</translation>
+    </message>
+</context>
+<context>
+    <name>MachineLink</name>
+    <message>
+        <source>The serial link to the machine was lost: %1</source>
+        <translation>La liaison série avec la machine a été perdue : %1</translation>
+    </message>
+    <message>
+        <source>A command could not be written to the serial port.</source>
+        <translation>Une commande n&apos;a pas pu être écrite sur le port série.</translation>
+    </message>
+    <message>
+        <source>The machine did not answer within %1 s; the link to it is closed.</source>
+        <translation>La machine n&apos;a pas répondu en %1 s ; la liaison avec elle est fermée.</translation>
+    </message>
+    <message>
+        <source>The machine stopped taking the bytes sent to it for %1 s; the link to it is closed.</source>
+        <translation>La machine n&apos;a plus accepté les octets envoyés pendant %1 s ; la liaison avec elle est fermée.</translation>
     </message>
 </context>
 <context>
@@ -702,28 +740,8 @@ Un nouveau dessin a été ouvert à la place.</translation>
         <translation>La liaison avec la machine a été perdue pendant un transfert.</translation>
     </message>
     <message>
-        <source>The serial link to the machine was lost: %1</source>
-        <translation>La liaison série avec la machine a été perdue : %1</translation>
-    </message>
-    <message>
-        <source>A command could not be written to the serial port.</source>
-        <translation>Une commande n&apos;a pas pu être écrite sur le port série.</translation>
-    </message>
-    <message>
         <source>The machine stopped answering during a transfer.</source>
         <translation>La machine a cessé de répondre pendant un transfert.</translation>
-    </message>
-    <message>
-        <source>The machine did not answer within %1 s; the link to it is closed.</source>
-        <translation>La machine n&apos;a pas répondu en %1 s ; la liaison avec elle est fermée.</translation>
-    </message>
-    <message>
-        <source>Sending Design to Machine</source>
-        <translation>Envoi du dessin à la machine</translation>
-    </message>
-    <message>
-        <source>A piece of the design could not be sent to the machine.</source>
-        <translation>Une partie du dessin n&apos;a pas pu être envoyée à la machine.</translation>
     </message>
     <message>
         <source>The machine&apos;s settings arrived incomplete (%1 bytes) and were not applied.</source>
@@ -734,36 +752,8 @@ Un nouveau dessin a été ouvert à la place.</translation>
         <translation>Réception du dessin en cours.</translation>
     </message>
     <message>
-        <source>The machine kept asking to repeat the design request; given up.</source>
-        <translation>La machine demandait sans cesse de répéter la demande du dessin ; abandon.</translation>
-    </message>
-    <message>
-        <source>The machine confirmed the design before its last piece was sent.</source>
-        <translation>La machine a confirmé le dessin avant l&apos;envoi de sa dernière partie.</translation>
-    </message>
-    <message>
         <source>Getting Log in Progress.</source>
         <translation>Réception du journal en cours.</translation>
-    </message>
-    <message>
-        <source>The Wi-Fi module could not be reached.</source>
-        <translation>Le module wifi est injoignable.</translation>
-    </message>
-    <message>
-        <source>The request could not be sent to the Wi-Fi module.</source>
-        <translation>La demande n&apos;a pas pu être envoyée au module wifi.</translation>
-    </message>
-    <message>
-        <source>The Wi-Fi module did not answer in time.</source>
-        <translation>Le module wifi n&apos;a pas répondu à temps.</translation>
-    </message>
-    <message>
-        <source>The Wi-Fi module&apos;s answer is too long.</source>
-        <translation>La réponse du module wifi est trop longue.</translation>
-    </message>
-    <message>
-        <source>The Wi-Fi module&apos;s answer could not be read.</source>
-        <translation>La réponse du module wifi n&apos;a pas pu être lue.</translation>
     </message>
     <message>
         <source>The machine did not answer a piece of the design in time.</source>
@@ -772,10 +762,6 @@ Un nouveau dessin a été ouvert à la place.</translation>
     <message>
         <source>The machine reports a marking window of %1 x %2 mm, in which nothing can be marked (its settings may have been erased). Its settings were not taken: this computer keeps the marking window of %3 x %4 mm. Open Machine Properties to send a marking window to the machine.</source>
         <translation>La machine indique une fenêtre de marquage de %1 x %2 mm, dans laquelle rien ne peut être marqué (ses réglages ont peut-être été effacés). Ses réglages n&apos;ont pas été repris : cet ordinateur garde la fenêtre de marquage de %3 x %4 mm. Ouvrez Propriétés de la machine pour envoyer une fenêtre de marquage à la machine.</translation>
-    </message>
-    <message>
-        <source>The machine stopped taking the bytes sent to it for %1 s; the link to it is closed.</source>
-        <translation>La machine n&apos;a plus accepté les octets envoyés pendant %1 s ; la liaison avec elle est fermée.</translation>
     </message>
 </context>
 <context>
@@ -1002,6 +988,29 @@ Un nouveau dessin a été ouvert à la place.</translation>
     <message>
         <source>A design name cannot hold / \ : * ? &quot; &lt; &gt; | or control characters, start with a dot, or be a device name such as CON or COM1.</source>
         <translation>Un nom de dessin ne peut contenir ni / \ : * ? &quot; &lt; &gt; | ni caractères de contrôle, ni commencer par un point, ni être un nom de périphérique comme CON ou COM1.</translation>
+    </message>
+</context>
+<context>
+    <name>WifiModuleChannel</name>
+    <message>
+        <source>The Wi-Fi module could not be reached.</source>
+        <translation>Le module wifi est injoignable.</translation>
+    </message>
+    <message>
+        <source>The request could not be sent to the Wi-Fi module.</source>
+        <translation>La demande n&apos;a pas pu être envoyée au module wifi.</translation>
+    </message>
+    <message>
+        <source>The Wi-Fi module did not answer in time.</source>
+        <translation>Le module wifi n&apos;a pas répondu à temps.</translation>
+    </message>
+    <message>
+        <source>The Wi-Fi module&apos;s answer is too long.</source>
+        <translation>La réponse du module wifi est trop longue.</translation>
+    </message>
+    <message>
+        <source>The Wi-Fi module&apos;s answer could not be read.</source>
+        <translation>La réponse du module wifi n&apos;a pas pu être lue.</translation>
     </message>
 </context>
 <context>

@@ -255,6 +255,25 @@ The current design stays open.</source>
     </message>
 </context>
 <context>
+    <name>DesignTransfer</name>
+    <message>
+        <source>Sending Design to Machine</source>
+        <translation>डिज़ाइन मशीन को भेजा जा रहा है</translation>
+    </message>
+    <message>
+        <source>A piece of the design could not be sent to the machine.</source>
+        <translation>डिज़ाइन का एक भाग मशीन को नहीं भेजा जा सका।</translation>
+    </message>
+    <message>
+        <source>The machine confirmed the design before its last piece was sent.</source>
+        <translation>मशीन ने अंतिम भाग भेजे जाने से पहले ही डिज़ाइन की पुष्टि कर दी।</translation>
+    </message>
+    <message>
+        <source>The machine kept asking to repeat the design request; given up.</source>
+        <translation>मशीन बार-बार डिज़ाइन अनुरोध दोहराने को कहती रही; प्रयास छोड़ दिया गया।</translation>
+    </message>
+</context>
+<context>
     <name>Dialog</name>
     <message>
         <source>Design Functions</source>
@@ -449,6 +468,25 @@ Please open the design in Offline mode and correct it.</source>
     <message>
         <source>Serial port %1 skipped: %2</source>
         <translation>सीरियल पोर्ट %1 छोड़ा गया: %2</translation>
+    </message>
+</context>
+<context>
+    <name>MachineLink</name>
+    <message>
+        <source>The serial link to the machine was lost: %1</source>
+        <translation>मशीन से सीरियल संपर्क टूट गया: %1</translation>
+    </message>
+    <message>
+        <source>A command could not be written to the serial port.</source>
+        <translation>सीरियल पोर्ट पर आदेश नहीं लिखा जा सका।</translation>
+    </message>
+    <message>
+        <source>The machine did not answer within %1 s; the link to it is closed.</source>
+        <translation>मशीन ने %1 सेकंड में उत्तर नहीं दिया; उससे कनेक्शन बंद कर दिया गया है।</translation>
+    </message>
+    <message>
+        <source>The machine stopped taking the bytes sent to it for %1 s; the link to it is closed.</source>
+        <translation>मशीन ने %1 सेकंड तक भेजे गए बाइट नहीं लिए; उससे कनेक्शन बंद कर दिया गया है।</translation>
     </message>
 </context>
 <context>
@@ -694,28 +732,8 @@ Opened a New Design Instead.</source>
         <translation>स्थानांतरण के दौरान मशीन से संपर्क टूट गया।</translation>
     </message>
     <message>
-        <source>The serial link to the machine was lost: %1</source>
-        <translation>मशीन से सीरियल संपर्क टूट गया: %1</translation>
-    </message>
-    <message>
-        <source>A command could not be written to the serial port.</source>
-        <translation>सीरियल पोर्ट पर आदेश नहीं लिखा जा सका।</translation>
-    </message>
-    <message>
         <source>The machine stopped answering during a transfer.</source>
         <translation>स्थानांतरण के दौरान मशीन ने उत्तर देना बंद कर दिया।</translation>
-    </message>
-    <message>
-        <source>The machine did not answer within %1 s; the link to it is closed.</source>
-        <translation>मशीन ने %1 सेकंड में उत्तर नहीं दिया; उससे कनेक्शन बंद कर दिया गया है।</translation>
-    </message>
-    <message>
-        <source>Sending Design to Machine</source>
-        <translation>डिज़ाइन मशीन को भेजा जा रहा है</translation>
-    </message>
-    <message>
-        <source>A piece of the design could not be sent to the machine.</source>
-        <translation>डिज़ाइन का एक भाग मशीन को नहीं भेजा जा सका।</translation>
     </message>
     <message>
         <source>The machine&apos;s settings arrived incomplete (%1 bytes) and were not applied.</source>
@@ -726,36 +744,8 @@ Opened a New Design Instead.</source>
         <translation>डिज़ाइन प्राप्त किया जा रहा है।</translation>
     </message>
     <message>
-        <source>The machine kept asking to repeat the design request; given up.</source>
-        <translation>मशीन बार-बार डिज़ाइन अनुरोध दोहराने को कहती रही; प्रयास छोड़ दिया गया।</translation>
-    </message>
-    <message>
-        <source>The machine confirmed the design before its last piece was sent.</source>
-        <translation>मशीन ने अंतिम भाग भेजे जाने से पहले ही डिज़ाइन की पुष्टि कर दी।</translation>
-    </message>
-    <message>
         <source>Getting Log in Progress.</source>
         <translation>लॉग प्राप्त किया जा रहा है।</translation>
-    </message>
-    <message>
-        <source>The Wi-Fi module could not be reached.</source>
-        <translation>वाई-फ़ाई मॉड्यूल तक नहीं पहुँचा जा सका।</translation>
-    </message>
-    <message>
-        <source>The request could not be sent to the Wi-Fi module.</source>
-        <translation>अनुरोध वाई-फ़ाई मॉड्यूल को नहीं भेजा जा सका।</translation>
-    </message>
-    <message>
-        <source>The Wi-Fi module did not answer in time.</source>
-        <translation>वाई-फ़ाई मॉड्यूल ने समय पर उत्तर नहीं दिया।</translation>
-    </message>
-    <message>
-        <source>The Wi-Fi module&apos;s answer is too long.</source>
-        <translation>वाई-फ़ाई मॉड्यूल का उत्तर बहुत लंबा है।</translation>
-    </message>
-    <message>
-        <source>The Wi-Fi module&apos;s answer could not be read.</source>
-        <translation>वाई-फ़ाई मॉड्यूल का उत्तर पढ़ा नहीं जा सका।</translation>
     </message>
     <message>
         <source>The machine did not answer a piece of the design in time.</source>
@@ -764,10 +754,6 @@ Opened a New Design Instead.</source>
     <message>
         <source>The machine reports a marking window of %1 x %2 mm, in which nothing can be marked (its settings may have been erased). Its settings were not taken: this computer keeps the marking window of %3 x %4 mm. Open Machine Properties to send a marking window to the machine.</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The machine stopped taking the bytes sent to it for %1 s; the link to it is closed.</source>
-        <translation>मशीन ने %1 सेकंड तक भेजे गए बाइट नहीं लिए; उससे कनेक्शन बंद कर दिया गया है।</translation>
     </message>
 </context>
 <context>
@@ -994,6 +980,29 @@ Opened a New Design Instead.</source>
     <message>
         <source>A design name cannot hold / \ : * ? &quot; &lt; &gt; | or control characters, start with a dot, or be a device name such as CON or COM1.</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WifiModuleChannel</name>
+    <message>
+        <source>The Wi-Fi module could not be reached.</source>
+        <translation>वाई-फ़ाई मॉड्यूल तक नहीं पहुँचा जा सका।</translation>
+    </message>
+    <message>
+        <source>The request could not be sent to the Wi-Fi module.</source>
+        <translation>अनुरोध वाई-फ़ाई मॉड्यूल को नहीं भेजा जा सका।</translation>
+    </message>
+    <message>
+        <source>The Wi-Fi module did not answer in time.</source>
+        <translation>वाई-फ़ाई मॉड्यूल ने समय पर उत्तर नहीं दिया।</translation>
+    </message>
+    <message>
+        <source>The Wi-Fi module&apos;s answer is too long.</source>
+        <translation>वाई-फ़ाई मॉड्यूल का उत्तर बहुत लंबा है।</translation>
+    </message>
+    <message>
+        <source>The Wi-Fi module&apos;s answer could not be read.</source>
+        <translation>वाई-फ़ाई मॉड्यूल का उत्तर पढ़ा नहीं जा सका।</translation>
     </message>
 </context>
 <context>

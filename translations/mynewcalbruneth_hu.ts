@@ -255,6 +255,25 @@ The current design stays open.</source>
     </message>
 </context>
 <context>
+    <name>DesignTransfer</name>
+    <message>
+        <source>Sending Design to Machine</source>
+        <translation>Terv küldése a gépnek</translation>
+    </message>
+    <message>
+        <source>A piece of the design could not be sent to the machine.</source>
+        <translation>A terv egy részét nem sikerült elküldeni a gépnek.</translation>
+    </message>
+    <message>
+        <source>The machine confirmed the design before its last piece was sent.</source>
+        <translation>A gép visszaigazolta a tervet, mielőtt az utolsó része elküldésre került.</translation>
+    </message>
+    <message>
+        <source>The machine kept asking to repeat the design request; given up.</source>
+        <translation>A gép újra meg újra a tervkérés megismétlését kérte; feladva.</translation>
+    </message>
+</context>
+<context>
     <name>Dialog</name>
     <message>
         <source>Design Functions</source>
@@ -449,6 +468,25 @@ Please open the design in Offline mode and correct it.</source>
     <message>
         <source>Serial port %1 skipped: %2</source>
         <translation>A(z) %1 soros port kihagyva: %2</translation>
+    </message>
+</context>
+<context>
+    <name>MachineLink</name>
+    <message>
+        <source>The serial link to the machine was lost: %1</source>
+        <translation>A soros kapcsolat a géppel megszakadt: %1</translation>
+    </message>
+    <message>
+        <source>A command could not be written to the serial port.</source>
+        <translation>Egy parancsot nem sikerült a soros portra írni.</translation>
+    </message>
+    <message>
+        <source>The machine did not answer within %1 s; the link to it is closed.</source>
+        <translation>A gép nem válaszolt %1 másodpercen belül; a kapcsolat vele megszakadt.</translation>
+    </message>
+    <message>
+        <source>The machine stopped taking the bytes sent to it for %1 s; the link to it is closed.</source>
+        <translation>A gép %1 másodpercig nem fogadta az elküldött bájtokat; a kapcsolat vele megszakadt.</translation>
     </message>
 </context>
 <context>
@@ -694,28 +732,8 @@ Opened a New Design Instead.</source>
         <translation>A kapcsolat a géppel megszakadt egy átvitel közben.</translation>
     </message>
     <message>
-        <source>The serial link to the machine was lost: %1</source>
-        <translation>A soros kapcsolat a géppel megszakadt: %1</translation>
-    </message>
-    <message>
-        <source>A command could not be written to the serial port.</source>
-        <translation>Egy parancsot nem sikerült a soros portra írni.</translation>
-    </message>
-    <message>
         <source>The machine stopped answering during a transfer.</source>
         <translation>A gép egy átvitel közben abbahagyta a válaszolást.</translation>
-    </message>
-    <message>
-        <source>The machine did not answer within %1 s; the link to it is closed.</source>
-        <translation>A gép nem válaszolt %1 másodpercen belül; a kapcsolat vele megszakadt.</translation>
-    </message>
-    <message>
-        <source>Sending Design to Machine</source>
-        <translation>Terv küldése a gépnek</translation>
-    </message>
-    <message>
-        <source>A piece of the design could not be sent to the machine.</source>
-        <translation>A terv egy részét nem sikerült elküldeni a gépnek.</translation>
     </message>
     <message>
         <source>The machine&apos;s settings arrived incomplete (%1 bytes) and were not applied.</source>
@@ -726,36 +744,8 @@ Opened a New Design Instead.</source>
         <translation>A terv lekérése folyamatban.</translation>
     </message>
     <message>
-        <source>The machine kept asking to repeat the design request; given up.</source>
-        <translation>A gép újra meg újra a tervkérés megismétlését kérte; feladva.</translation>
-    </message>
-    <message>
-        <source>The machine confirmed the design before its last piece was sent.</source>
-        <translation>A gép visszaigazolta a tervet, mielőtt az utolsó része elküldésre került.</translation>
-    </message>
-    <message>
         <source>Getting Log in Progress.</source>
         <translation>A napló lekérése folyamatban.</translation>
-    </message>
-    <message>
-        <source>The Wi-Fi module could not be reached.</source>
-        <translation>A wifimodul nem érhető el.</translation>
-    </message>
-    <message>
-        <source>The request could not be sent to the Wi-Fi module.</source>
-        <translation>A kérést nem sikerült elküldeni a wifimodulnak.</translation>
-    </message>
-    <message>
-        <source>The Wi-Fi module did not answer in time.</source>
-        <translation>A wifimodul nem válaszolt időben.</translation>
-    </message>
-    <message>
-        <source>The Wi-Fi module&apos;s answer is too long.</source>
-        <translation>A wifimodul válasza túl hosszú.</translation>
-    </message>
-    <message>
-        <source>The Wi-Fi module&apos;s answer could not be read.</source>
-        <translation>A wifimodul válaszát nem sikerült beolvasni.</translation>
     </message>
     <message>
         <source>The machine did not answer a piece of the design in time.</source>
@@ -764,10 +754,6 @@ Opened a New Design Instead.</source>
     <message>
         <source>The machine reports a marking window of %1 x %2 mm, in which nothing can be marked (its settings may have been erased). Its settings were not taken: this computer keeps the marking window of %3 x %4 mm. Open Machine Properties to send a marking window to the machine.</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The machine stopped taking the bytes sent to it for %1 s; the link to it is closed.</source>
-        <translation>A gép %1 másodpercig nem fogadta az elküldött bájtokat; a kapcsolat vele megszakadt.</translation>
     </message>
 </context>
 <context>
@@ -994,6 +980,29 @@ Opened a New Design Instead.</source>
     <message>
         <source>A design name cannot hold / \ : * ? &quot; &lt; &gt; | or control characters, start with a dot, or be a device name such as CON or COM1.</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WifiModuleChannel</name>
+    <message>
+        <source>The Wi-Fi module could not be reached.</source>
+        <translation>A wifimodul nem érhető el.</translation>
+    </message>
+    <message>
+        <source>The request could not be sent to the Wi-Fi module.</source>
+        <translation>A kérést nem sikerült elküldeni a wifimodulnak.</translation>
+    </message>
+    <message>
+        <source>The Wi-Fi module did not answer in time.</source>
+        <translation>A wifimodul nem válaszolt időben.</translation>
+    </message>
+    <message>
+        <source>The Wi-Fi module&apos;s answer is too long.</source>
+        <translation>A wifimodul válasza túl hosszú.</translation>
+    </message>
+    <message>
+        <source>The Wi-Fi module&apos;s answer could not be read.</source>
+        <translation>A wifimodul válaszát nem sikerült beolvasni.</translation>
     </message>
 </context>
 <context>

@@ -257,6 +257,25 @@ Il disegno corrente resta aperto.</translation>
     </message>
 </context>
 <context>
+    <name>DesignTransfer</name>
+    <message>
+        <source>Sending Design to Machine</source>
+        <translation>Invio del disegno alla macchina</translation>
+    </message>
+    <message>
+        <source>A piece of the design could not be sent to the machine.</source>
+        <translation>Non è stato possibile inviare una parte del disegno alla macchina.</translation>
+    </message>
+    <message>
+        <source>The machine confirmed the design before its last piece was sent.</source>
+        <translation>La macchina ha confermato il disegno prima che ne fosse inviata l&apos;ultima parte.</translation>
+    </message>
+    <message>
+        <source>The machine kept asking to repeat the design request; given up.</source>
+        <translation>La macchina continuava a chiedere di ripetere la richiesta del disegno; rinuncia.</translation>
+    </message>
+</context>
+<context>
     <name>Dialog</name>
     <message>
         <source>Design Functions</source>
@@ -455,6 +474,25 @@ Aprire il disegno in modalità non in linea e correggerlo.</translation>
     <message>
         <source>Serial port %1 skipped: %2</source>
         <translation>Porta seriale %1 saltata: %2</translation>
+    </message>
+</context>
+<context>
+    <name>MachineLink</name>
+    <message>
+        <source>The serial link to the machine was lost: %1</source>
+        <translation>Il collegamento seriale con la macchina si è interrotto: %1</translation>
+    </message>
+    <message>
+        <source>A command could not be written to the serial port.</source>
+        <translation>Non è stato possibile scrivere un comando sulla porta seriale.</translation>
+    </message>
+    <message>
+        <source>The machine did not answer within %1 s; the link to it is closed.</source>
+        <translation>La macchina non ha risposto entro %1 s; il collegamento con essa è stato chiuso.</translation>
+    </message>
+    <message>
+        <source>The machine stopped taking the bytes sent to it for %1 s; the link to it is closed.</source>
+        <translation>La macchina ha smesso di accettare i byte inviati per %1 s; il collegamento con essa è stato chiuso.</translation>
     </message>
 </context>
 <context>
@@ -702,28 +740,8 @@ Opened a New Design Instead.</source>
         <translation>Il collegamento con la macchina si è interrotto durante un trasferimento.</translation>
     </message>
     <message>
-        <source>The serial link to the machine was lost: %1</source>
-        <translation>Il collegamento seriale con la macchina si è interrotto: %1</translation>
-    </message>
-    <message>
-        <source>A command could not be written to the serial port.</source>
-        <translation>Non è stato possibile scrivere un comando sulla porta seriale.</translation>
-    </message>
-    <message>
         <source>The machine stopped answering during a transfer.</source>
         <translation>La macchina ha smesso di rispondere durante un trasferimento.</translation>
-    </message>
-    <message>
-        <source>The machine did not answer within %1 s; the link to it is closed.</source>
-        <translation>La macchina non ha risposto entro %1 s; il collegamento con essa è stato chiuso.</translation>
-    </message>
-    <message>
-        <source>Sending Design to Machine</source>
-        <translation>Invio del disegno alla macchina</translation>
-    </message>
-    <message>
-        <source>A piece of the design could not be sent to the machine.</source>
-        <translation>Non è stato possibile inviare una parte del disegno alla macchina.</translation>
     </message>
     <message>
         <source>The machine&apos;s settings arrived incomplete (%1 bytes) and were not applied.</source>
@@ -734,36 +752,8 @@ Opened a New Design Instead.</source>
         <translation>Ricezione del disegno in corso.</translation>
     </message>
     <message>
-        <source>The machine kept asking to repeat the design request; given up.</source>
-        <translation>La macchina continuava a chiedere di ripetere la richiesta del disegno; rinuncia.</translation>
-    </message>
-    <message>
-        <source>The machine confirmed the design before its last piece was sent.</source>
-        <translation>La macchina ha confermato il disegno prima che ne fosse inviata l&apos;ultima parte.</translation>
-    </message>
-    <message>
         <source>Getting Log in Progress.</source>
         <translation>Ricezione del registro in corso.</translation>
-    </message>
-    <message>
-        <source>The Wi-Fi module could not be reached.</source>
-        <translation>Il modulo wifi non è raggiungibile.</translation>
-    </message>
-    <message>
-        <source>The request could not be sent to the Wi-Fi module.</source>
-        <translation>Non è stato possibile inviare la richiesta al modulo wifi.</translation>
-    </message>
-    <message>
-        <source>The Wi-Fi module did not answer in time.</source>
-        <translation>Il modulo wifi non ha risposto in tempo.</translation>
-    </message>
-    <message>
-        <source>The Wi-Fi module&apos;s answer is too long.</source>
-        <translation>La risposta del modulo wifi è troppo lunga.</translation>
-    </message>
-    <message>
-        <source>The Wi-Fi module&apos;s answer could not be read.</source>
-        <translation>Non è stato possibile leggere la risposta del modulo wifi.</translation>
     </message>
     <message>
         <source>The machine did not answer a piece of the design in time.</source>
@@ -772,10 +762,6 @@ Opened a New Design Instead.</source>
     <message>
         <source>The machine reports a marking window of %1 x %2 mm, in which nothing can be marked (its settings may have been erased). Its settings were not taken: this computer keeps the marking window of %3 x %4 mm. Open Machine Properties to send a marking window to the machine.</source>
         <translation>La macchina indica una finestra di marcatura di %1 x %2 mm, in cui non si può marcare nulla (le sue impostazioni potrebbero essere state cancellate). Le sue impostazioni non sono state accettate: questo computer mantiene la finestra di marcatura di %3 x %4 mm. Aprire Proprietà macchina per inviare una finestra di marcatura alla macchina.</translation>
-    </message>
-    <message>
-        <source>The machine stopped taking the bytes sent to it for %1 s; the link to it is closed.</source>
-        <translation>La macchina ha smesso di accettare i byte inviati per %1 s; il collegamento con essa è stato chiuso.</translation>
     </message>
 </context>
 <context>
@@ -1002,6 +988,29 @@ Opened a New Design Instead.</source>
     <message>
         <source>A design name cannot hold / \ : * ? &quot; &lt; &gt; | or control characters, start with a dot, or be a device name such as CON or COM1.</source>
         <translation>Un nome di disegno non può contenere / \ : * ? &quot; &lt; &gt; | o caratteri di controllo, iniziare con un punto o essere un nome di dispositivo come CON o COM1.</translation>
+    </message>
+</context>
+<context>
+    <name>WifiModuleChannel</name>
+    <message>
+        <source>The Wi-Fi module could not be reached.</source>
+        <translation>Il modulo wifi non è raggiungibile.</translation>
+    </message>
+    <message>
+        <source>The request could not be sent to the Wi-Fi module.</source>
+        <translation>Non è stato possibile inviare la richiesta al modulo wifi.</translation>
+    </message>
+    <message>
+        <source>The Wi-Fi module did not answer in time.</source>
+        <translation>Il modulo wifi non ha risposto in tempo.</translation>
+    </message>
+    <message>
+        <source>The Wi-Fi module&apos;s answer is too long.</source>
+        <translation>La risposta del modulo wifi è troppo lunga.</translation>
+    </message>
+    <message>
+        <source>The Wi-Fi module&apos;s answer could not be read.</source>
+        <translation>Non è stato possibile leggere la risposta del modulo wifi.</translation>
     </message>
 </context>
 <context>

@@ -257,6 +257,25 @@ The current design stays open.</source>
     </message>
 </context>
 <context>
+    <name>DesignTransfer</name>
+    <message>
+        <source>Sending Design to Machine</source>
+        <translation>デザインを機械に送信中</translation>
+    </message>
+    <message>
+        <source>A piece of the design could not be sent to the machine.</source>
+        <translation>デザインの一部を機械に送信できませんでした。</translation>
+    </message>
+    <message>
+        <source>The machine confirmed the design before its last piece was sent.</source>
+        <translation>最後の部分を送信する前に機械がデザインを確認しました。</translation>
+    </message>
+    <message>
+        <source>The machine kept asking to repeat the design request; given up.</source>
+        <translation>機械がデザイン要求の繰り返しを求め続けたため、中止しました。</translation>
+    </message>
+</context>
+<context>
     <name>Dialog</name>
     <message>
         <source>Design Functions</source>
@@ -455,6 +474,25 @@ Please open the design in Offline mode and correct it.</source>
     <message>
         <source>Serial port %1 skipped: %2</source>
         <translation>シリアルポート %1 をスキップしました: %2</translation>
+    </message>
+</context>
+<context>
+    <name>MachineLink</name>
+    <message>
+        <source>The serial link to the machine was lost: %1</source>
+        <translation>機械とのシリアル接続が切れました: %1</translation>
+    </message>
+    <message>
+        <source>A command could not be written to the serial port.</source>
+        <translation>コマンドをシリアルポートに書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>The machine did not answer within %1 s; the link to it is closed.</source>
+        <translation>機械が %1 秒以内に応答しませんでした。機械との接続を閉じました。</translation>
+    </message>
+    <message>
+        <source>The machine stopped taking the bytes sent to it for %1 s; the link to it is closed.</source>
+        <translation>機械が %1 秒間、送信したバイトを受け取りませんでした。機械との接続を閉じました。</translation>
     </message>
 </context>
 <context>
@@ -702,28 +740,8 @@ Opened a New Design Instead.</source>
         <translation>転送中に機械との接続が切れました。</translation>
     </message>
     <message>
-        <source>The serial link to the machine was lost: %1</source>
-        <translation>機械とのシリアル接続が切れました: %1</translation>
-    </message>
-    <message>
-        <source>A command could not be written to the serial port.</source>
-        <translation>コマンドをシリアルポートに書き込めませんでした。</translation>
-    </message>
-    <message>
         <source>The machine stopped answering during a transfer.</source>
         <translation>転送中に機械が応答しなくなりました。</translation>
-    </message>
-    <message>
-        <source>The machine did not answer within %1 s; the link to it is closed.</source>
-        <translation>機械が %1 秒以内に応答しませんでした。機械との接続を閉じました。</translation>
-    </message>
-    <message>
-        <source>Sending Design to Machine</source>
-        <translation>デザインを機械に送信中</translation>
-    </message>
-    <message>
-        <source>A piece of the design could not be sent to the machine.</source>
-        <translation>デザインの一部を機械に送信できませんでした。</translation>
     </message>
     <message>
         <source>The machine&apos;s settings arrived incomplete (%1 bytes) and were not applied.</source>
@@ -734,36 +752,8 @@ Opened a New Design Instead.</source>
         <translation>デザインを取得中。</translation>
     </message>
     <message>
-        <source>The machine kept asking to repeat the design request; given up.</source>
-        <translation>機械がデザイン要求の繰り返しを求め続けたため、中止しました。</translation>
-    </message>
-    <message>
-        <source>The machine confirmed the design before its last piece was sent.</source>
-        <translation>最後の部分を送信する前に機械がデザインを確認しました。</translation>
-    </message>
-    <message>
         <source>Getting Log in Progress.</source>
         <translation>ログを取得中。</translation>
-    </message>
-    <message>
-        <source>The Wi-Fi module could not be reached.</source>
-        <translation>Wi-Fi モジュールに接続できませんでした。</translation>
-    </message>
-    <message>
-        <source>The request could not be sent to the Wi-Fi module.</source>
-        <translation>要求を Wi-Fi モジュールに送信できませんでした。</translation>
-    </message>
-    <message>
-        <source>The Wi-Fi module did not answer in time.</source>
-        <translation>Wi-Fi モジュールが時間内に応答しませんでした。</translation>
-    </message>
-    <message>
-        <source>The Wi-Fi module&apos;s answer is too long.</source>
-        <translation>Wi-Fi モジュールの応答が長すぎます。</translation>
-    </message>
-    <message>
-        <source>The Wi-Fi module&apos;s answer could not be read.</source>
-        <translation>Wi-Fi モジュールの応答を読み取れませんでした。</translation>
     </message>
     <message>
         <source>The machine did not answer a piece of the design in time.</source>
@@ -772,10 +762,6 @@ Opened a New Design Instead.</source>
     <message>
         <source>The machine reports a marking window of %1 x %2 mm, in which nothing can be marked (its settings may have been erased). Its settings were not taken: this computer keeps the marking window of %3 x %4 mm. Open Machine Properties to send a marking window to the machine.</source>
         <translation>マシンのマーキング範囲は %1 x %2 mm と報告されており、この範囲には何もマーキングできません（設定が消去された可能性があります）。その設定は取り込まれませんでした。このコンピューターは %3 x %4 mm のマーキング範囲を保持します。マシンのプロパティを開いて、マーキング範囲をマシンに送信してください。</translation>
-    </message>
-    <message>
-        <source>The machine stopped taking the bytes sent to it for %1 s; the link to it is closed.</source>
-        <translation>機械が %1 秒間、送信したバイトを受け取りませんでした。機械との接続を閉じました。</translation>
     </message>
 </context>
 <context>
@@ -1002,6 +988,29 @@ Opened a New Design Instead.</source>
     <message>
         <source>A design name cannot hold / \ : * ? &quot; &lt; &gt; | or control characters, start with a dot, or be a device name such as CON or COM1.</source>
         <translation>デザイン名には / \ : * ? &quot; &lt; &gt; | や制御文字を含めることはできず、ドットで始めることも、CON や COM1 などのデバイス名にすることもできません。</translation>
+    </message>
+</context>
+<context>
+    <name>WifiModuleChannel</name>
+    <message>
+        <source>The Wi-Fi module could not be reached.</source>
+        <translation>Wi-Fi モジュールに接続できませんでした。</translation>
+    </message>
+    <message>
+        <source>The request could not be sent to the Wi-Fi module.</source>
+        <translation>要求を Wi-Fi モジュールに送信できませんでした。</translation>
+    </message>
+    <message>
+        <source>The Wi-Fi module did not answer in time.</source>
+        <translation>Wi-Fi モジュールが時間内に応答しませんでした。</translation>
+    </message>
+    <message>
+        <source>The Wi-Fi module&apos;s answer is too long.</source>
+        <translation>Wi-Fi モジュールの応答が長すぎます。</translation>
+    </message>
+    <message>
+        <source>The Wi-Fi module&apos;s answer could not be read.</source>
+        <translation>Wi-Fi モジュールの応答を読み取れませんでした。</translation>
     </message>
 </context>
 <context>

@@ -252,6 +252,25 @@ The current design stays open.</source>
     </message>
 </context>
 <context>
+    <name>DesignTransfer</name>
+    <message>
+        <source>Sending Design to Machine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A piece of the design could not be sent to the machine.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The machine confirmed the design before its last piece was sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The machine kept asking to repeat the design request; given up.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Dialog</name>
     <message>
         <source>Design Functions</source>
@@ -442,6 +461,25 @@ Please open the design in Offline mode and correct it.</source>
     <name>MachineConnector</name>
     <message>
         <source>Serial port %1 skipped: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MachineLink</name>
+    <message>
+        <source>The serial link to the machine was lost: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A command could not be written to the serial port.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The machine did not answer within %1 s; the link to it is closed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The machine stopped taking the bytes sent to it for %1 s; the link to it is closed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -688,27 +726,7 @@ Opened a New Design Instead.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The serial link to the machine was lost: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A command could not be written to the serial port.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The machine stopped answering during a transfer.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The machine did not answer within %1 s; the link to it is closed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sending Design to Machine</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A piece of the design could not be sent to the machine.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -720,35 +738,7 @@ Opened a New Design Instead.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The machine kept asking to repeat the design request; given up.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The machine confirmed the design before its last piece was sent.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Getting Log in Progress.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The Wi-Fi module could not be reached.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The request could not be sent to the Wi-Fi module.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The Wi-Fi module did not answer in time.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The Wi-Fi module&apos;s answer is too long.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The Wi-Fi module&apos;s answer could not be read.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -757,10 +747,6 @@ Opened a New Design Instead.</source>
     </message>
     <message>
         <source>The machine reports a marking window of %1 x %2 mm, in which nothing can be marked (its settings may have been erased). Its settings were not taken: this computer keeps the marking window of %3 x %4 mm. Open Machine Properties to send a marking window to the machine.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The machine stopped taking the bytes sent to it for %1 s; the link to it is closed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -987,6 +973,29 @@ Opened a New Design Instead.</source>
     </message>
     <message>
         <source>A design name cannot hold / \ : * ? &quot; &lt; &gt; | or control characters, start with a dot, or be a device name such as CON or COM1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WifiModuleChannel</name>
+    <message>
+        <source>The Wi-Fi module could not be reached.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The request could not be sent to the Wi-Fi module.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Wi-Fi module did not answer in time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Wi-Fi module&apos;s answer is too long.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Wi-Fi module&apos;s answer could not be read.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

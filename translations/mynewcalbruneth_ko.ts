@@ -255,6 +255,25 @@ The current design stays open.</source>
     </message>
 </context>
 <context>
+    <name>DesignTransfer</name>
+    <message>
+        <source>Sending Design to Machine</source>
+        <translation>디자인을 기계로 보내는 중</translation>
+    </message>
+    <message>
+        <source>A piece of the design could not be sent to the machine.</source>
+        <translation>디자인의 한 조각을 기계로 보낼 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The machine confirmed the design before its last piece was sent.</source>
+        <translation>디자인의 마지막 조각을 보내기 전에 기계가 디자인을 확인했습니다.</translation>
+    </message>
+    <message>
+        <source>The machine kept asking to repeat the design request; given up.</source>
+        <translation>기계가 디자인 요청을 계속 다시 보내라고 하여 중단했습니다.</translation>
+    </message>
+</context>
+<context>
     <name>Dialog</name>
     <message>
         <source>Design Functions</source>
@@ -449,6 +468,25 @@ Please open the design in Offline mode and correct it.</source>
     <message>
         <source>Serial port %1 skipped: %2</source>
         <translation>직렬 포트 %1 건너뜀: %2</translation>
+    </message>
+</context>
+<context>
+    <name>MachineLink</name>
+    <message>
+        <source>The serial link to the machine was lost: %1</source>
+        <translation>기계와의 직렬 연결이 끊겼습니다: %1</translation>
+    </message>
+    <message>
+        <source>A command could not be written to the serial port.</source>
+        <translation>직렬 포트에 명령을 쓸 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The machine did not answer within %1 s; the link to it is closed.</source>
+        <translation>기계가 %1초 안에 응답하지 않았습니다. 기계와의 연결을 닫았습니다.</translation>
+    </message>
+    <message>
+        <source>The machine stopped taking the bytes sent to it for %1 s; the link to it is closed.</source>
+        <translation>기계가 %1초 동안 보낸 바이트를 받지 않았습니다. 기계와의 연결을 닫았습니다.</translation>
     </message>
 </context>
 <context>
@@ -694,28 +732,8 @@ Opened a New Design Instead.</source>
         <translation>전송 중에 기계와의 연결이 끊겼습니다.</translation>
     </message>
     <message>
-        <source>The serial link to the machine was lost: %1</source>
-        <translation>기계와의 직렬 연결이 끊겼습니다: %1</translation>
-    </message>
-    <message>
-        <source>A command could not be written to the serial port.</source>
-        <translation>직렬 포트에 명령을 쓸 수 없습니다.</translation>
-    </message>
-    <message>
         <source>The machine stopped answering during a transfer.</source>
         <translation>전송 중에 기계가 응답을 멈췄습니다.</translation>
-    </message>
-    <message>
-        <source>The machine did not answer within %1 s; the link to it is closed.</source>
-        <translation>기계가 %1초 안에 응답하지 않았습니다. 기계와의 연결을 닫았습니다.</translation>
-    </message>
-    <message>
-        <source>Sending Design to Machine</source>
-        <translation>디자인을 기계로 보내는 중</translation>
-    </message>
-    <message>
-        <source>A piece of the design could not be sent to the machine.</source>
-        <translation>디자인의 한 조각을 기계로 보낼 수 없습니다.</translation>
     </message>
     <message>
         <source>The machine&apos;s settings arrived incomplete (%1 bytes) and were not applied.</source>
@@ -726,36 +744,8 @@ Opened a New Design Instead.</source>
         <translation>디자인을 가져오는 중입니다.</translation>
     </message>
     <message>
-        <source>The machine kept asking to repeat the design request; given up.</source>
-        <translation>기계가 디자인 요청을 계속 다시 보내라고 하여 중단했습니다.</translation>
-    </message>
-    <message>
-        <source>The machine confirmed the design before its last piece was sent.</source>
-        <translation>디자인의 마지막 조각을 보내기 전에 기계가 디자인을 확인했습니다.</translation>
-    </message>
-    <message>
         <source>Getting Log in Progress.</source>
         <translation>로그를 가져오는 중입니다.</translation>
-    </message>
-    <message>
-        <source>The Wi-Fi module could not be reached.</source>
-        <translation>와이파이 모듈에 연결할 수 없습니다.</translation>
-    </message>
-    <message>
-        <source>The request could not be sent to the Wi-Fi module.</source>
-        <translation>와이파이 모듈에 요청을 보낼 수 없습니다.</translation>
-    </message>
-    <message>
-        <source>The Wi-Fi module did not answer in time.</source>
-        <translation>와이파이 모듈이 제때 응답하지 않았습니다.</translation>
-    </message>
-    <message>
-        <source>The Wi-Fi module&apos;s answer is too long.</source>
-        <translation>와이파이 모듈의 응답이 너무 깁니다.</translation>
-    </message>
-    <message>
-        <source>The Wi-Fi module&apos;s answer could not be read.</source>
-        <translation>와이파이 모듈의 응답을 읽을 수 없습니다.</translation>
     </message>
     <message>
         <source>The machine did not answer a piece of the design in time.</source>
@@ -764,10 +754,6 @@ Opened a New Design Instead.</source>
     <message>
         <source>The machine reports a marking window of %1 x %2 mm, in which nothing can be marked (its settings may have been erased). Its settings were not taken: this computer keeps the marking window of %3 x %4 mm. Open Machine Properties to send a marking window to the machine.</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The machine stopped taking the bytes sent to it for %1 s; the link to it is closed.</source>
-        <translation>기계가 %1초 동안 보낸 바이트를 받지 않았습니다. 기계와의 연결을 닫았습니다.</translation>
     </message>
 </context>
 <context>
@@ -994,6 +980,29 @@ Opened a New Design Instead.</source>
     <message>
         <source>A design name cannot hold / \ : * ? &quot; &lt; &gt; | or control characters, start with a dot, or be a device name such as CON or COM1.</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WifiModuleChannel</name>
+    <message>
+        <source>The Wi-Fi module could not be reached.</source>
+        <translation>와이파이 모듈에 연결할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The request could not be sent to the Wi-Fi module.</source>
+        <translation>와이파이 모듈에 요청을 보낼 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The Wi-Fi module did not answer in time.</source>
+        <translation>와이파이 모듈이 제때 응답하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The Wi-Fi module&apos;s answer is too long.</source>
+        <translation>와이파이 모듈의 응답이 너무 깁니다.</translation>
+    </message>
+    <message>
+        <source>The Wi-Fi module&apos;s answer could not be read.</source>
+        <translation>와이파이 모듈의 응답을 읽을 수 없습니다.</translation>
     </message>
 </context>
 <context>

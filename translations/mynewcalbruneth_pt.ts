@@ -257,6 +257,25 @@ O desenho atual continua aberto.</translation>
     </message>
 </context>
 <context>
+    <name>DesignTransfer</name>
+    <message>
+        <source>Sending Design to Machine</source>
+        <translation>Enviando o desenho para a máquina</translation>
+    </message>
+    <message>
+        <source>A piece of the design could not be sent to the machine.</source>
+        <translation>Não foi possível enviar uma parte do desenho para a máquina.</translation>
+    </message>
+    <message>
+        <source>The machine confirmed the design before its last piece was sent.</source>
+        <translation>A máquina confirmou o desenho antes que sua última parte fosse enviada.</translation>
+    </message>
+    <message>
+        <source>The machine kept asking to repeat the design request; given up.</source>
+        <translation>A máquina continuou pedindo para repetir a solicitação do desenho; desistimos.</translation>
+    </message>
+</context>
+<context>
     <name>Dialog</name>
     <message>
         <source>Design Functions</source>
@@ -455,6 +474,25 @@ Abra o desenho no modo offline e corrija o desenho.</translation>
     <message>
         <source>Serial port %1 skipped: %2</source>
         <translation>Porta serial %1 ignorada: %2</translation>
+    </message>
+</context>
+<context>
+    <name>MachineLink</name>
+    <message>
+        <source>The serial link to the machine was lost: %1</source>
+        <translation>A conexão serial com a máquina foi perdida: %1</translation>
+    </message>
+    <message>
+        <source>A command could not be written to the serial port.</source>
+        <translation>Não foi possível escrever um comando na porta serial.</translation>
+    </message>
+    <message>
+        <source>The machine did not answer within %1 s; the link to it is closed.</source>
+        <translation>A máquina não respondeu em %1 s; a ligação com ela foi encerrada.</translation>
+    </message>
+    <message>
+        <source>The machine stopped taking the bytes sent to it for %1 s; the link to it is closed.</source>
+        <translation>A máquina deixou de aceitar os bytes enviados durante %1 s; a ligação com ela foi encerrada.</translation>
     </message>
 </context>
 <context>
@@ -702,28 +740,8 @@ Um novo desenho foi aberto no lugar.</translation>
         <translation>A conexão com a máquina foi perdida durante uma transferência.</translation>
     </message>
     <message>
-        <source>The serial link to the machine was lost: %1</source>
-        <translation>A conexão serial com a máquina foi perdida: %1</translation>
-    </message>
-    <message>
-        <source>A command could not be written to the serial port.</source>
-        <translation>Não foi possível escrever um comando na porta serial.</translation>
-    </message>
-    <message>
         <source>The machine stopped answering during a transfer.</source>
         <translation>A máquina parou de responder durante uma transferência.</translation>
-    </message>
-    <message>
-        <source>The machine did not answer within %1 s; the link to it is closed.</source>
-        <translation>A máquina não respondeu em %1 s; a ligação com ela foi encerrada.</translation>
-    </message>
-    <message>
-        <source>Sending Design to Machine</source>
-        <translation>Enviando o desenho para a máquina</translation>
-    </message>
-    <message>
-        <source>A piece of the design could not be sent to the machine.</source>
-        <translation>Não foi possível enviar uma parte do desenho para a máquina.</translation>
     </message>
     <message>
         <source>The machine&apos;s settings arrived incomplete (%1 bytes) and were not applied.</source>
@@ -734,36 +752,8 @@ Um novo desenho foi aberto no lugar.</translation>
         <translation>Recebendo o desenho.</translation>
     </message>
     <message>
-        <source>The machine kept asking to repeat the design request; given up.</source>
-        <translation>A máquina continuou pedindo para repetir a solicitação do desenho; desistimos.</translation>
-    </message>
-    <message>
-        <source>The machine confirmed the design before its last piece was sent.</source>
-        <translation>A máquina confirmou o desenho antes que sua última parte fosse enviada.</translation>
-    </message>
-    <message>
         <source>Getting Log in Progress.</source>
         <translation>Recebendo o registro.</translation>
-    </message>
-    <message>
-        <source>The Wi-Fi module could not be reached.</source>
-        <translation>Não foi possível alcançar o módulo wifi.</translation>
-    </message>
-    <message>
-        <source>The request could not be sent to the Wi-Fi module.</source>
-        <translation>Não foi possível enviar a solicitação ao módulo wifi.</translation>
-    </message>
-    <message>
-        <source>The Wi-Fi module did not answer in time.</source>
-        <translation>O módulo wifi não respondeu a tempo.</translation>
-    </message>
-    <message>
-        <source>The Wi-Fi module&apos;s answer is too long.</source>
-        <translation>A resposta do módulo wifi é longa demais.</translation>
-    </message>
-    <message>
-        <source>The Wi-Fi module&apos;s answer could not be read.</source>
-        <translation>Não foi possível ler a resposta do módulo wifi.</translation>
     </message>
     <message>
         <source>The machine did not answer a piece of the design in time.</source>
@@ -772,10 +762,6 @@ Um novo desenho foi aberto no lugar.</translation>
     <message>
         <source>The machine reports a marking window of %1 x %2 mm, in which nothing can be marked (its settings may have been erased). Its settings were not taken: this computer keeps the marking window of %3 x %4 mm. Open Machine Properties to send a marking window to the machine.</source>
         <translation>A máquina indica uma janela de marcação de %1 x %2 mm, na qual nada pode ser marcado (as suas definições podem ter sido apagadas). As suas definições não foram aceites: este computador mantém a janela de marcação de %3 x %4 mm. Abra Propriedades da máquina para enviar uma janela de marcação à máquina.</translation>
-    </message>
-    <message>
-        <source>The machine stopped taking the bytes sent to it for %1 s; the link to it is closed.</source>
-        <translation>A máquina deixou de aceitar os bytes enviados durante %1 s; a ligação com ela foi encerrada.</translation>
     </message>
 </context>
 <context>
@@ -1002,6 +988,29 @@ Um novo desenho foi aberto no lugar.</translation>
     <message>
         <source>A design name cannot hold / \ : * ? &quot; &lt; &gt; | or control characters, start with a dot, or be a device name such as CON or COM1.</source>
         <translation>Um nome de desenho não pode conter / \ : * ? &quot; &lt; &gt; | nem caracteres de controle, começar com um ponto ou ser um nome de dispositivo como CON ou COM1.</translation>
+    </message>
+</context>
+<context>
+    <name>WifiModuleChannel</name>
+    <message>
+        <source>The Wi-Fi module could not be reached.</source>
+        <translation>Não foi possível alcançar o módulo wifi.</translation>
+    </message>
+    <message>
+        <source>The request could not be sent to the Wi-Fi module.</source>
+        <translation>Não foi possível enviar a solicitação ao módulo wifi.</translation>
+    </message>
+    <message>
+        <source>The Wi-Fi module did not answer in time.</source>
+        <translation>O módulo wifi não respondeu a tempo.</translation>
+    </message>
+    <message>
+        <source>The Wi-Fi module&apos;s answer is too long.</source>
+        <translation>A resposta do módulo wifi é longa demais.</translation>
+    </message>
+    <message>
+        <source>The Wi-Fi module&apos;s answer could not be read.</source>
+        <translation>Não foi possível ler a resposta do módulo wifi.</translation>
     </message>
 </context>
 <context>

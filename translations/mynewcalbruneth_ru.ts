@@ -257,6 +257,25 @@ The current design stays open.</source>
     </message>
 </context>
 <context>
+    <name>DesignTransfer</name>
+    <message>
+        <source>Sending Design to Machine</source>
+        <translation>Отправка дизайна на станок</translation>
+    </message>
+    <message>
+        <source>A piece of the design could not be sent to the machine.</source>
+        <translation>Не удалось отправить часть дизайна на станок.</translation>
+    </message>
+    <message>
+        <source>The machine confirmed the design before its last piece was sent.</source>
+        <translation>Станок подтвердил дизайн до отправки его последней части.</translation>
+    </message>
+    <message>
+        <source>The machine kept asking to repeat the design request; given up.</source>
+        <translation>Станок снова и снова просил повторить запрос дизайна; попытки прекращены.</translation>
+    </message>
+</context>
+<context>
     <name>Dialog</name>
     <message>
         <source>Design Functions</source>
@@ -455,6 +474,25 @@ Please open the design in Offline mode and correct it.</source>
     <message>
         <source>Serial port %1 skipped: %2</source>
         <translation>Последовательный порт %1 пропущен: %2</translation>
+    </message>
+</context>
+<context>
+    <name>MachineLink</name>
+    <message>
+        <source>The serial link to the machine was lost: %1</source>
+        <translation>Последовательная связь со станком прервалась: %1</translation>
+    </message>
+    <message>
+        <source>A command could not be written to the serial port.</source>
+        <translation>Не удалось записать команду в последовательный порт.</translation>
+    </message>
+    <message>
+        <source>The machine did not answer within %1 s; the link to it is closed.</source>
+        <translation>Станок не ответил в течение %1 с; соединение с ним закрыто.</translation>
+    </message>
+    <message>
+        <source>The machine stopped taking the bytes sent to it for %1 s; the link to it is closed.</source>
+        <translation>Станок не принимал отправленные байты в течение %1 с; соединение с ним закрыто.</translation>
     </message>
 </context>
 <context>
@@ -702,28 +740,8 @@ Opened a New Design Instead.</source>
         <translation>Связь со станком прервалась во время передачи.</translation>
     </message>
     <message>
-        <source>The serial link to the machine was lost: %1</source>
-        <translation>Последовательная связь со станком прервалась: %1</translation>
-    </message>
-    <message>
-        <source>A command could not be written to the serial port.</source>
-        <translation>Не удалось записать команду в последовательный порт.</translation>
-    </message>
-    <message>
         <source>The machine stopped answering during a transfer.</source>
         <translation>Станок перестал отвечать во время передачи.</translation>
-    </message>
-    <message>
-        <source>The machine did not answer within %1 s; the link to it is closed.</source>
-        <translation>Станок не ответил в течение %1 с; соединение с ним закрыто.</translation>
-    </message>
-    <message>
-        <source>Sending Design to Machine</source>
-        <translation>Отправка дизайна на станок</translation>
-    </message>
-    <message>
-        <source>A piece of the design could not be sent to the machine.</source>
-        <translation>Не удалось отправить часть дизайна на станок.</translation>
     </message>
     <message>
         <source>The machine&apos;s settings arrived incomplete (%1 bytes) and were not applied.</source>
@@ -734,36 +752,8 @@ Opened a New Design Instead.</source>
         <translation>Получение дизайна.</translation>
     </message>
     <message>
-        <source>The machine kept asking to repeat the design request; given up.</source>
-        <translation>Станок снова и снова просил повторить запрос дизайна; попытки прекращены.</translation>
-    </message>
-    <message>
-        <source>The machine confirmed the design before its last piece was sent.</source>
-        <translation>Станок подтвердил дизайн до отправки его последней части.</translation>
-    </message>
-    <message>
         <source>Getting Log in Progress.</source>
         <translation>Получение журнала.</translation>
-    </message>
-    <message>
-        <source>The Wi-Fi module could not be reached.</source>
-        <translation>Модуль Wi-Fi недоступен.</translation>
-    </message>
-    <message>
-        <source>The request could not be sent to the Wi-Fi module.</source>
-        <translation>Не удалось отправить запрос модулю Wi-Fi.</translation>
-    </message>
-    <message>
-        <source>The Wi-Fi module did not answer in time.</source>
-        <translation>Модуль Wi-Fi не ответил вовремя.</translation>
-    </message>
-    <message>
-        <source>The Wi-Fi module&apos;s answer is too long.</source>
-        <translation>Ответ модуля Wi-Fi слишком длинный.</translation>
-    </message>
-    <message>
-        <source>The Wi-Fi module&apos;s answer could not be read.</source>
-        <translation>Не удалось прочитать ответ модуля Wi-Fi.</translation>
     </message>
     <message>
         <source>The machine did not answer a piece of the design in time.</source>
@@ -772,10 +762,6 @@ Opened a New Design Instead.</source>
     <message>
         <source>The machine reports a marking window of %1 x %2 mm, in which nothing can be marked (its settings may have been erased). Its settings were not taken: this computer keeps the marking window of %3 x %4 mm. Open Machine Properties to send a marking window to the machine.</source>
         <translation>Машина сообщает поле маркировки %1 x %2 мм, в котором ничего нельзя маркировать (возможно, её настройки стёрты). Её настройки не приняты: этот компьютер сохраняет поле маркировки %3 x %4 мм. Откройте свойства машины, чтобы отправить машине поле маркировки.</translation>
-    </message>
-    <message>
-        <source>The machine stopped taking the bytes sent to it for %1 s; the link to it is closed.</source>
-        <translation>Станок не принимал отправленные байты в течение %1 с; соединение с ним закрыто.</translation>
     </message>
 </context>
 <context>
@@ -1002,6 +988,29 @@ Opened a New Design Instead.</source>
     <message>
         <source>A design name cannot hold / \ : * ? &quot; &lt; &gt; | or control characters, start with a dot, or be a device name such as CON or COM1.</source>
         <translation>Имя дизайна не может содержать / \ : * ? &quot; &lt; &gt; | или управляющие символы, начинаться с точки или быть именем устройства, например CON или COM1.</translation>
+    </message>
+</context>
+<context>
+    <name>WifiModuleChannel</name>
+    <message>
+        <source>The Wi-Fi module could not be reached.</source>
+        <translation>Модуль Wi-Fi недоступен.</translation>
+    </message>
+    <message>
+        <source>The request could not be sent to the Wi-Fi module.</source>
+        <translation>Не удалось отправить запрос модулю Wi-Fi.</translation>
+    </message>
+    <message>
+        <source>The Wi-Fi module did not answer in time.</source>
+        <translation>Модуль Wi-Fi не ответил вовремя.</translation>
+    </message>
+    <message>
+        <source>The Wi-Fi module&apos;s answer is too long.</source>
+        <translation>Ответ модуля Wi-Fi слишком длинный.</translation>
+    </message>
+    <message>
+        <source>The Wi-Fi module&apos;s answer could not be read.</source>
+        <translation>Не удалось прочитать ответ модуля Wi-Fi.</translation>
     </message>
 </context>
 <context>

@@ -255,6 +255,25 @@ The current design stays open.</source>
     </message>
 </context>
 <context>
+    <name>DesignTransfer</name>
+    <message>
+        <source>Sending Design to Machine</source>
+        <translation>Tasarım Makineye Gönderiliyor</translation>
+    </message>
+    <message>
+        <source>A piece of the design could not be sent to the machine.</source>
+        <translation>Tasarımın bir parçası makineye gönderilemedi.</translation>
+    </message>
+    <message>
+        <source>The machine confirmed the design before its last piece was sent.</source>
+        <translation>Makine tasarımı son parçası gönderilmeden önce onayladı.</translation>
+    </message>
+    <message>
+        <source>The machine kept asking to repeat the design request; given up.</source>
+        <translation>Makine tasarım isteğinin yinelenmesini durmadan istedi; vazgeçildi.</translation>
+    </message>
+</context>
+<context>
     <name>Dialog</name>
     <message>
         <source>Design Functions</source>
@@ -449,6 +468,25 @@ Please open the design in Offline mode and correct it.</source>
     <message>
         <source>Serial port %1 skipped: %2</source>
         <translation>%1 seri bağlantı noktası atlandı: %2</translation>
+    </message>
+</context>
+<context>
+    <name>MachineLink</name>
+    <message>
+        <source>The serial link to the machine was lost: %1</source>
+        <translation>Makineyle seri bağlantı koptu: %1</translation>
+    </message>
+    <message>
+        <source>A command could not be written to the serial port.</source>
+        <translation>Seri porta bir komut yazılamadı.</translation>
+    </message>
+    <message>
+        <source>The machine did not answer within %1 s; the link to it is closed.</source>
+        <translation>Makine %1 saniye içinde yanıt vermedi; makineyle bağlantı kapatıldı.</translation>
+    </message>
+    <message>
+        <source>The machine stopped taking the bytes sent to it for %1 s; the link to it is closed.</source>
+        <translation>Makine gönderilen baytları %1 saniye boyunca almadı; makineyle bağlantı kapatıldı.</translation>
     </message>
 </context>
 <context>
@@ -694,28 +732,8 @@ Opened a New Design Instead.</source>
         <translation>Bir aktarım sırasında makineyle bağlantı koptu.</translation>
     </message>
     <message>
-        <source>The serial link to the machine was lost: %1</source>
-        <translation>Makineyle seri bağlantı koptu: %1</translation>
-    </message>
-    <message>
-        <source>A command could not be written to the serial port.</source>
-        <translation>Seri porta bir komut yazılamadı.</translation>
-    </message>
-    <message>
         <source>The machine stopped answering during a transfer.</source>
         <translation>Makine bir aktarım sırasında yanıt vermeyi bıraktı.</translation>
-    </message>
-    <message>
-        <source>The machine did not answer within %1 s; the link to it is closed.</source>
-        <translation>Makine %1 saniye içinde yanıt vermedi; makineyle bağlantı kapatıldı.</translation>
-    </message>
-    <message>
-        <source>Sending Design to Machine</source>
-        <translation>Tasarım Makineye Gönderiliyor</translation>
-    </message>
-    <message>
-        <source>A piece of the design could not be sent to the machine.</source>
-        <translation>Tasarımın bir parçası makineye gönderilemedi.</translation>
     </message>
     <message>
         <source>The machine&apos;s settings arrived incomplete (%1 bytes) and were not applied.</source>
@@ -726,36 +744,8 @@ Opened a New Design Instead.</source>
         <translation>Tasarım Alınıyor.</translation>
     </message>
     <message>
-        <source>The machine kept asking to repeat the design request; given up.</source>
-        <translation>Makine tasarım isteğinin yinelenmesini durmadan istedi; vazgeçildi.</translation>
-    </message>
-    <message>
-        <source>The machine confirmed the design before its last piece was sent.</source>
-        <translation>Makine tasarımı son parçası gönderilmeden önce onayladı.</translation>
-    </message>
-    <message>
         <source>Getting Log in Progress.</source>
         <translation>Günlük Alınıyor.</translation>
-    </message>
-    <message>
-        <source>The Wi-Fi module could not be reached.</source>
-        <translation>Kablosuz modüle ulaşılamadı.</translation>
-    </message>
-    <message>
-        <source>The request could not be sent to the Wi-Fi module.</source>
-        <translation>İstek kablosuz modüle gönderilemedi.</translation>
-    </message>
-    <message>
-        <source>The Wi-Fi module did not answer in time.</source>
-        <translation>Kablosuz modül zamanında yanıt vermedi.</translation>
-    </message>
-    <message>
-        <source>The Wi-Fi module&apos;s answer is too long.</source>
-        <translation>Kablosuz modülün yanıtı fazla uzun.</translation>
-    </message>
-    <message>
-        <source>The Wi-Fi module&apos;s answer could not be read.</source>
-        <translation>Kablosuz modülün yanıtı okunamadı.</translation>
     </message>
     <message>
         <source>The machine did not answer a piece of the design in time.</source>
@@ -764,10 +754,6 @@ Opened a New Design Instead.</source>
     <message>
         <source>The machine reports a marking window of %1 x %2 mm, in which nothing can be marked (its settings may have been erased). Its settings were not taken: this computer keeps the marking window of %3 x %4 mm. Open Machine Properties to send a marking window to the machine.</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The machine stopped taking the bytes sent to it for %1 s; the link to it is closed.</source>
-        <translation>Makine gönderilen baytları %1 saniye boyunca almadı; makineyle bağlantı kapatıldı.</translation>
     </message>
 </context>
 <context>
@@ -994,6 +980,29 @@ Opened a New Design Instead.</source>
     <message>
         <source>A design name cannot hold / \ : * ? &quot; &lt; &gt; | or control characters, start with a dot, or be a device name such as CON or COM1.</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WifiModuleChannel</name>
+    <message>
+        <source>The Wi-Fi module could not be reached.</source>
+        <translation>Kablosuz modüle ulaşılamadı.</translation>
+    </message>
+    <message>
+        <source>The request could not be sent to the Wi-Fi module.</source>
+        <translation>İstek kablosuz modüle gönderilemedi.</translation>
+    </message>
+    <message>
+        <source>The Wi-Fi module did not answer in time.</source>
+        <translation>Kablosuz modül zamanında yanıt vermedi.</translation>
+    </message>
+    <message>
+        <source>The Wi-Fi module&apos;s answer is too long.</source>
+        <translation>Kablosuz modülün yanıtı fazla uzun.</translation>
+    </message>
+    <message>
+        <source>The Wi-Fi module&apos;s answer could not be read.</source>
+        <translation>Kablosuz modülün yanıtı okunamadı.</translation>
     </message>
 </context>
 <context>

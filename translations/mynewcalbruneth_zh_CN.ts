@@ -257,6 +257,25 @@ The current design stays open.</source>
     </message>
 </context>
 <context>
+    <name>DesignTransfer</name>
+    <message>
+        <source>Sending Design to Machine</source>
+        <translation>正在向机器发送设计</translation>
+    </message>
+    <message>
+        <source>A piece of the design could not be sent to the machine.</source>
+        <translation>无法将设计的一个分段发送到机器。</translation>
+    </message>
+    <message>
+        <source>The machine confirmed the design before its last piece was sent.</source>
+        <translation>机器在设计的最后一个分段发送之前就确认了设计。</translation>
+    </message>
+    <message>
+        <source>The machine kept asking to repeat the design request; given up.</source>
+        <translation>机器一再要求重复设计请求；已放弃。</translation>
+    </message>
+</context>
+<context>
     <name>Dialog</name>
     <message>
         <source>Design Functions</source>
@@ -455,6 +474,25 @@ Please open the design in Offline mode and correct it.</source>
     <message>
         <source>Serial port %1 skipped: %2</source>
         <translation>已跳过串口 %1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>MachineLink</name>
+    <message>
+        <source>The serial link to the machine was lost: %1</source>
+        <translation>与机器的串口连接中断：%1</translation>
+    </message>
+    <message>
+        <source>A command could not be written to the serial port.</source>
+        <translation>无法向串口写入命令。</translation>
+    </message>
+    <message>
+        <source>The machine did not answer within %1 s; the link to it is closed.</source>
+        <translation>机器在 %1 秒内没有应答；与机器的连接已关闭。</translation>
+    </message>
+    <message>
+        <source>The machine stopped taking the bytes sent to it for %1 s; the link to it is closed.</source>
+        <translation>机器在 %1 秒内没有接收发送给它的字节；与机器的连接已关闭。</translation>
     </message>
 </context>
 <context>
@@ -702,28 +740,8 @@ Opened a New Design Instead.</source>
         <translation>传输期间与机器的连接中断。</translation>
     </message>
     <message>
-        <source>The serial link to the machine was lost: %1</source>
-        <translation>与机器的串口连接中断：%1</translation>
-    </message>
-    <message>
-        <source>A command could not be written to the serial port.</source>
-        <translation>无法向串口写入命令。</translation>
-    </message>
-    <message>
         <source>The machine stopped answering during a transfer.</source>
         <translation>传输期间机器停止应答。</translation>
-    </message>
-    <message>
-        <source>The machine did not answer within %1 s; the link to it is closed.</source>
-        <translation>机器在 %1 秒内没有应答；与机器的连接已关闭。</translation>
-    </message>
-    <message>
-        <source>Sending Design to Machine</source>
-        <translation>正在向机器发送设计</translation>
-    </message>
-    <message>
-        <source>A piece of the design could not be sent to the machine.</source>
-        <translation>无法将设计的一个分段发送到机器。</translation>
     </message>
     <message>
         <source>The machine&apos;s settings arrived incomplete (%1 bytes) and were not applied.</source>
@@ -734,36 +752,8 @@ Opened a New Design Instead.</source>
         <translation>正在获取设计。</translation>
     </message>
     <message>
-        <source>The machine kept asking to repeat the design request; given up.</source>
-        <translation>机器一再要求重复设计请求；已放弃。</translation>
-    </message>
-    <message>
-        <source>The machine confirmed the design before its last piece was sent.</source>
-        <translation>机器在设计的最后一个分段发送之前就确认了设计。</translation>
-    </message>
-    <message>
         <source>Getting Log in Progress.</source>
         <translation>正在获取日志。</translation>
-    </message>
-    <message>
-        <source>The Wi-Fi module could not be reached.</source>
-        <translation>无法连接 Wi-Fi 模块。</translation>
-    </message>
-    <message>
-        <source>The request could not be sent to the Wi-Fi module.</source>
-        <translation>无法向 Wi-Fi 模块发送请求。</translation>
-    </message>
-    <message>
-        <source>The Wi-Fi module did not answer in time.</source>
-        <translation>Wi-Fi 模块未及时应答。</translation>
-    </message>
-    <message>
-        <source>The Wi-Fi module&apos;s answer is too long.</source>
-        <translation>Wi-Fi 模块的应答过长。</translation>
-    </message>
-    <message>
-        <source>The Wi-Fi module&apos;s answer could not be read.</source>
-        <translation>无法读取 Wi-Fi 模块的应答。</translation>
     </message>
     <message>
         <source>The machine did not answer a piece of the design in time.</source>
@@ -772,10 +762,6 @@ Opened a New Design Instead.</source>
     <message>
         <source>The machine reports a marking window of %1 x %2 mm, in which nothing can be marked (its settings may have been erased). Its settings were not taken: this computer keeps the marking window of %3 x %4 mm. Open Machine Properties to send a marking window to the machine.</source>
         <translation>机器报告的打标区域为 %1 x %2 毫米，无法在其中打标（其设置可能已被清除）。未采用其设置：本计算机保留 %3 x %4 毫米的打标区域。请打开机器属性，向机器发送打标区域。</translation>
-    </message>
-    <message>
-        <source>The machine stopped taking the bytes sent to it for %1 s; the link to it is closed.</source>
-        <translation>机器在 %1 秒内没有接收发送给它的字节；与机器的连接已关闭。</translation>
     </message>
 </context>
 <context>
@@ -1002,6 +988,29 @@ Opened a New Design Instead.</source>
     <message>
         <source>A design name cannot hold / \ : * ? &quot; &lt; &gt; | or control characters, start with a dot, or be a device name such as CON or COM1.</source>
         <translation>设计名称不能包含 / \ : * ? &quot; &lt; &gt; | 或控制字符，不能以点开头，也不能是 CON 或 COM1 之类的设备名。</translation>
+    </message>
+</context>
+<context>
+    <name>WifiModuleChannel</name>
+    <message>
+        <source>The Wi-Fi module could not be reached.</source>
+        <translation>无法连接 Wi-Fi 模块。</translation>
+    </message>
+    <message>
+        <source>The request could not be sent to the Wi-Fi module.</source>
+        <translation>无法向 Wi-Fi 模块发送请求。</translation>
+    </message>
+    <message>
+        <source>The Wi-Fi module did not answer in time.</source>
+        <translation>Wi-Fi 模块未及时应答。</translation>
+    </message>
+    <message>
+        <source>The Wi-Fi module&apos;s answer is too long.</source>
+        <translation>Wi-Fi 模块的应答过长。</translation>
+    </message>
+    <message>
+        <source>The Wi-Fi module&apos;s answer could not be read.</source>
+        <translation>无法读取 Wi-Fi 模块的应答。</translation>
     </message>
 </context>
 <context>

@@ -255,6 +255,25 @@ The current design stays open.</source>
     </message>
 </context>
 <context>
+    <name>DesignTransfer</name>
+    <message>
+        <source>Sending Design to Machine</source>
+        <translation>正在將設計傳送到機器</translation>
+    </message>
+    <message>
+        <source>A piece of the design could not be sent to the machine.</source>
+        <translation>無法將設計的一個片段傳送到機器。</translation>
+    </message>
+    <message>
+        <source>The machine confirmed the design before its last piece was sent.</source>
+        <translation>機器在設計的最後一個片段送出前就確認了設計。</translation>
+    </message>
+    <message>
+        <source>The machine kept asking to repeat the design request; given up.</source>
+        <translation>機器一再要求重複設計請求；已放棄。</translation>
+    </message>
+</context>
+<context>
     <name>Dialog</name>
     <message>
         <source>Design Functions</source>
@@ -449,6 +468,25 @@ Please open the design in Offline mode and correct it.</source>
     <message>
         <source>Serial port %1 skipped: %2</source>
         <translation>已略過序列埠 %1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>MachineLink</name>
+    <message>
+        <source>The serial link to the machine was lost: %1</source>
+        <translation>與機器的序列連線中斷：%1</translation>
+    </message>
+    <message>
+        <source>A command could not be written to the serial port.</source>
+        <translation>無法將命令寫入序列埠。</translation>
+    </message>
+    <message>
+        <source>The machine did not answer within %1 s; the link to it is closed.</source>
+        <translation>機器在 %1 秒內沒有回應；與機器的連線已關閉。</translation>
+    </message>
+    <message>
+        <source>The machine stopped taking the bytes sent to it for %1 s; the link to it is closed.</source>
+        <translation>機器在 %1 秒內沒有接收傳送給它的位元組；與機器的連線已關閉。</translation>
     </message>
 </context>
 <context>
@@ -694,28 +732,8 @@ Opened a New Design Instead.</source>
         <translation>傳輸期間與機器的連線中斷。</translation>
     </message>
     <message>
-        <source>The serial link to the machine was lost: %1</source>
-        <translation>與機器的序列連線中斷：%1</translation>
-    </message>
-    <message>
-        <source>A command could not be written to the serial port.</source>
-        <translation>無法將命令寫入序列埠。</translation>
-    </message>
-    <message>
         <source>The machine stopped answering during a transfer.</source>
         <translation>傳輸期間機器停止回應。</translation>
-    </message>
-    <message>
-        <source>The machine did not answer within %1 s; the link to it is closed.</source>
-        <translation>機器在 %1 秒內沒有回應；與機器的連線已關閉。</translation>
-    </message>
-    <message>
-        <source>Sending Design to Machine</source>
-        <translation>正在將設計傳送到機器</translation>
-    </message>
-    <message>
-        <source>A piece of the design could not be sent to the machine.</source>
-        <translation>無法將設計的一個片段傳送到機器。</translation>
     </message>
     <message>
         <source>The machine&apos;s settings arrived incomplete (%1 bytes) and were not applied.</source>
@@ -726,36 +744,8 @@ Opened a New Design Instead.</source>
         <translation>正在取得設計。</translation>
     </message>
     <message>
-        <source>The machine kept asking to repeat the design request; given up.</source>
-        <translation>機器一再要求重複設計請求；已放棄。</translation>
-    </message>
-    <message>
-        <source>The machine confirmed the design before its last piece was sent.</source>
-        <translation>機器在設計的最後一個片段送出前就確認了設計。</translation>
-    </message>
-    <message>
         <source>Getting Log in Progress.</source>
         <translation>正在取得記錄。</translation>
-    </message>
-    <message>
-        <source>The Wi-Fi module could not be reached.</source>
-        <translation>無法連上 Wi-Fi 模組。</translation>
-    </message>
-    <message>
-        <source>The request could not be sent to the Wi-Fi module.</source>
-        <translation>無法將請求傳送到 Wi-Fi 模組。</translation>
-    </message>
-    <message>
-        <source>The Wi-Fi module did not answer in time.</source>
-        <translation>Wi-Fi 模組未及時回應。</translation>
-    </message>
-    <message>
-        <source>The Wi-Fi module&apos;s answer is too long.</source>
-        <translation>Wi-Fi 模組的回應過長。</translation>
-    </message>
-    <message>
-        <source>The Wi-Fi module&apos;s answer could not be read.</source>
-        <translation>無法讀取 Wi-Fi 模組的回應。</translation>
     </message>
     <message>
         <source>The machine did not answer a piece of the design in time.</source>
@@ -764,10 +754,6 @@ Opened a New Design Instead.</source>
     <message>
         <source>The machine reports a marking window of %1 x %2 mm, in which nothing can be marked (its settings may have been erased). Its settings were not taken: this computer keeps the marking window of %3 x %4 mm. Open Machine Properties to send a marking window to the machine.</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The machine stopped taking the bytes sent to it for %1 s; the link to it is closed.</source>
-        <translation>機器在 %1 秒內沒有接收傳送給它的位元組；與機器的連線已關閉。</translation>
     </message>
 </context>
 <context>
@@ -994,6 +980,29 @@ Opened a New Design Instead.</source>
     <message>
         <source>A design name cannot hold / \ : * ? &quot; &lt; &gt; | or control characters, start with a dot, or be a device name such as CON or COM1.</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WifiModuleChannel</name>
+    <message>
+        <source>The Wi-Fi module could not be reached.</source>
+        <translation>無法連上 Wi-Fi 模組。</translation>
+    </message>
+    <message>
+        <source>The request could not be sent to the Wi-Fi module.</source>
+        <translation>無法將請求傳送到 Wi-Fi 模組。</translation>
+    </message>
+    <message>
+        <source>The Wi-Fi module did not answer in time.</source>
+        <translation>Wi-Fi 模組未及時回應。</translation>
+    </message>
+    <message>
+        <source>The Wi-Fi module&apos;s answer is too long.</source>
+        <translation>Wi-Fi 模組的回應過長。</translation>
+    </message>
+    <message>
+        <source>The Wi-Fi module&apos;s answer could not be read.</source>
+        <translation>無法讀取 Wi-Fi 模組的回應。</translation>
     </message>
 </context>
 <context>

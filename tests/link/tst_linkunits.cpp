@@ -15,6 +15,7 @@
 #include "machinecommands.h"
 #include "machinesetuprecord.h"
 #include "machinetype.h"
+#include "markingwatch.h"
 #include "replyparser.h"
 #include "retryloop.h"
 #include "serialpacer.h"
@@ -127,6 +128,9 @@ private slots:
     void loopbackGuard_data();
     void loopbackGuard();
     void addressesFromEnvironment();
+
+    void markingSilenceBound_data();
+    void markingSilenceBound();
 
     void retryLoopRuns_data();
     void retryLoopRuns();
@@ -545,6 +549,52 @@ void tst_linkunits::addressesFromEnvironment()
     qunsetenv("BRIVOLTE_MACHINE_AP_PORT_SECOND");
     qunsetenv("BRIVOLTE_MACHINE_AP_PORT_THIRD");
     QCOMPARE(LinkAddresses::accessPointAddress(), QStringLiteral("192.168.205.60"));
+}
+
+// How long a marking run may stay silent: the working bound, or twice the
+// longest run the machine reported complete on this link, at most a day.
+// Each step is "run N" (a run of N ms that completes), "stopped N" (a run
+// of N ms ended by an emergency stop) or "new link".
+void tst_linkunits::markingSilenceBound_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<int>("bound");
+    const int day = 24 * 3600 * 1000;
+    QTest::newRow("no run yet") << QStringList() << 1000;
+    QTest::newRow("short run") << QStringList {"run 300"} << 1000;
+    QTest::newRow("long run doubles") << QStringList {"run 5000"} << 10000;
+    QTest::newRow("the longest run counts") << QStringList {"run 5000", "run 2000", "run 700"} << 10000;
+    QTest::newRow("a day at most") << QStringList {"run 72000000"} << day;
+    QTest::newRow("a stopped run does not count") << QStringList {"run 600", "stopped 9000"} << 1200;
+    QTest::newRow("a new link forgets") << QStringList {"run 5000", "new link"} << 1000;
+    QTest::newRow("runs after a new link") << QStringList {"run 9000", "new link", "run 800"} << 1600;
+}
+
+void tst_linkunits::markingSilenceBound()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(int, bound);
+    MarkingWatch watch;
+    LinkTimings timings;
+    timings.markingSilenceMs = 1000;
+    watch.setTimings(timings);
+    qint64 now = 0;
+    watch.setClock([&now] { return now; });
+    for (const QString& step : steps) {
+        const QStringList words = step.split(QLatin1Char(' '));
+        if (step == QLatin1String("new link")) {
+            watch.forget();
+            continue;
+        }
+        watch.progressReported(true);
+        now += words.last().toLongLong() / 2;
+        watch.progressReported(false);
+        now += words.last().toLongLong() - words.last().toLongLong() / 2;
+        if (words.first() == QLatin1String("stopped"))
+            watch.stop();
+        watch.runCompleted();
+    }
+    QCOMPARE(watch.bound(), bound);
 }
 
 // Tries until one succeeds or the last is refused: refusals is how many
