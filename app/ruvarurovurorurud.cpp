@@ -208,7 +208,7 @@ void RuvarUrovUrorurud::setActionIcons()
 
 void RuvarUrovUrorurud::resizeEvent(QResizeEvent*)
 {
-    int sizeNumber = 5;
+    int sizeNumber = DefaultSizeNumber;
     view->mainscene->clearSelection();
     centre->setSideBySide();
 
@@ -257,6 +257,11 @@ void RuvarUrovUrorurud::resizeEvent(QResizeEvent*)
     // button's action: that one switches between two fits on each call, so a
     // dragged window edge would flip the zoom on every resize.
     centre->fitMarkingWindowLater();
+}
+
+int RuvarUrovUrorurud::sizeNumberInUse()
+{
+    return gSoftDefaults && gSoftDefaults->ShowRapidScreen >= 1 ? gSoftDefaults->ShowRapidScreen : DefaultSizeNumber;
 }
 
 void RuvarUrovUrorurud::applySheetForSizeNumber(int sizeNumber)

@@ -149,7 +149,7 @@ int runStartup(const StartupOptions& options)
     QTranslator translator;
     const bool translated = selectLanguage(&translator);
 
-    applySizeSheet(1);
+    applySizeSheet(RuvarUrovUrorurud::sizeNumberInUse());
 
     replaceGlobal(gPort, new PortMasterAllPorts(gMachine));
     gPort->SetPortNumber(gMachine->TypeofComnPort());
