@@ -6,7 +6,6 @@
 #include <QImageReader>
 #include <QPixmap>
 
-#include <memory>
 #include <vector>
 
 namespace {
