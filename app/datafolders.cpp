@@ -103,6 +103,14 @@ bool entryExists(const QString& path)
     return !BoundedFile::kindAt(path).isEmpty();
 }
 
+// A readable regular file (a link to one is fine) of at most limit bytes, as
+// its status says, without reading it.
+bool isPlainFileWithin(const QString& path, qint64 limit)
+{
+    const QFileInfo info(path);
+    return info.isFile() && info.size() <= limit && info.isReadable();
+}
+
 // Creates the folder and any missing folder above it, each readable by the
 // user alone (some files in them hold passwords); folders that are there are
 // left as they are.
@@ -197,12 +205,20 @@ bool copyTranslations(QString* failure)
             shippedSum = checksum(shipped);
         }
         if (entryExists(target)) {
+            // Only a translation this program put there and nobody changed
+            // since is brought up to date; the language list and anything
+            // else are the user's.
+            const bool mayUpdate = translation && stamp.contains(name) && stamp.value(name) != shippedSum;
             // Anything but a plain file of sensible size in the place of a
             // shipped file is set aside and the shipped one copied again.
+            // The file is read only when it may be brought up to date or
+            // its status finds it wanting (the read then says why).
+            const qint64 limit = translation ? BoundedFile::ResourceLimit : BoundedFile::LanguageListLimit;
             QByteArray present;
             QString reason;
-            const BoundedFile::ReadStatus status = BoundedFile::read(
-                target, translation ? BoundedFile::ResourceLimit : BoundedFile::LanguageListLimit, &present, &reason);
+            const BoundedFile::ReadStatus status = mayUpdate || !isPlainFileWithin(target, limit)
+                ? BoundedFile::read(target, limit, &present, &reason)
+                : BoundedFile::ReadStatus::Ok;
             if (status != BoundedFile::ReadStatus::Ok) {
                 if (!readShipped())
                     continue;
@@ -214,10 +230,7 @@ bool copyTranslations(QString* failure)
                     stamp.insert(name, shippedSum);
                 continue;
             }
-            // Only a translation this program put there and nobody changed
-            // since is brought up to date; the language list and anything
-            // else are the user's.
-            if (!translation || !stamp.contains(name) || stamp.value(name) == shippedSum)
+            if (!mayUpdate)
                 continue;
             if (checksum(present) != stamp.value(name))
                 continue;

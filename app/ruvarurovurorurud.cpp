@@ -17,6 +17,7 @@
 #include "designfilesession.h"
 #include "designobj.h"
 #include "devicesize.h"
+#include "fileicon.h"
 #include "globals.h"
 #include "mymainscene.h"
 #include "designeditor.h"
@@ -142,6 +143,8 @@ mymainview* RuvarUrovUrorurud::createCanvasView()
     return canvas;
 }
 
+// Each picture is read when its action is first drawn in that look: most
+// checked, hovered and hidden looks are never needed at start.
 void RuvarUrovUrorurud::setActionIcons()
 {
     const struct
@@ -159,7 +162,7 @@ void RuvarUrovUrorurud::setActionIcons()
         { ui->actionInsert_Barcode_Printer_Block, "InsertBarcodePrinter.png" },
     };
     for (const auto& entry : single)
-        entry.action->setIcon(QIcon(image(entry.file)));
+        entry.action->setIcon(fileIcon(image(entry.file)));
 
     const struct
     {
@@ -171,7 +174,7 @@ void RuvarUrovUrorurud::setActionIcons()
         { ui->actionConnect_Device, "Disconnect.png", "Connect-Black.png" },
     };
     for (const auto& entry : withActive) {
-        QIcon icon;
+        QIcon icon = fileIcon();
         icon.addFile(image(entry.normal), QSize(), QIcon::Normal, QIcon::Off);
         icon.addFile(image(entry.active), QSize(), QIcon::Active, QIcon::Off);
         entry.action->setIcon(icon);
@@ -196,7 +199,7 @@ void RuvarUrovUrorurud::setActionIcons()
         { ui->actionAdd_QRBarcode, "InsertQR-green.png", "qrcode.png" },
     };
     for (const auto& entry : twoState) {
-        QIcon icon;
+        QIcon icon = fileIcon();
         icon.addFile(image(entry.on), QSize(), QIcon::Normal, QIcon::On);
         icon.addFile(image(entry.off), QSize(), QIcon::Normal, QIcon::Off);
         entry.action->setIcon(icon);
@@ -205,7 +208,7 @@ void RuvarUrovUrorurud::setActionIcons()
 
 void RuvarUrovUrorurud::resizeEvent(QResizeEvent*)
 {
-    int sizeNumber = 5;
+    int sizeNumber = DefaultSizeNumber;
     view->mainscene->clearSelection();
     centre->setSideBySide();
 
@@ -254,6 +257,11 @@ void RuvarUrovUrorurud::resizeEvent(QResizeEvent*)
     // button's action: that one switches between two fits on each call, so a
     // dragged window edge would flip the zoom on every resize.
     centre->fitMarkingWindowLater();
+}
+
+int RuvarUrovUrorurud::sizeNumberInUse()
+{
+    return gSoftDefaults && gSoftDefaults->ShowRapidScreen >= 1 ? gSoftDefaults->ShowRapidScreen : DefaultSizeNumber;
 }
 
 void RuvarUrovUrorurud::applySheetForSizeNumber(int sizeNumber)

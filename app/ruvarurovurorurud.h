@@ -53,6 +53,11 @@ public:
     bool isSaveAllowed() const;
     double sideAreaWidthLimit() const;
 
+    // The size number the style sheet follows: the software preferences'
+    // "ShowRapidScreen", or the default until one is saved. Start-up applies
+    // its sheet before the window is built, so the window is polished once.
+    static int sizeNumberInUse();
+
     // The question before the design on show is replaced, and saving it
     // under its name: the design file session's.
     bool maySetAsideDesign() override;
@@ -145,6 +150,7 @@ private:
     // Maps a size number to its style sheet and applies it to the
     // application when its text differs from the one in use.
     void applySheetForSizeNumber(int sizeNumber);
+    static constexpr int DefaultSizeNumber = 5;
 
     Ui::RuvarUrovUrorurud* ui = nullptr;
     mymainview* view = nullptr;

@@ -12,6 +12,7 @@
 #include "canvashost.h"
 #include "designeditor.h"
 #include "designobj.h"
+#include "fileicon.h"
 #include "mymainscene.h"
 #include "mymainview.h"
 #include "progressbar.h"
@@ -22,7 +23,7 @@ namespace {
 
 QIcon imageIcon(const char* name)
 {
-    return QIcon(QStringLiteral(":/Calbruneth/Images/") + QLatin1String(name));
+    return fileIcon(QStringLiteral(":/Calbruneth/Images/") + QLatin1String(name));
 }
 
 } // namespace

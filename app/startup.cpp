@@ -18,6 +18,7 @@
 
 #include "datafolders.h"
 #include "dataroot.h"
+#include "fileicon.h"
 #include "globals.h"
 #include "languageselection.h"
 #include "messagebox.h"
@@ -124,7 +125,7 @@ int runStartup(const StartupOptions& options)
 
     std::unique_ptr<readallxml> reader(new readallxml);
     replaceGlobal(gMachPref, reader->readmachprefxml());
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/Calbruneth/Images/brivolte.png")));
+    QApplication::setWindowIcon(fileIcon(QStringLiteral(":/Calbruneth/Images/brivolte.png")));
     if (!CreateDefaultMachineFile(&failure))
         return refuse(failure);
     replaceGlobal(gBlockPref, reader->readblockprefxml());
@@ -148,7 +149,7 @@ int runStartup(const StartupOptions& options)
     QTranslator translator;
     const bool translated = selectLanguage(&translator);
 
-    applySizeSheet(1);
+    applySizeSheet(RuvarUrovUrorurud::sizeNumberInUse());
 
     replaceGlobal(gPort, new PortMasterAllPorts(gMachine));
     gPort->SetPortNumber(gMachine->TypeofComnPort());

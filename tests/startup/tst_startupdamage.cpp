@@ -73,6 +73,10 @@ private slots:
             << "Languages/LanguageList.csv" << "pipe" << QByteArray() << true << "LanguageList.csv.damaged";
         QTest::newRow("language list link to a device")
             << "Languages/LanguageList.csv" << "device" << QByteArray() << true << "a device";
+        QTest::newRow("translation link to a pipe")
+            << "Languages/mynewcalbruneth_de.qm" << "pipe" << QByteArray() << true << "mynewcalbruneth_de.qm.damaged";
+        QTest::newRow("translation link to a device")
+            << "Languages/mynewcalbruneth_fr.qm" << "device" << QByteArray() << true << "a device";
         QTest::newRow("machine file link to a pipe")
             << "Machine/Quendaric_Machine.sem" << "pipe" << QByteArray() << true << "Quendaric_Machine.sem.damaged";
         QTest::newRow("machine file link to a device")
