@@ -70,6 +70,7 @@ public:
     qint64 shortestSerialGapNs() const;
     qint64 shortestSerialSpacingNs() const;
     void resetSerialGaps();
+    SerialPacer* serialSender() const { return pacer; }
     // True while a pause the machine needs keeps the writer to itself.
     bool isPaused() const { return linkPaused; }
     void setClock(std::function<QDateTime()> clock);

@@ -19,6 +19,9 @@ qint64 nowNs()
     return qint64(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
 
+// A byte this much later than allowed is counted as a late one.
+constexpr qint64 LateByteNs = 10000;
+
 // A port that takes no byte for this long is given up.
 constexpr qint64 StallLimitNs = 5000000000LL;
 // Sleeping ends this early; the rest of a pause is waited out on the clock.
@@ -44,6 +47,11 @@ void keepShortest(std::atomic<qint64>& shortest, qint64 seen)
     }
 }
 
+}
+
+qint64 SerialPacer::clockNs()
+{
+    return nowNs();
 }
 
 SerialPacer::SerialPacer(QObject* parent)
@@ -76,7 +84,7 @@ void SerialPacer::enqueue(int fd, const QByteArray& bytes, std::function<void()>
     {
         std::lock_guard<std::mutex> lock(mutex);
         cancelled.store(false);
-        queue.push_back(Batch { fd, bytes, id, byteTimeNs + quietNs, quietNs, round });
+        queue.push_back(Batch { fd, bytes, id, byteTimeNs + quietNs, quietNs, round, nowNs() });
         if (!worker.joinable())
             worker = std::thread([this] { run(); });
     }
@@ -170,6 +178,7 @@ void SerialPacer::run()
 
         QString reason;
         bool written = true;
+        bool firstOfBatch = true;
         for (const char byte : qAsConst(batch.bytes)) {
             if (cancelled.load()) {
                 written = false;
@@ -181,6 +190,8 @@ void SerialPacer::run()
                 break;
             }
             const qint64 ended = nowNs();
+            tally(started, nextAllowed, batch.queuedAt, firstOfBatch);
+            firstOfBatch = false;
             if (lastWriteEnd > 0) {
                 keepShortest(shortestGap, started - lastWriteEnd);
                 keepShortest(shortestSpacing, started - lastWriteStart);
@@ -191,7 +202,8 @@ void SerialPacer::run()
             // from when it was handed to the port, and at least the quiet
             // pause after its write returned; both from this byte's own
             // write, so a stall is never caught up.
-            waitUntil(qMax(started + batch.periodNs, ended + batch.quietNs));
+            nextAllowed = qMax(started + batch.periodNs, ended + batch.quietNs);
+            waitUntil(nextAllowed);
         }
 
         lock.lock();
@@ -211,6 +223,26 @@ void SerialPacer::run()
                 emit failed(reason);
             }, Qt::QueuedConnection);
     }
+}
+
+void SerialPacer::tally(qint64 started, qint64 allowed, qint64 queuedAt, bool firstOfBatch)
+{
+    qint64 expected = allowed;
+    if (firstOfBatch) {
+        // The line waited for this batch from the end of the last pause;
+        // the first batch after a reset has no last pause of its own.
+        if (!tallyFresh.exchange(false) && allowed > 0 && queuedAt > allowed)
+            waitingTotal.fetch_add(queuedAt - allowed);
+        expected = qMax(allowed, queuedAt);
+    }
+    qint64 none = 0;
+    firstWrite.compare_exchange_strong(none, started);
+    const qint64 late = started - expected;
+    if (expected <= 0 || late <= 0)
+        return;
+    lateTotal.fetch_add(late);
+    if (late > LateByteNs)
+        lateCount.fetch_add(1);
 }
 
 void SerialPacer::batchDone(quint64 id)
