@@ -160,7 +160,6 @@ bool PortMasterAllPorts::senddesigntomachine(QByteArray design)
     commandpending = true;
     // Whatever happens to this transfer, the machine's old design is gone.
     heldDesign.transferStarted();
-    dumpDesign(design);
     designbytes = design;
     qCDebug(lcLink) << "1+ Total Bytes being sent + 3 : " << designbytes.size();
     designremainder = design;
@@ -172,6 +171,9 @@ bool PortMasterAllPorts::senddesigntomachine(QByteArray design)
     // Later pieces go out from the event loop, one per request of the
     // machine: this call returns once the first piece is written.
     const bool written = senddatatoport(command, false, true);
+    // The record of what is sent is written while the first piece goes
+    // out: a slow disk must not hold the line.
+    dumpDesign(design);
     if (written && uploading && linktype == 0)
         expectReply(linkTimings.tcpReplyWaitMs);
     if (!written && uploading) {
