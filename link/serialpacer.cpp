@@ -8,6 +8,7 @@
 #include <sched.h>
 #include <sys/resource.h>
 #include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
@@ -27,10 +28,30 @@ constexpr qint64 StallLimitNs = 5000000000LL;
 // Sleeping ends this early; the rest of a pause is waited out on the clock.
 constexpr qint64 SpinNs = 150000;
 
+// The turn on a processor the sender asks for: it needs a few microseconds
+// each time it wakes.
+constexpr quint64 ShortTurnNs = 100000;
+
+// The layout sched_setattr(2) takes.
+struct SchedulingAttributes
+{
+    quint32 size = sizeof(SchedulingAttributes);
+    quint32 policy = 0;
+    quint64 flags = 0;
+    qint32 nice = 0;
+    quint32 priority = 0;
+    quint64 runtime = 0;
+    quint64 deadline = 0;
+    quint64 period = 0;
+};
+static_assert(sizeof(SchedulingAttributes) == 48, "the first layout the system takes");
+
 // On a busy computer a thread woken from its sleep may wait for a processor
 // and every late wake-up lengthens the transfer (never a pause: those are
 // counted from each write). Where the system allows it, the sender runs
-// ahead of ordinary threads; elsewhere it runs as one of them.
+// ahead of ordinary threads. Elsewhere it stays an ordinary thread that
+// asks for short turns: a system that honours them lets it in sooner when
+// it wakes; one that does not keeps the thread as it was.
 void raisePriority()
 {
     sched_param lowestRealTime {};
@@ -38,6 +59,15 @@ void raisePriority()
     if (pthread_setschedparam(pthread_self(), SCHED_FIFO, &lowestRealTime) == 0)
         return;
     setpriority(PRIO_PROCESS, 0, -10);
+    errno = 0;
+    const int nice = getpriority(PRIO_PROCESS, 0);
+    if (errno != 0)
+        return;
+    SchedulingAttributes shortTurns;
+    shortTurns.policy = SCHED_OTHER;
+    shortTurns.nice = nice;
+    shortTurns.runtime = ShortTurnNs;
+    syscall(SYS_sched_setattr, 0, &shortTurns, 0);
 }
 
 void keepShortest(std::atomic<qint64>& shortest, qint64 seen)
