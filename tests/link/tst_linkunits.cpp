@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <pty.h>
 #include <unistd.h>
 
@@ -721,9 +722,17 @@ void tst_linkunits::senderTallyOfWaitingAndLateness()
     QVERIFY(pacer.lateNs() + pacer.waitingNs() <= secondDone - firstQueued);
     QVERIFY(pacer.lateBytes() <= 3);
 
-    char seen[8] = {};
-    QCOMPARE(::read(master, seen, sizeof seen), ssize_t(3));
-    QCOMPARE(QByteArray(seen, 3), QByteArray("\x81\x82\x83", 3));
+    // The terminal hands written bytes to its other side a moment later.
+    fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
+    QByteArray seen;
+    QVERIFY(QTest::qWaitFor([&] {
+        char chunk[8];
+        const ssize_t count = ::read(master, chunk, sizeof chunk);
+        if (count > 0)
+            seen.append(chunk, int(count));
+        return seen.size() >= 3;
+    }));
+    QCOMPARE(seen, QByteArray("\x81\x82\x83", 3));
     ::close(master);
     ::close(slave);
 }
