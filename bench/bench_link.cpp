@@ -2,8 +2,10 @@
 // serial port, against the pacing limit: every byte on the line takes its
 // own time at 115200 baud plus the 800 microsecond pause after it. Beside
 // it: the longest hold of the caller's thread, the shortest quiet time the
-// sender left between two bytes, and what the emulator's side of the line
-// saw. The second argument keeps every other core busy meanwhile.
+// sender left between two bytes, what the emulator's side of the line saw,
+// and where the time over the limit went (before the first byte, bytes the
+// sender wrote late, the line waiting for each piece's answer). The second
+// argument keeps every other core busy meanwhile.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -20,6 +22,7 @@
 
 #include "globals.h"
 #include "portmasterallports.h"
+#include "serialpacer.h"
 #include "windowgap.h"
 
 #ifdef BRIVOLTE_EMULATOR
@@ -110,7 +113,18 @@ void BM_DesignOverSerialLine(benchmark::State& state)
     windowgap::Ticker ticker;
     qint64 longestHoldMs = 0;
     qint64 longestWallMs = 0;
+    // Where the time over the limit went, summed over the runs: before the
+    // first byte, the sender's late bytes, the line waiting for the next
+    // piece (each piece's answer). The rest is the end: the last pause and
+    // the machine's confirmation.
+    SerialPacer* sender = port.serialSender();
+    double beforeFirstByte = 0.0;
+    double late = 0.0;
+    double waiting = 0.0;
+    double lateBytes = 0.0;
     for (auto _ : state) {
+        sender->resetTally();
+        const qint64 called = SerialPacer::clockNs();
         QElapsedTimer clock;
         clock.start();
         ticker.start();
@@ -130,11 +144,20 @@ void BM_DesignOverSerialLine(benchmark::State& state)
         }
         const double seconds = clock.nsecsElapsed() / 1e9;
         total += seconds;
+        beforeFirstByte += (sender->firstWriteNs() - called) / 1e9;
+        late += sender->lateNs() / 1e9;
+        waiting += sender->waitingNs() / 1e9;
+        lateBytes += double(sender->lateBytes());
         state.SetIterationTime(seconds);
     }
     state.counters["bytes_on_line"] = double(bytesOnLine);
     state.counters["limit_s"] = limitSeconds;
     state.counters["ratio_to_limit"] = state.iterations() ? total / state.iterations() / limitSeconds : 0.0;
+    const double runs = qMax<double>(1.0, double(state.iterations()));
+    state.counters["before_first_byte_ms"] = beforeFirstByte / runs * 1000.0;
+    state.counters["late_ms"] = late / runs * 1000.0;
+    state.counters["late_bytes"] = lateBytes / runs;
+    state.counters["waiting_for_pieces_ms"] = waiting / runs * 1000.0;
     state.counters["piece_limit_ms"] = (1 + 320 + 3) * (800e-6 + 10.0 / 115200.0) * 1000.0;
     // Held: the gap less the time the thread stood in the processor's
     // queue; by the clock: as the gap was seen.

@@ -38,7 +38,6 @@ bool DesignTransfer::send(const QByteArray& design)
 {
     // Whatever happens to this transfer, the machine's old design is gone.
     heldDesign.transferStarted();
-    dumpDesign(design);
     designbytes = design;
     qCDebug(lcLink) << "1+ Total Bytes being sent + 3 : " << designbytes.size();
     designremainder = design;
@@ -50,6 +49,9 @@ bool DesignTransfer::send(const QByteArray& design)
     // Later pieces go out from the event loop, one per request of the
     // machine: this call returns once the first piece is written.
     const bool written = write(command, false, true, QString());
+    // The record of what is sent is written while the first piece goes
+    // out: a slow disk must not hold the line.
+    dumpDesign(design);
     if (written && uploading && link->type() == 0)
         link->expectReply(linkTimings.tcpReplyWaitMs);
     if (!written && uploading) {

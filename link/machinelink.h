@@ -79,6 +79,8 @@ public:
     qint64 shortestSerialGapNs() const;
     qint64 shortestSerialSpacingNs() const;
     void resetSerialGaps();
+    // The serial sender, for its tally of late bytes (see SerialPacer).
+    SerialPacer* serialSender() const { return pacer; }
 
 public slots:
     void endNow();

@@ -15,6 +15,7 @@
 #include "machinelink.h"
 #include "wifimodulechannel.h"
 
+class SerialPacer;
 class QTcpSocket;
 class MarkingWatch;
 class QTimer;
@@ -63,6 +64,7 @@ public:
     qint64 shortestSerialGapNs() const { return link->shortestSerialGapNs(); }
     qint64 shortestSerialSpacingNs() const { return link->shortestSerialSpacingNs(); }
     void resetSerialGaps() { link->resetSerialGaps(); }
+    SerialPacer* serialSender() const { return link->serialSender(); }
     // True while a pause the machine needs keeps the writer to itself.
     bool isPaused() const { return link->isPaused(); }
     void setClock(std::function<QDateTime()> clock);

@@ -8,6 +8,7 @@
 #include <sched.h>
 #include <sys/resource.h>
 #include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
@@ -19,15 +20,38 @@ qint64 nowNs()
     return qint64(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
 
+// A byte this much later than allowed is counted as a late one.
+constexpr qint64 LateByteNs = 10000;
+
 // A port that takes no byte for this long is given up.
 constexpr qint64 StallLimitNs = 5000000000LL;
 // Sleeping ends this early; the rest of a pause is waited out on the clock.
 constexpr qint64 SpinNs = 150000;
 
+// The turn on a processor the sender asks for: it needs a few microseconds
+// each time it wakes.
+constexpr quint64 ShortTurnNs = 100000;
+
+// The layout sched_setattr(2) takes.
+struct SchedulingAttributes
+{
+    quint32 size = sizeof(SchedulingAttributes);
+    quint32 policy = 0;
+    quint64 flags = 0;
+    qint32 nice = 0;
+    quint32 priority = 0;
+    quint64 runtime = 0;
+    quint64 deadline = 0;
+    quint64 period = 0;
+};
+static_assert(sizeof(SchedulingAttributes) == 48, "the first layout the system takes");
+
 // On a busy computer a thread woken from its sleep may wait for a processor
 // and every late wake-up lengthens the transfer (never a pause: those are
 // counted from each write). Where the system allows it, the sender runs
-// ahead of ordinary threads; elsewhere it runs as one of them.
+// ahead of ordinary threads. Elsewhere it stays an ordinary thread that
+// asks for short turns: a system that honours them lets it in sooner when
+// it wakes; one that does not keeps the thread as it was.
 void raisePriority()
 {
     sched_param lowestRealTime {};
@@ -35,6 +59,15 @@ void raisePriority()
     if (pthread_setschedparam(pthread_self(), SCHED_FIFO, &lowestRealTime) == 0)
         return;
     setpriority(PRIO_PROCESS, 0, -10);
+    errno = 0;
+    const int nice = getpriority(PRIO_PROCESS, 0);
+    if (errno != 0)
+        return;
+    SchedulingAttributes shortTurns;
+    shortTurns.policy = SCHED_OTHER;
+    shortTurns.nice = nice;
+    shortTurns.runtime = ShortTurnNs;
+    syscall(SYS_sched_setattr, 0, &shortTurns, 0);
 }
 
 void keepShortest(std::atomic<qint64>& shortest, qint64 seen)
@@ -44,6 +77,11 @@ void keepShortest(std::atomic<qint64>& shortest, qint64 seen)
     }
 }
 
+}
+
+qint64 SerialPacer::clockNs()
+{
+    return nowNs();
 }
 
 SerialPacer::SerialPacer(QObject* parent)
@@ -76,7 +114,7 @@ void SerialPacer::enqueue(int fd, const QByteArray& bytes, std::function<void()>
     {
         std::lock_guard<std::mutex> lock(mutex);
         cancelled.store(false);
-        queue.push_back(Batch { fd, bytes, id, byteTimeNs + quietNs, quietNs, round });
+        queue.push_back(Batch { fd, bytes, id, byteTimeNs + quietNs, quietNs, round, nowNs() });
         if (!worker.joinable())
             worker = std::thread([this] { run(); });
     }
@@ -170,6 +208,7 @@ void SerialPacer::run()
 
         QString reason;
         bool written = true;
+        bool firstOfBatch = true;
         for (const char byte : qAsConst(batch.bytes)) {
             if (cancelled.load()) {
                 written = false;
@@ -181,6 +220,8 @@ void SerialPacer::run()
                 break;
             }
             const qint64 ended = nowNs();
+            tally(started, nextAllowed, batch.queuedAt, firstOfBatch);
+            firstOfBatch = false;
             if (lastWriteEnd > 0) {
                 keepShortest(shortestGap, started - lastWriteEnd);
                 keepShortest(shortestSpacing, started - lastWriteStart);
@@ -191,7 +232,8 @@ void SerialPacer::run()
             // from when it was handed to the port, and at least the quiet
             // pause after its write returned; both from this byte's own
             // write, so a stall is never caught up.
-            waitUntil(qMax(started + batch.periodNs, ended + batch.quietNs));
+            nextAllowed = qMax(started + batch.periodNs, ended + batch.quietNs);
+            waitUntil(nextAllowed);
         }
 
         lock.lock();
@@ -211,6 +253,26 @@ void SerialPacer::run()
                 emit failed(reason);
             }, Qt::QueuedConnection);
     }
+}
+
+void SerialPacer::tally(qint64 started, qint64 allowed, qint64 queuedAt, bool firstOfBatch)
+{
+    qint64 expected = allowed;
+    if (firstOfBatch) {
+        // The line waited for this batch from the end of the last pause;
+        // the first batch after a reset has no last pause of its own.
+        if (!tallyFresh.exchange(false) && allowed > 0 && queuedAt > allowed)
+            waitingTotal.fetch_add(queuedAt - allowed);
+        expected = qMax(allowed, queuedAt);
+    }
+    qint64 none = 0;
+    firstWrite.compare_exchange_strong(none, started);
+    const qint64 late = started - expected;
+    if (expected <= 0 || late <= 0)
+        return;
+    lateTotal.fetch_add(late);
+    if (late > LateByteNs)
+        lateCount.fetch_add(1);
 }
 
 void SerialPacer::batchDone(quint64 id)

@@ -55,6 +55,29 @@ public:
         shortestSpacing.store(-1);
     }
 
+    // Where the time of the writes since the last resetTally() went beyond
+    // the pacing, in nanoseconds. Late: bytes that went out after the
+    // moment their pause (or, for a batch's first byte, its queueing)
+    // allowed, as when the sender's thread wakes late; lateBytes() counts
+    // those more than 10 us late. Waiting: the line free with nothing
+    // queued between the end of one byte's pause and the next batch, as
+    // while the machine answers a piece. The first write after the reset
+    // is the moment the first byte was handed to the port (0: none yet).
+    qint64 lateNs() const { return lateTotal.load(); }
+    qint64 lateBytes() const { return lateCount.load(); }
+    qint64 waitingNs() const { return waitingTotal.load(); }
+    qint64 firstWriteNs() const { return firstWrite.load(); }
+    void resetTally()
+    {
+        lateTotal.store(0);
+        lateCount.store(0);
+        waitingTotal.store(0);
+        firstWrite.store(0);
+        tallyFresh.store(true);
+    }
+    // The clock the times above are read on (the system's monotonic one).
+    static qint64 clockNs();
+
 signals:
     // A write failed; what was queued is dropped.
     void failed(QString reason);
@@ -68,6 +91,7 @@ private:
         qint64 periodNs = 0;
         qint64 quietNs = 0;
         quint64 round = 0;
+        qint64 queuedAt = 0;
     };
 
     void run();
@@ -75,6 +99,7 @@ private:
     void waitUntil(qint64 deadlineNs) const;
     void batchDone(quint64 id);
     void waitIdle();
+    void tally(qint64 started, qint64 allowed, qint64 queuedAt, bool firstOfBatch);
 
     mutable std::mutex mutex;
     std::condition_variable wake;
@@ -87,12 +112,18 @@ private:
     std::atomic<bool> cancelled { false };
     std::atomic<qint64> shortestGap { -1 };
     std::atomic<qint64> shortestSpacing { -1 };
+    std::atomic<qint64> lateTotal { 0 };
+    std::atomic<qint64> lateCount { 0 };
+    std::atomic<qint64> waitingTotal { 0 };
+    std::atomic<qint64> firstWrite { 0 };
+    std::atomic<bool> tallyFresh { true };
     qint64 byteTimeNs = 0;
     qint64 quietNs = 800000;
     quint64 nextId = 0;
     quint64 round = 0;  // the caller's thread only: one more at every cancel
     qint64 lastWriteStart = 0;  // the worker's only
     qint64 lastWriteEnd = 0;  // the worker's only
+    qint64 nextAllowed = 0;  // the worker's only: when the last pause ends
 };
 
 #endif

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <pty.h>
 #include <unistd.h>
 
@@ -140,6 +141,7 @@ private slots:
 
     void writeFailureOfAPortClosedSince_data();
     void writeFailureOfAPortClosedSince();
+    void senderTallyOfWaitingAndLateness();
 };
 
 void tst_linkunits::makePoint_data()
@@ -736,6 +738,53 @@ void tst_linkunits::writeFailureOfAPortClosedSince()
     QCOMPARE(failed.count(), closedSince ? 0 : 1);
     if (!closedSince)
         QCOMPARE(failed.at(0).at(0).toString(), QString::fromLocal8Bit(strerror(EIO)));
+}
+
+// The serial bench splits the time over the line's limit with this tally:
+// the line standing free between one batch's last pause and the next
+// batch is waiting, never the sender's lateness, the first batch after a
+// reset waits for nothing, and no time is counted twice.
+void tst_linkunits::senderTallyOfWaitingAndLateness()
+{
+    int master = -1;
+    int slave = -1;
+    QCOMPARE(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+    SerialPacer pacer;
+    pacer.setPacing(0, 1000000);
+    pacer.resetTally();
+    const qint64 firstQueued = SerialPacer::clockNs();
+    pacer.enqueue(slave, QByteArray("\x81\x82", 2));
+    pacer.finish();
+    const qint64 firstDone = SerialPacer::clockNs();
+    QCOMPARE(pacer.waitingNs(), 0);
+    QVERIFY(pacer.firstWriteNs() >= firstQueued);
+    QVERIFY(pacer.firstWriteNs() <= firstDone);
+
+    QVERIFY(QTest::qWaitFor([&] { return SerialPacer::clockNs() - firstDone > 30000000; }));
+    const qint64 secondQueued = SerialPacer::clockNs();
+    pacer.enqueue(slave, QByteArray("\x83", 1));
+    const qint64 secondQueuedAfter = SerialPacer::clockNs();
+    pacer.finish();
+    const qint64 secondDone = SerialPacer::clockNs();
+    QVERIFY(pacer.waitingNs() >= secondQueued - firstDone);
+    QVERIFY(pacer.waitingNs() <= secondQueuedAfter - firstQueued);
+    QVERIFY(pacer.lateNs() >= 0);
+    QVERIFY(pacer.lateNs() + pacer.waitingNs() <= secondDone - firstQueued);
+    QVERIFY(pacer.lateBytes() <= 3);
+
+    // The terminal hands written bytes to its other side a moment later.
+    fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
+    QByteArray seen;
+    QVERIFY(QTest::qWaitFor([&] {
+        char chunk[8];
+        const ssize_t count = ::read(master, chunk, sizeof chunk);
+        if (count > 0)
+            seen.append(chunk, int(count));
+        return seen.size() >= 3;
+    }));
+    QCOMPARE(seen, QByteArray("\x81\x82\x83", 3));
+    ::close(master);
+    ::close(slave);
 }
 
 QTEST_GUILESS_MAIN(tst_linkunits)
