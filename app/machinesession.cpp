@@ -3,7 +3,7 @@
 // machine's settings, the confirmation of a setup record, and the machine
 // properties dialog. The machine cycle is in
 // machinesession_cycle.cpp, what the machine sends back in
-// machinesession_readback.cpp.
+// DesignReadBack and CounterReadBack.
 #include "machinesession.h"
 
 #include <QCoreApplication>
@@ -16,6 +16,7 @@
 #include "createmachinexml.h"
 #include "custombox.h"
 #include "designobj.h"
+#include "designreadback.h"
 #include "designresender.h"
 #include "globals.h"
 #include "machineconnector.h"
@@ -43,10 +44,11 @@ MachineSession::MachineSession(PortMasterAllPorts* linkPort, MachineSessionHost*
     , window(parentWindow)
     , connector(new MachineConnector(linkPort, this))
     , counters(new CounterReadBack(linkPort, windowHost, parentWindow, this))
+    , readback(new DesignReadBack(linkPort, windowHost, parentWindow, counters, this))
 {
     connect(connector, &MachineConnector::failed, this,
             [this] { tell(tr("Unable to connect to the machine."), false, false); });
-    connect(counters, &CounterReadBack::layoutNeeded, this, &MachineSession::refreshTextBlocks);
+    connect(counters, &CounterReadBack::layoutNeeded, readback, &DesignReadBack::refreshTextBlocks);
     connect(counters, &CounterReadBack::designShown, this, &MachineSession::countersShown);
     connect(counters, &CounterReadBack::designMayGo, this, &MachineSession::sync);
     connect(counters, &CounterReadBack::sendDropped, this, &MachineSession::clearPendingMachineActions);
@@ -94,6 +96,18 @@ void MachineSession::tell(const QString& text, bool critical, bool okIsDefault)
     messagebox::tell(window, critical ? QMessageBox::Critical : QMessageBox::Information, text, QString(),
                      okIsDefault ? messagebox::OkButton::Default : messagebox::OkButton::NotDefault);
 }
+
+bool MachineSession::isEmptyDesignOwed() const { return readback->isEmptyDesignOwed(); }
+
+void MachineSession::designBytesReceived(const QByteArray& bytes) { readback->designBytesReceived(bytes); }
+
+void MachineSession::designNameReceived(const QByteArray& bytes) { readback->designNameReceived(bytes); }
+
+void MachineSession::counterBytesReceived(const QByteArray& bytes) { counters->take(bytes); }
+
+void MachineSession::logBytesReceived(const QByteArray& bytes) { readback->logBytesReceived(bytes); }
+
+void MachineSession::refreshTextBlocks() { readback->refreshTextBlocks(); }
 
 bool MachineSession::isConnected() const { return port && port->initialised; }
 
@@ -283,10 +297,10 @@ void MachineSession::settingsRead()
     if (foreign) {
         tell(tr("This Device is not the regular device for communication with the marking machine. You "
                 "cannot save any changes from this device to the machine."));
-        qDebug() << "Not a regular device " << senddesignaftersetup << (gSoftDefaults && gSoftDefaults->CurvesControl);
+        qDebug() << "Not a regular device " << readback->isEmptyDesignOwed()
+                 << (gSoftDefaults && gSoftDefaults->CurvesControl);
     }
-    if (senddesignaftersetup) {
-        senddesignaftersetup = false;
+    if (readback->takeEmptyDesignOwed()) {
         sendnewemptydesign();
         return;
     }

@@ -7,6 +7,7 @@
 #include <QString>
 
 class CounterReadBack;
+class DesignReadBack;
 class DesignResender;
 class MachineConnector;
 class PortMasterAllPorts;
@@ -92,7 +93,7 @@ public:
     // True when a design read back from this computer's own machine lost
     // blocks: a new empty design goes to the machine after the next
     // settings read.
-    bool isEmptyDesignOwed() const { return senddesignaftersetup; }
+    bool isEmptyDesignOwed() const;
 
     // --- the machine cycle: sync, mark, simulate ---
     void sync();
@@ -180,10 +181,11 @@ private:
     // Set by the Machine Properties action while connected: the dialog
     // opens once the machine's settings have been read.
     bool openpropertiesaftersetup = false;
-    bool senddesignaftersetup = false;
 
     // The machine's counters after marking, at open and before a sync.
     CounterReadBack* counters = nullptr;
+    // The machine's design, its name and its log as they come back.
+    DesignReadBack* readback = nullptr;
     bool markaftersync = false;
     bool simulateaftersync = false;
     bool syncowed = false;

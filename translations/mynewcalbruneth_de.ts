@@ -156,6 +156,57 @@ Das aktuelle Design bleibt geöffnet.</translation>
     </message>
 </context>
 <context>
+    <name>DesignReadBack</name>
+    <message>
+        <source>The design from the machine could not be read: %1</source>
+        <translation>Das Design aus der Maschine konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s design is named &quot;%1&quot;, which is not a plain file name. Nothing was read or written.</source>
+        <translation>Das Design der Maschine heißt „%1“, was kein einfacher Dateiname ist. Es wurde nichts gelesen oder geschrieben.</translation>
+    </message>
+    <message>
+        <source>The design %1 from the machine is shown unsaved: a design of that name is already on this computer and was kept as it is.</source>
+        <translation>Das Design %1 aus der Maschine wird ungespeichert angezeigt: Ein Design dieses Namens ist bereits auf diesem Computer und wurde unverändert behalten.</translation>
+    </message>
+    <message>
+        <source>Some Blocks had problems. The problematic blocks are skipped.</source>
+        <translation>Einige Blöcke hatten Probleme. Die fehlerhaften Blöcke werden übersprungen.</translation>
+    </message>
+    <message>
+        <source>Some Blocks had problems. The problematic blocks are skipped. Switch OFF the machine. Wait till the app disconnects from machine. Then restart the machine. When WIFI is connected, then Re-Connect the machine. Do not shut down the APP during this process.</source>
+        <translation>Einige Blöcke hatten Probleme. Die fehlerhaften Blöcke werden übersprungen. Schalten Sie die Maschine AUS. Warten Sie, bis sich die App von der Maschine trennt. Starten Sie dann die Maschine neu. Wenn das WLAN verbunden ist, verbinden Sie die Maschine erneut. Beenden Sie die App während dieses Vorgangs nicht.</translation>
+    </message>
+    <message>
+        <source>The machine names its design &quot;%1&quot;, which is not a plain file name. Nothing was opened.</source>
+        <translation>Die Maschine nennt ihr Design „%1“, was kein einfacher Dateiname ist. Es wurde nichts geöffnet.</translation>
+    </message>
+    <message>
+        <source>Some Problem in opening the Design. 
+Opened a New Design Instead.</source>
+        <translation>Problem beim Öffnen des Designs. 
+Stattdessen wurde ein neues Design geöffnet.</translation>
+    </message>
+    <message>
+        <source>The design %1 does not exist in this device, opened a new design instead.</source>
+        <translation>Das Design %1 existiert auf diesem Gerät nicht, stattdessen wurde ein neues Design geöffnet.</translation>
+    </message>
+    <message>
+        <source>The marking log could not be written to %1: %2</source>
+        <translation>Das Markierprotokoll konnte nicht nach %1 geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>These blocks lie outside the marking window:
+%1</source>
+        <translation>Diese Blöcke liegen außerhalb des Markierfensters:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>DesignResender</name>
     <message>
         <source>The design could not be sent to the machine.</source>
@@ -624,54 +675,6 @@ Bitte öffnen Sie das Design im Offline-Modus und korrigieren Sie es.</translati
     <message>
         <source>Marking in Progress. Wait...</source>
         <translation>Markieren läuft. Bitte warten...</translation>
-    </message>
-    <message>
-        <source>The design from the machine could not be read: %1</source>
-        <translation>Das Design aus der Maschine konnte nicht gelesen werden: %1</translation>
-    </message>
-    <message>
-        <source>The machine&apos;s design is named &quot;%1&quot;, which is not a plain file name. Nothing was read or written.</source>
-        <translation>Das Design der Maschine heißt „%1“, was kein einfacher Dateiname ist. Es wurde nichts gelesen oder geschrieben.</translation>
-    </message>
-    <message>
-        <source>The design %1 from the machine is shown unsaved: a design of that name is already on this computer and was kept as it is.</source>
-        <translation>Das Design %1 aus der Maschine wird ungespeichert angezeigt: Ein Design dieses Namens ist bereits auf diesem Computer und wurde unverändert behalten.</translation>
-    </message>
-    <message>
-        <source>Some Blocks had problems. The problematic blocks are skipped.</source>
-        <translation>Einige Blöcke hatten Probleme. Die fehlerhaften Blöcke werden übersprungen.</translation>
-    </message>
-    <message>
-        <source>Some Blocks had problems. The problematic blocks are skipped. Switch OFF the machine. Wait till the app disconnects from machine. Then restart the machine. When WIFI is connected, then Re-Connect the machine. Do not shut down the APP during this process.</source>
-        <translation>Einige Blöcke hatten Probleme. Die fehlerhaften Blöcke werden übersprungen. Schalten Sie die Maschine AUS. Warten Sie, bis sich die App von der Maschine trennt. Starten Sie dann die Maschine neu. Wenn das WLAN verbunden ist, verbinden Sie die Maschine erneut. Beenden Sie die App während dieses Vorgangs nicht.</translation>
-    </message>
-    <message>
-        <source>The machine names its design &quot;%1&quot;, which is not a plain file name. Nothing was opened.</source>
-        <translation>Die Maschine nennt ihr Design „%1“, was kein einfacher Dateiname ist. Es wurde nichts geöffnet.</translation>
-    </message>
-    <message>
-        <source>Some Problem in opening the Design. 
-Opened a New Design Instead.</source>
-        <translation>Problem beim Öffnen des Designs. 
-Stattdessen wurde ein neues Design geöffnet.</translation>
-    </message>
-    <message>
-        <source>The design %1 does not exist in this device, opened a new design instead.</source>
-        <translation>Das Design %1 existiert auf diesem Gerät nicht, stattdessen wurde ein neues Design geöffnet.</translation>
-    </message>
-    <message>
-        <source>The marking log could not be written to %1: %2</source>
-        <translation>Das Markierprotokoll konnte nicht nach %1 geschrieben werden: %2</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>These blocks lie outside the marking window:
-%1</source>
-        <translation>Diese Blöcke liegen außerhalb des Markierfensters:
-%1</translation>
     </message>
 </context>
 <context>

@@ -156,6 +156,57 @@ El diseño actual sigue abierto.</translation>
     </message>
 </context>
 <context>
+    <name>DesignReadBack</name>
+    <message>
+        <source>The design from the machine could not be read: %1</source>
+        <translation>No se pudo leer el diseño de la máquina: %1</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s design is named &quot;%1&quot;, which is not a plain file name. Nothing was read or written.</source>
+        <translation>El diseño de la máquina se llama «%1», que no es un nombre de archivo simple. No se leyó ni se escribió nada.</translation>
+    </message>
+    <message>
+        <source>The design %1 from the machine is shown unsaved: a design of that name is already on this computer and was kept as it is.</source>
+        <translation>El diseño %1 de la máquina se muestra sin guardar: ya hay un diseño con ese nombre en este equipo y se ha conservado tal como está.</translation>
+    </message>
+    <message>
+        <source>Some Blocks had problems. The problematic blocks are skipped.</source>
+        <translation>Algunos bloques tenían problemas. Se omiten los bloques problemáticos.</translation>
+    </message>
+    <message>
+        <source>Some Blocks had problems. The problematic blocks are skipped. Switch OFF the machine. Wait till the app disconnects from machine. Then restart the machine. When WIFI is connected, then Re-Connect the machine. Do not shut down the APP during this process.</source>
+        <translation>Algunos bloques tenían problemas. Se omiten los bloques problemáticos. APAGUE la máquina. Espere hasta que la aplicación se desconecte de la máquina. Después reinicie la máquina. Cuando el wifi esté conectado, vuelva a conectar la máquina. No cierre la aplicación durante este proceso.</translation>
+    </message>
+    <message>
+        <source>The machine names its design &quot;%1&quot;, which is not a plain file name. Nothing was opened.</source>
+        <translation>La máquina llama a su diseño «%1», que no es un nombre de archivo simple. No se abrió nada.</translation>
+    </message>
+    <message>
+        <source>Some Problem in opening the Design. 
+Opened a New Design Instead.</source>
+        <translation>Problema al abrir el diseño. 
+Se abrió un diseño nuevo en su lugar.</translation>
+    </message>
+    <message>
+        <source>The design %1 does not exist in this device, opened a new design instead.</source>
+        <translation>El diseño %1 no existe en este dispositivo; se abrió un diseño nuevo en su lugar.</translation>
+    </message>
+    <message>
+        <source>The marking log could not be written to %1: %2</source>
+        <translation>No se pudo escribir el registro de marcado en %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>These blocks lie outside the marking window:
+%1</source>
+        <translation>Estos bloques quedan fuera de la ventana de marcado:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>DesignResender</name>
     <message>
         <source>The design could not be sent to the machine.</source>
@@ -624,54 +675,6 @@ Abra el diseño en modo sin conexión y corrija el diseño.</translation>
     <message>
         <source>Marking in Progress. Wait...</source>
         <translation>Marcado en curso. Espere...</translation>
-    </message>
-    <message>
-        <source>The design from the machine could not be read: %1</source>
-        <translation>No se pudo leer el diseño de la máquina: %1</translation>
-    </message>
-    <message>
-        <source>The machine&apos;s design is named &quot;%1&quot;, which is not a plain file name. Nothing was read or written.</source>
-        <translation>El diseño de la máquina se llama «%1», que no es un nombre de archivo simple. No se leyó ni se escribió nada.</translation>
-    </message>
-    <message>
-        <source>The design %1 from the machine is shown unsaved: a design of that name is already on this computer and was kept as it is.</source>
-        <translation>El diseño %1 de la máquina se muestra sin guardar: ya hay un diseño con ese nombre en este equipo y se ha conservado tal como está.</translation>
-    </message>
-    <message>
-        <source>Some Blocks had problems. The problematic blocks are skipped.</source>
-        <translation>Algunos bloques tenían problemas. Se omiten los bloques problemáticos.</translation>
-    </message>
-    <message>
-        <source>Some Blocks had problems. The problematic blocks are skipped. Switch OFF the machine. Wait till the app disconnects from machine. Then restart the machine. When WIFI is connected, then Re-Connect the machine. Do not shut down the APP during this process.</source>
-        <translation>Algunos bloques tenían problemas. Se omiten los bloques problemáticos. APAGUE la máquina. Espere hasta que la aplicación se desconecte de la máquina. Después reinicie la máquina. Cuando el wifi esté conectado, vuelva a conectar la máquina. No cierre la aplicación durante este proceso.</translation>
-    </message>
-    <message>
-        <source>The machine names its design &quot;%1&quot;, which is not a plain file name. Nothing was opened.</source>
-        <translation>La máquina llama a su diseño «%1», que no es un nombre de archivo simple. No se abrió nada.</translation>
-    </message>
-    <message>
-        <source>Some Problem in opening the Design. 
-Opened a New Design Instead.</source>
-        <translation>Problema al abrir el diseño. 
-Se abrió un diseño nuevo en su lugar.</translation>
-    </message>
-    <message>
-        <source>The design %1 does not exist in this device, opened a new design instead.</source>
-        <translation>El diseño %1 no existe en este dispositivo; se abrió un diseño nuevo en su lugar.</translation>
-    </message>
-    <message>
-        <source>The marking log could not be written to %1: %2</source>
-        <translation>No se pudo escribir el registro de marcado en %1: %2</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>These blocks lie outside the marking window:
-%1</source>
-        <translation>Estos bloques quedan fuera de la ventana de marcado:
-%1</translation>
     </message>
 </context>
 <context>

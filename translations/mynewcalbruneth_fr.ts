@@ -156,6 +156,57 @@ Le dessin actuel reste ouvert.</translation>
     </message>
 </context>
 <context>
+    <name>DesignReadBack</name>
+    <message>
+        <source>The design from the machine could not be read: %1</source>
+        <translation>Le dessin de la machine n&apos;a pas pu être lu : %1</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s design is named &quot;%1&quot;, which is not a plain file name. Nothing was read or written.</source>
+        <translation>Le dessin de la machine s&apos;appelle « %1 », ce qui n&apos;est pas un simple nom de fichier. Rien n&apos;a été lu ni écrit.</translation>
+    </message>
+    <message>
+        <source>The design %1 from the machine is shown unsaved: a design of that name is already on this computer and was kept as it is.</source>
+        <translation>Le dessin %1 de la machine est affiché non enregistré : un dessin de ce nom existe déjà sur cet ordinateur et a été conservé tel quel.</translation>
+    </message>
+    <message>
+        <source>Some Blocks had problems. The problematic blocks are skipped.</source>
+        <translation>Certains blocs avaient des problèmes. Les blocs en cause sont ignorés.</translation>
+    </message>
+    <message>
+        <source>Some Blocks had problems. The problematic blocks are skipped. Switch OFF the machine. Wait till the app disconnects from machine. Then restart the machine. When WIFI is connected, then Re-Connect the machine. Do not shut down the APP during this process.</source>
+        <translation>Certains blocs avaient des problèmes. Les blocs en cause sont ignorés. ÉTEIGNEZ la machine. Attendez que l&apos;application se déconnecte de la machine. Puis redémarrez la machine. Quand le Wi-Fi est connecté, reconnectez la machine. Ne fermez pas l&apos;application pendant cette opération.</translation>
+    </message>
+    <message>
+        <source>The machine names its design &quot;%1&quot;, which is not a plain file name. Nothing was opened.</source>
+        <translation>La machine nomme son dessin « %1 », ce qui n&apos;est pas un simple nom de fichier. Rien n&apos;a été ouvert.</translation>
+    </message>
+    <message>
+        <source>Some Problem in opening the Design. 
+Opened a New Design Instead.</source>
+        <translation>Problème à l&apos;ouverture du dessin. 
+Un nouveau dessin a été ouvert à la place.</translation>
+    </message>
+    <message>
+        <source>The design %1 does not exist in this device, opened a new design instead.</source>
+        <translation>Le dessin %1 n&apos;existe pas sur cet appareil ; un nouveau dessin a été ouvert à la place.</translation>
+    </message>
+    <message>
+        <source>The marking log could not be written to %1: %2</source>
+        <translation>Le journal de marquage n&apos;a pas pu être écrit dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>These blocks lie outside the marking window:
+%1</source>
+        <translation>Ces blocs sont hors de la fenêtre de marquage :
+%1</translation>
+    </message>
+</context>
+<context>
     <name>DesignResender</name>
     <message>
         <source>The design could not be sent to the machine.</source>
@@ -624,54 +675,6 @@ Ouvrez le dessin en mode hors ligne et corrigez-le.</translation>
     <message>
         <source>Marking in Progress. Wait...</source>
         <translation>Marquage en cours. Patientez...</translation>
-    </message>
-    <message>
-        <source>The design from the machine could not be read: %1</source>
-        <translation>Le dessin de la machine n&apos;a pas pu être lu : %1</translation>
-    </message>
-    <message>
-        <source>The machine&apos;s design is named &quot;%1&quot;, which is not a plain file name. Nothing was read or written.</source>
-        <translation>Le dessin de la machine s&apos;appelle « %1 », ce qui n&apos;est pas un simple nom de fichier. Rien n&apos;a été lu ni écrit.</translation>
-    </message>
-    <message>
-        <source>The design %1 from the machine is shown unsaved: a design of that name is already on this computer and was kept as it is.</source>
-        <translation>Le dessin %1 de la machine est affiché non enregistré : un dessin de ce nom existe déjà sur cet ordinateur et a été conservé tel quel.</translation>
-    </message>
-    <message>
-        <source>Some Blocks had problems. The problematic blocks are skipped.</source>
-        <translation>Certains blocs avaient des problèmes. Les blocs en cause sont ignorés.</translation>
-    </message>
-    <message>
-        <source>Some Blocks had problems. The problematic blocks are skipped. Switch OFF the machine. Wait till the app disconnects from machine. Then restart the machine. When WIFI is connected, then Re-Connect the machine. Do not shut down the APP during this process.</source>
-        <translation>Certains blocs avaient des problèmes. Les blocs en cause sont ignorés. ÉTEIGNEZ la machine. Attendez que l&apos;application se déconnecte de la machine. Puis redémarrez la machine. Quand le Wi-Fi est connecté, reconnectez la machine. Ne fermez pas l&apos;application pendant cette opération.</translation>
-    </message>
-    <message>
-        <source>The machine names its design &quot;%1&quot;, which is not a plain file name. Nothing was opened.</source>
-        <translation>La machine nomme son dessin « %1 », ce qui n&apos;est pas un simple nom de fichier. Rien n&apos;a été ouvert.</translation>
-    </message>
-    <message>
-        <source>Some Problem in opening the Design. 
-Opened a New Design Instead.</source>
-        <translation>Problème à l&apos;ouverture du dessin. 
-Un nouveau dessin a été ouvert à la place.</translation>
-    </message>
-    <message>
-        <source>The design %1 does not exist in this device, opened a new design instead.</source>
-        <translation>Le dessin %1 n&apos;existe pas sur cet appareil ; un nouveau dessin a été ouvert à la place.</translation>
-    </message>
-    <message>
-        <source>The marking log could not be written to %1: %2</source>
-        <translation>Le journal de marquage n&apos;a pas pu être écrit dans %1 : %2</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1 : %2</translation>
-    </message>
-    <message>
-        <source>These blocks lie outside the marking window:
-%1</source>
-        <translation>Ces blocs sont hors de la fenêtre de marquage :
-%1</translation>
     </message>
 </context>
 <context>

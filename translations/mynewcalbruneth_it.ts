@@ -156,6 +156,57 @@ Il disegno corrente resta aperto.</translation>
     </message>
 </context>
 <context>
+    <name>DesignReadBack</name>
+    <message>
+        <source>The design from the machine could not be read: %1</source>
+        <translation>Impossibile leggere il disegno dalla macchina: %1</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s design is named &quot;%1&quot;, which is not a plain file name. Nothing was read or written.</source>
+        <translation>Il disegno della macchina si chiama «%1», che non è un semplice nome di file. Non è stato letto né scritto nulla.</translation>
+    </message>
+    <message>
+        <source>The design %1 from the machine is shown unsaved: a design of that name is already on this computer and was kept as it is.</source>
+        <translation>Il disegno %1 della macchina è mostrato come non salvato: su questo computer esiste già un disegno con quel nome, che è stato lasciato invariato.</translation>
+    </message>
+    <message>
+        <source>Some Blocks had problems. The problematic blocks are skipped.</source>
+        <translation>Alcuni blocchi avevano problemi. I blocchi problematici vengono saltati.</translation>
+    </message>
+    <message>
+        <source>Some Blocks had problems. The problematic blocks are skipped. Switch OFF the machine. Wait till the app disconnects from machine. Then restart the machine. When WIFI is connected, then Re-Connect the machine. Do not shut down the APP during this process.</source>
+        <translation>Alcuni blocchi avevano problemi. I blocchi problematici vengono saltati. SPEGNERE la macchina. Attendere che l&apos;app si scolleghi dalla macchina. Poi riavviare la macchina. Quando il Wi-Fi è connesso, riconnettere la macchina. Non chiudere l&apos;app durante questa procedura.</translation>
+    </message>
+    <message>
+        <source>The machine names its design &quot;%1&quot;, which is not a plain file name. Nothing was opened.</source>
+        <translation>La macchina chiama il suo disegno «%1», che non è un semplice nome di file. Non è stato aperto nulla.</translation>
+    </message>
+    <message>
+        <source>Some Problem in opening the Design. 
+Opened a New Design Instead.</source>
+        <translation>Problema nell&apos;apertura del disegno. 
+È stato aperto invece un nuovo disegno.</translation>
+    </message>
+    <message>
+        <source>The design %1 does not exist in this device, opened a new design instead.</source>
+        <translation>Il disegno %1 non esiste su questo dispositivo; è stato aperto invece un nuovo disegno.</translation>
+    </message>
+    <message>
+        <source>The marking log could not be written to %1: %2</source>
+        <translation>Impossibile scrivere il registro di marcatura in %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>These blocks lie outside the marking window:
+%1</source>
+        <translation>Questi blocchi sono fuori dalla finestra di marcatura:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>DesignResender</name>
     <message>
         <source>The design could not be sent to the machine.</source>
@@ -624,54 +675,6 @@ Aprire il disegno in modalità non in linea e correggerlo.</translation>
     <message>
         <source>Marking in Progress. Wait...</source>
         <translation>Marcatura in corso. Attendere...</translation>
-    </message>
-    <message>
-        <source>The design from the machine could not be read: %1</source>
-        <translation>Impossibile leggere il disegno dalla macchina: %1</translation>
-    </message>
-    <message>
-        <source>The machine&apos;s design is named &quot;%1&quot;, which is not a plain file name. Nothing was read or written.</source>
-        <translation>Il disegno della macchina si chiama «%1», che non è un semplice nome di file. Non è stato letto né scritto nulla.</translation>
-    </message>
-    <message>
-        <source>The design %1 from the machine is shown unsaved: a design of that name is already on this computer and was kept as it is.</source>
-        <translation>Il disegno %1 della macchina è mostrato come non salvato: su questo computer esiste già un disegno con quel nome, che è stato lasciato invariato.</translation>
-    </message>
-    <message>
-        <source>Some Blocks had problems. The problematic blocks are skipped.</source>
-        <translation>Alcuni blocchi avevano problemi. I blocchi problematici vengono saltati.</translation>
-    </message>
-    <message>
-        <source>Some Blocks had problems. The problematic blocks are skipped. Switch OFF the machine. Wait till the app disconnects from machine. Then restart the machine. When WIFI is connected, then Re-Connect the machine. Do not shut down the APP during this process.</source>
-        <translation>Alcuni blocchi avevano problemi. I blocchi problematici vengono saltati. SPEGNERE la macchina. Attendere che l&apos;app si scolleghi dalla macchina. Poi riavviare la macchina. Quando il Wi-Fi è connesso, riconnettere la macchina. Non chiudere l&apos;app durante questa procedura.</translation>
-    </message>
-    <message>
-        <source>The machine names its design &quot;%1&quot;, which is not a plain file name. Nothing was opened.</source>
-        <translation>La macchina chiama il suo disegno «%1», che non è un semplice nome di file. Non è stato aperto nulla.</translation>
-    </message>
-    <message>
-        <source>Some Problem in opening the Design. 
-Opened a New Design Instead.</source>
-        <translation>Problema nell&apos;apertura del disegno. 
-È stato aperto invece un nuovo disegno.</translation>
-    </message>
-    <message>
-        <source>The design %1 does not exist in this device, opened a new design instead.</source>
-        <translation>Il disegno %1 non esiste su questo dispositivo; è stato aperto invece un nuovo disegno.</translation>
-    </message>
-    <message>
-        <source>The marking log could not be written to %1: %2</source>
-        <translation>Impossibile scrivere il registro di marcatura in %1: %2</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>These blocks lie outside the marking window:
-%1</source>
-        <translation>Questi blocchi sono fuori dalla finestra di marcatura:
-%1</translation>
     </message>
 </context>
 <context>

@@ -156,6 +156,57 @@ The current design stays open.</source>
     </message>
 </context>
 <context>
+    <name>DesignReadBack</name>
+    <message>
+        <source>The design from the machine could not be read: %1</source>
+        <translation>機械のデザインを読み込めませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s design is named &quot;%1&quot;, which is not a plain file name. Nothing was read or written.</source>
+        <translation>機械のデザイン名「%1」は単純なファイル名ではありません。何も読み書きしませんでした。</translation>
+    </message>
+    <message>
+        <source>The design %1 from the machine is shown unsaved: a design of that name is already on this computer and was kept as it is.</source>
+        <translation>機械のデザイン %1 は未保存として表示されています: 同じ名前のデザインがこのコンピューターにすでにあり、そのまま残しました。</translation>
+    </message>
+    <message>
+        <source>Some Blocks had problems. The problematic blocks are skipped.</source>
+        <translation>一部のブロックに問題がありました。問題のあるブロックはスキップされました。</translation>
+    </message>
+    <message>
+        <source>Some Blocks had problems. The problematic blocks are skipped. Switch OFF the machine. Wait till the app disconnects from machine. Then restart the machine. When WIFI is connected, then Re-Connect the machine. Do not shut down the APP during this process.</source>
+        <translation>一部のブロックに問題がありました。問題のあるブロックはスキップされました。機械の電源を切ってください。アプリが機械から切断されるまで待ってください。その後、機械を再起動してください。WIFI が接続されたら、機械を再接続してください。この処理中はアプリを終了しないでください。</translation>
+    </message>
+    <message>
+        <source>The machine names its design &quot;%1&quot;, which is not a plain file name. Nothing was opened.</source>
+        <translation>機械のデザイン名「%1」は単純なファイル名ではありません。何も開きませんでした。</translation>
+    </message>
+    <message>
+        <source>Some Problem in opening the Design. 
+Opened a New Design Instead.</source>
+        <translation>デザインを開く際に問題が発生しました。
+代わりに新しいデザインを開きました。</translation>
+    </message>
+    <message>
+        <source>The design %1 does not exist in this device, opened a new design instead.</source>
+        <translation>デザイン %1 はこのデバイスにないため、代わりに新しいデザインを開きました。</translation>
+    </message>
+    <message>
+        <source>The marking log could not be written to %1: %2</source>
+        <translation>マーキングログを %1 に書き込めませんでした: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>These blocks lie outside the marking window:
+%1</source>
+        <translation>次のブロックは刻印ウィンドウの外にあります:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>DesignResender</name>
     <message>
         <source>The design could not be sent to the machine.</source>
@@ -624,54 +675,6 @@ Please open the design in Offline mode and correct it.</source>
     <message>
         <source>Marking in Progress. Wait...</source>
         <translation>刻印中です。お待ちください...</translation>
-    </message>
-    <message>
-        <source>The design from the machine could not be read: %1</source>
-        <translation>機械のデザインを読み込めませんでした: %1</translation>
-    </message>
-    <message>
-        <source>The machine&apos;s design is named &quot;%1&quot;, which is not a plain file name. Nothing was read or written.</source>
-        <translation>機械のデザイン名「%1」は単純なファイル名ではありません。何も読み書きしませんでした。</translation>
-    </message>
-    <message>
-        <source>The design %1 from the machine is shown unsaved: a design of that name is already on this computer and was kept as it is.</source>
-        <translation>機械のデザイン %1 は未保存として表示されています: 同じ名前のデザインがこのコンピューターにすでにあり、そのまま残しました。</translation>
-    </message>
-    <message>
-        <source>Some Blocks had problems. The problematic blocks are skipped.</source>
-        <translation>一部のブロックに問題がありました。問題のあるブロックはスキップされました。</translation>
-    </message>
-    <message>
-        <source>Some Blocks had problems. The problematic blocks are skipped. Switch OFF the machine. Wait till the app disconnects from machine. Then restart the machine. When WIFI is connected, then Re-Connect the machine. Do not shut down the APP during this process.</source>
-        <translation>一部のブロックに問題がありました。問題のあるブロックはスキップされました。機械の電源を切ってください。アプリが機械から切断されるまで待ってください。その後、機械を再起動してください。WIFI が接続されたら、機械を再接続してください。この処理中はアプリを終了しないでください。</translation>
-    </message>
-    <message>
-        <source>The machine names its design &quot;%1&quot;, which is not a plain file name. Nothing was opened.</source>
-        <translation>機械のデザイン名「%1」は単純なファイル名ではありません。何も開きませんでした。</translation>
-    </message>
-    <message>
-        <source>Some Problem in opening the Design. 
-Opened a New Design Instead.</source>
-        <translation>デザインを開く際に問題が発生しました。
-代わりに新しいデザインを開きました。</translation>
-    </message>
-    <message>
-        <source>The design %1 does not exist in this device, opened a new design instead.</source>
-        <translation>デザイン %1 はこのデバイスにないため、代わりに新しいデザインを開きました。</translation>
-    </message>
-    <message>
-        <source>The marking log could not be written to %1: %2</source>
-        <translation>マーキングログを %1 に書き込めませんでした: %2</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>These blocks lie outside the marking window:
-%1</source>
-        <translation>次のブロックは刻印ウィンドウの外にあります:
-%1</translation>
     </message>
 </context>
 <context>

@@ -156,6 +156,57 @@ O desenho atual continua aberto.</translation>
     </message>
 </context>
 <context>
+    <name>DesignReadBack</name>
+    <message>
+        <source>The design from the machine could not be read: %1</source>
+        <translation>Não foi possível ler o desenho da máquina: %1</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s design is named &quot;%1&quot;, which is not a plain file name. Nothing was read or written.</source>
+        <translation>O desenho da máquina se chama &quot;%1&quot;, que não é um nome de arquivo simples. Nada foi lido nem gravado.</translation>
+    </message>
+    <message>
+        <source>The design %1 from the machine is shown unsaved: a design of that name is already on this computer and was kept as it is.</source>
+        <translation>O desenho %1 da máquina é mostrado como não salvo: já existe um desenho com esse nome neste computador, e ele foi mantido como está.</translation>
+    </message>
+    <message>
+        <source>Some Blocks had problems. The problematic blocks are skipped.</source>
+        <translation>Alguns blocos tiveram problemas. Os blocos com problemas foram ignorados.</translation>
+    </message>
+    <message>
+        <source>Some Blocks had problems. The problematic blocks are skipped. Switch OFF the machine. Wait till the app disconnects from machine. Then restart the machine. When WIFI is connected, then Re-Connect the machine. Do not shut down the APP during this process.</source>
+        <translation>Alguns blocos tiveram problemas. Os blocos com problemas foram ignorados. Desligue a máquina. Aguarde até que o aplicativo se desconecte da máquina. Depois, ligue a máquina novamente. Quando o WIFI estiver conectado, conecte a máquina de novo. Não feche o aplicativo durante este processo.</translation>
+    </message>
+    <message>
+        <source>The machine names its design &quot;%1&quot;, which is not a plain file name. Nothing was opened.</source>
+        <translation>A máquina chama seu desenho de &quot;%1&quot;, que não é um nome de arquivo simples. Nada foi aberto.</translation>
+    </message>
+    <message>
+        <source>Some Problem in opening the Design. 
+Opened a New Design Instead.</source>
+        <translation>Problema ao abrir o desenho. 
+Um novo desenho foi aberto no lugar.</translation>
+    </message>
+    <message>
+        <source>The design %1 does not exist in this device, opened a new design instead.</source>
+        <translation>O desenho %1 não existe neste dispositivo; um novo desenho foi aberto no lugar.</translation>
+    </message>
+    <message>
+        <source>The marking log could not be written to %1: %2</source>
+        <translation>Não foi possível gravar o registro de marcação em %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>These blocks lie outside the marking window:
+%1</source>
+        <translation>Estes blocos ficam fora da janela de marcação:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>DesignResender</name>
     <message>
         <source>The design could not be sent to the machine.</source>
@@ -624,54 +675,6 @@ Abra o desenho no modo offline e corrija o desenho.</translation>
     <message>
         <source>Marking in Progress. Wait...</source>
         <translation>Marcação em andamento. Aguarde...</translation>
-    </message>
-    <message>
-        <source>The design from the machine could not be read: %1</source>
-        <translation>Não foi possível ler o desenho da máquina: %1</translation>
-    </message>
-    <message>
-        <source>The machine&apos;s design is named &quot;%1&quot;, which is not a plain file name. Nothing was read or written.</source>
-        <translation>O desenho da máquina se chama &quot;%1&quot;, que não é um nome de arquivo simples. Nada foi lido nem gravado.</translation>
-    </message>
-    <message>
-        <source>The design %1 from the machine is shown unsaved: a design of that name is already on this computer and was kept as it is.</source>
-        <translation>O desenho %1 da máquina é mostrado como não salvo: já existe um desenho com esse nome neste computador, e ele foi mantido como está.</translation>
-    </message>
-    <message>
-        <source>Some Blocks had problems. The problematic blocks are skipped.</source>
-        <translation>Alguns blocos tiveram problemas. Os blocos com problemas foram ignorados.</translation>
-    </message>
-    <message>
-        <source>Some Blocks had problems. The problematic blocks are skipped. Switch OFF the machine. Wait till the app disconnects from machine. Then restart the machine. When WIFI is connected, then Re-Connect the machine. Do not shut down the APP during this process.</source>
-        <translation>Alguns blocos tiveram problemas. Os blocos com problemas foram ignorados. Desligue a máquina. Aguarde até que o aplicativo se desconecte da máquina. Depois, ligue a máquina novamente. Quando o WIFI estiver conectado, conecte a máquina de novo. Não feche o aplicativo durante este processo.</translation>
-    </message>
-    <message>
-        <source>The machine names its design &quot;%1&quot;, which is not a plain file name. Nothing was opened.</source>
-        <translation>A máquina chama seu desenho de &quot;%1&quot;, que não é um nome de arquivo simples. Nada foi aberto.</translation>
-    </message>
-    <message>
-        <source>Some Problem in opening the Design. 
-Opened a New Design Instead.</source>
-        <translation>Problema ao abrir o desenho. 
-Um novo desenho foi aberto no lugar.</translation>
-    </message>
-    <message>
-        <source>The design %1 does not exist in this device, opened a new design instead.</source>
-        <translation>O desenho %1 não existe neste dispositivo; um novo desenho foi aberto no lugar.</translation>
-    </message>
-    <message>
-        <source>The marking log could not be written to %1: %2</source>
-        <translation>Não foi possível gravar o registro de marcação em %1: %2</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>These blocks lie outside the marking window:
-%1</source>
-        <translation>Estes blocos ficam fora da janela de marcação:
-%1</translation>
     </message>
 </context>
 <context>

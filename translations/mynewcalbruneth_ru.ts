@@ -156,6 +156,57 @@ The current design stays open.</source>
     </message>
 </context>
 <context>
+    <name>DesignReadBack</name>
+    <message>
+        <source>The design from the machine could not be read: %1</source>
+        <translation>Не удалось прочитать дизайн со станка: %1</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s design is named &quot;%1&quot;, which is not a plain file name. Nothing was read or written.</source>
+        <translation>Дизайн станка называется «%1», а это не простое имя файла. Ничего не прочитано и не записано.</translation>
+    </message>
+    <message>
+        <source>The design %1 from the machine is shown unsaved: a design of that name is already on this computer and was kept as it is.</source>
+        <translation>Дизайн %1 со станка показан как не сохранённый: дизайн с таким именем уже есть на этом компьютере и оставлен без изменений.</translation>
+    </message>
+    <message>
+        <source>Some Blocks had problems. The problematic blocks are skipped.</source>
+        <translation>В некоторых блоках были ошибки. Блоки с ошибками пропущены.</translation>
+    </message>
+    <message>
+        <source>Some Blocks had problems. The problematic blocks are skipped. Switch OFF the machine. Wait till the app disconnects from machine. Then restart the machine. When WIFI is connected, then Re-Connect the machine. Do not shut down the APP during this process.</source>
+        <translation>В некоторых блоках были ошибки. Блоки с ошибками пропущены. Выключите станок. Дождитесь, пока приложение отключится от станка. Затем снова включите станок. Когда Wi-Fi подключится, снова подключите станок. Не закрывайте приложение во время этого процесса.</translation>
+    </message>
+    <message>
+        <source>The machine names its design &quot;%1&quot;, which is not a plain file name. Nothing was opened.</source>
+        <translation>Станок называет свой дизайн «%1», а это не простое имя файла. Ничего не открыто.</translation>
+    </message>
+    <message>
+        <source>Some Problem in opening the Design. 
+Opened a New Design Instead.</source>
+        <translation>Ошибка при открытии дизайна. 
+Вместо него открыт новый дизайн.</translation>
+    </message>
+    <message>
+        <source>The design %1 does not exist in this device, opened a new design instead.</source>
+        <translation>Дизайна %1 нет на этом устройстве, вместо него открыт новый дизайн.</translation>
+    </message>
+    <message>
+        <source>The marking log could not be written to %1: %2</source>
+        <translation>Не удалось записать журнал маркировки в %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>These blocks lie outside the marking window:
+%1</source>
+        <translation>Эти блоки лежат за пределами окна маркировки:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>DesignResender</name>
     <message>
         <source>The design could not be sent to the machine.</source>
@@ -624,54 +675,6 @@ Please open the design in Offline mode and correct it.</source>
     <message>
         <source>Marking in Progress. Wait...</source>
         <translation>Идёт маркировка. Подождите...</translation>
-    </message>
-    <message>
-        <source>The design from the machine could not be read: %1</source>
-        <translation>Не удалось прочитать дизайн со станка: %1</translation>
-    </message>
-    <message>
-        <source>The machine&apos;s design is named &quot;%1&quot;, which is not a plain file name. Nothing was read or written.</source>
-        <translation>Дизайн станка называется «%1», а это не простое имя файла. Ничего не прочитано и не записано.</translation>
-    </message>
-    <message>
-        <source>The design %1 from the machine is shown unsaved: a design of that name is already on this computer and was kept as it is.</source>
-        <translation>Дизайн %1 со станка показан как не сохранённый: дизайн с таким именем уже есть на этом компьютере и оставлен без изменений.</translation>
-    </message>
-    <message>
-        <source>Some Blocks had problems. The problematic blocks are skipped.</source>
-        <translation>В некоторых блоках были ошибки. Блоки с ошибками пропущены.</translation>
-    </message>
-    <message>
-        <source>Some Blocks had problems. The problematic blocks are skipped. Switch OFF the machine. Wait till the app disconnects from machine. Then restart the machine. When WIFI is connected, then Re-Connect the machine. Do not shut down the APP during this process.</source>
-        <translation>В некоторых блоках были ошибки. Блоки с ошибками пропущены. Выключите станок. Дождитесь, пока приложение отключится от станка. Затем снова включите станок. Когда Wi-Fi подключится, снова подключите станок. Не закрывайте приложение во время этого процесса.</translation>
-    </message>
-    <message>
-        <source>The machine names its design &quot;%1&quot;, which is not a plain file name. Nothing was opened.</source>
-        <translation>Станок называет свой дизайн «%1», а это не простое имя файла. Ничего не открыто.</translation>
-    </message>
-    <message>
-        <source>Some Problem in opening the Design. 
-Opened a New Design Instead.</source>
-        <translation>Ошибка при открытии дизайна. 
-Вместо него открыт новый дизайн.</translation>
-    </message>
-    <message>
-        <source>The design %1 does not exist in this device, opened a new design instead.</source>
-        <translation>Дизайна %1 нет на этом устройстве, вместо него открыт новый дизайн.</translation>
-    </message>
-    <message>
-        <source>The marking log could not be written to %1: %2</source>
-        <translation>Не удалось записать журнал маркировки в %1: %2</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>These blocks lie outside the marking window:
-%1</source>
-        <translation>Эти блоки лежат за пределами окна маркировки:
-%1</translation>
     </message>
 </context>
 <context>

@@ -154,6 +154,55 @@ The current design stays open.</source>
     </message>
 </context>
 <context>
+    <name>DesignReadBack</name>
+    <message>
+        <source>The design from the machine could not be read: %1</source>
+        <translation>Không thể đọc thiết kế từ máy: %1</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s design is named &quot;%1&quot;, which is not a plain file name. Nothing was read or written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The design %1 from the machine is shown unsaved: a design of that name is already on this computer and was kept as it is.</source>
+        <translation>Thiết kế %1 từ máy được hiển thị ở trạng thái chưa lưu: máy tính này đã có một thiết kế cùng tên và thiết kế đó được giữ nguyên.</translation>
+    </message>
+    <message>
+        <source>Some Blocks had problems. The problematic blocks are skipped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some Blocks had problems. The problematic blocks are skipped. Switch OFF the machine. Wait till the app disconnects from machine. Then restart the machine. When WIFI is connected, then Re-Connect the machine. Do not shut down the APP during this process.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The machine names its design &quot;%1&quot;, which is not a plain file name. Nothing was opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some Problem in opening the Design. 
+Opened a New Design Instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The design %1 does not exist in this device, opened a new design instead.</source>
+        <translation>Thiết kế %1 không có trong thiết bị này, đã mở một thiết kế mới thay thế.</translation>
+    </message>
+    <message>
+        <source>The marking log could not be written to %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>These blocks lie outside the marking window:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DesignResender</name>
     <message>
         <source>The design could not be sent to the machine.</source>
@@ -617,52 +666,6 @@ Please open the design in Offline mode and correct it.</source>
     </message>
     <message>
         <source>Marking in Progress. Wait...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The design from the machine could not be read: %1</source>
-        <translation>Không thể đọc thiết kế từ máy: %1</translation>
-    </message>
-    <message>
-        <source>The machine&apos;s design is named &quot;%1&quot;, which is not a plain file name. Nothing was read or written.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The design %1 from the machine is shown unsaved: a design of that name is already on this computer and was kept as it is.</source>
-        <translation>Thiết kế %1 từ máy được hiển thị ở trạng thái chưa lưu: máy tính này đã có một thiết kế cùng tên và thiết kế đó được giữ nguyên.</translation>
-    </message>
-    <message>
-        <source>Some Blocks had problems. The problematic blocks are skipped.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Some Blocks had problems. The problematic blocks are skipped. Switch OFF the machine. Wait till the app disconnects from machine. Then restart the machine. When WIFI is connected, then Re-Connect the machine. Do not shut down the APP during this process.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The machine names its design &quot;%1&quot;, which is not a plain file name. Nothing was opened.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Some Problem in opening the Design. 
-Opened a New Design Instead.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The design %1 does not exist in this device, opened a new design instead.</source>
-        <translation>Thiết kế %1 không có trong thiết bị này, đã mở một thiết kế mới thay thế.</translation>
-    </message>
-    <message>
-        <source>The marking log could not be written to %1: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>These blocks lie outside the marking window:
-%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,18 +1,18 @@
 // What the machine session does with what the machine sends back: its design as
-// bytes, the name of its design (the local file of that name is opened),
-// counter values and the marking log; and the re-layout of all text blocks
-// that follows such reads.
+// bytes, the name of its design (the local file of that name is opened), and the
+// marking log; and the re-layout of all text blocks that follows such reads.
 //
 // Names from the machine are data: one that is not a plain file name is
 // refused before it becomes part of a path. A design rebuilt from the
 // machine's bytes never replaces a local file of its name, since the stream
 // does not carry everything the file holds.
-#include "machinesession.h"
+#include "designreadback.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QWidget>
 
 #include "commonviewfunc.h"
 #include "counterreadback.h"
@@ -20,7 +20,9 @@
 #include "designobj.h"
 #include "globals.h"
 #include "linecurvepathitem.h"
+#include "machinesession.h"
 #include "machinetype.h"
+#include "messagebox.h"
 #include "portmasterallports.h"
 #include "safefilename.h"
 #include "softwaredefaults.h"
@@ -37,7 +39,29 @@ QString designFilePath(const QString& name)
 
 } // namespace
 
-void MachineSession::designBytesReceived(const QByteArray& recdbytes)
+DesignReadBack::DesignReadBack(PortMasterAllPorts* linkPort, MachineSessionHost* windowHost, QWidget* parentWindow,
+                               CounterReadBack* counterReadBack, QObject* parent)
+    : QObject(parent)
+    , port(linkPort)
+    , host(windowHost)
+    , window(parentWindow)
+    , counters(counterReadBack)
+{
+}
+
+void DesignReadBack::tell(const QString& text, bool critical)
+{
+    messagebox::tell(window, critical ? QMessageBox::Critical : QMessageBox::Information, text);
+}
+
+bool DesignReadBack::takeEmptyDesignOwed()
+{
+    const bool owed = emptydesignowed;
+    emptydesignowed = false;
+    return owed;
+}
+
+void DesignReadBack::designBytesReceived(const QByteArray& recdbytes)
 {
     if (port)
         port->commandpending = false;
@@ -97,10 +121,10 @@ void MachineSession::designBytesReceived(const QByteArray& recdbytes)
                        "till the app disconnects from machine. Then restart the machine. When WIFI is connected, "
                        "then Re-Connect the machine. Do not shut down the APP during this process."),
                     true);
-    senddesignaftersetup = true;
+    emptydesignowed = true;
 }
 
-void MachineSession::designNameReceived(const QByteArray& recdbytes)
+void DesignReadBack::designNameReceived(const QByteArray& recdbytes)
 {
     qDebug() << "Design name received" << recdbytes;
     QCoreApplication::processEvents();
@@ -149,9 +173,7 @@ void MachineSession::designNameReceived(const QByteArray& recdbytes)
     tell(tr("The design %1 does not exist in this device, opened a new design instead.").arg(name));
 }
 
-void MachineSession::counterBytesReceived(const QByteArray& recdbytes) { counters->take(recdbytes); }
-
-void MachineSession::logBytesReceived(const QByteArray& recdbytes)
+void DesignReadBack::logBytesReceived(const QByteArray& recdbytes)
 {
     if (recdbytes.isEmpty())
         return;
@@ -170,7 +192,7 @@ void MachineSession::logBytesReceived(const QByteArray& recdbytes)
 // Every text block is laid out again with its codes expanded, and every
 // block is tested against the marking window; those outside are reported
 // together once the walk is done.
-void MachineSession::refreshTextBlocks()
+void DesignReadBack::refreshTextBlocks()
 {
     if (!gDesign || !gMachine)
         return;
