@@ -46,6 +46,16 @@
 
 namespace machinecycle {
 
+// How long the machine may take to answer before it counts as silent. A
+// sanitizer build's emulator answers several times slower, and on a busy
+// computer 1.5 s is not always enough for it.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int SilentMachineMs = 5000;
+#else
+constexpr int SilentMachineMs = 1500;
+#endif
+
+
 using namespace mainwindowfixture;
 
 constexpr int DataMatrix = 3;
@@ -364,7 +374,7 @@ protected:
         timings.connectionAttemptMs = 300;
         timings.batteryMs = 600000;
         timings.markingCompletePauseMs = 0;
-        timings.tcpReplyWaitMs = 1500;
+        timings.tcpReplyWaitMs = SilentMachineMs;
         gPort->setTimings(timings);
         const QByteArray port = QByteArray::number(emulator->tcpPort);
         qputenv("BRIVOLTE_MACHINE_AP_ADDRESS", "127.0.0.1");
