@@ -19,6 +19,7 @@
 #include "softwaredefaults.h"
 #include "standardblock.h"
 #include "stylesheets.h"
+#include "wifimodulepage.h"
 
 const QString machprop::MasterPassword = QStringLiteral("REREDOVADI");
 const QString machprop::LockedPropertiesPassword = QStringLiteral("K4W9Q2E7%3&LM#T");
@@ -31,6 +32,10 @@ machprop::machprop(PortMasterAllPorts* linkPort, designobj* currentDesign, QWidg
     filled = false;
     ui->setupUi(this);
     setAttribute(Qt::WA_AcceptTouchEvents);
+    wifi = new WifiModulePage(this, ui, port,
+                              { [this](const QString& text) { notice(text); },
+                                [this](const QString& text) { return confirmed(text); },
+                                [this] { return savemachinefile(); }, [this] { return savesoftwareprefs(); } });
 
     machinetype* machine = gMachine;
     softwaredefaults* soft = gSoftDefaults;
@@ -113,6 +118,8 @@ machprop::machprop(PortMasterAllPorts* linkPort, designobj* currentDesign, QWidg
 
 machprop::~machprop()
 {
+    // Gone before the form and the messages it borrows.
+    delete wifi;
     if (port)
         port->disconnect(this);
     delete ui;
@@ -166,6 +173,11 @@ void machprop::showWifiRows(bool visible)
            static_cast<QWidget*>(ui->txt_intport), static_cast<QWidget*>(ui->lbl_mainport),
            static_cast<QWidget*>(ui->lbl_intport) })
         control->setVisible(visible);
+}
+
+void machprop::SSIDPassReturned()
+{
+    wifi->SSIDPassReturned();
 }
 
 void machprop::resizeEvent(QResizeEvent*)

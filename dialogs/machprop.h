@@ -6,10 +6,9 @@
 #include <QString>
 #include <QWidget>
 
-#include <functional>
-
 class PortMasterAllPorts;
 class QResizeEvent;
+class WifiModulePage;
 class designobj;
 
 namespace Ui {
@@ -27,8 +26,9 @@ class machprop;
 // The code is split by concern: machprop.cpp builds and fills the page and
 // saves the files, machprop_edits.cpp holds the field edits,
 // machprop_defaults.cpp the new-block defaults and the factory axis values,
-// machprop_wifi.cpp the Wi-Fi module and the ports, machprop_access.cpp the
-// advanced mode, the locked fields and the device lock.
+// machprop_wifi.cpp the ports and the communication type, machprop_access.cpp
+// the advanced mode, the locked fields and the device lock. The Wi-Fi
+// module's buttons are a WifiModulePage the page owns.
 class machprop : public QWidget
 {
     Q_OBJECT
@@ -91,16 +91,10 @@ private slots:
     void on_txt_diameter_valueChanged(double value);
     void on_btn_defaults_clicked();
 
-    // Wi-Fi module, ports and communication type.
-    void on_btn_changewifi_clicked();
-    void on_btn_savewifi_clicked();
-    void on_btn_changechannel_clicked();
-    void on_btn_chgmainport_clicked();
-    void on_btn_chginterport_clicked();
+    // Ports and communication type.
     void on_txt_mainport_valueChanged(int value);
     void on_txt_intport_valueChanged(int value);
     void on_cmb_porttype_currentIndexChanged(int index);
-    void wifiModuleFailed(const QString& reason);
 
     // Advanced mode, locked fields, device lock.
     void on_btn_advanced_clicked();
@@ -133,15 +127,6 @@ private:
     // The style sheet for a size number; set only when it changes.
     void applySheet(int sizeNumber);
 
-    // Wi-Fi (machprop_wifi.cpp).
-    void startWifiReadBack();
-    void showStoredWifi();
-    bool changePort(bool mainPort);
-    void sendToModule(bool started, const std::function<void()>& store, const std::function<void(machprop*)>& show,
-                      const std::function<void(machprop*)>& showFailure = {}, bool preferences = false);
-    static void saveModuleChange(machprop* page, bool preferences);
-    void setModuleButtonsEnabled(bool enabled);
-
     Ui::machprop* ui = nullptr;
     QPointer<PortMasterAllPorts> port;
     designobj* design = nullptr;
@@ -149,6 +134,7 @@ private:
     bool filled = false;
     QSet<QString> reportedFailures;
     bool wifiConnected = false;
+    WifiModulePage* wifi = nullptr;
 };
 
 #endif

@@ -10,6 +10,7 @@
 #include "portmasterallports.h"
 #include "rapidinputdialog.h"
 #include "softwaredefaults.h"
+#include "wifimodulepage.h"
 
 namespace {
 QString askPassword(const QString& label, QWidget* parent)
@@ -42,7 +43,7 @@ void machprop::on_btn_advanced_clicked()
         }
     }
     ui->frm_advanced->show();
-    startWifiReadBack();
+    wifi->startReadBack();
 }
 
 void machprop::on_btn_advpass_clicked()

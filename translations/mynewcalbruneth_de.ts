@@ -1017,6 +1017,65 @@ Bitte öffnen Sie das Design im Offline-Modus und korrigieren Sie es.</translati
     </message>
 </context>
 <context>
+    <name>WifiModulePage</name>
+    <message>
+        <source>Give Wifi SSID</source>
+        <translation>Geben Sie die WLAN-SSID ein</translation>
+    </message>
+    <message>
+        <source>SSID not more than 32 characters</source>
+        <translation>SSID höchstens 32 Zeichen</translation>
+    </message>
+    <message>
+        <source>Give Wifi Password</source>
+        <translation>Geben Sie das WLAN-Passwort ein</translation>
+    </message>
+    <message>
+        <source>Password should be more than 8 characters</source>
+        <translation>Das Passwort muss mehr als 8 Zeichen haben</translation>
+    </message>
+    <message>
+        <source>Password not more than 32 characters</source>
+        <translation>Passwort höchstens 32 Zeichen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to save a new SSID and Password to the machine?</source>
+        <translation>Wollen Sie wirklich eine neue SSID und ein neues Passwort in der Maschine speichern?</translation>
+    </message>
+    <message>
+        <source>Reset Wifi</source>
+        <translation>WLAN zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset the SSID and Password to the factory default values?</source>
+        <translation>Wollen Sie SSID und Passwort wirklich auf die Werkswerte zurücksetzen?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to change the Wifi Channel of the machine?</source>
+        <translation>Wollen Sie den WLAN-Kanal der Maschine wirklich ändern?</translation>
+    </message>
+    <message>
+        <source>Give new Main Port number of machine communication</source>
+        <translation>Geben Sie die neue Hauptport-Nummer für die Maschinenkommunikation ein</translation>
+    </message>
+    <message>
+        <source>Give new Internal Port number of machine communication</source>
+        <translation>Geben Sie die neue interne Port-Nummer für die Maschinenkommunikation ein</translation>
+    </message>
+    <message>
+        <source>Failed to transfer details.</source>
+        <translation>Übertragung der Angaben fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Transferred Successfully. Restart the machine to reflect changes</source>
+        <translation>Erfolgreich übertragen. Starten Sie die Maschine neu, damit die Änderungen wirksam werden</translation>
+    </message>
+    <message>
+        <source>The Wi-Fi module is still taking the last change.</source>
+        <translation>Das WLAN-Modul übernimmt noch die letzte Änderung.</translation>
+    </message>
+</context>
+<context>
     <name>addhpglcmd</name>
     <message>
         <source>The logo %1 was not added: only PLT and DXF files can be used.</source>
@@ -1649,58 +1708,6 @@ Bitte öffnen Sie das Design im Offline-Modus und korrigieren Sie es.</translati
     <message>
         <source>Machine lock removed. Now the machine is not locked with any mobile or tablet or any other device. This is a DANGEROUS STATE. You are advised to lock your current device with the machine.</source>
         <translation>Maschinensperre aufgehoben. Die Maschine ist jetzt mit keinem Mobilgerät, Tablet oder anderen Gerät gesperrt. Dies ist ein GEFÄHRLICHER ZUSTAND. Sperren Sie Ihr aktuelles Gerät mit der Maschine.</translation>
-    </message>
-    <message>
-        <source>Give Wifi SSID</source>
-        <translation>Geben Sie die WLAN-SSID ein</translation>
-    </message>
-    <message>
-        <source>SSID not more than 32 characters</source>
-        <translation>SSID höchstens 32 Zeichen</translation>
-    </message>
-    <message>
-        <source>Give Wifi Password</source>
-        <translation>Geben Sie das WLAN-Passwort ein</translation>
-    </message>
-    <message>
-        <source>Password should be more than 8 characters</source>
-        <translation>Das Passwort muss mehr als 8 Zeichen haben</translation>
-    </message>
-    <message>
-        <source>Password not more than 32 characters</source>
-        <translation>Passwort höchstens 32 Zeichen</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to save a new SSID and Password to the machine?</source>
-        <translation>Wollen Sie wirklich eine neue SSID und ein neues Passwort in der Maschine speichern?</translation>
-    </message>
-    <message>
-        <source>Failed to transfer details.</source>
-        <translation>Übertragung der Angaben fehlgeschlagen.</translation>
-    </message>
-    <message>
-        <source>Transferred Successfully. Restart the machine to reflect changes</source>
-        <translation>Erfolgreich übertragen. Starten Sie die Maschine neu, damit die Änderungen wirksam werden</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to reset the SSID and Password to the factory default values?</source>
-        <translation>Wollen Sie SSID und Passwort wirklich auf die Werkswerte zurücksetzen?</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to change the Wifi Channel of the machine?</source>
-        <translation>Wollen Sie den WLAN-Kanal der Maschine wirklich ändern?</translation>
-    </message>
-    <message>
-        <source>Give new Main Port number of machine communication</source>
-        <translation>Geben Sie die neue Hauptport-Nummer für die Maschinenkommunikation ein</translation>
-    </message>
-    <message>
-        <source>Give new Internal Port number of machine communication</source>
-        <translation>Geben Sie die neue interne Port-Nummer für die Maschinenkommunikation ein</translation>
-    </message>
-    <message>
-        <source>The Wi-Fi module is still taking the last change.</source>
-        <translation>Das WLAN-Modul übernimmt noch die letzte Änderung.</translation>
     </message>
 </context>
 <context>

@@ -1017,6 +1017,65 @@ Abra el diseño en modo sin conexión y corrija el diseño.</translation>
     </message>
 </context>
 <context>
+    <name>WifiModulePage</name>
+    <message>
+        <source>Give Wifi SSID</source>
+        <translation>Introduzca el SSID del wifi</translation>
+    </message>
+    <message>
+        <source>SSID not more than 32 characters</source>
+        <translation>SSID de 32 caracteres como máximo</translation>
+    </message>
+    <message>
+        <source>Give Wifi Password</source>
+        <translation>Introduzca la contraseña del wifi</translation>
+    </message>
+    <message>
+        <source>Password should be more than 8 characters</source>
+        <translation>La contraseña debe tener más de 8 caracteres</translation>
+    </message>
+    <message>
+        <source>Password not more than 32 characters</source>
+        <translation>Contraseña de 32 caracteres como máximo</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to save a new SSID and Password to the machine?</source>
+        <translation>¿Seguro que desea guardar un SSID y una contraseña nuevos en la máquina?</translation>
+    </message>
+    <message>
+        <source>Reset Wifi</source>
+        <translation>Restablecer wifi</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset the SSID and Password to the factory default values?</source>
+        <translation>¿Seguro que desea restablecer el SSID y la contraseña a los valores de fábrica?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to change the Wifi Channel of the machine?</source>
+        <translation>¿Seguro que desea cambiar el canal de wifi de la máquina?</translation>
+    </message>
+    <message>
+        <source>Give new Main Port number of machine communication</source>
+        <translation>Indique el nuevo número de puerto principal para la comunicación con la máquina</translation>
+    </message>
+    <message>
+        <source>Give new Internal Port number of machine communication</source>
+        <translation>Indique el nuevo número de puerto interno para la comunicación con la máquina</translation>
+    </message>
+    <message>
+        <source>Failed to transfer details.</source>
+        <translation>No se pudieron transferir los datos.</translation>
+    </message>
+    <message>
+        <source>Transferred Successfully. Restart the machine to reflect changes</source>
+        <translation>Transferido correctamente. Reinicie la máquina para aplicar los cambios</translation>
+    </message>
+    <message>
+        <source>The Wi-Fi module is still taking the last change.</source>
+        <translation>El módulo Wi-Fi aún está recibiendo el último cambio.</translation>
+    </message>
+</context>
+<context>
     <name>addhpglcmd</name>
     <message>
         <source>The logo %1 was not added: only PLT and DXF files can be used.</source>
@@ -1649,58 +1708,6 @@ Abra el diseño en modo sin conexión y corrija el diseño.</translation>
     <message>
         <source>Machine lock removed. Now the machine is not locked with any mobile or tablet or any other device. This is a DANGEROUS STATE. You are advised to lock your current device with the machine.</source>
         <translation>Bloqueo de la máquina eliminado. Ahora la máquina no está bloqueada con ningún móvil, tableta ni otro dispositivo. Este es un ESTADO PELIGROSO. Se recomienda bloquear su dispositivo actual con la máquina.</translation>
-    </message>
-    <message>
-        <source>Give Wifi SSID</source>
-        <translation>Introduzca el SSID del wifi</translation>
-    </message>
-    <message>
-        <source>SSID not more than 32 characters</source>
-        <translation>SSID de 32 caracteres como máximo</translation>
-    </message>
-    <message>
-        <source>Give Wifi Password</source>
-        <translation>Introduzca la contraseña del wifi</translation>
-    </message>
-    <message>
-        <source>Password should be more than 8 characters</source>
-        <translation>La contraseña debe tener más de 8 caracteres</translation>
-    </message>
-    <message>
-        <source>Password not more than 32 characters</source>
-        <translation>Contraseña de 32 caracteres como máximo</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to save a new SSID and Password to the machine?</source>
-        <translation>¿Seguro que desea guardar un SSID y una contraseña nuevos en la máquina?</translation>
-    </message>
-    <message>
-        <source>Failed to transfer details.</source>
-        <translation>No se pudieron transferir los datos.</translation>
-    </message>
-    <message>
-        <source>Transferred Successfully. Restart the machine to reflect changes</source>
-        <translation>Transferido correctamente. Reinicie la máquina para aplicar los cambios</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to reset the SSID and Password to the factory default values?</source>
-        <translation>¿Seguro que desea restablecer el SSID y la contraseña a los valores de fábrica?</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to change the Wifi Channel of the machine?</source>
-        <translation>¿Seguro que desea cambiar el canal de wifi de la máquina?</translation>
-    </message>
-    <message>
-        <source>Give new Main Port number of machine communication</source>
-        <translation>Indique el nuevo número de puerto principal para la comunicación con la máquina</translation>
-    </message>
-    <message>
-        <source>Give new Internal Port number of machine communication</source>
-        <translation>Indique el nuevo número de puerto interno para la comunicación con la máquina</translation>
-    </message>
-    <message>
-        <source>The Wi-Fi module is still taking the last change.</source>
-        <translation>El módulo Wi-Fi aún está recibiendo el último cambio.</translation>
     </message>
 </context>
 <context>

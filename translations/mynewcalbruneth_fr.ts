@@ -1017,6 +1017,65 @@ Ouvrez le dessin en mode hors ligne et corrigez-le.</translation>
     </message>
 </context>
 <context>
+    <name>WifiModulePage</name>
+    <message>
+        <source>Give Wifi SSID</source>
+        <translation>Saisissez le SSID du Wi-Fi</translation>
+    </message>
+    <message>
+        <source>SSID not more than 32 characters</source>
+        <translation>SSID de 32 caractères au plus</translation>
+    </message>
+    <message>
+        <source>Give Wifi Password</source>
+        <translation>Saisissez le mot de passe du Wi-Fi</translation>
+    </message>
+    <message>
+        <source>Password should be more than 8 characters</source>
+        <translation>Le mot de passe doit avoir plus de 8 caractères</translation>
+    </message>
+    <message>
+        <source>Password not more than 32 characters</source>
+        <translation>Mot de passe de 32 caractères au plus</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to save a new SSID and Password to the machine?</source>
+        <translation>Voulez-vous vraiment enregistrer un nouveau SSID et un nouveau mot de passe dans la machine ?</translation>
+    </message>
+    <message>
+        <source>Reset Wifi</source>
+        <translation>Réinitialiser le Wi-Fi</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset the SSID and Password to the factory default values?</source>
+        <translation>Voulez-vous vraiment rétablir le SSID et le mot de passe aux valeurs d'usine ?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to change the Wifi Channel of the machine?</source>
+        <translation>Voulez-vous vraiment changer le canal Wi-Fi de la machine ?</translation>
+    </message>
+    <message>
+        <source>Give new Main Port number of machine communication</source>
+        <translation>Indiquez le nouveau numéro du port principal de communication avec la machine</translation>
+    </message>
+    <message>
+        <source>Give new Internal Port number of machine communication</source>
+        <translation>Indiquez le nouveau numéro du port interne de communication avec la machine</translation>
+    </message>
+    <message>
+        <source>Failed to transfer details.</source>
+        <translation>Échec du transfert des informations.</translation>
+    </message>
+    <message>
+        <source>Transferred Successfully. Restart the machine to reflect changes</source>
+        <translation>Transfert réussi. Redémarrez la machine pour appliquer les modifications</translation>
+    </message>
+    <message>
+        <source>The Wi-Fi module is still taking the last change.</source>
+        <translation>Le module Wi-Fi reçoit encore la dernière modification.</translation>
+    </message>
+</context>
+<context>
     <name>addhpglcmd</name>
     <message>
         <source>The logo %1 was not added: only PLT and DXF files can be used.</source>
@@ -1649,58 +1708,6 @@ Ouvrez le dessin en mode hors ligne et corrigez-le.</translation>
     <message>
         <source>Machine lock removed. Now the machine is not locked with any mobile or tablet or any other device. This is a DANGEROUS STATE. You are advised to lock your current device with the machine.</source>
         <translation>Verrouillage de la machine supprimé. La machine n&apos;est maintenant verrouillée avec aucun mobile, tablette ou autre appareil. C&apos;est un ÉTAT DANGEREUX. Il est conseillé de verrouiller votre appareil actuel avec la machine.</translation>
-    </message>
-    <message>
-        <source>Give Wifi SSID</source>
-        <translation>Saisissez le SSID du Wi-Fi</translation>
-    </message>
-    <message>
-        <source>SSID not more than 32 characters</source>
-        <translation>SSID de 32 caractères au plus</translation>
-    </message>
-    <message>
-        <source>Give Wifi Password</source>
-        <translation>Saisissez le mot de passe du Wi-Fi</translation>
-    </message>
-    <message>
-        <source>Password should be more than 8 characters</source>
-        <translation>Le mot de passe doit avoir plus de 8 caractères</translation>
-    </message>
-    <message>
-        <source>Password not more than 32 characters</source>
-        <translation>Mot de passe de 32 caractères au plus</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to save a new SSID and Password to the machine?</source>
-        <translation>Voulez-vous vraiment enregistrer un nouveau SSID et un nouveau mot de passe dans la machine ?</translation>
-    </message>
-    <message>
-        <source>Failed to transfer details.</source>
-        <translation>Échec du transfert des informations.</translation>
-    </message>
-    <message>
-        <source>Transferred Successfully. Restart the machine to reflect changes</source>
-        <translation>Transfert réussi. Redémarrez la machine pour appliquer les modifications</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to reset the SSID and Password to the factory default values?</source>
-        <translation>Voulez-vous vraiment rétablir le SSID et le mot de passe aux valeurs d&apos;usine ?</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to change the Wifi Channel of the machine?</source>
-        <translation>Voulez-vous vraiment changer le canal Wi-Fi de la machine ?</translation>
-    </message>
-    <message>
-        <source>Give new Main Port number of machine communication</source>
-        <translation>Indiquez le nouveau numéro du port principal de communication avec la machine</translation>
-    </message>
-    <message>
-        <source>Give new Internal Port number of machine communication</source>
-        <translation>Indiquez le nouveau numéro du port interne de communication avec la machine</translation>
-    </message>
-    <message>
-        <source>The Wi-Fi module is still taking the last change.</source>
-        <translation>Le module Wi-Fi reçoit encore la dernière modification.</translation>
     </message>
 </context>
 <context>

@@ -1009,6 +1009,65 @@ Please open the design in Offline mode and correct it.</source>
     </message>
 </context>
 <context>
+    <name>WifiModulePage</name>
+    <message>
+        <source>Give Wifi SSID</source>
+        <translation>वाई-फ़ाई SSID दें</translation>
+    </message>
+    <message>
+        <source>SSID not more than 32 characters</source>
+        <translation>SSID 32 वर्णों से अधिक नहीं</translation>
+    </message>
+    <message>
+        <source>Give Wifi Password</source>
+        <translation>वाई-फ़ाई पासवर्ड दें</translation>
+    </message>
+    <message>
+        <source>Password should be more than 8 characters</source>
+        <translation>पासवर्ड 8 वर्णों से अधिक होना चाहिए</translation>
+    </message>
+    <message>
+        <source>Password not more than 32 characters</source>
+        <translation>पासवर्ड 32 वर्णों से अधिक नहीं</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to save a new SSID and Password to the machine?</source>
+        <translation>क्या आप सचमुच मशीन में नया SSID और पासवर्ड सहेजना चाहते हैं?</translation>
+    </message>
+    <message>
+        <source>Reset Wifi</source>
+        <translation>वाई-फ़ाई रीसेट करें</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset the SSID and Password to the factory default values?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to change the Wifi Channel of the machine?</source>
+        <translation>क्या आप सचमुच मशीन का वाई-फ़ाई चैनल बदलना चाहते हैं?</translation>
+    </message>
+    <message>
+        <source>Give new Main Port number of machine communication</source>
+        <translation>मशीन संचार का नया मुख्य पोर्ट नंबर दें</translation>
+    </message>
+    <message>
+        <source>Give new Internal Port number of machine communication</source>
+        <translation>मशीन संचार का नया आंतरिक पोर्ट नंबर दें</translation>
+    </message>
+    <message>
+        <source>Failed to transfer details.</source>
+        <translation>विवरण स्थानांतरित करने में विफल।</translation>
+    </message>
+    <message>
+        <source>Transferred Successfully. Restart the machine to reflect changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Wi-Fi module is still taking the last change.</source>
+        <translation>Wi-Fi मॉड्यूल अभी भी पिछला बदलाव ले रहा है।</translation>
+    </message>
+</context>
+<context>
     <name>addhpglcmd</name>
     <message>
         <source>The logo %1 was not added: only PLT and DXF files can be used.</source>
@@ -1641,58 +1700,6 @@ Please open the design in Offline mode and correct it.</source>
     <message>
         <source>Machine lock removed. Now the machine is not locked with any mobile or tablet or any other device. This is a DANGEROUS STATE. You are advised to lock your current device with the machine.</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Give Wifi SSID</source>
-        <translation>वाई-फ़ाई SSID दें</translation>
-    </message>
-    <message>
-        <source>SSID not more than 32 characters</source>
-        <translation>SSID 32 वर्णों से अधिक नहीं</translation>
-    </message>
-    <message>
-        <source>Give Wifi Password</source>
-        <translation>वाई-फ़ाई पासवर्ड दें</translation>
-    </message>
-    <message>
-        <source>Password should be more than 8 characters</source>
-        <translation>पासवर्ड 8 वर्णों से अधिक होना चाहिए</translation>
-    </message>
-    <message>
-        <source>Password not more than 32 characters</source>
-        <translation>पासवर्ड 32 वर्णों से अधिक नहीं</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to save a new SSID and Password to the machine?</source>
-        <translation>क्या आप सचमुच मशीन में नया SSID और पासवर्ड सहेजना चाहते हैं?</translation>
-    </message>
-    <message>
-        <source>Failed to transfer details.</source>
-        <translation>विवरण स्थानांतरित करने में विफल।</translation>
-    </message>
-    <message>
-        <source>Transferred Successfully. Restart the machine to reflect changes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Are you sure you want to reset the SSID and Password to the factory default values?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Are you sure you want to change the Wifi Channel of the machine?</source>
-        <translation>क्या आप सचमुच मशीन का वाई-फ़ाई चैनल बदलना चाहते हैं?</translation>
-    </message>
-    <message>
-        <source>Give new Main Port number of machine communication</source>
-        <translation>मशीन संचार का नया मुख्य पोर्ट नंबर दें</translation>
-    </message>
-    <message>
-        <source>Give new Internal Port number of machine communication</source>
-        <translation>मशीन संचार का नया आंतरिक पोर्ट नंबर दें</translation>
-    </message>
-    <message>
-        <source>The Wi-Fi module is still taking the last change.</source>
-        <translation>Wi-Fi मॉड्यूल अभी भी पिछला बदलाव ले रहा है।</translation>
     </message>
 </context>
 <context>

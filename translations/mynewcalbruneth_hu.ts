@@ -1009,6 +1009,65 @@ Please open the design in Offline mode and correct it.</source>
     </message>
 </context>
 <context>
+    <name>WifiModulePage</name>
+    <message>
+        <source>Give Wifi SSID</source>
+        <translation>Adja meg a wifi SSID-jét</translation>
+    </message>
+    <message>
+        <source>SSID not more than 32 characters</source>
+        <translation>SSID legfeljebb 32 karakter</translation>
+    </message>
+    <message>
+        <source>Give Wifi Password</source>
+        <translation>Adja meg a wifi jelszavát</translation>
+    </message>
+    <message>
+        <source>Password should be more than 8 characters</source>
+        <translation>A jelszó legyen 8 karakternél hosszabb</translation>
+    </message>
+    <message>
+        <source>Password not more than 32 characters</source>
+        <translation>Jelszó legfeljebb 32 karakter</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to save a new SSID and Password to the machine?</source>
+        <translation>Biztosan új SSID-t és jelszót ment a gépre?</translation>
+    </message>
+    <message>
+        <source>Reset Wifi</source>
+        <translation>Wifi visszaállítása</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset the SSID and Password to the factory default values?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to change the Wifi Channel of the machine?</source>
+        <translation>Biztosan módosítja a gép wifi-csatornáját?</translation>
+    </message>
+    <message>
+        <source>Give new Main Port number of machine communication</source>
+        <translation>Adja meg a gépkommunikáció új fő portszámát</translation>
+    </message>
+    <message>
+        <source>Give new Internal Port number of machine communication</source>
+        <translation>Adja meg a gépkommunikáció új belső portszámát</translation>
+    </message>
+    <message>
+        <source>Failed to transfer details.</source>
+        <translation>Az adatok átvitele sikertelen.</translation>
+    </message>
+    <message>
+        <source>Transferred Successfully. Restart the machine to reflect changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Wi-Fi module is still taking the last change.</source>
+        <translation>A Wi-Fi modul még fogadja az utolsó módosítást.</translation>
+    </message>
+</context>
+<context>
     <name>addhpglcmd</name>
     <message>
         <source>The logo %1 was not added: only PLT and DXF files can be used.</source>
@@ -1641,58 +1700,6 @@ Please open the design in Offline mode and correct it.</source>
     <message>
         <source>Machine lock removed. Now the machine is not locked with any mobile or tablet or any other device. This is a DANGEROUS STATE. You are advised to lock your current device with the machine.</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Give Wifi SSID</source>
-        <translation>Adja meg a wifi SSID-jét</translation>
-    </message>
-    <message>
-        <source>SSID not more than 32 characters</source>
-        <translation>SSID legfeljebb 32 karakter</translation>
-    </message>
-    <message>
-        <source>Give Wifi Password</source>
-        <translation>Adja meg a wifi jelszavát</translation>
-    </message>
-    <message>
-        <source>Password should be more than 8 characters</source>
-        <translation>A jelszó legyen 8 karakternél hosszabb</translation>
-    </message>
-    <message>
-        <source>Password not more than 32 characters</source>
-        <translation>Jelszó legfeljebb 32 karakter</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to save a new SSID and Password to the machine?</source>
-        <translation>Biztosan új SSID-t és jelszót ment a gépre?</translation>
-    </message>
-    <message>
-        <source>Failed to transfer details.</source>
-        <translation>Az adatok átvitele sikertelen.</translation>
-    </message>
-    <message>
-        <source>Transferred Successfully. Restart the machine to reflect changes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Are you sure you want to reset the SSID and Password to the factory default values?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Are you sure you want to change the Wifi Channel of the machine?</source>
-        <translation>Biztosan módosítja a gép wifi-csatornáját?</translation>
-    </message>
-    <message>
-        <source>Give new Main Port number of machine communication</source>
-        <translation>Adja meg a gépkommunikáció új fő portszámát</translation>
-    </message>
-    <message>
-        <source>Give new Internal Port number of machine communication</source>
-        <translation>Adja meg a gépkommunikáció új belső portszámát</translation>
-    </message>
-    <message>
-        <source>The Wi-Fi module is still taking the last change.</source>
-        <translation>A Wi-Fi modul még fogadja az utolsó módosítást.</translation>
     </message>
 </context>
 <context>

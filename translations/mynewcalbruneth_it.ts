@@ -1017,6 +1017,65 @@ Aprire il disegno in modalità non in linea e correggerlo.</translation>
     </message>
 </context>
 <context>
+    <name>WifiModulePage</name>
+    <message>
+        <source>Give Wifi SSID</source>
+        <translation>Inserire l'SSID del Wi-Fi</translation>
+    </message>
+    <message>
+        <source>SSID not more than 32 characters</source>
+        <translation>SSID di 32 caratteri al massimo</translation>
+    </message>
+    <message>
+        <source>Give Wifi Password</source>
+        <translation>Inserire la password del Wi-Fi</translation>
+    </message>
+    <message>
+        <source>Password should be more than 8 characters</source>
+        <translation>La password deve avere più di 8 caratteri</translation>
+    </message>
+    <message>
+        <source>Password not more than 32 characters</source>
+        <translation>Password di 32 caratteri al massimo</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to save a new SSID and Password to the machine?</source>
+        <translation>Salvare davvero un nuovo SSID e una nuova password nella macchina?</translation>
+    </message>
+    <message>
+        <source>Reset Wifi</source>
+        <translation>Reimposta Wi-Fi</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset the SSID and Password to the factory default values?</source>
+        <translation>Riportare davvero SSID e password ai valori di fabbrica?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to change the Wifi Channel of the machine?</source>
+        <translation>Cambiare davvero il canale Wi-Fi della macchina?</translation>
+    </message>
+    <message>
+        <source>Give new Main Port number of machine communication</source>
+        <translation>Inserire il nuovo numero della porta principale per la comunicazione con la macchina</translation>
+    </message>
+    <message>
+        <source>Give new Internal Port number of machine communication</source>
+        <translation>Inserire il nuovo numero della porta interna per la comunicazione con la macchina</translation>
+    </message>
+    <message>
+        <source>Failed to transfer details.</source>
+        <translation>Trasferimento dei dati non riuscito.</translation>
+    </message>
+    <message>
+        <source>Transferred Successfully. Restart the machine to reflect changes</source>
+        <translation>Trasferimento riuscito. Riavviare la macchina per rendere effettive le modifiche</translation>
+    </message>
+    <message>
+        <source>The Wi-Fi module is still taking the last change.</source>
+        <translation>Il modulo Wi-Fi sta ancora ricevendo l'ultima modifica.</translation>
+    </message>
+</context>
+<context>
     <name>addhpglcmd</name>
     <message>
         <source>The logo %1 was not added: only PLT and DXF files can be used.</source>
@@ -1649,58 +1708,6 @@ Aprire il disegno in modalità non in linea e correggerlo.</translation>
     <message>
         <source>Machine lock removed. Now the machine is not locked with any mobile or tablet or any other device. This is a DANGEROUS STATE. You are advised to lock your current device with the machine.</source>
         <translation>Blocco della macchina rimosso. Ora la macchina non è bloccata con alcun cellulare, tablet o altro dispositivo. Questo è uno STATO PERICOLOSO. Si consiglia di bloccare il dispositivo attuale con la macchina.</translation>
-    </message>
-    <message>
-        <source>Give Wifi SSID</source>
-        <translation>Inserire l&apos;SSID del Wi-Fi</translation>
-    </message>
-    <message>
-        <source>SSID not more than 32 characters</source>
-        <translation>SSID di 32 caratteri al massimo</translation>
-    </message>
-    <message>
-        <source>Give Wifi Password</source>
-        <translation>Inserire la password del Wi-Fi</translation>
-    </message>
-    <message>
-        <source>Password should be more than 8 characters</source>
-        <translation>La password deve avere più di 8 caratteri</translation>
-    </message>
-    <message>
-        <source>Password not more than 32 characters</source>
-        <translation>Password di 32 caratteri al massimo</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to save a new SSID and Password to the machine?</source>
-        <translation>Salvare davvero un nuovo SSID e una nuova password nella macchina?</translation>
-    </message>
-    <message>
-        <source>Failed to transfer details.</source>
-        <translation>Trasferimento dei dati non riuscito.</translation>
-    </message>
-    <message>
-        <source>Transferred Successfully. Restart the machine to reflect changes</source>
-        <translation>Trasferimento riuscito. Riavviare la macchina per rendere effettive le modifiche</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to reset the SSID and Password to the factory default values?</source>
-        <translation>Riportare davvero SSID e password ai valori di fabbrica?</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to change the Wifi Channel of the machine?</source>
-        <translation>Cambiare davvero il canale Wi-Fi della macchina?</translation>
-    </message>
-    <message>
-        <source>Give new Main Port number of machine communication</source>
-        <translation>Inserire il nuovo numero della porta principale per la comunicazione con la macchina</translation>
-    </message>
-    <message>
-        <source>Give new Internal Port number of machine communication</source>
-        <translation>Inserire il nuovo numero della porta interna per la comunicazione con la macchina</translation>
-    </message>
-    <message>
-        <source>The Wi-Fi module is still taking the last change.</source>
-        <translation>Il modulo Wi-Fi sta ancora ricevendo l&apos;ultima modifica.</translation>
     </message>
 </context>
 <context>

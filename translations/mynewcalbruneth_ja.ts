@@ -1017,6 +1017,65 @@ Please open the design in Offline mode and correct it.</source>
     </message>
 </context>
 <context>
+    <name>WifiModulePage</name>
+    <message>
+        <source>Give Wifi SSID</source>
+        <translation>Wi-Fi SSID を入力</translation>
+    </message>
+    <message>
+        <source>SSID not more than 32 characters</source>
+        <translation>SSID は 32 文字以内</translation>
+    </message>
+    <message>
+        <source>Give Wifi Password</source>
+        <translation>Wi-Fi パスワードを入力</translation>
+    </message>
+    <message>
+        <source>Password should be more than 8 characters</source>
+        <translation>パスワードは 8 文字より長くしてください</translation>
+    </message>
+    <message>
+        <source>Password not more than 32 characters</source>
+        <translation>パスワードは 32 文字以内</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to save a new SSID and Password to the machine?</source>
+        <translation>新しい SSID とパスワードを機械に保存してもよろしいですか?</translation>
+    </message>
+    <message>
+        <source>Reset Wifi</source>
+        <translation>Wi-Fi をリセット</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset the SSID and Password to the factory default values?</source>
+        <translation>SSID とパスワードを工場出荷時の値にリセットしてもよろしいですか?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to change the Wifi Channel of the machine?</source>
+        <translation>機械の Wi-Fi チャンネルを変更してもよろしいですか?</translation>
+    </message>
+    <message>
+        <source>Give new Main Port number of machine communication</source>
+        <translation>機械通信の新しいメインポート番号を入力</translation>
+    </message>
+    <message>
+        <source>Give new Internal Port number of machine communication</source>
+        <translation>機械通信の新しい内部ポート番号を入力</translation>
+    </message>
+    <message>
+        <source>Failed to transfer details.</source>
+        <translation>詳細を転送できませんでした。</translation>
+    </message>
+    <message>
+        <source>Transferred Successfully. Restart the machine to reflect changes</source>
+        <translation>転送しました。変更を反映するには機械を再起動してください</translation>
+    </message>
+    <message>
+        <source>The Wi-Fi module is still taking the last change.</source>
+        <translation>Wi-Fi モジュールは前回の変更をまだ受け取っています。</translation>
+    </message>
+</context>
+<context>
     <name>addhpglcmd</name>
     <message>
         <source>The logo %1 was not added: only PLT and DXF files can be used.</source>
@@ -1649,58 +1708,6 @@ Please open the design in Offline mode and correct it.</source>
     <message>
         <source>Machine lock removed. Now the machine is not locked with any mobile or tablet or any other device. This is a DANGEROUS STATE. You are advised to lock your current device with the machine.</source>
         <translation>機械のロックを解除しました。現在、機械はどのモバイル、タブレット、その他のデバイスにもロックされていません。これは危険な状態です。現在のデバイスを機械にロックすることをお勧めします。</translation>
-    </message>
-    <message>
-        <source>Give Wifi SSID</source>
-        <translation>Wi-Fi SSID を入力</translation>
-    </message>
-    <message>
-        <source>SSID not more than 32 characters</source>
-        <translation>SSID は 32 文字以内</translation>
-    </message>
-    <message>
-        <source>Give Wifi Password</source>
-        <translation>Wi-Fi パスワードを入力</translation>
-    </message>
-    <message>
-        <source>Password should be more than 8 characters</source>
-        <translation>パスワードは 8 文字より長くしてください</translation>
-    </message>
-    <message>
-        <source>Password not more than 32 characters</source>
-        <translation>パスワードは 32 文字以内</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to save a new SSID and Password to the machine?</source>
-        <translation>新しい SSID とパスワードを機械に保存してもよろしいですか?</translation>
-    </message>
-    <message>
-        <source>Failed to transfer details.</source>
-        <translation>詳細を転送できませんでした。</translation>
-    </message>
-    <message>
-        <source>Transferred Successfully. Restart the machine to reflect changes</source>
-        <translation>転送しました。変更を反映するには機械を再起動してください</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to reset the SSID and Password to the factory default values?</source>
-        <translation>SSID とパスワードを工場出荷時の値にリセットしてもよろしいですか?</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to change the Wifi Channel of the machine?</source>
-        <translation>機械の Wi-Fi チャンネルを変更してもよろしいですか?</translation>
-    </message>
-    <message>
-        <source>Give new Main Port number of machine communication</source>
-        <translation>機械通信の新しいメインポート番号を入力</translation>
-    </message>
-    <message>
-        <source>Give new Internal Port number of machine communication</source>
-        <translation>機械通信の新しい内部ポート番号を入力</translation>
-    </message>
-    <message>
-        <source>The Wi-Fi module is still taking the last change.</source>
-        <translation>Wi-Fi モジュールは前回の変更をまだ受け取っています。</translation>
     </message>
 </context>
 <context>

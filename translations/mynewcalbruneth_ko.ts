@@ -1009,6 +1009,65 @@ Please open the design in Offline mode and correct it.</source>
     </message>
 </context>
 <context>
+    <name>WifiModulePage</name>
+    <message>
+        <source>Give Wifi SSID</source>
+        <translation>와이파이 SSID 입력</translation>
+    </message>
+    <message>
+        <source>SSID not more than 32 characters</source>
+        <translation>SSID는 32자 이하여야 합니다</translation>
+    </message>
+    <message>
+        <source>Give Wifi Password</source>
+        <translation>와이파이 비밀번호 입력</translation>
+    </message>
+    <message>
+        <source>Password should be more than 8 characters</source>
+        <translation>비밀번호는 8자를 넘어야 합니다</translation>
+    </message>
+    <message>
+        <source>Password not more than 32 characters</source>
+        <translation>비밀번호는 32자 이하여야 합니다</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to save a new SSID and Password to the machine?</source>
+        <translation>기계에 새 SSID와 비밀번호를 저장하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Reset Wifi</source>
+        <translation>와이파이 초기화</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset the SSID and Password to the factory default values?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to change the Wifi Channel of the machine?</source>
+        <translation>기계의 와이파이 채널을 변경하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Give new Main Port number of machine communication</source>
+        <translation>기계 통신용 새 주 포트 번호를 입력하십시오</translation>
+    </message>
+    <message>
+        <source>Give new Internal Port number of machine communication</source>
+        <translation>기계 통신용 새 내부 포트 번호를 입력하십시오</translation>
+    </message>
+    <message>
+        <source>Failed to transfer details.</source>
+        <translation>세부 정보를 전송하지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>Transferred Successfully. Restart the machine to reflect changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Wi-Fi module is still taking the last change.</source>
+        <translation>Wi-Fi 모듈이 아직 마지막 변경 사항을 받고 있습니다.</translation>
+    </message>
+</context>
+<context>
     <name>addhpglcmd</name>
     <message>
         <source>The logo %1 was not added: only PLT and DXF files can be used.</source>
@@ -1641,58 +1700,6 @@ Please open the design in Offline mode and correct it.</source>
     <message>
         <source>Machine lock removed. Now the machine is not locked with any mobile or tablet or any other device. This is a DANGEROUS STATE. You are advised to lock your current device with the machine.</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Give Wifi SSID</source>
-        <translation>와이파이 SSID 입력</translation>
-    </message>
-    <message>
-        <source>SSID not more than 32 characters</source>
-        <translation>SSID는 32자 이하여야 합니다</translation>
-    </message>
-    <message>
-        <source>Give Wifi Password</source>
-        <translation>와이파이 비밀번호 입력</translation>
-    </message>
-    <message>
-        <source>Password should be more than 8 characters</source>
-        <translation>비밀번호는 8자를 넘어야 합니다</translation>
-    </message>
-    <message>
-        <source>Password not more than 32 characters</source>
-        <translation>비밀번호는 32자 이하여야 합니다</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to save a new SSID and Password to the machine?</source>
-        <translation>기계에 새 SSID와 비밀번호를 저장하시겠습니까?</translation>
-    </message>
-    <message>
-        <source>Failed to transfer details.</source>
-        <translation>세부 정보를 전송하지 못했습니다.</translation>
-    </message>
-    <message>
-        <source>Transferred Successfully. Restart the machine to reflect changes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Are you sure you want to reset the SSID and Password to the factory default values?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Are you sure you want to change the Wifi Channel of the machine?</source>
-        <translation>기계의 와이파이 채널을 변경하시겠습니까?</translation>
-    </message>
-    <message>
-        <source>Give new Main Port number of machine communication</source>
-        <translation>기계 통신용 새 주 포트 번호를 입력하십시오</translation>
-    </message>
-    <message>
-        <source>Give new Internal Port number of machine communication</source>
-        <translation>기계 통신용 새 내부 포트 번호를 입력하십시오</translation>
-    </message>
-    <message>
-        <source>The Wi-Fi module is still taking the last change.</source>
-        <translation>Wi-Fi 모듈이 아직 마지막 변경 사항을 받고 있습니다.</translation>
     </message>
 </context>
 <context>

@@ -1009,6 +1009,65 @@ Please open the design in Offline mode and correct it.</source>
     </message>
 </context>
 <context>
+    <name>WifiModulePage</name>
+    <message>
+        <source>Give Wifi SSID</source>
+        <translation>Oppgi wifi-SSID</translation>
+    </message>
+    <message>
+        <source>SSID not more than 32 characters</source>
+        <translation>SSID kan ikke ha mer enn 32 tegn</translation>
+    </message>
+    <message>
+        <source>Give Wifi Password</source>
+        <translation>Oppgi wifi-passord</translation>
+    </message>
+    <message>
+        <source>Password should be more than 8 characters</source>
+        <translation>Passordet må ha mer enn 8 tegn</translation>
+    </message>
+    <message>
+        <source>Password not more than 32 characters</source>
+        <translation>Passordet kan ikke ha mer enn 32 tegn</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to save a new SSID and Password to the machine?</source>
+        <translation>Er du sikker på at du vil lagre ny SSID og nytt passord på maskinen?</translation>
+    </message>
+    <message>
+        <source>Reset Wifi</source>
+        <translation>Tilbakestill wifi</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset the SSID and Password to the factory default values?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to change the Wifi Channel of the machine?</source>
+        <translation>Er du sikker på at du vil endre wifi-kanalen til maskinen?</translation>
+    </message>
+    <message>
+        <source>Give new Main Port number of machine communication</source>
+        <translation>Oppgi nytt hovedportnummer for kommunikasjon med maskinen</translation>
+    </message>
+    <message>
+        <source>Give new Internal Port number of machine communication</source>
+        <translation>Oppgi nytt internt portnummer for kommunikasjon med maskinen</translation>
+    </message>
+    <message>
+        <source>Failed to transfer details.</source>
+        <translation>Kunne ikke overføre detaljene.</translation>
+    </message>
+    <message>
+        <source>Transferred Successfully. Restart the machine to reflect changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Wi-Fi module is still taking the last change.</source>
+        <translation>Wi-Fi-modulen tar fortsatt imot den siste endringen.</translation>
+    </message>
+</context>
+<context>
     <name>addhpglcmd</name>
     <message>
         <source>The logo %1 was not added: only PLT and DXF files can be used.</source>
@@ -1641,58 +1700,6 @@ Please open the design in Offline mode and correct it.</source>
     <message>
         <source>Machine lock removed. Now the machine is not locked with any mobile or tablet or any other device. This is a DANGEROUS STATE. You are advised to lock your current device with the machine.</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Give Wifi SSID</source>
-        <translation>Oppgi wifi-SSID</translation>
-    </message>
-    <message>
-        <source>SSID not more than 32 characters</source>
-        <translation>SSID kan ikke ha mer enn 32 tegn</translation>
-    </message>
-    <message>
-        <source>Give Wifi Password</source>
-        <translation>Oppgi wifi-passord</translation>
-    </message>
-    <message>
-        <source>Password should be more than 8 characters</source>
-        <translation>Passordet må ha mer enn 8 tegn</translation>
-    </message>
-    <message>
-        <source>Password not more than 32 characters</source>
-        <translation>Passordet kan ikke ha mer enn 32 tegn</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to save a new SSID and Password to the machine?</source>
-        <translation>Er du sikker på at du vil lagre ny SSID og nytt passord på maskinen?</translation>
-    </message>
-    <message>
-        <source>Failed to transfer details.</source>
-        <translation>Kunne ikke overføre detaljene.</translation>
-    </message>
-    <message>
-        <source>Transferred Successfully. Restart the machine to reflect changes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Are you sure you want to reset the SSID and Password to the factory default values?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Are you sure you want to change the Wifi Channel of the machine?</source>
-        <translation>Er du sikker på at du vil endre wifi-kanalen til maskinen?</translation>
-    </message>
-    <message>
-        <source>Give new Main Port number of machine communication</source>
-        <translation>Oppgi nytt hovedportnummer for kommunikasjon med maskinen</translation>
-    </message>
-    <message>
-        <source>Give new Internal Port number of machine communication</source>
-        <translation>Oppgi nytt internt portnummer for kommunikasjon med maskinen</translation>
-    </message>
-    <message>
-        <source>The Wi-Fi module is still taking the last change.</source>
-        <translation>Wi-Fi-modulen tar fortsatt imot den siste endringen.</translation>
     </message>
 </context>
 <context>

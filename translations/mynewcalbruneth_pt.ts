@@ -1017,6 +1017,65 @@ Abra o desenho no modo offline e corrija o desenho.</translation>
     </message>
 </context>
 <context>
+    <name>WifiModulePage</name>
+    <message>
+        <source>Give Wifi SSID</source>
+        <translation>Informe o SSID do Wifi</translation>
+    </message>
+    <message>
+        <source>SSID not more than 32 characters</source>
+        <translation>SSID com no máximo 32 caracteres</translation>
+    </message>
+    <message>
+        <source>Give Wifi Password</source>
+        <translation>Informe a senha do Wifi</translation>
+    </message>
+    <message>
+        <source>Password should be more than 8 characters</source>
+        <translation>A senha deve ter mais de 8 caracteres</translation>
+    </message>
+    <message>
+        <source>Password not more than 32 characters</source>
+        <translation>Senha com no máximo 32 caracteres</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to save a new SSID and Password to the machine?</source>
+        <translation>Tem certeza de que deseja salvar um novo SSID e uma nova senha na máquina?</translation>
+    </message>
+    <message>
+        <source>Reset Wifi</source>
+        <translation>Redefinir Wifi</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset the SSID and Password to the factory default values?</source>
+        <translation>Tem certeza de que deseja redefinir o SSID e a senha para os valores de fábrica?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to change the Wifi Channel of the machine?</source>
+        <translation>Tem certeza de que deseja mudar o canal Wifi da máquina?</translation>
+    </message>
+    <message>
+        <source>Give new Main Port number of machine communication</source>
+        <translation>Informe o novo número da porta principal de comunicação da máquina</translation>
+    </message>
+    <message>
+        <source>Give new Internal Port number of machine communication</source>
+        <translation>Informe o novo número da porta interna de comunicação da máquina</translation>
+    </message>
+    <message>
+        <source>Failed to transfer details.</source>
+        <translation>Falha ao transferir os dados.</translation>
+    </message>
+    <message>
+        <source>Transferred Successfully. Restart the machine to reflect changes</source>
+        <translation>Transferido com sucesso. Reinicie a máquina para aplicar as alterações</translation>
+    </message>
+    <message>
+        <source>The Wi-Fi module is still taking the last change.</source>
+        <translation>O módulo Wi-Fi ainda está a receber a última alteração.</translation>
+    </message>
+</context>
+<context>
     <name>addhpglcmd</name>
     <message>
         <source>The logo %1 was not added: only PLT and DXF files can be used.</source>
@@ -1649,58 +1708,6 @@ Abra o desenho no modo offline e corrija o desenho.</translation>
     <message>
         <source>Machine lock removed. Now the machine is not locked with any mobile or tablet or any other device. This is a DANGEROUS STATE. You are advised to lock your current device with the machine.</source>
         <translation>Bloqueio da máquina removido. Agora a máquina não está bloqueada com nenhum celular, tablet ou outro dispositivo. Este é um ESTADO PERIGOSO. Recomenda-se bloquear o dispositivo atual com a máquina.</translation>
-    </message>
-    <message>
-        <source>Give Wifi SSID</source>
-        <translation>Informe o SSID do Wifi</translation>
-    </message>
-    <message>
-        <source>SSID not more than 32 characters</source>
-        <translation>SSID com no máximo 32 caracteres</translation>
-    </message>
-    <message>
-        <source>Give Wifi Password</source>
-        <translation>Informe a senha do Wifi</translation>
-    </message>
-    <message>
-        <source>Password should be more than 8 characters</source>
-        <translation>A senha deve ter mais de 8 caracteres</translation>
-    </message>
-    <message>
-        <source>Password not more than 32 characters</source>
-        <translation>Senha com no máximo 32 caracteres</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to save a new SSID and Password to the machine?</source>
-        <translation>Tem certeza de que deseja salvar um novo SSID e uma nova senha na máquina?</translation>
-    </message>
-    <message>
-        <source>Failed to transfer details.</source>
-        <translation>Falha ao transferir os dados.</translation>
-    </message>
-    <message>
-        <source>Transferred Successfully. Restart the machine to reflect changes</source>
-        <translation>Transferido com sucesso. Reinicie a máquina para aplicar as alterações</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to reset the SSID and Password to the factory default values?</source>
-        <translation>Tem certeza de que deseja redefinir o SSID e a senha para os valores de fábrica?</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to change the Wifi Channel of the machine?</source>
-        <translation>Tem certeza de que deseja mudar o canal Wifi da máquina?</translation>
-    </message>
-    <message>
-        <source>Give new Main Port number of machine communication</source>
-        <translation>Informe o novo número da porta principal de comunicação da máquina</translation>
-    </message>
-    <message>
-        <source>Give new Internal Port number of machine communication</source>
-        <translation>Informe o novo número da porta interna de comunicação da máquina</translation>
-    </message>
-    <message>
-        <source>The Wi-Fi module is still taking the last change.</source>
-        <translation>O módulo Wi-Fi ainda está a receber a última alteração.</translation>
     </message>
 </context>
 <context>

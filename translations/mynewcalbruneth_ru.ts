@@ -1017,6 +1017,65 @@ Please open the design in Offline mode and correct it.</source>
     </message>
 </context>
 <context>
+    <name>WifiModulePage</name>
+    <message>
+        <source>Give Wifi SSID</source>
+        <translation>SSID Wi-Fi</translation>
+    </message>
+    <message>
+        <source>SSID not more than 32 characters</source>
+        <translation>SSID не длиннее 32 символов</translation>
+    </message>
+    <message>
+        <source>Give Wifi Password</source>
+        <translation>Пароль Wi-Fi</translation>
+    </message>
+    <message>
+        <source>Password should be more than 8 characters</source>
+        <translation>Пароль должен быть длиннее 8 символов</translation>
+    </message>
+    <message>
+        <source>Password not more than 32 characters</source>
+        <translation>Пароль не длиннее 32 символов</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to save a new SSID and Password to the machine?</source>
+        <translation>Вы действительно хотите сохранить на станке новые SSID и пароль?</translation>
+    </message>
+    <message>
+        <source>Reset Wifi</source>
+        <translation>Сбросить Wi-Fi</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset the SSID and Password to the factory default values?</source>
+        <translation>Вы действительно хотите сбросить SSID и пароль к заводским значениям?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to change the Wifi Channel of the machine?</source>
+        <translation>Вы действительно хотите изменить канал Wi-Fi станка?</translation>
+    </message>
+    <message>
+        <source>Give new Main Port number of machine communication</source>
+        <translation>Введите новый номер основного порта связи со станком</translation>
+    </message>
+    <message>
+        <source>Give new Internal Port number of machine communication</source>
+        <translation>Введите новый номер внутреннего порта связи со станком</translation>
+    </message>
+    <message>
+        <source>Failed to transfer details.</source>
+        <translation>Не удалось передать данные.</translation>
+    </message>
+    <message>
+        <source>Transferred Successfully. Restart the machine to reflect changes</source>
+        <translation>Передано успешно. Перезапустите станок, чтобы применить изменения</translation>
+    </message>
+    <message>
+        <source>The Wi-Fi module is still taking the last change.</source>
+        <translation>Модуль Wi-Fi ещё принимает последнее изменение.</translation>
+    </message>
+</context>
+<context>
     <name>addhpglcmd</name>
     <message>
         <source>The logo %1 was not added: only PLT and DXF files can be used.</source>
@@ -1649,58 +1708,6 @@ Please open the design in Offline mode and correct it.</source>
     <message>
         <source>Machine lock removed. Now the machine is not locked with any mobile or tablet or any other device. This is a DANGEROUS STATE. You are advised to lock your current device with the machine.</source>
         <translation>Привязка станка снята. Теперь станок не привязан ни к телефону, ни к планшету, ни к другому устройству. Это ОПАСНОЕ СОСТОЯНИЕ. Рекомендуется привязать текущее устройство к станку.</translation>
-    </message>
-    <message>
-        <source>Give Wifi SSID</source>
-        <translation>SSID Wi-Fi</translation>
-    </message>
-    <message>
-        <source>SSID not more than 32 characters</source>
-        <translation>SSID не длиннее 32 символов</translation>
-    </message>
-    <message>
-        <source>Give Wifi Password</source>
-        <translation>Пароль Wi-Fi</translation>
-    </message>
-    <message>
-        <source>Password should be more than 8 characters</source>
-        <translation>Пароль должен быть длиннее 8 символов</translation>
-    </message>
-    <message>
-        <source>Password not more than 32 characters</source>
-        <translation>Пароль не длиннее 32 символов</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to save a new SSID and Password to the machine?</source>
-        <translation>Вы действительно хотите сохранить на станке новые SSID и пароль?</translation>
-    </message>
-    <message>
-        <source>Failed to transfer details.</source>
-        <translation>Не удалось передать данные.</translation>
-    </message>
-    <message>
-        <source>Transferred Successfully. Restart the machine to reflect changes</source>
-        <translation>Передано успешно. Перезапустите станок, чтобы применить изменения</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to reset the SSID and Password to the factory default values?</source>
-        <translation>Вы действительно хотите сбросить SSID и пароль к заводским значениям?</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to change the Wifi Channel of the machine?</source>
-        <translation>Вы действительно хотите изменить канал Wi-Fi станка?</translation>
-    </message>
-    <message>
-        <source>Give new Main Port number of machine communication</source>
-        <translation>Введите новый номер основного порта связи со станком</translation>
-    </message>
-    <message>
-        <source>Give new Internal Port number of machine communication</source>
-        <translation>Введите новый номер внутреннего порта связи со станком</translation>
-    </message>
-    <message>
-        <source>The Wi-Fi module is still taking the last change.</source>
-        <translation>Модуль Wi-Fi ещё принимает последнее изменение.</translation>
     </message>
 </context>
 <context>

@@ -1009,6 +1009,65 @@ Please open the design in Offline mode and correct it.</source>
     </message>
 </context>
 <context>
+    <name>WifiModulePage</name>
+    <message>
+        <source>Give Wifi SSID</source>
+        <translation>Nhập SSID Wifi</translation>
+    </message>
+    <message>
+        <source>SSID not more than 32 characters</source>
+        <translation>SSID không quá 32 ký tự</translation>
+    </message>
+    <message>
+        <source>Give Wifi Password</source>
+        <translation>Nhập mật khẩu Wifi</translation>
+    </message>
+    <message>
+        <source>Password should be more than 8 characters</source>
+        <translation>Mật khẩu phải dài hơn 8 ký tự</translation>
+    </message>
+    <message>
+        <source>Password not more than 32 characters</source>
+        <translation>Mật khẩu không quá 32 ký tự</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to save a new SSID and Password to the machine?</source>
+        <translation>Bạn có chắc muốn lưu SSID và mật khẩu mới vào máy không?</translation>
+    </message>
+    <message>
+        <source>Reset Wifi</source>
+        <translation>Đặt lại Wifi</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset the SSID and Password to the factory default values?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to change the Wifi Channel of the machine?</source>
+        <translation>Bạn có chắc muốn đổi kênh Wifi của máy không?</translation>
+    </message>
+    <message>
+        <source>Give new Main Port number of machine communication</source>
+        <translation>Nhập số cổng chính mới để giao tiếp với máy</translation>
+    </message>
+    <message>
+        <source>Give new Internal Port number of machine communication</source>
+        <translation>Nhập số cổng nội bộ mới để giao tiếp với máy</translation>
+    </message>
+    <message>
+        <source>Failed to transfer details.</source>
+        <translation>Không thể truyền thông tin chi tiết.</translation>
+    </message>
+    <message>
+        <source>Transferred Successfully. Restart the machine to reflect changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Wi-Fi module is still taking the last change.</source>
+        <translation>Mô-đun Wi-Fi vẫn đang nhận thay đổi gần nhất.</translation>
+    </message>
+</context>
+<context>
     <name>addhpglcmd</name>
     <message>
         <source>The logo %1 was not added: only PLT and DXF files can be used.</source>
@@ -1641,58 +1700,6 @@ Please open the design in Offline mode and correct it.</source>
     <message>
         <source>Machine lock removed. Now the machine is not locked with any mobile or tablet or any other device. This is a DANGEROUS STATE. You are advised to lock your current device with the machine.</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Give Wifi SSID</source>
-        <translation>Nhập SSID Wifi</translation>
-    </message>
-    <message>
-        <source>SSID not more than 32 characters</source>
-        <translation>SSID không quá 32 ký tự</translation>
-    </message>
-    <message>
-        <source>Give Wifi Password</source>
-        <translation>Nhập mật khẩu Wifi</translation>
-    </message>
-    <message>
-        <source>Password should be more than 8 characters</source>
-        <translation>Mật khẩu phải dài hơn 8 ký tự</translation>
-    </message>
-    <message>
-        <source>Password not more than 32 characters</source>
-        <translation>Mật khẩu không quá 32 ký tự</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to save a new SSID and Password to the machine?</source>
-        <translation>Bạn có chắc muốn lưu SSID và mật khẩu mới vào máy không?</translation>
-    </message>
-    <message>
-        <source>Failed to transfer details.</source>
-        <translation>Không thể truyền thông tin chi tiết.</translation>
-    </message>
-    <message>
-        <source>Transferred Successfully. Restart the machine to reflect changes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Are you sure you want to reset the SSID and Password to the factory default values?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Are you sure you want to change the Wifi Channel of the machine?</source>
-        <translation>Bạn có chắc muốn đổi kênh Wifi của máy không?</translation>
-    </message>
-    <message>
-        <source>Give new Main Port number of machine communication</source>
-        <translation>Nhập số cổng chính mới để giao tiếp với máy</translation>
-    </message>
-    <message>
-        <source>Give new Internal Port number of machine communication</source>
-        <translation>Nhập số cổng nội bộ mới để giao tiếp với máy</translation>
-    </message>
-    <message>
-        <source>The Wi-Fi module is still taking the last change.</source>
-        <translation>Mô-đun Wi-Fi vẫn đang nhận thay đổi gần nhất.</translation>
     </message>
 </context>
 <context>

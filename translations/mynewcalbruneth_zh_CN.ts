@@ -1017,6 +1017,65 @@ Please open the design in Offline mode and correct it.</source>
     </message>
 </context>
 <context>
+    <name>WifiModulePage</name>
+    <message>
+        <source>Give Wifi SSID</source>
+        <translation>输入 Wi-Fi SSID</translation>
+    </message>
+    <message>
+        <source>SSID not more than 32 characters</source>
+        <translation>SSID 不超过 32 个字符</translation>
+    </message>
+    <message>
+        <source>Give Wifi Password</source>
+        <translation>输入 Wi-Fi 密码</translation>
+    </message>
+    <message>
+        <source>Password should be more than 8 characters</source>
+        <translation>密码应多于 8 个字符</translation>
+    </message>
+    <message>
+        <source>Password not more than 32 characters</source>
+        <translation>密码不超过 32 个字符</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to save a new SSID and Password to the machine?</source>
+        <translation>确定要将新的 SSID 和密码保存到机器吗？</translation>
+    </message>
+    <message>
+        <source>Reset Wifi</source>
+        <translation>重置 Wi-Fi</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset the SSID and Password to the factory default values?</source>
+        <translation>确定要将 SSID 和密码重置为出厂默认值吗？</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to change the Wifi Channel of the machine?</source>
+        <translation>确定要更改机器的 Wi-Fi 信道吗？</translation>
+    </message>
+    <message>
+        <source>Give new Main Port number of machine communication</source>
+        <translation>输入机器通信的新主端口号</translation>
+    </message>
+    <message>
+        <source>Give new Internal Port number of machine communication</source>
+        <translation>输入机器通信的新内部端口号</translation>
+    </message>
+    <message>
+        <source>Failed to transfer details.</source>
+        <translation>传输详细信息失败。</translation>
+    </message>
+    <message>
+        <source>Transferred Successfully. Restart the machine to reflect changes</source>
+        <translation>传输成功。请重新启动机器以使更改生效</translation>
+    </message>
+    <message>
+        <source>The Wi-Fi module is still taking the last change.</source>
+        <translation>Wi-Fi 模块仍在接收上一次更改。</translation>
+    </message>
+</context>
+<context>
     <name>addhpglcmd</name>
     <message>
         <source>The logo %1 was not added: only PLT and DXF files can be used.</source>
@@ -1649,58 +1708,6 @@ Please open the design in Offline mode and correct it.</source>
     <message>
         <source>Machine lock removed. Now the machine is not locked with any mobile or tablet or any other device. This is a DANGEROUS STATE. You are advised to lock your current device with the machine.</source>
         <translation>已解除机器锁定。现在机器未与任何手机、平板电脑或其他设备锁定。这是危险状态。建议将当前设备与机器锁定。</translation>
-    </message>
-    <message>
-        <source>Give Wifi SSID</source>
-        <translation>输入 Wi-Fi SSID</translation>
-    </message>
-    <message>
-        <source>SSID not more than 32 characters</source>
-        <translation>SSID 不超过 32 个字符</translation>
-    </message>
-    <message>
-        <source>Give Wifi Password</source>
-        <translation>输入 Wi-Fi 密码</translation>
-    </message>
-    <message>
-        <source>Password should be more than 8 characters</source>
-        <translation>密码应多于 8 个字符</translation>
-    </message>
-    <message>
-        <source>Password not more than 32 characters</source>
-        <translation>密码不超过 32 个字符</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to save a new SSID and Password to the machine?</source>
-        <translation>确定要将新的 SSID 和密码保存到机器吗？</translation>
-    </message>
-    <message>
-        <source>Failed to transfer details.</source>
-        <translation>传输详细信息失败。</translation>
-    </message>
-    <message>
-        <source>Transferred Successfully. Restart the machine to reflect changes</source>
-        <translation>传输成功。请重新启动机器以使更改生效</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to reset the SSID and Password to the factory default values?</source>
-        <translation>确定要将 SSID 和密码重置为出厂默认值吗？</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to change the Wifi Channel of the machine?</source>
-        <translation>确定要更改机器的 Wi-Fi 信道吗？</translation>
-    </message>
-    <message>
-        <source>Give new Main Port number of machine communication</source>
-        <translation>输入机器通信的新主端口号</translation>
-    </message>
-    <message>
-        <source>Give new Internal Port number of machine communication</source>
-        <translation>输入机器通信的新内部端口号</translation>
-    </message>
-    <message>
-        <source>The Wi-Fi module is still taking the last change.</source>
-        <translation>Wi-Fi 模块仍在接收上一次更改。</translation>
     </message>
 </context>
 <context>

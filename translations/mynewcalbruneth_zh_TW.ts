@@ -1009,6 +1009,65 @@ Please open the design in Offline mode and correct it.</source>
     </message>
 </context>
 <context>
+    <name>WifiModulePage</name>
+    <message>
+        <source>Give Wifi SSID</source>
+        <translation>輸入 Wi-Fi SSID</translation>
+    </message>
+    <message>
+        <source>SSID not more than 32 characters</source>
+        <translation>SSID 不可超過 32 個字元</translation>
+    </message>
+    <message>
+        <source>Give Wifi Password</source>
+        <translation>輸入 Wi-Fi 密碼</translation>
+    </message>
+    <message>
+        <source>Password should be more than 8 characters</source>
+        <translation>密碼應多於 8 個字元</translation>
+    </message>
+    <message>
+        <source>Password not more than 32 characters</source>
+        <translation>密碼不可超過 32 個字元</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to save a new SSID and Password to the machine?</source>
+        <translation>確定要將新的 SSID 和密碼儲存到機器嗎？</translation>
+    </message>
+    <message>
+        <source>Reset Wifi</source>
+        <translation>重設 Wi-Fi</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset the SSID and Password to the factory default values?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to change the Wifi Channel of the machine?</source>
+        <translation>確定要變更機器的 Wi-Fi 頻道嗎？</translation>
+    </message>
+    <message>
+        <source>Give new Main Port number of machine communication</source>
+        <translation>請輸入機器通訊的新主連接埠號碼</translation>
+    </message>
+    <message>
+        <source>Give new Internal Port number of machine communication</source>
+        <translation>請輸入機器通訊的新內部連接埠號碼</translation>
+    </message>
+    <message>
+        <source>Failed to transfer details.</source>
+        <translation>傳輸詳細資料失敗。</translation>
+    </message>
+    <message>
+        <source>Transferred Successfully. Restart the machine to reflect changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Wi-Fi module is still taking the last change.</source>
+        <translation>Wi-Fi 模組仍在接收上一次變更。</translation>
+    </message>
+</context>
+<context>
     <name>addhpglcmd</name>
     <message>
         <source>The logo %1 was not added: only PLT and DXF files can be used.</source>
@@ -1641,58 +1700,6 @@ Please open the design in Offline mode and correct it.</source>
     <message>
         <source>Machine lock removed. Now the machine is not locked with any mobile or tablet or any other device. This is a DANGEROUS STATE. You are advised to lock your current device with the machine.</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Give Wifi SSID</source>
-        <translation>輸入 Wi-Fi SSID</translation>
-    </message>
-    <message>
-        <source>SSID not more than 32 characters</source>
-        <translation>SSID 不可超過 32 個字元</translation>
-    </message>
-    <message>
-        <source>Give Wifi Password</source>
-        <translation>輸入 Wi-Fi 密碼</translation>
-    </message>
-    <message>
-        <source>Password should be more than 8 characters</source>
-        <translation>密碼應多於 8 個字元</translation>
-    </message>
-    <message>
-        <source>Password not more than 32 characters</source>
-        <translation>密碼不可超過 32 個字元</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to save a new SSID and Password to the machine?</source>
-        <translation>確定要將新的 SSID 和密碼儲存到機器嗎？</translation>
-    </message>
-    <message>
-        <source>Failed to transfer details.</source>
-        <translation>傳輸詳細資料失敗。</translation>
-    </message>
-    <message>
-        <source>Transferred Successfully. Restart the machine to reflect changes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Are you sure you want to reset the SSID and Password to the factory default values?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Are you sure you want to change the Wifi Channel of the machine?</source>
-        <translation>確定要變更機器的 Wi-Fi 頻道嗎？</translation>
-    </message>
-    <message>
-        <source>Give new Main Port number of machine communication</source>
-        <translation>請輸入機器通訊的新主連接埠號碼</translation>
-    </message>
-    <message>
-        <source>Give new Internal Port number of machine communication</source>
-        <translation>請輸入機器通訊的新內部連接埠號碼</translation>
-    </message>
-    <message>
-        <source>The Wi-Fi module is still taking the last change.</source>
-        <translation>Wi-Fi 模組仍在接收上一次變更。</translation>
     </message>
 </context>
 <context>
