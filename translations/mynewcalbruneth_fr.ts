@@ -1048,7 +1048,7 @@ Ouvrez le dessin en mode hors ligne et corrigez-le.</translation>
     </message>
     <message>
         <source>Are you sure you want to reset the SSID and Password to the factory default values?</source>
-        <translation>Voulez-vous vraiment rétablir le SSID et le mot de passe aux valeurs d'usine ?</translation>
+        <translation>Voulez-vous vraiment rétablir le SSID et le mot de passe aux valeurs d&apos;usine ?</translation>
     </message>
     <message>
         <source>Are you sure you want to change the Wifi Channel of the machine?</source>

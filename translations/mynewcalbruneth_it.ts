@@ -1020,7 +1020,7 @@ Aprire il disegno in modalità non in linea e correggerlo.</translation>
     <name>WifiModulePage</name>
     <message>
         <source>Give Wifi SSID</source>
-        <translation>Inserire l'SSID del Wi-Fi</translation>
+        <translation>Inserire l&apos;SSID del Wi-Fi</translation>
     </message>
     <message>
         <source>SSID not more than 32 characters</source>
@@ -1072,7 +1072,7 @@ Aprire il disegno in modalità non in linea e correggerlo.</translation>
     </message>
     <message>
         <source>The Wi-Fi module is still taking the last change.</source>
-        <translation>Il modulo Wi-Fi sta ancora ricevendo l'ultima modifica.</translation>
+        <translation>Il modulo Wi-Fi sta ancora ricevendo l&apos;ultima modifica.</translation>
     </message>
 </context>
 <context>
