@@ -109,7 +109,7 @@ void tst_dxfmarking::marksTheDrawing()
     QVERIFY(port.senddesigntomachine(stream));
     QVERIFY(QTest::qWaitFor([&sent] { return sent.count() >= 1; }, 15000));
     // The machine finds one outline record.
-    QCOMPARE(emulator.take(QStringLiteral("RECORDS ")), QStringLiteral("RECORDS 1 2"));
+    QCOMPARE(emulator.take(QStringLiteral("RECORDS "), 15000), QStringLiteral("RECORDS 1 2"));
 
     port.startmarkingaction();
     // "RENDER <dots> <blocks skipped> <file>"
