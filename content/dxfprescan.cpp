@@ -76,6 +76,17 @@ void trimCodeLine(const char** begin, const char** end)
 unsigned int groupCode(const char* begin, const char* end, bool* plain)
 {
     trimCodeLine(&begin, &end);
+    // Nearly every code is a few plain digits.
+    if (end - begin > 0 && end - begin <= 4) {
+        unsigned int digits = 0;
+        const char* p = begin;
+        while (p < end && *p >= '0' && *p <= '9')
+            digits = digits * 10 + unsigned(*p++ - '0');
+        if (p == end) {
+            *plain = true;
+            return digits;
+        }
+    }
     *plain = begin == end || startsNumber(*begin);
     long long value = 0;
     bool plainNumber = false;
@@ -122,9 +133,8 @@ public:
     {
         if (m_position >= m_size)
             return false;
-        const void* found = std::memchr(m_data + m_position, '\n', size_t(m_size - m_position));
         *begin = m_position;
-        *cutEnd = found ? int(static_cast<const char*>(found) - m_data) : m_size;
+        *cutEnd = lineFeedFrom(m_position);
         *end = std::min(*cutEnd, *begin + dxfprescan::LibraryLineLength);
         m_position = *cutEnd + 1;
         ++m_line;
@@ -132,6 +142,14 @@ public:
     }
 
     const char* at(int offset) const { return m_data + offset; }
+
+    // Where the line from `from` ends. Most DXF lines are a few characters:
+    // those are looked through here, longer ones by memchr.
+    int lineFeedFrom(int from) const
+    {
+        const void* found = std::memchr(m_data + from, '\n', size_t(m_size - from));
+        return found ? int(static_cast<const char*>(found) - m_data) : m_size;
+    }
     int lineNumber() const { return m_line; }
 
 private:
@@ -207,22 +225,37 @@ LogoImportStatus dxfprescan::check(const QByteArray& bytes, QString* detail)
                                                   .arg(logoimport::MaximumFileSize));
     if (bytes.startsWith("AutoCAD Binary DXF"))
         return refuse(LogoImportStatus::BinaryDxf, QStringLiteral("a binary DXF"));
-    const int nul = bytes.indexOf('\0');
-    if (nul >= 0)
-        return refuse(LogoImportStatus::NotText, QStringLiteral("a NUL byte at offset %1").arg(nul));
     const char* data = bytes.constData();
     const int size32 = bytes.size();
-    int line = 1;
-    for (int begin = 0; begin < size32; ++line) {
+    if (const void* nul = std::memchr(data, '\0', size_t(size32)))
+        return refuse(LogoImportStatus::NotText,
+                      QStringLiteral("a NUL byte at offset %1").arg(static_cast<const char*>(nul) - data));
+    // Lines are short: rather than find each one, step from the last line
+    // feed within the next MaximumLineLength + 1 bytes; every line that ends
+    // there is short enough. Only where no line feed stands that close is a
+    // line measured.
+    constexpr int Window = MaximumLineLength + 1;
+    for (int begin = 0; begin < size32;) {
+        if (size32 - begin > Window) {
+            int last = begin + Window - 1;
+            while (last >= begin && data[last] != '\n')
+                --last;
+            if (last >= begin) {
+                begin = last + 1;
+                continue;
+            }
+        }
         const void* found = std::memchr(data + begin, '\n', size_t(size32 - begin));
         int end = found ? int(static_cast<const char*>(found) - data) : size32;
         const int next = end + 1;
         if (end > begin && data[end - 1] == '\r')
             --end;
-        if (end - begin > MaximumLineLength)
+        if (end - begin > MaximumLineLength) {
+            const int line = int(std::count(data, data + begin, '\n')) + 1;
             return refuse(LogoImportStatus::LineTooLong,
                           QStringLiteral("line %1 has %2 characters, more than the %3 of a DXF line")
                               .arg(line).arg(end - begin).arg(MaximumLineLength));
+        }
         begin = next;
     }
     if (detail)
@@ -233,8 +266,17 @@ LogoImportStatus dxfprescan::check(const QByteArray& bytes, QString* detail)
 QByteArray dxfprescan::repairForDxflib(const QByteArray& bytes, QStringList* notes)
 {
     std::map<int, Edit> edits;
-    const long long bound = std::max<long long>(bytes.count('\n') + 1, 2048);
-    const QByteArray boundText = QByteArray::number(bound);
+    // No count can be larger than the file's lines, nor need be cut below
+    // 2048. The lines are known once all are read: until then the counts
+    // that may be too large wait, with where they stand.
+    constexpr long long SmallCount = 2048;
+    struct LargeCount
+    {
+        int begin;
+        int end;
+        long long value; // -1: not a plain number; set to the bound
+    };
+    std::vector<LargeCount> largeCounts;
     Scanner scanner(bytes);
 
     // Steps to the next line as dxflib reads it; what dxflib would not read
@@ -260,8 +302,14 @@ QByteArray dxfprescan::repairForDxflib(const QByteArray& bytes, QStringList* not
         long long value = 0;
         bool plain = false;
         const bool number = leadingInteger(scanner.at(begin), scanner.at(end), &value, &plain);
-        if (!number || !plain || value < 0 || value > bound)
-            edits.emplace(begin, Edit{end, number && value > 0 ? boundText : QByteArray("0")});
+        if (!number || value <= 0) {
+            if (!number || !plain || value < 0)
+                edits.emplace(begin, Edit{ end, QByteArray("0") });
+        } else if (!plain) {
+            largeCounts.push_back({ begin, end, -1 });
+        } else if (value > SmallCount) {
+            largeCounts.push_back({ begin, end, value });
+        }
     };
 
     // Counted entities get their real counts.
@@ -330,6 +378,14 @@ QByteArray dxfprescan::repairForDxflib(const QByteArray& bytes, QStringList* not
             edits[codeBegin] = Edit{plainCode ? codeBegin : codeEnd, before + codeText};
     }
     finishEntity();
+    if (!largeCounts.empty()) {
+        const long long lines = scanner.lineNumber() + (bytes.endsWith('\n') ? 1 : 0);
+        const long long bound = std::max(lines, SmallCount);
+        for (const LargeCount& count : largeCounts) {
+            if (count.value < 0 || count.value > bound)
+                edits.emplace(count.begin, Edit{ count.end, QByteArray::number(bound) });
+        }
+    }
 
     if (edits.empty())
         return bytes;

@@ -16,6 +16,7 @@
 #include "bsplinecurve.h"
 #include "dxfreference.h"
 #include "dxfinterface.h"
+#include "dxfprescan.h"
 #include "globals.h"
 #include "testsupport.h"
 
@@ -130,6 +131,9 @@ private slots:
     void filesMissingUnreadableOrEmpty();
     void linesBeyondWhatDxflibReads_data();
     void linesBeyondWhatDxflibReads();
+    void longestLinesAreRead();
+    void countsOutsideCountedEntitiesBounded_data();
+    void countsOutsideCountedEntitiesBounded();
     void notDxfTextIsRefused_data();
     void notDxfTextIsRefused();
 };
@@ -763,6 +767,14 @@ void tst_dxflogo::notDxfTextIsRefused_data()
                               << QStringLiteral("a NUL byte at offset 30");
     QTest::newRow("2050 characters") << "999\n" + QByteArray(2050, 'c') + '\n' + drawing << LogoImportStatus::LineTooLong
                                      << QStringLiteral("line 2 has 2050 characters, more than the 2049 of a DXF line");
+    // Deep in a large drawing, and just over the limit before a carriage return.
+    const QByteArray lines = QByteArray("999\nx\n").repeated(5000);
+    QTest::newRow("long line deep in the file")
+        << lines + QByteArray(3000, 'c') + '\n' + drawing << LogoImportStatus::LineTooLong
+        << QStringLiteral("line 10001 has 3000 characters, more than the 2049 of a DXF line");
+    QTest::newRow("2050 characters and a carriage return")
+        << lines + "999\n" + QByteArray(2050, 'c') + "\r\n" + drawing << LogoImportStatus::LineTooLong
+        << QStringLiteral("line 10002 has 2050 characters, more than the 2049 of a DXF line");
     const QByteArray carriageReturns = QByteArray(drawing).replace('\n', '\r').repeated(60);
     QTest::newRow("line feeds missing")
         << carriageReturns << LogoImportStatus::LineTooLong
@@ -771,6 +783,49 @@ void tst_dxflogo::notDxfTextIsRefused_data()
                                          << LogoImportStatus::FileTooLarge
                                          << QStringLiteral("%1 bytes, more than %2")
                                                 .arg(logoimport::MaximumFileSize + 1).arg(logoimport::MaximumFileSize);
+}
+
+void tst_dxflogo::longestLinesAreRead()
+{
+    // Lines of the longest DXF text, with or without a carriage return, at
+    // the start and deep in a large drawing, pass the check.
+    const QByteArray drawing = dxf(QStringLiteral("0 LINE 8 0 10 0 20 0 11 10 21 5"));
+    const QByteArray longest = "999\n" + QByteArray(dxfprescan::MaximumLineLength, 'c');
+    for (const QByteArray& bytes :
+         { longest + '\n' + drawing, longest + "\r\n" + drawing,
+           QByteArray("999\nx\n").repeated(5000) + longest + "\r\n" + drawing, drawing + longest }) {
+        QString detail = QStringLiteral("not checked");
+        QCOMPARE(dxfprescan::check(bytes, &detail), LogoImportStatus::Ok);
+        QCOMPARE(detail, QString());
+    }
+}
+
+void tst_dxflogo::countsOutsideCountedEntitiesBounded_data()
+{
+    // A count outside the entities whose values are counted is cut to the
+    // lines the file holds (at least 2048): no more values can follow it.
+    QTest::addColumn<QByteArray>("count");
+    QTest::addColumn<int>("filler");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("small") << QByteArray("2048") << 0 << QByteArray("2048");
+    QTest::newRow("too large, small file") << QByteArray("2049") << 0 << QByteArray("2048");
+    QTest::newRow("within a large file") << QByteArray("6000") << 3000 << QByteArray("6000");
+    QTest::newRow("beyond a large file") << QByteArray("2000000000") << 3000 << QByteArray("6015");
+    QTest::newRow("after a form feed") << QByteArray("\f5") << 0 << QByteArray("2048");
+    QTest::newRow("negative") << QByteArray("-5") << 0 << QByteArray("0");
+    QTest::newRow("not a number") << QByteArray("many") << 0 << QByteArray("0");
+}
+
+void tst_dxflogo::countsOutsideCountedEntitiesBounded()
+{
+    QFETCH(QByteArray, count);
+    QFETCH(int, filler);
+    QFETCH(QByteArray, expected);
+    const auto drawing = [&](const QByteArray& value) {
+        return "0\nSECTION\n2\nENTITIES\n0\nHATCH\n8\n0\n90\n" + value + '\n' + QByteArray("999\nx\n").repeated(filler)
+            + "0\nENDSEC\n0\nEOF\n";
+    };
+    QCOMPARE(dxfprescan::repairForDxflib(drawing(count)), drawing(expected));
 }
 
 void tst_dxflogo::notDxfTextIsRefused()
