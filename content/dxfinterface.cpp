@@ -15,7 +15,7 @@
 #pragma GCC diagnostic pop
 
 #include "bsplinecurve.h"
-#include "dxfcurvepieces.h"
+#include "dxfarcsplit.h"
 #include "dxfprescan.h"
 #include "globals.h"
 
@@ -440,9 +440,9 @@ void DXFInterface::appendEllipse(double cx, double cy, double mx, double my, dou
 int DXFInterface::curvePieces(const DxfShapeStore::Header& shape, const double* v, double scale)
 {
     switch (ShapeKind(shape.kind)) {
-    case ShapeKind::Arc: return dxfcurvepieces::pieces(v[4] * M_PI / 180.0, v[2], scale);
-    case ShapeKind::Circle: return dxfcurvepieces::pieces(FullTurn, v[2], scale);
-    case ShapeKind::Ellipse: return dxfcurvepieces::pieces(v[6], semiMajor(v[2], v[3], v[4]), scale);
+    case ShapeKind::Arc: return dxfarcsplit::pieces(v[4] * M_PI / 180.0, v[2], scale);
+    case ShapeKind::Circle: return dxfarcsplit::pieces(FullTurn, v[2], scale);
+    case ShapeKind::Ellipse: return dxfarcsplit::pieces(v[6], semiMajor(v[2], v[3], v[4]), scale);
     default: return 0;
     }
 }
@@ -487,7 +487,7 @@ void DXFInterface::buildPath()
             }
         }
     }
-    const double scale = dxfcurvepieces::largestScale(extent.size());
+    const double scale = dxfarcsplit::largestScale(extent.size());
 
     // Elements each shape adds: a curve is a move and three a piece.
     size_t elements = 0;

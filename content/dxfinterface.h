@@ -97,7 +97,7 @@ private:
     void appendEllipse(double cx, double cy, double mx, double my, double ratio, double start, double sweep,
                        int pieces);
     // The pieces a circle, arc or ellipse is drawn with (see
-    // dxfcurvepieces.h) when the drawing can be scaled by at most scale.
+    // dxfarcsplit.h) when the drawing can be scaled by at most scale.
     static int curvePieces(const DxfShapeStore::Header& shape, const double* values, double scale);
     QPointF mapPoint(double x, double y) const { return QPointF(x + m_insertion.x(), m_insertion.y() - y); }
     void addShape(ShapeKind kind, std::initializer_list<double> values);

@@ -1,5 +1,5 @@
-#ifndef DXFCURVEPIECES_H
-#define DXFCURVEPIECES_H
+#ifndef DXFARCSPLIT_H
+#define DXFARCSPLIT_H
 
 // How many cubic Bezier pieces a DXF logo's circle, arc or ellipse is drawn
 // with: as few as keep the curve within CurveTolerance of the true one at
@@ -24,7 +24,7 @@
 // (a 0.4 mm chord of a circle 1 mm across is 40 um off the curve), and the dots
 // are a stylus's width apart. On the screen 2 um is a fiftieth of a scene
 // unit.
-namespace dxfcurvepieces {
+namespace dxfarcsplit {
 
 // Scene units (0.1 mm).
 constexpr double CurveTolerance = 0.02;

@@ -1,9 +1,9 @@
-#include "dxfcurvepieces.h"
+#include "dxfarcsplit.h"
 
 #include <cmath>
 #include <limits>
 
-namespace dxfcurvepieces {
+namespace dxfarcsplit {
 
 double pieceError(double angle)
 {
