@@ -162,7 +162,7 @@ void RuvarUrovUrorurud::setActionIcons()
         { ui->actionInsert_Barcode_Printer_Block, "InsertBarcodePrinter.png" },
     };
     for (const auto& entry : single)
-        entry.action->setIcon(fileIcon(image(entry.file)));
+        entry.action->setIcon(toolbarIcon(image(entry.file)));
 
     const struct
     {
@@ -175,8 +175,8 @@ void RuvarUrovUrorurud::setActionIcons()
     };
     for (const auto& entry : withActive) {
         QIcon icon = fileIcon();
-        icon.addFile(image(entry.normal), QSize(), QIcon::Normal, QIcon::Off);
-        icon.addFile(image(entry.active), QSize(), QIcon::Active, QIcon::Off);
+        icon.addFile(toolbarPicture(image(entry.normal)), QSize(), QIcon::Normal, QIcon::Off);
+        icon.addFile(toolbarPicture(image(entry.active)), QSize(), QIcon::Active, QIcon::Off);
         entry.action->setIcon(icon);
     }
 
@@ -200,8 +200,8 @@ void RuvarUrovUrorurud::setActionIcons()
     };
     for (const auto& entry : twoState) {
         QIcon icon = fileIcon();
-        icon.addFile(image(entry.on), QSize(), QIcon::Normal, QIcon::On);
-        icon.addFile(image(entry.off), QSize(), QIcon::Normal, QIcon::Off);
+        icon.addFile(toolbarPicture(image(entry.on)), QSize(), QIcon::Normal, QIcon::On);
+        icon.addFile(toolbarPicture(image(entry.off)), QSize(), QIcon::Normal, QIcon::Off);
         entry.action->setIcon(icon);
     }
 }

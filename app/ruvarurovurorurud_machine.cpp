@@ -23,7 +23,7 @@ namespace {
 
 QIcon imageIcon(const char* name)
 {
-    return fileIcon(QStringLiteral(":/Calbruneth/Images/") + QLatin1String(name));
+    return toolbarIcon(QStringLiteral(":/Calbruneth/Images/") + QLatin1String(name));
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "custombox.h"
 #include "designeditor.h"
 #include "designobj.h"
+#include "fileicon.h"
 #include "linecurvepathitem.h"
 #include "logoprop.h"
 #include "mylistofblocks.h"
@@ -281,7 +282,7 @@ void SidePanelHost::updatevalues(baseblockentity* block, bool value)
 // answer keep the blocks.
 void SidePanelHost::eraseChosen()
 {
-    actions.eraseAlso->setIcon(QIcon(QStringLiteral(":/Calbruneth/Images/Deletenew-green.png")));
+    actions.eraseAlso->setIcon(toolbarIcon(QStringLiteral(":/Calbruneth/Images/Deletenew-green.png")));
     const int answer = custombox::showcustombox(tr("Do you really want to delete the block?"), QString(), tr("Yes"),
                                                 tr("No"), 0, window);
     if (answer != 2)

@@ -1,6 +1,7 @@
 #include "fileicon.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QIconEngine>
 #include <QImage>
 #include <QImageReader>
@@ -185,3 +186,14 @@ QIcon fileIcon(const QString& path)
     icon.addFile(path);
     return icon;
 }
+
+QString toolbarPicture(const QString& path)
+{
+    if (qApp && qApp->devicePixelRatio() > 1)
+        return path;
+    QString small = path;
+    small.insert(path.size() - int(qstrlen(".png")), QLatin1String("-50"));
+    return small;
+}
+
+QIcon toolbarIcon(const QString& path) { return fileIcon(toolbarPicture(path)); }

@@ -15,4 +15,11 @@
 QIcon fileIcon();
 QIcon fileIcon(const QString& path);
 
+// The shipped toolbar pictures come at two sizes: "<name>.png" (96 pixels)
+// and "<name>-50.png", the size the toolbars show them at. The one for
+// this screen: the smaller one unless the screen has more than one device
+// pixel to a pixel.
+QString toolbarPicture(const QString& path);
+QIcon toolbarIcon(const QString& path);
+
 #endif

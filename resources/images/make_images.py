@@ -22,6 +22,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = HERE
 TANGO = "/usr/share/icons/Tango/scalable"
 ICON_PX = 96
+# The size the toolbars show their icons at: each icon is also written at
+# it, as "<name>-50.png", so that a toolbar reads no more than it shows.
+TOOLBAR_PX = 50
 
 # Target colours, as (hue, lightness, saturation) for the recolouring.
 COLOURS = {
@@ -296,11 +299,15 @@ def main():
     if not os.path.isdir(TANGO):
         sys.exit("the Tango icons are missing (package tango-icon-theme)")
     with tempfile.TemporaryDirectory() as tmp:
+        icons = {}
         for name, (source, colour) in TANGO_ICONS.items():
             with open(os.path.join(TANGO, source), encoding="utf-8") as f:
-                render(recolour_svg(f.read(), colour), os.path.join(OUT, name), ICON_PX, ICON_PX, tmp)
-        for name, text in DRAWN_ICONS.items():
+                icons[name] = recolour_svg(f.read(), colour)
+        icons.update(DRAWN_ICONS)
+        for name, text in icons.items():
             render(text, os.path.join(OUT, name), ICON_PX, ICON_PX, tmp)
+            small = name[:-len(".png")] + f"-{TOOLBAR_PX}.png"
+            render(text, os.path.join(OUT, small), TOOLBAR_PX, TOOLBAR_PX, tmp)
         # Window icon: the mark at the usual sizes, and a PNG of it.
         logo = draw_logo(G, O)
         sizes = []

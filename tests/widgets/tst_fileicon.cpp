@@ -69,6 +69,10 @@ private slots:
         QTest::newRow("disabled only") << Pictures{ { "Mark.png", QIcon::Disabled, QIcon::Off } };
         QTest::newRow("several sizes in one file") << Pictures{ { "quendaric.ico", QIcon::Normal, QIcon::Off } };
         QTest::newRow("a photograph") << Pictures{ { "SplashLogoVyk.jpg", QIcon::Normal, QIcon::Off } };
+        QTest::newRow("two sizes") << Pictures{ { "Undo-50.png", QIcon::Normal, QIcon::Off },
+                                                { "Undo.png", QIcon::Normal, QIcon::Off },
+                                                { "Undo-green-50.png", QIcon::Normal, QIcon::On },
+                                                { "Undo-green.png", QIcon::Normal, QIcon::On } };
         QTest::newRow("a missing file beside a picture")
             << Pictures{ { "NoSuchPicture.png", QIcon::Normal, QIcon::Off },
                          { "Sync-green.png", QIcon::Active, QIcon::Off } };
@@ -114,6 +118,17 @@ private slots:
         QCOMPARE(icon.pixmap(24, QIcon::Normal, QIcon::Off).toImage().pixelColor(5, 5), QColor(Qt::red));
         writePicture(on, Qt::blue);
         QCOMPARE(icon.pixmap(24, QIcon::Normal, QIcon::On).toImage().pixelColor(5, 5), QColor(Qt::blue));
+    }
+
+    // A toolbar shows the picture made at its size, not the larger one
+    // scaled down.
+    void toolbarIconsDrawTheirSizesPicture()
+    {
+        QCOMPARE(qApp->devicePixelRatio(), 1.0);
+        QCOMPARE(toolbarPicture(Images + "Sync-green.png"), Images + "Sync-green-50.png");
+        const QImage small = QImage(Images + "Sync-green-50.png").convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QCOMPARE(small.size(), QSize(50, 50));
+        QCOMPARE(toolbarIcon(Images + "Sync-green.png").pixmap(50).toImage().convertToFormat(small.format()), small);
     }
 
     // An action's icon is shared and copied as Qt's is; a picture added to
