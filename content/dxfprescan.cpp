@@ -133,8 +133,9 @@ public:
     {
         if (m_position >= m_size)
             return false;
+        const void* found = std::memchr(m_data + m_position, '\n', size_t(m_size - m_position));
         *begin = m_position;
-        *cutEnd = lineFeedFrom(m_position);
+        *cutEnd = found ? int(static_cast<const char*>(found) - m_data) : m_size;
         *end = std::min(*cutEnd, *begin + dxfprescan::LibraryLineLength);
         m_position = *cutEnd + 1;
         ++m_line;
@@ -142,14 +143,6 @@ public:
     }
 
     const char* at(int offset) const { return m_data + offset; }
-
-    // Where the line from `from` ends. Most DXF lines are a few characters:
-    // those are looked through here, longer ones by memchr.
-    int lineFeedFrom(int from) const
-    {
-        const void* found = std::memchr(m_data + from, '\n', size_t(m_size - from));
-        return found ? int(static_cast<const char*>(found) - m_data) : m_size;
-    }
     int lineNumber() const { return m_line; }
 
 private:
