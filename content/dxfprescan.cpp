@@ -100,6 +100,22 @@ bool isCountCode(unsigned int code)
     return code == 90 || code == 72 || code == 73 || code == 74 || code == 76;
 }
 
+// Group codes whose values are numbers (reals, integers, flags).
+bool isNumberCode(unsigned int code)
+{
+    const auto within = [code](unsigned int first, unsigned int last) { return code >= first && code <= last; };
+    return within(10, 99) || within(110, 179) || within(210, 239) || within(270, 299) || within(370, 389)
+        || within(400, 409) || within(420, 429) || within(440, 469) || within(1010, 1071);
+}
+
+// A number read with a stream is left unset when the text holds nothing but
+// blanks (a failed read sets it to 0): dxflib would take whatever the memory
+// held, a different point on every import.
+bool onlyBlanks(const char* begin, const char* end)
+{
+    return std::all_of(begin, end, isCBlank);
+}
+
 // A group value as dxflib compares it: only carriage returns are dropped
 // from its end.
 bool sameText(const char* begin, const char* end, const char* text)
@@ -367,6 +383,8 @@ QByteArray dxfprescan::repairForDxflib(const QByteArray& bytes, QStringList* not
         } else if (code == 40) {
             ++entity.knots;
         }
+        if (isNumberCode(code) && onlyBlanks(value, valueStop))
+            edits.emplace(valueBegin, Edit{ valueEnd, QByteArray("0") });
         if (!before.isEmpty() || !plainCode)
             edits[codeBegin] = Edit{plainCode ? codeBegin : codeEnd, before + codeText};
     }

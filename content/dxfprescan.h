@@ -26,7 +26,11 @@
 //   Each such count is set to the number of values that really follow it;
 //   in other places a count larger than the file could hold is cut down;
 // - a block definition without its end marker would swallow the rest of the
-//   drawing: one is added where its section ends.
+//   drawing: one is added where its section ends;
+// - a number read from nothing but blanks is left unset by dxflib's stream
+//   reads, so the point took whatever the memory held: such a value of a
+//   numeric group code is written as 0, which any other unreadable number
+//   gives.
 // Bytes that need nothing are returned shared, not copied.
 class dxfprescan
 {

@@ -134,6 +134,8 @@ private slots:
     void longestLinesAreRead();
     void countsOutsideCountedEntitiesBounded_data();
     void countsOutsideCountedEntitiesBounded();
+    void blankNumbersReadAsZero_data();
+    void blankNumbersReadAsZero();
     void notDxfTextIsRefused_data();
     void notDxfTextIsRefused();
 };
@@ -826,6 +828,33 @@ void tst_dxflogo::countsOutsideCountedEntitiesBounded()
             + "0\nENDSEC\n0\nEOF\n";
     };
     QCOMPARE(dxfprescan::repairForDxflib(drawing(count)), drawing(expected));
+}
+
+void tst_dxflogo::blankNumbersReadAsZero_data()
+{
+    // dxflib left a number read from blanks unset: the line ended wherever
+    // the memory said, another place on every import.
+    QTest::addColumn<QByteArray>("blank");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("spaces") << QByteArray("   ");
+    QTest::newRow("form feed") << QByteArray("\f");
+    QTest::newRow("vertical tab and tab") << QByteArray("\v\t");
+    QTest::newRow("carriage return") << QByteArray("\r");
+}
+
+void tst_dxflogo::blankNumbersReadAsZero()
+{
+    QFETCH(QByteArray, blank);
+    // Numbers (a coordinate, flags) become 0; a text stays as it is.
+    const auto drawing = [&blank](const QByteArray& number) {
+        return "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n" + number + "\n20\n0\n11\n10\n21\n5\n"
+            + "0\nLWPOLYLINE\n8\n0\n90\n2\n70\n" + number + "\n10\n1\n20\n1\n10\n3\n20\n1\n"
+            + "0\nTEXT\n1\n" + blank + "\n0\nENDSEC\n0\nEOF\n";
+    };
+    QCOMPARE(dxfprescan::repairForDxflib(drawing(blank)), drawing("0"));
+    DXFInterface sink;
+    QVERIFY(sink.GenerateDXFPathFromBytes(drawing(blank)));
+    QCOMPARE(describe(sink.getpath()), QStringLiteral("M0,0 L10,-5 M1,-1 L3,-1"));
 }
 
 void tst_dxflogo::notDxfTextIsRefused()
