@@ -189,7 +189,7 @@ QIcon fileIcon(const QString& path)
 
 QString toolbarPicture(const QString& path)
 {
-    if (qApp && qApp->devicePixelRatio() > 1)
+    if ((qApp && qApp->devicePixelRatio() > 1) || !path.endsWith(QLatin1String(".png")))
         return path;
     QString small = path;
     small.insert(path.size() - int(qstrlen(".png")), QLatin1String("-50"));

@@ -18,7 +18,7 @@ QIcon fileIcon(const QString& path);
 // The shipped toolbar pictures come at two sizes: "<name>.png" (96 pixels)
 // and "<name>-50.png", the size the toolbars show them at. The one for
 // this screen: the smaller one unless the screen has more than one device
-// pixel to a pixel.
+// pixel to a pixel (a picture that is no PNG comes in one size).
 QString toolbarPicture(const QString& path);
 QIcon toolbarIcon(const QString& path);
 

@@ -126,6 +126,7 @@ private slots:
     {
         QCOMPARE(qApp->devicePixelRatio(), 1.0);
         QCOMPARE(toolbarPicture(Images + "Sync-green.png"), Images + "Sync-green-50.png");
+        QCOMPARE(toolbarPicture(Images + "SplashLogoVyk.jpg"), Images + "SplashLogoVyk.jpg");
         const QImage small = QImage(Images + "Sync-green-50.png").convertToFormat(QImage::Format_ARGB32_Premultiplied);
         QCOMPARE(small.size(), QSize(50, 50));
         QCOMPARE(toolbarIcon(Images + "Sync-green.png").pixmap(50).toImage().convertToFormat(small.format()), small);
