@@ -18,24 +18,24 @@ std::function<QTime()>& clockFunction()
     return clock;
 }
 
-
-// The first element named tag below parent in document order, walked
-// without recursion and stopping at the first hit.
-QDomElement firstElementBelow(const QDomElement& parent, const QString& tag)
+// Calls visit(element) for each element below parent in document order,
+// walked without recursion, until visit returns true.
+template <class Visit>
+void walkBelow(const QDomElement& parent, Visit visit)
 {
     if (parent.isNull())
-        return QDomElement();
+        return;
     QDomNode node = parent.firstChild();
     while (!node.isNull()) {
-        if (node.isElement() && node.nodeName() == tag)
-            return node.toElement();
+        if (node.isElement() && visit(node.toElement()))
+            return;
         if (node.hasChildNodes()) {
             node = node.firstChild();
             continue;
         }
         for (;;) {
             if (node == parent)
-                return QDomElement();
+                return;
             const QDomNode next = node.nextSibling();
             if (!next.isNull()) {
                 node = next;
@@ -43,10 +43,22 @@ QDomElement firstElementBelow(const QDomElement& parent, const QString& tag)
             }
             node = node.parentNode();
             if (node.isNull())
-                return QDomElement();
+                return;
         }
     }
-    return QDomElement();
+}
+
+// The first element named tag below parent in document order.
+QDomElement firstElementBelow(const QDomElement& parent, const QString& tag)
+{
+    QDomElement found;
+    walkBelow(parent, [&](const QDomElement& element) {
+        if (element.nodeName() != tag)
+            return false;
+        found = element;
+        return true;
+    });
+    return found;
 }
 
 QString firstChildText(const QDomElement& element)
@@ -152,9 +164,45 @@ QDomElement readallxml::parse(const QByteArray& bytes, bool* loaded, int maxByte
     return document.documentElement();
 }
 
+namespace {
+
+double finiteReal(const QString& text)
+{
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    return ok && std::isfinite(value) ? value : 0.0;
+}
+
+QTime elementTime(const QDomElement& element)
+{
+    if (element.isNull())
+        return readallxml::clockTime();
+    const QString text = firstChildText(element);
+    if (text.isEmpty())
+        return QTime();
+    return QTime::fromString(text, QStringLiteral("hh:mm:ss"));
+}
+
+} // namespace
+
+readallxml::TagIndex::TagIndex(const QDomElement& parent)
+{
+    walkBelow(parent, [this](const QDomElement& element) {
+        const QString name = element.nodeName();
+        if (!first.contains(name))
+            first.insert(name, element);
+        return false;
+    });
+}
+
 QString readallxml::readtagstring(QDomElement parent, QString tag)
 {
     return firstChildText(firstElementBelow(parent, tag));
+}
+
+QString readallxml::readtagstring(const TagIndex& index, const QString& tag)
+{
+    return firstChildText(index.element(tag));
 }
 
 int readallxml::readtagint(QDomElement parent, QString tag)
@@ -162,11 +210,19 @@ int readallxml::readtagint(QDomElement parent, QString tag)
     return readtagstring(parent, tag).toInt(nullptr, 10);
 }
 
+int readallxml::readtagint(const TagIndex& index, const QString& tag)
+{
+    return readtagstring(index, tag).toInt(nullptr, 10);
+}
+
 double readallxml::readtagfloat(QDomElement parent, QString tag)
 {
-    bool ok = false;
-    const double value = readtagstring(parent, tag).toDouble(&ok);
-    return ok && std::isfinite(value) ? value : 0.0;
+    return finiteReal(readtagstring(parent, tag));
+}
+
+double readallxml::readtagfloat(const TagIndex& index, const QString& tag)
+{
+    return finiteReal(readtagstring(index, tag));
 }
 
 long readallxml::readtaglong(QDomElement parent, QString tag)
@@ -176,13 +232,12 @@ long readallxml::readtaglong(QDomElement parent, QString tag)
 
 QTime readallxml::readtagtime(QDomElement parent, QString tag)
 {
-    const QDomElement element = firstElementBelow(parent, tag);
-    if (element.isNull())
-        return clockTime();
-    const QString text = firstChildText(element);
-    if (text.isEmpty())
-        return QTime();
-    return QTime::fromString(text, QStringLiteral("hh:mm:ss"));
+    return elementTime(firstElementBelow(parent, tag));
+}
+
+QTime readallxml::readtagtime(const TagIndex& index, const QString& tag)
+{
+    return elementTime(index.element(tag));
 }
 
 machinetype* readallxml::readmachinexml(QString filename)

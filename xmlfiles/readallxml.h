@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QDomDocument>
 #include <QDomElement>
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -78,6 +79,24 @@ public:
     static double readtagfloat(QDomElement parent, QString tag);
     static long readtaglong(QDomElement parent, QString tag);
     static QTime readtagtime(QDomElement parent, QString tag);
+
+    // The first element of each name below parent (document order): what
+    // the tag readers find, for every name in one walk of the tree. Many
+    // tags of one element read through it keep the reading linear; each
+    // look-up by parent walks the tree again.
+    class TagIndex
+    {
+    public:
+        explicit TagIndex(const QDomElement& parent);
+        QDomElement element(const QString& tag) const { return first.value(tag); }
+
+    private:
+        QHash<QString, QDomElement> first;
+    };
+    static QString readtagstring(const TagIndex& index, const QString& tag);
+    static int readtagint(const TagIndex& index, const QString& tag);
+    static double readtagfloat(const TagIndex& index, const QString& tag);
+    static QTime readtagtime(const TagIndex& index, const QString& tag);
 
     // The time of day that a missing time element reads as; tests set their
     // own, an empty function restores the wall clock.

@@ -25,8 +25,9 @@ int truncatedToInt(double value)
 }
 
 template <class T>
-void readFields(const QDomElement& root, T& object, const QVector<Field<T>>& fields)
+void readFields(const QDomElement& element, T& object, const QVector<Field<T>>& fields)
 {
+    const readallxml::TagIndex root(element);
     for (const Field<T>& field : fields) {
         const QString tag = QString::fromLatin1(field.tag);
         switch (field.form) {

@@ -197,6 +197,8 @@ void tst_xmlreaders::tagReaders_data()
     QTest::newRow("exact names only") << QByteArray("<SelectCondition>4</SelectCondition>") << "Select" << ""
                                       << 0 << 0.0 << TestClock;
     QTest::newRow("empty element") << QByteArray("<b></b>") << "b" << "" << 0 << 0.0 << none;
+    QTest::newRow("deeper first in document order") << QByteArray("<x><y><b>1</b></y><b>2</b></x><b>3</b>") << "b"
+                                                    << "1" << 1 << 1.0 << none;
     QTest::newRow("self-closing element") << QByteArray("<b/>") << "b" << "" << 0 << 0.0 << none;
     QTest::newRow("element before text") << QByteArray("<b><c>5</c></b>") << "b" << "" << 0 << 0.0 << none;
     QTest::newRow("first in document order") << QByteArray("<x><b>1</b></x><b>2</b>") << "b" << "1" << 1 << 1.0
@@ -241,6 +243,13 @@ void tst_xmlreaders::tagReaders()
     const double readReal = readallxml::readtagfloat(root, tag);
     QVERIFY2(readReal == real, qPrintable(QString::number(readReal, 'g', 17)));
     QCOMPARE(readallxml::readtagtime(root, tag), time);
+
+    // Read through the index of the whole tree: the same values.
+    const readallxml::TagIndex index(root);
+    QCOMPARE(readallxml::readtagstring(index, tag), text);
+    QCOMPARE(readallxml::readtagint(index, tag), integer);
+    QVERIFY(readallxml::readtagfloat(index, tag) == real);
+    QCOMPARE(readallxml::readtagtime(index, tag), time);
 }
 
 void tst_xmlreaders::loading_data()
