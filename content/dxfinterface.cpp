@@ -4,10 +4,12 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <iostream>
 #include <istream>
 #include <streambuf>
+#include <string_view>
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-copy"
@@ -26,15 +28,74 @@ constexpr double FullTurn = 2 * M_PI;
 // marking job.
 constexpr size_t MaximumPathElements = 16u * 1024 * 1024;
 
-// Lets dxflib read bytes held in memory without copying them.
-class MemoryBuffer : public std::streambuf
+// Lets dxflib read a drawing held in memory without copying it, less the
+// pairs no outline needs: handles (code 5), owners (330) and subclass
+// markers (100) are a third of the pairs a current CAD program writes, and
+// dxflib copies each into its table of values. Only the attributes' handle,
+// dictionaries, extension records and arc-aligned texts read them; the
+// outline uses none. Walks the pairs as dxflib does (a code line, then its
+// value), so the lines must be as dxflib reads them: repaired, every line
+// whole and ended by a line feed.
+class OutlineLines : public std::streambuf
 {
 public:
-    MemoryBuffer(const char* data, size_t size)
+    OutlineLines(const char* data, size_t size)
+        : m_next(data)
+        , m_end(data + size)
     {
-        char* begin = const_cast<char*>(data);
-        setg(begin, begin, begin + size);
     }
+
+protected:
+    int_type underflow() override
+    {
+        if (gptr() < egptr())
+            return traits_type::to_int_type(*gptr());
+        // Past the pairs left out, then as many kept pairs as follow.
+        const char* valueEnd = nullptr;
+        while (m_next < m_end && unneeded(m_next, &valueEnd))
+            m_next = valueEnd;
+        const char* keptBegin = m_next;
+        while (m_next < m_end && !unneeded(m_next, &valueEnd) && m_next - keptBegin < KeptRun)
+            m_next = valueEnd;
+        if (keptBegin == m_next)
+            return traits_type::eof();
+        char* begin = const_cast<char*>(keptBegin);
+        setg(begin, begin, const_cast<char*>(m_next));
+        return traits_type::to_int_type(*gptr());
+    }
+
+private:
+    static constexpr ptrdiff_t KeptRun = 1 << 16;
+
+    const char* lineEnd(const char* line) const
+    {
+        const void* feed = std::memchr(line, '\n', size_t(m_end - line));
+        return feed ? static_cast<const char*>(feed) + 1 : m_end;
+    }
+
+    // Whether the pair at `code` is left out; *pairEnd is where the next
+    // pair starts. A pair is left out only whole (its value line ended), and
+    // only when dxflib reads its code as exactly 5, 100 or 330: the line
+    // less leading spaces and tabs and trailing blanks and line ends.
+    bool unneeded(const char* code, const char** pairEnd) const
+    {
+        const char* codeEnd = lineEnd(code);
+        const char* valueEnd = codeEnd < m_end ? lineEnd(codeEnd) : m_end;
+        *pairEnd = valueEnd;
+        if (valueEnd == m_end && (valueEnd == codeEnd || valueEnd[-1] != '\n'))
+            return false;
+        const char* first = code;
+        while (first < codeEnd && (*first == ' ' || *first == '\t'))
+            ++first;
+        const char* last = codeEnd;
+        while (last > first && (last[-1] == '\n' || last[-1] == '\r' || last[-1] == ' ' || last[-1] == '\t'))
+            --last;
+        const std::string_view text(first, size_t(last - first));
+        return text == "5" || text == "100" || text == "330";
+    }
+
+    const char* m_next;
+    const char* m_end;
 };
 
 bool usable(double value)
@@ -144,8 +205,8 @@ bool DXFInterface::readBytes(QByteArray bytes)
     QByteArray repaired = dxfprescan::repairForDxflib(bytes, &m_messages);
     bool ok = false;
     {
-        MemoryBuffer buffer(repaired.constData(), size_t(repaired.size()));
-        std::istream stream(&buffer);
+        OutlineLines lines(repaired.constData(), size_t(repaired.size()));
+        std::istream stream(&lines);
         ok = parseStream(stream);
     }
     // The text is not needed once read: a large drawing's bytes are given

@@ -138,6 +138,8 @@ private slots:
     void blankNumbersReadAsZero();
     void notDxfTextIsRefused_data();
     void notDxfTextIsRefused();
+    void handlesOwnersAndSubclassesLeftOut_data();
+    void handlesOwnersAndSubclassesLeftOut();
 };
 
 void tst_dxflogo::matchesEzdxf_data()
@@ -873,6 +875,39 @@ void tst_dxflogo::notDxfTextIsRefused()
     QVERIFY(DXFInterface::DXFImage(LogoPlacement(), bytes, &status).isEmpty());
     QCOMPARE(status, expected);
     QVERIFY(!logoimport::statusMessage(status).isEmpty());
+}
+
+void tst_dxflogo::handlesOwnersAndSubclassesLeftOut_data()
+{
+    // The pairs dxflib is not handed (codes 5, 330 and 100) as a CAD program
+    // writes them, and values that read like those codes.
+    QTest::addColumn<QByteArray>("extra");
+    QTest::newRow("plain") << QByteArray("5\n2A\n330\n1F\n100\nAcDbEntity\n");
+    QTest::newRow("padded and CRLF") << QByteArray("  5\r\n2A\r\n330 \n1F\n\t100\t\r\nAcDbEntity\n");
+    // A value line reading 100 or 5 is a value: the walk keeps to the pairs.
+    QTest::newRow("values like codes") << QByteArray("1000\n100\n5\n5\n1001\n330\n100\n5\n");
+    // Codes that only look alike are kept: dxflib's reads of them are harmless.
+    QTest::newRow("look-alikes") << QByteArray("05\n2A\n1005\n7\n3300\nX\n");
+}
+
+void tst_dxflogo::handlesOwnersAndSubclassesLeftOut()
+{
+    QFETCH(QByteArray, extra);
+    // An arc's angles (50, 51) and a line ending at y 5 and 100 sit beside
+    // the left-out pairs; a text of "100" and a layer named "5" too.
+    const auto drawing = [](const QByteArray& more) {
+        return "0\nSECTION\n2\nENTITIES\n0\nLINE\n" + more + "8\n5\n10\n0\n20\n5\n11\n100\n21\n100\n"
+            + "0\nARC\n" + more + "10\n0\n20\n0\n40\n5\n50\n0\n51\n90\n0\nTEXT\n" + more
+            + "1\n100\n0\nLWPOLYLINE\n" + more + "90\n2\n70\n0\n10\n1\n20\n1\n10\n3\n20\n1\n0\nENDSEC\n"
+            + more + "0\nEOF\n" + more.left(4);
+    };
+    DXFInterface plain;
+    QVERIFY(plain.GenerateDXFPathFromBytes(drawing(QByteArray())));
+    DXFInterface full;
+    QVERIFY(full.GenerateDXFPathFromBytes(drawing(extra)));
+    QCOMPARE(describe(full.getpath()), describe(plain.getpath()));
+    QCOMPARE(full.layers(), plain.layers());
+    QVERIFY(describe(plain.getpath()).startsWith(QStringLiteral("M0,-5 L100,-100 M5,0 C")));
 }
 
 QTEST_GUILESS_MAIN(tst_dxflogo)
