@@ -198,6 +198,25 @@ void eachTick(double step, double lo, double hi, double length, Visit visit)
 
 }
 
+// Building an outline loads each glyph through the font's hinting
+// programs: some 0.1 ms a label. What a ruler keeps is bounded by the
+// labels of a few screens' worth of scrolling.
+QPainterPath qRuler::textOutline(const QString& text) const
+{
+    constexpr int MaximumKept = 512;
+    if (outlineFont != font() || outlines.size() >= MaximumKept) {
+        outlines.clear();
+        outlineFont = font();
+    }
+    const auto kept = outlines.constFind(text);
+    if (kept != outlines.constEnd())
+        return *kept;
+    QPainterPath outline;
+    outline.addText(QPointF(0, 0), outlineFont, text);
+    outlines.insert(text, outline);
+    return outline;
+}
+
 QVector<qRuler::Label> qRuler::placeLabels(double lo, double hi, double length, double thick) const
 {
     QVector<Label> labels;
@@ -275,8 +294,7 @@ bool qRuler::placeLabel(double pixel, qint64 number, double length, double thick
     else
         text = QString::number(shownNumber);
 
-    QPainterPath outline;
-    outline.addText(QPointF(0, 0), font(), text);
+    QPainterPath outline = textOutline(text);
     const QRectF box = outline.boundingRect();
     if (box.isEmpty())
         return false;

@@ -1,6 +1,8 @@
 #ifndef QRULER_H
 #define QRULER_H
 
+#include <QFont>
+#include <QHash>
 #include <QPainterPath>
 #include <QPointF>
 #include <QVector>
@@ -86,6 +88,7 @@ private:
                     bool mayStandBefore, Label& label) const;
     void paintRun(QPainter& painter, double step, double lo, double hi, double length, double thickness,
                   double from, const QVector<Label>& labels);
+    QPainterPath textOutline(const QString& text) const;
 
     QTimer* refreshtimer = nullptr;
     int rulertype = -1;
@@ -97,6 +100,11 @@ private:
     // not repaint.
     Shown painted;
     bool hasPainted = false;
+    // Label texts' outlines in outlineFont, as built once: the labels come
+    // back on every paint, and the marker repaints the ruler on every tick
+    // the mouse moves.
+    mutable QHash<QString, QPainterPath> outlines;
+    mutable QFont outlineFont;
 
     static double sharedLeft;
     static double sharedRight;

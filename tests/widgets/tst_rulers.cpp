@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMouseEvent>
+#include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <QPicture>
@@ -161,6 +162,7 @@ private slots:
     void labelsClearOfTicksAndInside_data();
     void labelsClearOfTicksAndInside();
     void markerFollowsMouse();
+    void labelsFollowAFontChange();
     void cornerIsBlank();
     void noRangeShowsMarkerOnly();
     void nothingBelowZero();
@@ -366,6 +368,26 @@ void tst_rulers::labelsClearOfTicksAndInside()
         QVERIFY2(labelled, qPrintable(QStringLiteral("no label beside the last major tick at %1; labels %2")
                                           .arg(lastMajor)
                                           .arg(spans.join(QLatin1Char(' ')))));
+}
+
+void tst_rulers::labelsFollowAFontChange()
+{
+    // A ruler keeps its labels' outlines from paint to paint; painted in one
+    // font and then in another, it shows what a ruler only ever painted in
+    // the second shows.
+    const auto shown = [](qRuler& ruler, const QString& family) {
+        ruler.setrulertype(qRuler::Horizontal);
+        ruler.resize(Long, Thick);
+        ruler.refreshruler(area(0, 1000), false);
+        ruler.setFont(QFont(family));
+        return render(ruler);
+    };
+    qRuler changed;
+    const QImage sans = shown(changed, QStringLiteral("DejaVu Sans Mono"));
+    const QImage serif = shown(changed, QStringLiteral("DejaVu Serif"));
+    qRuler fresh;
+    QCOMPARE(serif, shown(fresh, QStringLiteral("DejaVu Serif")));
+    QVERIFY(serif != sans);
 }
 
 void tst_rulers::markerFollowsMouse()
