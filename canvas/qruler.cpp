@@ -199,7 +199,7 @@ void eachTick(double step, double lo, double hi, double length, Visit visit)
 }
 
 // Building an outline loads each glyph through the font's hinting
-// programs: some 0.1 ms a label. What a ruler keeps is bounded by the
+// programs: some 0.05 ms a label. What a ruler keeps is bounded by the
 // labels of a few screens' worth of scrolling.
 QPainterPath qRuler::textOutline(const QString& text) const
 {
