@@ -9,7 +9,6 @@
 #include <iostream>
 #include <istream>
 #include <streambuf>
-#include <string_view>
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-copy"
@@ -29,11 +28,9 @@ constexpr double FullTurn = 2 * M_PI;
 constexpr size_t MaximumPathElements = 16u * 1024 * 1024;
 
 // Lets dxflib read a drawing held in memory without copying it, less the
-// pairs no outline needs: handles (code 5), owners (330) and subclass
-// markers (100) are a third of the pairs a current CAD program writes, and
-// dxflib copies each into its table of values. Only the attributes' handle,
-// dictionaries, extension records and arc-aligned texts read them; the
-// outline uses none. Walks the pairs as dxflib does (a code line, then its
+// pairs no outline needs (dxfprescan::codeUnusedByOutline): a third of the
+// pairs a current CAD program writes, each of which dxflib would copy into
+// its table of values. Walks the pairs as dxflib does (a code line, then its
 // value), so the lines must be as dxflib reads them: repaired, every line
 // whole and ended by a line feed.
 class OutlineLines : public std::streambuf
@@ -74,9 +71,7 @@ private:
     }
 
     // Whether the pair at `code` is left out; *pairEnd is where the next
-    // pair starts. A pair is left out only whole (its value line ended), and
-    // only when dxflib reads its code as exactly 5, 100 or 330: the line
-    // less leading spaces and tabs and trailing blanks and line ends.
+    // pair starts. A pair is left out only whole (its value line ended).
     bool unneeded(const char* code, const char** pairEnd) const
     {
         const char* codeEnd = lineEnd(code);
@@ -84,14 +79,7 @@ private:
         *pairEnd = valueEnd;
         if (valueEnd == m_end && (valueEnd == codeEnd || valueEnd[-1] != '\n'))
             return false;
-        const char* first = code;
-        while (first < codeEnd && (*first == ' ' || *first == '\t'))
-            ++first;
-        const char* last = codeEnd;
-        while (last > first && (last[-1] == '\n' || last[-1] == '\r' || last[-1] == ' ' || last[-1] == '\t'))
-            --last;
-        const std::string_view text(first, size_t(last - first));
-        return text == "5" || text == "100" || text == "330";
+        return dxfprescan::codeUnusedByOutline(code, codeEnd - 1);
     }
 
     const char* m_next;

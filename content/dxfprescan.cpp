@@ -219,6 +219,13 @@ struct CountedEntity {
 
 }
 
+bool dxfprescan::codeUnusedByOutline(const char* begin, const char* end)
+{
+    bool plain = false;
+    const unsigned int code = groupCode(begin, end, &plain);
+    return plain && (code == 5 || code == 100 || code == 330);
+}
+
 LogoImportStatus dxfprescan::check(const QByteArray& bytes, QString* detail)
 {
     const auto refuse = [detail](LogoImportStatus status, const QString& why) {

@@ -47,6 +47,13 @@ public:
 
     // Only for bytes check() let through. Each line cut is told in *notes.
     static QByteArray repairForDxflib(const QByteArray& bytes, QStringList* notes = nullptr);
+
+    // Whether dxflib reads the group-code line [begin, end) (no line feed)
+    // of repaired text as a handle (5), an owner (330) or a subclass marker
+    // (100). dxflib keeps each such value, but only for the attributes'
+    // handle, dictionaries, extension records and arc-aligned texts: no
+    // outline needs them.
+    static bool codeUnusedByOutline(const char* begin, const char* end);
 };
 
 #endif

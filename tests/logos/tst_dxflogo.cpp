@@ -886,7 +886,7 @@ void tst_dxflogo::handlesOwnersAndSubclassesLeftOut_data()
     QTest::newRow("padded and CRLF") << QByteArray("  5\r\n2A\r\n330 \n1F\n\t100\t\r\nAcDbEntity\n");
     // A value line reading 100 or 5 is a value: the walk keeps to the pairs.
     QTest::newRow("values like codes") << QByteArray("1000\n100\n5\n5\n1001\n330\n100\n5\n");
-    // Codes that only look alike are kept: dxflib's reads of them are harmless.
+    // Codes dxflib reads as others (1005, 3300) or as the same (05).
     QTest::newRow("look-alikes") << QByteArray("05\n2A\n1005\n7\n3300\nX\n");
 }
 
