@@ -5,7 +5,7 @@ BRIVOLTE_PACKAGES=(
   qtbase5-dev libqt5serialport5-dev libqt5xml5 qttools5-dev qttools5-dev-tools
   libdxflib-dev libbenchmark-dev
   libzxing-dev libdmtx-dev libqrencode-dev
-  hershey-fonts-data python3 python3-ezdxf libxml2-utils e2fsprogs valgrind
+  hershey-fonts-data python3 python3-ezdxf libxml2-utils e2fsprogs valgrind faketime
   xvfb xauth xdotool
   tango-icon-theme librsvg2-bin imagemagick
   fonts-noto-cjk fonts-noto-core fonts-dejavu-core

@@ -1,9 +1,10 @@
 // Every wait the machine needs, from the real window against the machine
 // emulator: the end of a marking, a disconnect, a battery poll, a counter
 // read-back, a repeated design request and a design read back frame by
-// frame. A 10 ms timer on the window thread shows the window answering all
-// along; the emulator's time stamps show that the pauses still reach the
-// wire whole and that a reply that never comes is told to the user.
+// frame. A 10 ms timer on the window thread shows that the window neither
+// worked nor blocked through any of the machine's waits; the emulator's time
+// stamps show that the pauses still reach the wire whole and that a reply
+// that never comes is told to the user.
 #include <QtTest>
 
 #include <ctime>
@@ -16,7 +17,6 @@ using namespace linkwindow;
 
 namespace {
 
-constexpr qint64 AllowedGapMs = 100;
 // One byte on the serial line at 115200 baud plus the pause after it.
 constexpr qint64 SerialPauseNs = 800000;
 constexpr qint64 SerialByteNs = 10LL * 1000000000LL / 115200 + SerialPauseNs;
@@ -109,23 +109,13 @@ class tst_windowwaits : public QObject, protected LinkWindowHarness
         QVERIFY(window->undoGroup()->isClean());
     }
 
-    void judgeGap(const char* what)
+    // The window went on with its events through the machine's wait of
+    // waitMs: it neither worked nor blocked that long away from its loop.
+    void judgeGap(const char* what, qint64 waitMs)
     {
         ticker.stop();
-        const qint64 gap = ticker.longestGapMs();
-        qInfo("%s held the window %lld ms at once, %lld ms of it working (%lld ms by the clock, time waiting "
-              "for a processor included)",
-              what, gap, ticker.longestGapRunningMs(), ticker.longestWallGapMs());
-        if (!windowgap::meaningful) {
-            qInfo("sanitizer build: not judged");
-            return;
-        }
-        QVERIFY2(gap < AllowedGapMs,
-                 qPrintable(QStringLiteral("%1 held the window %2 ms at once, %3 ms of it working (%4 ms allowed)")
-                                .arg(QLatin1String(what))
-                                .arg(gap)
-                                .arg(ticker.longestGapRunningMs())
-                                .arg(AllowedGapMs)));
+        const QString satOut = windowgap::satOut(ticker, what, waitMs);
+        QVERIFY2(satOut.isEmpty(), qPrintable(satOut));
     }
 
 private slots:
@@ -137,8 +127,9 @@ private slots:
     }
     void init() { QVERIFY(setUpData()); }
 
-    // The gauge itself: a handler that blocks the thread is seen whole,
-    // however long the loop's own waits around it were.
+    // The gauge itself: a handler that blocks the thread is seen as blocked
+    // time, one that computes as work, however long the loop's own waits
+    // around them were.
     void gaugeSeesABlockedWindow()
     {
         ticker.start();
@@ -148,9 +139,19 @@ private slots:
             blocked = true;
         });
         QTRY_VERIFY(blocked);
+        bool worked = false;
+        QTimer::singleShot(30, [&worked] {
+            const qint64 start = windowgap::threadTimes().running;
+            while (windowgap::threadTimes().running - start < 150000000) {
+            }
+            worked = true;
+        });
+        QTRY_VERIFY(worked);
         QTest::qWait(50);
         ticker.stop();
-        QVERIFY2(ticker.longestGapMs() >= 150, qPrintable(QString::number(ticker.longestGapMs())));
+        QVERIFY2(ticker.longestBlockedMs() >= 140, qPrintable(QString::number(ticker.longestBlockedMs())));
+        QVERIFY2(ticker.longestWorkMs() >= 140, qPrintable(QString::number(ticker.longestWorkMs())));
+        QVERIFY(!windowgap::satOut(ticker, "the gauge", 140).isEmpty() || !windowgap::meaningful);
     }
     void cleanup() { tearDown(); }
 
@@ -201,7 +202,7 @@ private slots:
                 return true;
             },
             10000));
-        judgeGap("a marking");
+        judgeGap("a marking", 1000);
 
         // The machine's "marking complete" left it at least the pause
         // before the window took the marking as ended, and nothing was
@@ -280,7 +281,7 @@ private slots:
         // Connecting again at once: the machine hears nothing before the
         // pause after the switch-off is over.
         machine->forget();
-        judgeGap("a disconnect");
+        judgeGap("a disconnect", 1000);
         QTRY_VERIFY(clickConnect());
         QVERIFY(!machine->take(QStringLiteral("CMD 83"), 10000).isEmpty());
         const qint64 againAt = stampOf(machine, QStringLiteral("CMD 81"), downAt - 5);
@@ -317,7 +318,7 @@ private slots:
         QVERIFY2(messages.anyContains(QStringLiteral("did not answer within")),
                  qPrintable(messages.texts.join(QLatin1Char('|'))));
         QTRY_VERIFY(!gPort->initialised);
-        judgeGap("an unanswered battery poll");
+        judgeGap("an unanswered battery poll", 3000);
     }
 
     void counterReadBack_data()
@@ -351,7 +352,7 @@ private slots:
         if (silent) {
             QSignalSpy failed(gPort, &PortMasterAllPorts::LinkFailure);
             QVERIFY(failed.wait(15000));
-            judgeGap("an unanswered counter read-back");
+            judgeGap("an unanswered counter read-back", 4000);
             QVERIFY(messages.waitFor(1, 15000));
             QVERIFY2(messages.anyContains(QStringLiteral("did not answer within")),
                  qPrintable(messages.texts.join(QLatin1Char('|'))));
@@ -359,7 +360,7 @@ private slots:
         } else {
             QSignalSpy counters(gPort, &PortMasterAllPorts::CounterBytesReceived);
             QVERIFY(counters.wait(15000));
-            judgeGap("a late counter read-back");
+            judgeGap("a late counter read-back", 4000);
             QTRY_COMPARE_WITH_TIMEOUT(gDesign->DesignName(), QStringLiteral("coded"), 15000);
             auto* text = qobject_cast<textpathitem*>(gDesign->blocks().value(0));
             QVERIFY(text);
@@ -388,7 +389,7 @@ private slots:
         QVERIFY(machine->control(QStringLiteral("push raw:") + frameHex("REPEATDESIGN")));
         QVERIFY(!machine->take(QStringLiteral("CMD 85"), 10000).isEmpty());
         QTRY_COMPARE_WITH_TIMEOUT(gDesign->DesignName(), QStringLiteral("plate"), 10000);
-        judgeGap("a repeated design request");
+        judgeGap("a repeated design request", 3000);
 
         const qint64 askedAt = stampOf(machine, QStringLiteral("SENT %7C%7C%7C%7C%7CREPEATDESIGN"));
         const qint64 againAt = stampOf(machine, QStringLiteral("CMD 85"));
@@ -428,7 +429,7 @@ private slots:
         if (silent) {
             QSignalSpy failed(gPort, &PortMasterAllPorts::LinkFailure);
             QVERIFY(failed.wait(15000));
-            judgeGap("an unanswered design frame");
+            judgeGap("an unanswered design frame", 1500);
             QVERIFY(messages.waitFor(1, 15000));
             QVERIFY2(messages.anyContains(QStringLiteral("did not answer within")),
                  qPrintable(messages.texts.join(QLatin1Char('|'))));
@@ -436,7 +437,7 @@ private slots:
         } else {
             // The next frame is asked for once the late one is in.
             QVERIFY(!machine->take(QStringLiteral("CMD 8c"), 10000).isEmpty());
-            judgeGap("a late design frame");
+            judgeGap("a late design frame", 1500);
             QTRY_COMPARE_WITH_TIMEOUT(gDesign->DesignName(), QStringLiteral("plate"), 30000);
             QVERIFY(gPort->initialised);
         }

@@ -12,6 +12,7 @@
 #include "designblockreader.h"
 #include "designfields.h"
 #include "designsamples.h"
+#include "fixedclock.h"
 #include "readallxml.h"
 #include "testsupport.h"
 
@@ -300,6 +301,9 @@ void tst_designfile::writtenBytesStayAsTheyWere()
     QFETCH(QString, design);
     QFETCH(bool, clipboard);
     QFETCH(QString, expectedFile);
+    // A new text block takes today's day number: the files were written on
+    // 13 December 2026, and the design is made on that day again.
+    FixedClock clock(QDateTime(QDate(2026, 12, 13), QTime(12, 0)));
     designsamples::SampleDesign sample;
     textpathitem* text = nullptr;
     if (design == QLatin1String("every block")) {

@@ -11,16 +11,16 @@ bool EmulatorProcess::start(const QStringList& arguments)
 {
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start(QStringLiteral(BRIVOLTE_EMULATOR), arguments);
-    if (!process.waitForStarted(10000))
+    if (!process.waitForStarted(EmulatorProcess::PatienceMs))
         return false;
-    const QString tcp = take(QStringLiteral("TCP "), 10000);
+    const QString tcp = take(QStringLiteral("TCP "));
     if (tcp.isEmpty())
         return false;
     tcpPort = quint16(tcp.mid(4).toUInt());
-    wifiPort = quint16(take(QStringLiteral("WIFI "), 10000).mid(5).toUInt());
+    wifiPort = quint16(take(QStringLiteral("WIFI ")).mid(5).toUInt());
     if (!arguments.contains(QStringLiteral("--no-pty")))
-        ptyPath = take(QStringLiteral("PTY "), 10000).mid(4);
-    return !take(QStringLiteral("READY"), 10000).isEmpty();
+        ptyPath = take(QStringLiteral("PTY ")).mid(4);
+    return !take(QStringLiteral("READY")).isEmpty();
 }
 
 void EmulatorProcess::stop()

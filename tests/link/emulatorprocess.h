@@ -15,11 +15,16 @@ public:
     bool start(const QStringList& arguments = {});
     void stop();
 
+    // How long a line the emulator will print is waited for by default:
+    // ample for a sanitizer build of the emulator and of the test on two
+    // busy cores. A wait ends as soon as the line is there.
+    static constexpr int PatienceMs = 60000;
+
     // Sends one control line and waits for its "OK".
     bool control(const QString& line);
     // Waits (bounded, event-driven) for a line starting with prefix that
     // came after the last one taken; returns it, or an empty text.
-    QString take(const QString& prefix, int timeoutMs = 5000);
+    QString take(const QString& prefix, int timeoutMs = PatienceMs);
     // Every line so far starting with prefix.
     QStringList linesStartingWith(const QString& prefix);
     void forget();

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <ctime>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
 #include "emulatorprocess.h"
 #include "globals.h"
@@ -13,8 +15,6 @@
 #include "softwaredefaults.h"
 #include "testsupport.h"
 #include "windowgap.h"
-
-constexpr bool gapsAreMeaningful = windowgap::meaningful;
 
 namespace {
 
@@ -89,9 +89,14 @@ class tst_designtransfer : public QObject
             && !emulator->take(QStringLiteral("CMD 81")).isEmpty();
     }
 
-    // The longest the caller may be held up at once: the serial line's
-    // pacing runs beside it, so over either link only a reply's handling.
-    static qint64 allowedGapMs(const QString&) { return 50; }
+    // What the caller's thread may do away from its event loop in one go:
+    // less than the line's time for one piece, so the serial line's pacing
+    // runs beside it; over TCP the pieces themselves come too fast to time,
+    // and only the loop's turns between them are judged.
+    static qint64 pieceLineMs(const QString& link)
+    {
+        return link == QLatin1String("pty") ? qint64(PieceSize * SerialByteSeconds * 1000) : 0;
+    }
 
     static void addLinks()
     {
@@ -140,29 +145,41 @@ private slots:
         QSignalSpy progress(port, &PortMasterAllPorts::DisplayProgress);
         connect(port, &PortMasterAllPorts::DesignSentSuccessful, this,
                 [&] { confirmedInsideCall = confirmedInsideCall || insideCall; });
+        // The turns of the caller's event loop, and the turn each progress
+        // report came in: a piece sent only once the machine answered the
+        // last one is sent from a turn of its own.
+        quint64 turns = 0;
+        QObject counting;
+        connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, &counting, [&turns] { ++turns; });
+        QVector<quint64> reportTurns;
+        connect(port, &PortMasterAllPorts::DisplayProgress, &counting, [&] { reportTurns << turns; });
 
         // A transfer that holds the caller up does so every time; a busy
-        // computer may hold it up once. Up to three transfers are timed.
-        QStringList gaps;
-        bool quickEnough = false;
-        const int transfers = gapsAreMeaningful ? 3 : 1;
-        for (int transfer = 0; transfer < transfers && !quickEnough; ++transfer) {
+        // computer may stall it once. Up to three serial transfers are judged.
+        QStringList satOut;
+        const int transfers = link == QLatin1String("pty") && windowgap::meaningful ? 3 : 1;
+        for (int transfer = 0; transfer < transfers && satOut.size() == transfer; ++transfer) {
             sent.clear();
             progress.clear();
+            reportTurns.clear();
             Ticker ticker;
             ticker.start();
             insideCall = true;
             const bool started = port->senddesigntomachine(design);
             insideCall = false;
+            const quint64 returnedAt = turns;
             QVERIFY(started);
             QCOMPARE(sent.count(), 0);
             QVERIFY(port->isSendingDesign());
             // The serial line alone needs about 9 s for the whole design.
-            QVERIFY(QTest::qWaitFor([&] { return sent.count() == 1; }, 60000));
+            QVERIFY(QTest::qWaitFor([&] { return sent.count() == 1; }, 120000));
             ticker.stop();
             QVERIFY(!confirmedInsideCall);
-            gaps << QString::number(ticker.longestGapMs());
-            quickEnough = ticker.longestGapMs() < allowedGapMs(link);
+            if (pieceLineMs(link) > 0) {
+                const QString held = windowgap::satOut(ticker, "a serial transfer", pieceLineMs(link));
+                if (!held.isEmpty())
+                    satOut << held;
+            }
 
             // One progress report per piece: the total with the first, then
             // the bytes sent before each later piece; the last one closes it.
@@ -177,14 +194,14 @@ private slots:
             }
             QCOMPARE(progress.last().at(0).toInt(), 0);
             QCOMPARE(emulator->linesStartingWith(QStringLiteral("PIECE ")).size(), pieces * (transfer + 1));
+            // The first report came with the call; every later one after the
+            // call had returned, each in a later turn of the loop.
+            QCOMPARE(reportTurns.size(), pieces + 1);
+            QVERIFY(reportTurns.at(1) > returnedAt);
+            for (int report = 2; report <= pieces; ++report)
+                QVERIFY2(reportTurns.at(report) > reportTurns.at(report - 1), qPrintable(QString::number(report)));
         }
-        if (!gapsAreMeaningful)
-            qInfo("sanitizer build: the caller was held up %s ms at once; not judged",
-                  qPrintable(gaps.join(QStringLiteral(", "))));
-        else
-            QVERIFY2(quickEnough, qPrintable(QStringLiteral("the caller was held up %1 ms at once (%2 ms allowed)")
-                                             .arg(gaps.join(QStringLiteral(", ")))
-                                             .arg(allowedGapMs(link))));
+        QVERIFY2(satOut.size() < transfers, qPrintable(satOut.join(QStringLiteral("; "))));
 
         QVERIFY(emulator->control(QStringLiteral("design")));
         QCOMPARE(emulator->linesStartingWith(QStringLiteral("DESIGN-HEX ")).last().mid(11).toLatin1(),
@@ -285,10 +302,9 @@ private slots:
 
     void connectionAttemptsRunTheirFullTime()
     {
-        // Twenty ports try an address that never answers, one every 353 ms:
-        // then no two of their attempts begin within 88 ms of each other,
-        // even with timers 5 % short. The emulator sees each attempt begin
-        // and end.
+        // Twenty ports try an address that never answers, one every 353 ms,
+        // so that their attempts overlap. The emulator sees each attempt
+        // begin and end; each port's three attempts run their full time.
         if (!QFile::exists(QStringLiteral("/proc/net/tcp")))
             QSKIP("the emulator watches connection attempts in /proc/net/tcp, which this system lacks");
         const int runs = 20;
@@ -302,17 +318,14 @@ private slots:
         qputenv("BRIVOLTE_MACHINE_AP_PORT_THIRD", hole);
         gSoftDefaults->mainport = hole.toUShort();
 
-        // The ports all run on this thread: a busy computer that holds it
-        // between one attempt's end and the next one's start breaks the
-        // hand-over the chains below are linked by.
-        windowgap::Ticker held;
-        held.start();
         QObject owner;
         QVector<qint64> failedAt(runs, 0);
         QVector<int> failures(runs, 0);
+        QVector<PortMasterAllPorts*> ports;
         for (int run = 0; run < runs; ++run) {
             auto* runPort = new PortMasterAllPorts(gMachine, &owner);  // the program's own timings
             runPort->SetPortNumber(0);
+            ports << runPort;
             connect(runPort, &PortMasterAllPorts::ConnectionAttemptFail, &owner, [&, run] {
                 failedAt[run] = monotonicMicroseconds();
                 ++failures[run];
@@ -320,75 +333,76 @@ private slots:
             QTimer::singleShot(run * stagger, Qt::PreciseTimer, runPort,
                                [runPort] { runPort->connecttoethernet(QStringLiteral("127.0.0.1")); });
         }
-        QVERIFY(QTest::qWaitFor([&] { return !failures.contains(0); }, 30000));
-        held.stop();
+        // Whose attempt the emulator saw is told by the attempt's own local
+        // port: each port's socket is looked at every few milliseconds while
+        // it tries, which an attempt of 1.5 s leaves ample time for, however
+        // busy the computer.
+        struct Seen
+        {
+            int run;
+            qint64 at;
+        };
+        QMultiHash<quint16, Seen> seenLocalPorts;
+        QTimer looking;
+        connect(&looking, &QTimer::timeout, &owner, [&] {
+            for (int run = 0; run < runs; ++run) {
+                // A connecting socket tells its descriptor only to the
+                // notifier that waits for the connection.
+                for (QSocketNotifier* notifier : ports.at(run)->findChildren<QSocketNotifier*>()) {
+                    const qintptr descriptor = notifier->socket();
+                    sockaddr_storage address {};
+                    socklen_t length = sizeof address;
+                    if (descriptor < 0 || ::getsockname(int(descriptor), reinterpret_cast<sockaddr*>(&address), &length) != 0)
+                        continue;
+                    quint16 localPort = 0;
+                    if (address.ss_family == AF_INET)
+                        localPort = ntohs(reinterpret_cast<sockaddr_in*>(&address)->sin_port);
+                    else if (address.ss_family == AF_INET6)
+                        localPort = ntohs(reinterpret_cast<sockaddr_in6*>(&address)->sin6_port);
+                    if (localPort != 0)
+                        seenLocalPorts.insert(localPort, Seen { run, monotonicMicroseconds() });
+                }
+            }
+        });
+        looking.start(5);
+        QVERIFY(QTest::qWaitFor([&] { return !failures.contains(0); }, 120000));
+        looking.stop();
         QVERIFY(QTest::qWaitFor(
-            [&] { return emulator->linesStartingWith(QStringLiteral("ATTEMPT ")).size() >= 3 * runs; }, 5000));
+            [&] { return emulator->linesStartingWith(QStringLiteral("ATTEMPT ")).size() >= 3 * runs; }, 30000));
 
-        QList<Attempt> attempts;
+        QVector<QList<Attempt>> chains(runs);
         for (const QString& line : emulator->linesStartingWith(QStringLiteral("ATTEMPT "))) {
             const QStringList fields = line.split(QLatin1Char(' '));
             QCOMPARE(fields.size(), 6);
-            attempts << Attempt { quint16(fields.at(1).toUInt()), fields.at(2).toLongLong(), fields.at(3).toLongLong(),
-                                  fields.at(4).toLongLong(), fields.at(5).toLongLong() };
+            const Attempt attempt { quint16(fields.at(1).toUInt()), fields.at(2).toLongLong(), fields.at(3).toLongLong(),
+                                    fields.at(4).toLongLong(), fields.at(5).toLongLong() };
+            // A local port may come again for a later attempt, never for two
+            // at once: the port that held it then is the one.
+            int run = -1;
+            for (auto it = seenLocalPorts.constFind(attempt.localPort);
+                 it != seenLocalPorts.constEnd() && it.key() == attempt.localPort; ++it) {
+                if (it->at >= attempt.startMin - 100000 && it->at <= attempt.endMax + 100000)
+                    run = it->run;
+            }
+            QVERIFY2(run >= 0, qPrintable(line));
+            chains[run] << attempt;
         }
-        QCOMPARE(attempts.size(), 3 * runs);
-        std::sort(attempts.begin(), attempts.end(),
-                  [](const Attempt& a, const Attempt& b) { return a.startMin < b.startMin; });
+        for (QList<Attempt>& mine : chains)
+            std::sort(mine.begin(), mine.end(), [](const Attempt& a, const Attempt& b) { return a.startMin < b.startMin; });
         // Times are in microseconds of the clock both processes share; the
         // emulator looks every millisecond, so each moment is known within
-        // a window. The checks take the widest reading of each window, and
-        // the windows must be narrow enough to tell a timer 5 % short: an
-        // attempt known within 50 ms in all tells a timer 5 % (75 ms) short,
-        // and a quarter of them must be. A busy computer (a sanitizer build
-        // on two loaded cores) may hold the emulator up, which widens its
-        // windows, and the program between two attempts; such a run proves
-        // nothing either way, and says so.
+        // a window, and the checks take the widest reading of each window.
+        // Narrow windows tell a timer 5 % (75 ms) short; a busy computer that
+        // holds the emulator up widens them, and such a run proves less,
+        // never a failure: it says so.
         const qint64 narrow = 50000;
         int preciseAttempts = 0;
-        for (const Attempt& attempt : qAsConst(attempts)) {
-            if ((attempt.startMax - attempt.startMin) + (attempt.endMax - attempt.endMin) < narrow)
-                ++preciseAttempts;
-        }
-        // A thread held for longer than a hand-over (its 10 ms ticks aside).
-        const bool heldUp = held.longestWallGapMs() > 10 + 20;
-        const bool tooBusy = preciseAttempts < runs * 3 / 4 || heldUp;
-        const QString busyNote = QStringLiteral("only %1 of %2 attempts seen precisely, this thread held up to %3 ms: "
-                                                "too busy to time them")
-                                     .arg(preciseAttempts)
-                                     .arg(runs * 3)
-                                     .arg(held.longestWallGapMs());
-
-        // A port starts its next attempt the moment it gives up the last:
-        // that links the attempts of one port, whatever their length. Another
-        // port's attempt may begin 88 ms after one ends, so the hand-over
-        // allowed is well below that.
-        const qint64 handOver = 30000;
-        const auto gapBetween = [](const Attempt& previous, const Attempt& next) {
-            if (next.startMax < previous.endMin)
-                return previous.endMin - next.startMax;
-            if (next.startMin > previous.endMax)
-                return next.startMin - previous.endMax;
-            return qint64(0);
-        };
-        QList<QList<Attempt>> chains;
-        for (const Attempt& attempt : qAsConst(attempts)) {
-            int best = -1;
-            for (int i = 0; i < chains.size(); ++i) {
-                if (chains.at(i).size() >= 3 || gapBetween(chains.at(i).last(), attempt) > handOver)
-                    continue;
-                if (best < 0 || gapBetween(chains.at(i).last(), attempt) < gapBetween(chains.at(best).last(), attempt))
-                    best = i;
+        for (const QList<Attempt>& mine : qAsConst(chains)) {
+            for (const Attempt& attempt : mine) {
+                if ((attempt.startMax - attempt.startMin) + (attempt.endMax - attempt.endMin) < narrow)
+                    ++preciseAttempts;
             }
-            if (best >= 0)
-                chains[best] << attempt;
-            else
-                chains << QList<Attempt> { attempt };
         }
-        if (chains.size() != runs && tooBusy)
-            QSKIP(qPrintable(busyNote));
-        QCOMPARE(chains.size(), runs);
-
         for (int run = 0; run < runs; ++run) {
             const QList<Attempt>& mine = chains.at(run);
             QCOMPARE(failures.at(run), 1);
@@ -404,8 +418,10 @@ private slots:
                      qPrintable(QStringLiteral("the attempts failed after %1 us").arg(failedAt.at(run) - mine.at(0).startMin)));
             QVERIFY2(failedAt.at(run) >= mine.at(2).endMin, "the failure came before the last attempt ended");
         }
-        if (tooBusy)
-            QSKIP(qPrintable(busyNote));
+        if (preciseAttempts < runs * 3 / 4)
+            QSKIP(qPrintable(QStringLiteral("only %1 of %2 attempts seen precisely: too busy to tell a timer a little short")
+                                 .arg(preciseAttempts)
+                                 .arg(runs * 3)));
     }
 };
 

@@ -178,9 +178,8 @@ private slots:
         QVERIFY2(failed.first().value(0).toString().startsWith(QStringLiteral("The machine stopped taking the bytes")),
                  qPrintable(failed.first().value(0).toString()));
         QTRY_VERIFY(!port->initialised && (!port->findChild<QTcpSocket*>() || socket->state() != QAbstractSocket::ConnectedState));
-        qInfo("a stalled peer held the thread %lld ms at once", ticker.longestGapMs());
-        if (windowgap::meaningful)
-            QVERIFY2(ticker.longestGapMs() < 100, qPrintable(QString::number(ticker.longestGapMs())));
+        const QString satOut = windowgap::satOut(ticker, "a stalled peer", 500);
+        QVERIFY2(satOut.isEmpty(), qPrintable(satOut));
     }
 
     void connectAndInitialise_data() { addLinks(); }

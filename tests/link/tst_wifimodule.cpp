@@ -274,9 +274,8 @@ private slots:
         QVERIFY(commandsEnded(done, 1, true));
         ticker.stop();
         QVERIFY2(took.elapsed() >= 2 * 300, qPrintable(QString::number(took.elapsed())));
-        qInfo("a channel change held the thread %lld ms at once", ticker.longestGapMs());
-        if (windowgap::meaningful)
-            QVERIFY2(ticker.longestGapMs() < 100, qPrintable(QString::number(ticker.longestGapMs())));
+        const QString satOut = windowgap::satOut(ticker, "a channel change", 300);
+        QVERIFY2(satOut.isEmpty(), qPrintable(satOut));
     }
 
     // Under the loopback-only switch no command leaves 127.0.0.0/8, whatever

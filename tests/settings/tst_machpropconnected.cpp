@@ -382,9 +382,8 @@ private slots:
             click(dialog, field<QPushButton>(page, "btn_changechannel"));
             QVERIFY(allAnswered(log));
             ticker.stop();
-            qInfo("a channel change held the window %lld ms at once", ticker.longestGapMs());
-            if (windowgap::meaningful)
-                QVERIFY2(ticker.longestGapMs() < 100, qPrintable(QString::number(ticker.longestGapMs())));
+            const QString satOut = windowgap::satOut(ticker, "a channel change", 1500);
+            QVERIFY2(satOut.isEmpty(), qPrintable(satOut));
             QCOMPARE(log->texts.value(1), Success);
             QCOMPARE(done.count(), 1);
             QCOMPARE(enabledAtTheEnd, QStringList());

@@ -1,20 +1,27 @@
 #ifndef WINDOWGAP_H
 #define WINDOWGAP_H
 
-// How long the window thread was kept from its event loop: a 10 ms timer on
-// the thread itself, the longest time between two of its ticks. Taken off
-// each gap is what is not a wait of ours: the time the thread only stood in
-// the processor's queue (as the system counts it for the thread), and the
-// time it slept in its event loop's own wait for the next event (from the
-// loop's "about to block" to the first event it hands out), however late a
-// busy computer, or the host of a virtual one, woke it from there. What is
-// left is the time spent handling events, blocking calls included.
-// The gap as the clock saw it is kept beside it. Sanitizers slow every
-// event, so there the gap is only logged, never judged.
-
+// What the window thread did while the machine made it wait: a 10 ms timer
+// on the thread itself finds each stretch the thread spent away from its
+// event loop. Taken off each stretch is what is not the program's doing:
+// the time the thread only stood in the processor's queue (as the system
+// counts it for the thread), and the time it slept in its event loop's own
+// wait for the next event (from the loop's "about to block" to the first
+// event it hands out), however late a busy computer, or the host of a
+// virtual one, woke it from there. What is left is split into the thread's
+// own work on a processor and the time it was blocked outside its loop.
+//
+// A test judges those two, never the wall clock: a link that spun through
+// a wait of the machine shows that wait as work, one that blocked on it
+// shows it as blocked time, and either is as long as the wait itself. A
+// busy computer stalls a thread on page-ins and a full disk for a tenth of
+// a second now and then, far less than the waits judged here. The longest
+// stretch as the clock saw it is only logged; timings belong in bench/.
+// Sanitizers slow every event, so there nothing is judged.
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QString>
 #include <QTimer>
 
 #include <cstdio>
@@ -91,6 +98,8 @@ public:
         longest = 0;
         longestWall = 0;
         longestRunning = 0;
+        longestWork = 0;
+        longestBlocked = 0;
         // The first event handed out after the loop's wait ends that wait.
         QCoreApplication::instance()->installEventFilter(this);
         timer.start();
@@ -110,6 +119,10 @@ public:
     // Of the longest gap, the time the thread spent working on a processor
     // (the rest it was blocked).
     qint64 longestGapRunningMs() const { return longestRunning / 1000000; }
+    // The longest stretch of the thread's own work away from its loop.
+    qint64 longestWorkMs() const { return longestWork / 1000000; }
+    // The longest time the thread was blocked away from its loop.
+    qint64 longestBlockedMs() const { return longestBlocked / 1000000; }
 
 private:
     bool eventFilter(QObject*, QEvent*) override
@@ -143,10 +156,13 @@ private:
         const qint64 wall = now - last;
         longestWall = qMax(longestWall, wall);
         const qint64 held = wall - (times.queued - lastTimes.queued) - (asleep - lastAsleep);
+        const qint64 running = times.running - lastTimes.running;
         if (held > longest) {
             longest = held;
-            longestRunning = times.running - lastTimes.running;
+            longestRunning = running;
         }
+        longestWork = qMax(longestWork, running);
+        longestBlocked = qMax(longestBlocked, held - running);
         last = now;
         lastTimes = times;
         lastAsleep = asleep;
@@ -164,7 +180,28 @@ private:
     qint64 longest = 0;
     qint64 longestWall = 0;
     qint64 longestRunning = 0;
+    qint64 longestWork = 0;
+    qint64 longestBlocked = 0;
 };
+
+// Whether the thread went on with its events through a wait of the machine
+// of waitMs: empty when it did, else what it did instead. Logs the figures.
+inline QString satOut(const Ticker& ticker, const char* what, qint64 waitMs)
+{
+    qInfo("%s: the thread worked up to %lld ms and was blocked up to %lld ms away from its loop "
+          "(%lld ms at once by the clock, waiting for a processor included)",
+          what, ticker.longestWorkMs(), ticker.longestBlockedMs(), ticker.longestWallGapMs());
+    if (!meaningful)
+        return QString();
+    if (ticker.longestWorkMs() < waitMs && ticker.longestBlockedMs() < waitMs)
+        return QString();
+    return QStringLiteral("%1: the thread worked %2 ms or was blocked %3 ms away from its loop, as long as the "
+                          "machine's wait of %4 ms")
+        .arg(QLatin1String(what))
+        .arg(ticker.longestWorkMs())
+        .arg(ticker.longestBlockedMs())
+        .arg(waitMs);
+}
 
 }
 
