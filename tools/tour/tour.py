@@ -244,7 +244,8 @@ class Tour:
         demo = os.path.join(xdg, "brivolte-demo")
         os.makedirs(demo)
         self.env["XDG_DATA_HOME"] = xdg
-        env = dict(self.env, BRIVOLTE_HOME=demo, QT_QPA_PLATFORM="offscreen", BRIVOLTE_LOOPBACK_ONLY="1")
+        env = dict(self.env, BRIVOLTE_HOME=demo, QT_QPA_PLATFORM="offscreen", BRIVOLTE_LOOPBACK_ONLY="1",
+                   **program_preload())
         soft = os.path.join(demo, "Settings", "Soft_Preferences.sep")
         first = self.processes.start("first start", [self.args.program], env=env,
                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -272,7 +273,8 @@ class Tour:
 
     def start_program(self):
         env = dict(self.env, QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                   BRIVOLTE_DEMO_PROGRAM=self.args.program, BRIVOLTE_DEMO_EMULATOR=self.args.emulator)
+                   BRIVOLTE_DEMO_PROGRAM=self.args.program, BRIVOLTE_DEMO_EMULATOR=self.args.emulator,
+                   **program_preload())
         launcher = self.processes.start("launcher", ["bash", self.args.launcher],
                                         env=env, stdin=subprocess.DEVNULL,
                                         stdout=open(os.path.join(self.args.out, "launch.log"), "w"),
@@ -746,5 +748,24 @@ def main():
         return 2
 
 
+def program_preload():
+    """The libraries preloaded for the tour, handed on to the program only."""
+    preload = os.environ.get("BRIVOLTE_TOUR_PRELOAD")
+    return {"LD_PRELOAD": preload} if preload else {}
+
+
+def without_fake_clock():
+    """A run at another date (tools/dates) preloads libfaketime, whose
+    absolute sleeps fail in this interpreter: the tour starts again without
+    it and hands it to the program and the emulator alone."""
+    preload = os.environ.get("LD_PRELOAD", "")
+    if "faketime" not in preload:
+        return
+    env = dict(os.environ, BRIVOLTE_TOUR_PRELOAD=preload)
+    del env["LD_PRELOAD"]
+    os.execve(sys.executable, [sys.executable] + sys.argv, env)
+
+
 if __name__ == "__main__":
+    without_fake_clock()
     sys.exit(main())
