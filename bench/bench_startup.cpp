@@ -230,7 +230,8 @@ void BM_StartToShownWindowInstructions(benchmark::State& state)
     sidebyside::Names names;
     names.what = "start to first paint, instructions";
     names.peer = "a comparable Qt widgets window";
-    names.note = "callgrind, offscreen, counted up to the first paint; the _us columns are instructions";
+    names.note = "callgrind, offscreen, counted up to the first paint; the times shown are instructions "
+                 "(ours_us, peer_us) and thousands of instructions (ms)";
     if (!measured.ours.empty())
         sidebyside::report(state, names, measured);
 }

@@ -59,7 +59,7 @@ const std::string& dataMatrixText(int which)
     static const std::string texts[] = {
         "4711081520261214",
         repeat("20261212778899301", 150),
-        repeat("20261212778899301", 3000), // a 132 x 132 symbol
+        repeat("20261212778899301", 2550), // a 132 x 132 symbol (libdmtx interleaves 144 x 144 otherwise)
     };
     return texts[which];
 }
@@ -352,7 +352,9 @@ void BM_SymbolFirstCallVsPeers(benchmark::State& state)
 
 BENCHMARK(BM_QrVsLibqrencode)->ArgsProduct({{0, 1, 2, 3}, {1, 4}})->Apply(sidebyside::rounds);
 BENCHMARK(BM_DataMatrixVsLibdmtxAscii)->DenseRange(0, 2)->Apply(sidebyside::rounds);
-BENCHMARK(BM_DataMatrixVsLibdmtxAutoBest)->DenseRange(0, 2)->Apply(sidebyside::rounds);
+// libdmtx's automatic choice ends the longer digit texts otherwise than
+// ours does (other symbols): only the short text compares the same work.
+BENCHMARK(BM_DataMatrixVsLibdmtxAutoBest)->Arg(0)->Apply(sidebyside::rounds);
 #ifdef BRIVOLTE_SYMBOLFIRSTCALL
 BENCHMARK(BM_SymbolFirstCallVsPeers)->DenseRange(0, 2)->Apply(sidebyside::rounds);
 #endif
