@@ -755,6 +755,7 @@ void tst_linkunits::senderTallyOfWaitingAndLateness()
     SerialPacer pacer;
     pacer.setPacing(0, 1000000);
     pacer.resetTally();
+    pacer.resetGaps();
     const qint64 firstQueued = SerialPacer::clockNs();
     pacer.enqueue(slave, QByteArray("\x81\x82", 2));
     pacer.finish();
@@ -774,6 +775,9 @@ void tst_linkunits::senderTallyOfWaitingAndLateness()
     QVERIFY(pacer.lateNs() >= 0);
     QVERIFY(pacer.lateNs() + pacer.waitingNs() <= secondDone - firstQueued);
     QVERIFY(pacer.lateBytes() <= 3);
+    // By the sender's own write times no byte followed the one before it
+    // sooner than the pause after that one could have left the line.
+    QVERIFY(pacer.shortestSilenceNs() >= 1000000);
 
     // The terminal hands written bytes to its other side a moment later.
     fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
