@@ -1,15 +1,19 @@
-// Writing and reading design files of 100, 1000 and 10000 blocks. Both walk
-// every block once (the reader looks each value up by name in an index of
-// the block's own elements), so time grows in proportion to the number of
+// Writing and reading designs of 100, 1000 and 10000 blocks, in memory (the
+// bytes of a design file, no file touched: "InMemory" in the names) and
+// through real files (the program's own save, DesignFiles::writeDesign, and
+// read, readallxml::readdesignxml, in a folder of the bench's own). Both
+// walk every block once (the reader looks each value up by name in an index
+// of the block's own elements), so time grows in proportion to the number of
 // blocks; the fitted complexity and the time per block ("per_block") show it.
-// Reading is also tried at 100000 blocks, a file of about 250 MB that the
-// reader refuses as too large: that run is reported as skipped.
-// BM_DesignFileWriteGrowth and BM_DesignFileReadGrowth time a design against
-// one of a tenth of its blocks, alternated, and print the growth per ten
-// times the blocks (100 -> 1000 -> 10000).
+// The *Growth benchmarks time a design against one of a tenth of its blocks,
+// alternated, and print the growth per ten times the blocks
+// (100 -> 1000 -> 10000).
 #include <benchmark/benchmark.h>
 
+#include <QDir>
+#include <QFileInfo>
 #include <QPainterPath>
+#include <QTemporaryDir>
 
 #include <malloc.h>
 
@@ -18,7 +22,9 @@
 #include <vector>
 
 #include "createmachinexml.h"
+#include "designfiles.h"
 #include "designobj.h"
+#include "globals.h"
 #include "linecurvepathitem.h"
 #include "nongraphicentity.h"
 #include "readallxml.h"
@@ -84,7 +90,7 @@ struct DesignOf
     }
 };
 
-void BM_DesignFileWrite(benchmark::State& state)
+void BM_DesignWriteInMemory(benchmark::State& state)
 {
     const int count = int(state.range(0));
     DesignOf fixture(count);
@@ -102,9 +108,9 @@ void BM_DesignFileWrite(benchmark::State& state)
     state.counters["per_block"] = benchmark::Counter(double(count), benchmark::Counter::kIsIterationInvariantRate
                                                                         | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_DesignFileWrite)->Arg(100)->Arg(1000)->Arg(10000)->MinTime(2)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_DesignWriteInMemory)->Arg(100)->Arg(1000)->Arg(10000)->MinTime(2)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
-void BM_DesignFileRead(benchmark::State& state)
+void BM_DesignReadInMemory(benchmark::State& state)
 {
     const int count = int(state.range(0));
     QByteArray body;
@@ -138,18 +144,18 @@ void BM_DesignFileRead(benchmark::State& state)
     state.counters["per_block"] = benchmark::Counter(double(count), benchmark::Counter::kIsIterationInvariantRate
                                                                         | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_DesignFileRead)->Arg(100)->Arg(1000)->Arg(10000)->MinTime(2)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_DesignReadInMemory)->Arg(100)->Arg(1000)->Arg(10000)->MinTime(2)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 // Growth per ten times the blocks: a design of `count` blocks against one of
 // a tenth as many, alternated as the side-by-side benchmarks are; the
 // ratio is the growth (goal: at most 11, written and read alike).
-void BM_DesignFileWriteGrowth(benchmark::State& state)
+void BM_DesignWriteInMemoryGrowth(benchmark::State& state)
 {
     const int count = int(state.range(0));
     DesignOf larger(count);
     DesignOf smaller(count / 10);
     sidebyside::Names names;
-    names.what = "Design write growth, " + std::to_string(count / 10) + " -> " + std::to_string(count);
+    names.what = "Design write growth in memory, " + std::to_string(count / 10) + " -> " + std::to_string(count);
     names.ours = std::to_string(count) + " blocks";
     names.peer = std::to_string(count / 10) + " blocks";
     names.note = "time per file, the ratio is the growth per ten times the blocks (goal at most 11)";
@@ -157,7 +163,7 @@ void BM_DesignFileWriteGrowth(benchmark::State& state)
         state, names, [&] { benchmark::DoNotOptimize(createmachinexml().DesignXML(&larger.design).constData()); },
         [&] { benchmark::DoNotOptimize(createmachinexml().DesignXML(&smaller.design).constData()); });
 }
-BENCHMARK(BM_DesignFileWriteGrowth)->Arg(1000)->Arg(10000)->Apply(sidebyside::rounds)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DesignWriteInMemoryGrowth)->Arg(1000)->Arg(10000)->Apply(sidebyside::rounds)->Unit(benchmark::kMillisecond);
 
 // One read of a design file and the freeing of what it made.
 void readAndFree(const QByteArray& body)
@@ -167,7 +173,7 @@ void readAndFree(const QByteArray& body)
     qDeleteAll(design.blocks());
 }
 
-void BM_DesignFileReadGrowth(benchmark::State& state)
+void BM_DesignReadInMemoryGrowth(benchmark::State& state)
 {
     const int count = int(state.range(0));
     QByteArray larger;
@@ -181,11 +187,98 @@ void BM_DesignFileReadGrowth(benchmark::State& state)
         smaller = createmachinexml().DesignXML(&design.design);
     }
     sidebyside::Names names;
-    names.what = "Design read growth, " + std::to_string(count / 10) + " -> " + std::to_string(count);
+    names.what = "Design read growth in memory, " + std::to_string(count / 10) + " -> " + std::to_string(count);
     names.ours = std::to_string(count) + " blocks";
     names.peer = std::to_string(count / 10) + " blocks";
     names.note = "read and freed, per file; the ratio is the growth per ten times the blocks (goal at most 11)";
     sidebyside::alternate(state, names, [&] { readAndFree(larger); }, [&] { readAndFree(smaller); });
+}
+BENCHMARK(BM_DesignReadInMemoryGrowth)->Arg(1000)->Arg(10000)->Apply(sidebyside::rounds)->Unit(benchmark::kMillisecond);
+
+// The same growth through real files: each side saves its design with the
+// program's own save (a file in a folder of the bench's own, through
+// QSaveFile) or reads its file back with the program's own reader, as the
+// user's Save and Open do.
+struct FilesFolder
+{
+    QTemporaryDir folder;
+    FilesFolder()
+    {
+        resetGlobals(folder.path());
+        QDir().mkpath(gDesignsFolder);
+    }
+};
+
+bool saveDesign(DesignOf& fixture)
+{
+    QString reason;
+    return DesignFiles::writeDesign(&fixture.design, &reason);
+}
+
+bool readAndFreeFile(const QString& path, int count)
+{
+    designobj design;
+    const bool read = readallxml().readdesignxml(path, &design, nullptr, false);
+    const bool whole = read && design.blocks().size() == count;
+    qDeleteAll(design.blocks());
+    return whole;
+}
+
+void BM_DesignFileWriteGrowth(benchmark::State& state)
+{
+    const int count = int(state.range(0));
+    FilesFolder files;
+    DesignOf larger(count);
+    DesignOf smaller(count / 10);
+    larger.design.SetDesignName(QStringLiteral("larger"));
+    smaller.design.SetDesignName(QStringLiteral("smaller"));
+    if (!saveDesign(larger) || !saveDesign(smaller)) {
+        state.SkipWithError("a design file could not be written");
+        return;
+    }
+    sidebyside::Names names;
+    names.what = "Design file write growth, " + std::to_string(count / 10) + " -> " + std::to_string(count);
+    names.ours = std::to_string(count) + " blocks";
+    names.peer = std::to_string(count / 10) + " blocks";
+    names.note = "saved to a file through the program's save, per file; the ratio is the growth per ten times the "
+                 "blocks (goal at most 11)";
+    sidebyside::alternate(
+        state, names, [&] { benchmark::DoNotOptimize(saveDesign(larger)); },
+        [&] { benchmark::DoNotOptimize(saveDesign(smaller)); });
+    state.counters["file_bytes"] = double(QFileInfo(createmachinexml::designFilePath(QStringLiteral("larger"))).size());
+}
+BENCHMARK(BM_DesignFileWriteGrowth)->Arg(1000)->Arg(10000)->Apply(sidebyside::rounds)->Unit(benchmark::kMillisecond);
+
+void BM_DesignFileReadGrowth(benchmark::State& state)
+{
+    const int count = int(state.range(0));
+    FilesFolder files;
+    {
+        DesignOf larger(count);
+        DesignOf smaller(count / 10);
+        larger.design.SetDesignName(QStringLiteral("larger"));
+        smaller.design.SetDesignName(QStringLiteral("smaller"));
+        if (!saveDesign(larger) || !saveDesign(smaller)) {
+            state.SkipWithError("a design file could not be written");
+            return;
+        }
+    }
+    const QString largerPath = createmachinexml::designFilePath(QStringLiteral("larger"));
+    const QString smallerPath = createmachinexml::designFilePath(QStringLiteral("smaller"));
+    if (!readAndFreeFile(largerPath, count) || !readAndFreeFile(smallerPath, count / 10)) {
+        state.SkipWithError("a design file was not read back whole");
+        return;
+    }
+    sidebyside::Names names;
+    names.what = "Design file read growth, " + std::to_string(count / 10) + " -> " + std::to_string(count);
+    names.ours = std::to_string(count) + " blocks";
+    names.peer = std::to_string(count / 10) + " blocks";
+    names.note = "read from its file through the program's reader and freed, per file; the ratio is the growth per "
+                 "ten times the blocks (goal at most 11)";
+    sidebyside::alternate(
+        state, names, [&] { benchmark::DoNotOptimize(readAndFreeFile(largerPath, count)); },
+        [&] { benchmark::DoNotOptimize(readAndFreeFile(smallerPath, count / 10)); });
+    state.counters["file_bytes"] = double(QFileInfo(largerPath).size());
 }
 BENCHMARK(BM_DesignFileReadGrowth)->Arg(1000)->Arg(10000)->Apply(sidebyside::rounds)->Unit(benchmark::kMillisecond);
 
@@ -198,7 +291,7 @@ QByteArray emptyBlocks(int count)
            + QByteArray("  <Block/>\n").repeated(count) + " </Blocks>\n</GlemoraDesign>\n";
 }
 
-void BM_DesignFileEmptyBlocks(benchmark::State& state)
+void BM_DesignEmptyBlocksInMemory(benchmark::State& state)
 {
     const int count = int(state.range(0));
     const QByteArray body = emptyBlocks(count);
@@ -229,7 +322,7 @@ void BM_DesignFileEmptyBlocks(benchmark::State& state)
     state.counters["per_block"] = benchmark::Counter(double(count), benchmark::Counter::kIsIterationInvariantRate
                                                                         | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_DesignFileEmptyBlocks)->RangeMultiplier(10)->Range(10, 10000)->MinTime(1)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_DesignEmptyBlocksInMemory)->RangeMultiplier(10)->Range(10, 10000)->MinTime(1)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 // The block defaults each new block copies: the preferences in force,
 // against building a spare set of built-in defaults per block, as every new
@@ -250,7 +343,7 @@ BENCHMARK(BM_BlockDefaults)->ArgName("built_per_block")->Arg(0)->Arg(1);
 
 // A file of empty blocks far beyond what a design holds: refused before any
 // block is built.
-void BM_DesignFileManyEmptyBlocksRefused(benchmark::State& state)
+void BM_DesignManyEmptyBlocksRefusedInMemory(benchmark::State& state)
 {
     const int count = int(state.range(0));
     const QByteArray body = emptyBlocks(count);
@@ -264,6 +357,6 @@ void BM_DesignFileManyEmptyBlocksRefused(benchmark::State& state)
         }
     }
 }
-BENCHMARK(BM_DesignFileManyEmptyBlocksRefused)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DesignManyEmptyBlocksRefusedInMemory)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 }

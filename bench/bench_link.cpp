@@ -1,8 +1,10 @@
 // A design sent to the machine emulator over a pseudo-terminal opened as a
 // serial port, against the pacing limit: every byte on the line takes its
 // own time at 115200 baud plus the 800 microsecond pause after it. Beside
-// it: the longest hold of the caller's thread, the shortest quiet time the
-// sender left between two bytes, what the emulator's side of the line saw,
+// it: the longest hold of the caller's thread, the shortest silence the
+// line can have had after a byte by the sender's own write times (from a
+// write's return plus one byte time to the next write's start; at least
+// the 800 us pause), what the emulator's side of the line saw,
 // and where the time over the limit went (before the first byte, bytes the
 // sender wrote late, the line waiting for each piece's answer). The second
 // argument keeps every other core busy meanwhile.
@@ -166,6 +168,7 @@ void BM_DesignOverSerialLine(benchmark::State& state)
     busyEnd = true;
     for (std::thread& thread : busy)
         thread.join();
+    state.counters["shortest_silence_us"] = sender->shortestSilenceNs() / 1e3;
     state.counters["shortest_gap_us"] = port.shortestSerialGapNs() / 1e3;
     state.counters["shortest_spacing_us"] = port.shortestSerialSpacingNs() / 1e3;
     // "GAPS <reads> <bytes> <shortest us> <reads of more than one byte>":

@@ -1,12 +1,17 @@
 // Our symbol encoders side by side with libqrencode and libdmtx's encoder on
-// the same texts: short, medium and filling the largest symbol (QR at levels
-// L and H), alternated
-// (see sidebyside.h); the ratio is ours / peer (below 1 means ours is
-// faster). Both sides make the module matrix: dmtxEncodeDataMatrix also
-// draws an RGB image of the symbol, which is drawn again apart through
-// libdmtx's own image calls, timed, and left out of libdmtx's time.
+// the same texts: 8 digits (QR), short, medium and filling the largest
+// symbol (QR at levels L and H), alternated (see sidebyside.h); the ratio
+// is ours / peer (below 1 means ours is faster). Both sides make the module
+// matrix: dmtxEncodeDataMatrix also draws an RGB image of the symbol, which
+// is drawn again apart through libdmtx's own image calls, timed, and left
+// out of libdmtx's time. Beside them, the first call of a fresh process,
+// where what an encoder builds on first use is paid.
 #include <benchmark/benchmark.h>
 
+#include <QProcess>
+#include <QString>
+
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -36,25 +41,56 @@ std::string repeat(const std::string& unit, std::size_t length)
 const std::string& qrText(int which, int level)
 {
     static const std::string texts[] = {
+        "20261214",
         "SN 4711-0815/A",
         repeat("Lot 20261212 PART-NO 778899 line 3, shift B; ", 150),
         repeat("lot abc part xyz line c, shift b; ", 2900), // byte mode, fills version 40-L
         repeat("lot abc part xyz line c, shift b; ", 1250), // byte mode, fills version 40-H
     };
-    return texts[which == 2 && level == 4 ? 3 : which];
+    return texts[which == 3 && level == 4 ? 4 : which];
 }
 
+// Texts both encoders make the same symbol of (checked before timing):
+// where ours would switch encodation and libdmtx's ASCII would not, the
+// two would make different symbols and the times would compare different
+// work.
 const std::string& dataMatrixText(int which)
 {
     static const std::string texts[] = {
-        "SN 4711-0815/A",
-        repeat("Lot 20261212 PART-NO 778899 line 3, shift B; ", 150),
-        repeat("Lot 20261212 PART-NO 778899 line 3, shift B; ", 1500), // a 132 x 132 symbol
+        "4711081520261214",
+        repeat("20261212778899301", 150),
+        repeat("20261212778899301", 2550), // a 132 x 132 symbol (libdmtx interleaves 144 x 144 otherwise)
     };
     return texts[which];
 }
 
 const char* const SizeNames[] = {"short", "medium", "full"};
+const char* const QrSizeNames[] = {"8 digits", "short", "medium", "full"};
+
+// A text matrix of ours as rows of '1' and '0' from the top.
+std::string rowsOfOurs(const char* matrix, int width, int height)
+{
+    std::string rows;
+    for (int r = 0; r < height; ++r) {
+        for (int c = 0; c < width; ++c)
+            rows += matrix[r * (width + 1) + c] == '*' ? '1' : '0';
+        rows += '\n';
+    }
+    return rows;
+}
+
+// libdmtx's symbol the same way (it counts rows from the bottom).
+std::string rowsOfLibdmtx(DmtxEncode* encoder)
+{
+    std::string rows;
+    for (int r = encoder->region.symbolRows - 1; r >= 0; --r) {
+        for (int c = 0; c < encoder->region.symbolCols; ++c)
+            rows += (dmtxSymbolModuleStatus(encoder->message, encoder->region.sizeIdx, r, c) & DmtxModuleOnRGB) ? '1'
+                                                                                                                : '0';
+        rows += '\n';
+    }
+    return rows;
+}
 
 // The libdmtx image drawing, as dmtxEncodeDataMatrix does it after placing
 // the modules (allocate an RGB image, fill it white, set every pixel of every
@@ -128,7 +164,7 @@ void BM_QrVsLibqrencode(benchmark::State& state)
         return;
     }
     sidebyside::Names names;
-    names.what = std::string("QR ") + (level == 4 ? "H" : "L") + ", " + SizeNames[state.range(0)];
+    names.what = std::string("QR ") + (level == 4 ? "H" : "L") + ", " + QrSizeNames[state.range(0)];
     names.peer = "libqrencode";
     names.note = "both give the module matrix";
     sidebyside::alternate(state, names, [&] { ours(); }, [&] { peer(); });
@@ -145,11 +181,14 @@ void dataMatrixAgainst(benchmark::State& state, int peerScheme, const char* sche
     const std::string& text = dataMatrixText(int(state.range(0)));
     int oursWidth = 0;
     int oursHeight = 0;
+    std::string oursRows;
     const auto ours = [&] {
         int sizeIndex = 0;
         char* matrix = dmatrix_encode(&oursWidth, &oursHeight, &sizeIndex,
                                       reinterpret_cast<const unsigned char*>(text.data()), int(text.size()), true, 0);
         benchmark::DoNotOptimize(matrix);
+        if (matrix && oursRows.empty())
+            oursRows = rowsOfOurs(matrix, oursWidth, oursHeight);
         dmatrix_free(matrix);
         return matrix != nullptr;
     };
@@ -171,6 +210,11 @@ void dataMatrixAgainst(benchmark::State& state, int peerScheme, const char* sche
         state.SkipWithError("a text did not encode");
         return;
     }
+    if (oursRows != rowsOfLibdmtx(drawn)) {
+        dmtxEncodeDestroy(&drawn);
+        state.SkipWithError("the two symbols differ: the times would compare different work");
+        return;
+    }
     const auto peer = [&] {
         DmtxEncode* encoder = encodeWithLibdmtx();
         benchmark::DoNotOptimize(encoder);
@@ -179,7 +223,7 @@ void dataMatrixAgainst(benchmark::State& state, int peerScheme, const char* sche
     sidebyside::Names names;
     names.what = std::string("Data Matrix vs ") + schemeName + ", " + SizeNames[state.range(0)];
     names.peer = "libdmtx";
-    names.note = "encoding only: libdmtx's RGB image drawing is timed apart and taken off";
+    names.note = "the same symbol checked; encoding only: libdmtx's RGB image drawing is timed apart and taken off";
     const sidebyside::Rounds rounds
         = sidebyside::alternate(state, names, ours, peer, [&] { drawImageAsLibdmtx(drawn); });
     // How much of dmtxEncodeDataMatrix the image drawing is, the ratio
@@ -207,10 +251,112 @@ void BM_DataMatrixVsLibdmtxAutoBest(benchmark::State& state)
     dataMatrixAgainst(state, DmtxSchemeAutoBest, "AutoBest");
 }
 
+#ifdef BRIVOLTE_SYMBOLFIRSTCALL
+
+struct FirstCall
+{
+    double seconds = -1;
+    double pageFaults = 0;
+    std::string rows;
+};
+
+// One first call in a fresh process (see startupchildren/symbolfirstcall.cpp).
+FirstCall firstCallIn(const char* kind, const char* side, int level, const std::string& text)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QStringLiteral(BRIVOLTE_SYMBOLFIRSTCALL),
+                {QString::fromLatin1(kind), QString::fromLatin1(side), QString::number(level),
+                 QString::fromStdString(text)});
+    FirstCall call;
+    if (!child.waitForFinished(30000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+        return call;
+    const QByteArray output = child.readAllStandardOutput();
+    const int lineEnd = output.indexOf('\n');
+    if (lineEnd <= 0)
+        return call;
+    const QList<QByteArray> figures = output.left(lineEnd).split(' ');
+    call.seconds = figures.value(0).toDouble() * 1e-9;
+    call.pageFaults = figures.value(1).toDouble();
+    call.rows = output.mid(lineEnd + 1).toStdString();
+    return call;
 }
 
-BENCHMARK(BM_QrVsLibqrencode)->ArgsProduct({{0, 1, 2}, {1, 4}})->Apply(sidebyside::rounds);
+// The first call of a process, ours against the peer's, each in a process
+// of its own started afresh every round (the sides alternate which starts
+// first). Arguments: 0 QR of 8 digits at L, 1 the same at H, 2 the short
+// Data Matrix text of the warm comparison. Data Matrix rounds count only where both made the same
+// symbol; QR symbols are compared by size (the two may choose other masks).
+void BM_SymbolFirstCallVsPeers(benchmark::State& state)
+{
+    const int which = int(state.range(0));
+    const bool qr = which < 2;
+    const int level = which == 1 ? 4 : 1;
+    const std::string text = qr ? std::string("20261214") : dataMatrixText(0);
+    const char* kind = qr ? "qr" : "datamatrix";
+    sidebyside::Rounds measured;
+    long round = 0;
+    long differed = 0;
+    std::vector<double> oursFaults;
+    std::vector<double> peerFaults;
+    for (auto _ : state) {
+        FirstCall ours;
+        FirstCall peer;
+        if (round % 2 == 0) {
+            ours = firstCallIn(kind, "ours", level, text);
+            peer = firstCallIn(kind, "peer", level, text);
+        } else {
+            peer = firstCallIn(kind, "peer", level, text);
+            ours = firstCallIn(kind, "ours", level, text);
+        }
+        ++round;
+        if (ours.seconds < 0 || peer.seconds < 0) {
+            state.SkipWithError("a first call failed");
+            return;
+        }
+        const bool same = qr ? std::count(ours.rows.begin(), ours.rows.end(), '\n')
+                                   == std::count(peer.rows.begin(), peer.rows.end(), '\n')
+                             : ours.rows == peer.rows;
+        if (!same) {
+            ++differed;
+            continue;
+        }
+        measured.ours.push_back(ours.seconds);
+        measured.peer.push_back(peer.seconds);
+        oursFaults.push_back(ours.pageFaults);
+        peerFaults.push_back(peer.pageFaults);
+        measured.peerWhole.push_back(peer.seconds);
+        measured.peerLeftOut.push_back(0);
+        state.SetIterationTime(ours.seconds);
+    }
+    sidebyside::Names names;
+    names.what = qr ? std::string("first call, QR ") + (level == 4 ? "H" : "L") + ", 8 digits"
+                    : std::string("first call, Data Matrix, short");
+    names.peer = qr ? "libqrencode" : "libdmtx";
+    names.note = qr ? "a fresh process per call and side; same symbol size checked"
+                    : "a fresh process per call and side; the same symbol checked; libdmtx's call includes its "
+                      "1-pixel image";
+    if (measured.ours.empty()) {
+        state.SkipWithError("no round made the same symbol on both sides");
+        return;
+    }
+    sidebyside::report(state, names, measured);
+    state.counters["rounds_other_symbol"] = double(differed);
+    state.counters["ours_page_faults"] = sidebyside::median(oursFaults);
+    state.counters["peer_page_faults"] = sidebyside::median(peerFaults);
+}
+
+#endif
+
+}
+
+BENCHMARK(BM_QrVsLibqrencode)->ArgsProduct({{0, 1, 2, 3}, {1, 4}})->Apply(sidebyside::rounds);
 BENCHMARK(BM_DataMatrixVsLibdmtxAscii)->DenseRange(0, 2)->Apply(sidebyside::rounds);
-BENCHMARK(BM_DataMatrixVsLibdmtxAutoBest)->DenseRange(0, 2)->Apply(sidebyside::rounds);
+// libdmtx's automatic choice ends the longer digit texts otherwise than
+// ours does (other symbols): only the short text compares the same work.
+BENCHMARK(BM_DataMatrixVsLibdmtxAutoBest)->Arg(0)->Apply(sidebyside::rounds);
+#ifdef BRIVOLTE_SYMBOLFIRSTCALL
+BENCHMARK(BM_SymbolFirstCallVsPeers)->DenseRange(0, 2)->Apply(sidebyside::rounds);
+#endif
 
 #endif

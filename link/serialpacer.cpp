@@ -73,7 +73,7 @@ void raisePriority()
 void keepShortest(std::atomic<qint64>& shortest, qint64 seen)
 {
     qint64 kept = shortest.load();
-    while ((kept < 0 || seen < kept) && !shortest.compare_exchange_weak(kept, seen)) {
+    while (seen < kept && !shortest.compare_exchange_weak(kept, seen)) {
     }
 }
 
@@ -114,7 +114,7 @@ void SerialPacer::enqueue(int fd, const QByteArray& bytes, std::function<void()>
     {
         std::lock_guard<std::mutex> lock(mutex);
         cancelled.store(false);
-        queue.push_back(Batch { fd, bytes, id, byteTimeNs + quietNs, quietNs, round, nowNs() });
+        queue.push_back(Batch { fd, bytes, id, byteTimeNs, quietNs, round, nowNs() });
         if (!worker.joinable())
             worker = std::thread([this] { run(); });
     }
@@ -220,20 +220,20 @@ void SerialPacer::run()
                 break;
             }
             const qint64 ended = nowNs();
-            tally(started, nextAllowed, batch.queuedAt, firstOfBatch);
+            tally(started, pacing.nextAllowed(), batch.queuedAt, firstOfBatch);
             firstOfBatch = false;
-            if (lastWriteEnd > 0) {
-                keepShortest(shortestGap, started - lastWriteEnd);
-                keepShortest(shortestSpacing, started - lastWriteStart);
+            // The next byte waits until this one can have left the line
+            // (one byte time after its write returned) and the quiet pause
+            // after it has passed; counted from this byte's own write, so a
+            // stall is never caught up.
+            pacing.setPacing(batch.byteNs, batch.quietNs);
+            const LinePacing::Written seen = pacing.written(started, ended);
+            if (seen.afterByte) {
+                keepShortest(shortestSilence, seen.silence);
+                keepShortest(shortestGap, seen.gap);
+                keepShortest(shortestSpacing, seen.spacing);
             }
-            lastWriteStart = started;
-            lastWriteEnd = ended;
-            // The next byte waits for this one's time on the line, counted
-            // from when it was handed to the port, and at least the quiet
-            // pause after its write returned; both from this byte's own
-            // write, so a stall is never caught up.
-            nextAllowed = qMax(started + batch.periodNs, ended + batch.quietNs);
-            waitUntil(nextAllowed);
+            waitUntil(seen.nextAllowed);
         }
 
         lock.lock();

@@ -10,14 +10,17 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <limits>
 #include <mutex>
 #include <thread>
 
+#include "linepacing.h"
+
 // Writes bytes to an open serial port one at a time from its own thread:
-// each byte is written alone, and the next one waits until the byte's time
-// on the line and the quiet pause have passed since that byte's write
-// began, and never less than the quiet pause since it returned. A stall
-// never shortens a later pause. The caller's thread only queues bytes and
+// each byte is written alone, and the next one waits until the byte can
+// have left the line (one byte time after its write returned) and the
+// quiet pause after it have passed (see LinePacing). A stall never
+// shortens a later pause. The caller's thread only queues bytes and
 // gets told, from its own event loop, when a batch and the pause after its
 // last byte are done.
 class SerialPacer : public QObject
@@ -44,15 +47,20 @@ public:
     // end the next one opened.
     void cancel();
 
-    // The shortest quiet time seen between the return of one byte's write
-    // and the start of the next one's, and the shortest time from the start
-    // of one byte's write to the next one's, in nanoseconds (-1: none yet).
-    qint64 shortestGapNs() const { return shortestGap.load(); }
-    qint64 shortestSpacingNs() const { return shortestSpacing.load(); }
+    // The shortest silence the line can have had after a byte (from its
+    // write's return plus one byte time to the next write's start), the
+    // shortest time between the return of one byte's write and the start of
+    // the next one's, and the shortest time from the start of one byte's
+    // write to the next one's, in nanoseconds (-1: none yet; the silence
+    // may be below zero where bytes followed too closely).
+    qint64 shortestSilenceNs() const { return shortestSeen(shortestSilence); }
+    qint64 shortestGapNs() const { return shortestSeen(shortestGap); }
+    qint64 shortestSpacingNs() const { return shortestSeen(shortestSpacing); }
     void resetGaps()
     {
-        shortestGap.store(-1);
-        shortestSpacing.store(-1);
+        shortestSilence.store(NoneSeen);
+        shortestGap.store(NoneSeen);
+        shortestSpacing.store(NoneSeen);
     }
 
     // Where the time of the writes since the last resetTally() went beyond
@@ -88,7 +96,7 @@ private:
         int fd = -1;
         QByteArray bytes;
         quint64 id = 0;
-        qint64 periodNs = 0;
+        qint64 byteNs = 0;
         qint64 quietNs = 0;
         quint64 round = 0;
         qint64 queuedAt = 0;
@@ -110,8 +118,15 @@ private:
     bool writing = false;
     bool stopping = false;
     std::atomic<bool> cancelled { false };
-    std::atomic<qint64> shortestGap { -1 };
-    std::atomic<qint64> shortestSpacing { -1 };
+    static constexpr qint64 NoneSeen = std::numeric_limits<qint64>::max();
+    static qint64 shortestSeen(const std::atomic<qint64>& kept)
+    {
+        const qint64 seen = kept.load();
+        return seen == NoneSeen ? -1 : seen;
+    }
+    std::atomic<qint64> shortestSilence { NoneSeen };
+    std::atomic<qint64> shortestGap { NoneSeen };
+    std::atomic<qint64> shortestSpacing { NoneSeen };
     std::atomic<qint64> lateTotal { 0 };
     std::atomic<qint64> lateCount { 0 };
     std::atomic<qint64> waitingTotal { 0 };
@@ -121,9 +136,7 @@ private:
     qint64 quietNs = 800000;
     quint64 nextId = 0;
     quint64 round = 0;  // the caller's thread only: one more at every cancel
-    qint64 lastWriteStart = 0;  // the worker's only
-    qint64 lastWriteEnd = 0;  // the worker's only
-    qint64 nextAllowed = 0;  // the worker's only: when the last pause ends
+    LinePacing pacing;  // the worker's only
 };
 
 #endif

@@ -1,5 +1,6 @@
 #include "dmatrix.h"
 
+#include <atomic>
 #include <cstring>
 #include <mutex>
 #include <new>
@@ -147,19 +148,23 @@ Layout buildLayout(const SymbolSize& size)
     return layout;
 }
 
-// Layouts are built on first use of a size and kept.
+// Layouts are built on first use of a size and kept; a size built once is
+// found without a lock (and without a call into the system).
 const Layout& layoutOf(const SymbolSize& size)
 {
     constexpr int Count = 42;
-    struct Layouts
-    {
-        std::once_flag once[Count];
-        Layout layout[Count];
-    };
-    static Layouts layouts;
+    static std::atomic<const Layout*> built[Count];
+    static std::mutex building;
+    static Layout layouts[Count];
     const int i = size.request - 1;
-    std::call_once(layouts.once[i], [&] { layouts.layout[i] = buildLayout(size); });
-    return layouts.layout[i];
+    if (const Layout* layout = built[i].load(std::memory_order_acquire))
+        return *layout;
+    std::lock_guard<std::mutex> lock(building);
+    if (!built[i].load(std::memory_order_relaxed)) {
+        layouts[i] = buildLayout(size);
+        built[i].store(&layouts[i], std::memory_order_release);
+    }
+    return layouts[i];
 }
 
 // The eight matrix bytes of each codeword value, most significant bit first.
@@ -176,19 +181,15 @@ struct CodewordModules
 };
 constexpr CodewordModules codewordModules;
 
-}
-
-// Writes the symbol with its finder and alignment borders as a text matrix.
-char* writeSymbol(const SymbolSize& size, const std::vector<std::uint8_t>& codewords)
+// The matrix of a layout: every bit of the codewords spelt out as matrix
+// bytes, then the fixed bytes, and each byte of the matrix taken from there.
+// Room is what the spelt bits take on the stack: small symbols use a small
+// frame, so a process's first symbol does not reach into stack pages it
+// never touched.
+template<std::size_t Room>
+char* writeMatrix(const Layout& layout, const std::vector<std::uint8_t>& codewords)
 {
-    const SymbolSize* known = sizeByRequest(size.request);
-    if (!known || known->columns != size.columns || known->rows != size.rows)
-        return nullptr;
-    const Layout& layout = layoutOf(size);
-    if (layout.sources.empty())
-        return nullptr;
-    // Every bit of the codewords spelt out as matrix bytes, then the fixed bytes.
-    char spelt[8 * MaxTotalCodewords + 3];
+    char spelt[Room];
     const int words = layout.bitCount / 8;
     for (int i = 0; i < words; ++i) {
         const std::uint8_t value = i < int(codewords.size()) ? codewords[std::size_t(i)] : 0;
@@ -216,6 +217,26 @@ char* writeSymbol(const SymbolSize& size, const std::vector<std::uint8_t>& codew
     for (; i < count; ++i)
         matrix[i] = spelt[sources[i]];
     return matrix;
+}
+
+// Symbols of up to this many codewords (up to 36 x 36) spell theirs in a
+// small frame.
+constexpr std::size_t SmallSymbolCodewords = 140;
+
+}
+
+// Writes the symbol with its finder and alignment borders as a text matrix.
+char* writeSymbol(const SymbolSize& size, const std::vector<std::uint8_t>& codewords)
+{
+    const SymbolSize* known = sizeByRequest(size.request);
+    if (!known || known->columns != size.columns || known->rows != size.rows)
+        return nullptr;
+    const Layout& layout = layoutOf(size);
+    if (layout.sources.empty())
+        return nullptr;
+    if (std::size_t(layout.bitCount) <= 8 * SmallSymbolCodewords)
+        return writeMatrix<8 * SmallSymbolCodewords + 3>(layout, codewords);
+    return writeMatrix<8 * MaxTotalCodewords + 3>(layout, codewords);
 }
 
 }

@@ -94,33 +94,32 @@ Line<Words> firstBits(int count)
 
 // For every mask and every line index modulo 12 (the masks repeat every
 // 12 rows and every 12 columns), which modules along a row the mask covers;
-// by the symmetry of the patterns a column uses the same table with rows and
-// columns exchanged.
+// and which modules along a column. Built at compile time: a process's first
+// symbol pays nothing for it.
 struct MaskLines
 {
-    Line<MaxWords> row[8][12];    // row index mod 12 -> covered columns
-    Line<MaxWords> column[8][12]; // column index mod 12 -> covered rows
-    MaskLines()
+    Line<MaxWords> row[8][12] {};    // row index mod 12 -> covered columns
+    Line<MaxWords> column[8][12] {}; // column index mod 12 -> covered rows
+    constexpr MaskLines()
     {
         for (int mask = 0; mask < 8; ++mask) {
             for (int k = 0; k < 12; ++k) {
-                row[mask][k] = Line<MaxWords>{};
-                column[mask][k] = Line<MaxWords>{};
                 for (int i = 0; i < int(64 * MaxWords); ++i) {
                     if (maskCovers(mask, k, i))
-                        row[mask][k][i >> 6] |= std::uint64_t(1) << (i & 63);
+                        row[mask][k][std::size_t(i >> 6)] |= std::uint64_t(1) << (i & 63);
                     if (maskCovers(mask, i, k))
-                        column[mask][k][i >> 6] |= std::uint64_t(1) << (i & 63);
+                        column[mask][k][std::size_t(i >> 6)] |= std::uint64_t(1) << (i & 63);
                 }
             }
         }
     }
 };
 
+constexpr MaskLines AllMaskLines;
+
 const MaskLines& maskLines()
 {
-    static const MaskLines lines;
-    return lines;
+    return AllMaskLines;
 }
 
 // Rules 1 and 3 along one line of size modules; valid[k] marks the places

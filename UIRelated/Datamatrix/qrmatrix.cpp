@@ -57,13 +57,14 @@ int versionBits(int version)
     return (version << 12) | remainder;
 }
 
-// Column remainders the masks need, for every column a symbol can have.
+// Column remainders the masks need, for every column a symbol can have;
+// built at compile time.
 struct ColumnTables
 {
-    std::uint8_t mod2[177];
-    std::uint8_t mod3[177];
-    std::uint8_t thirdMod2[177]; // (col / 3) % 2
-    ColumnTables()
+    std::uint8_t mod2[177] {};
+    std::uint8_t mod3[177] {};
+    std::uint8_t thirdMod2[177] {}; // (col / 3) % 2
+    constexpr ColumnTables()
     {
         for (int c = 0; c < 177; ++c) {
             mod2[c] = std::uint8_t(c % 2);
@@ -73,7 +74,7 @@ struct ColumnTables
     }
 };
 
-const ColumnTables columns;
+constexpr ColumnTables columns;
 
 // (a * b) % 3 for a, b in 0..2.
 constexpr std::uint8_t ProductMod3[3][3] = {{0, 0, 0}, {0, 1, 2}, {0, 2, 1}};
@@ -198,20 +199,6 @@ void applyMask(std::vector<std::uint8_t>& dark, const Grid& grid, int mask)
     case 6: applyMaskPattern<6>(dark, grid.function, grid.size); break;
     case 7: applyMaskPattern<7>(dark, grid.function, grid.size); break;
     default: break;
-    }
-}
-
-bool maskCovers(int mask, int row, int col)
-{
-    switch (mask) {
-    case 0: return (row + col) % 2 == 0;
-    case 1: return row % 2 == 0;
-    case 2: return col % 3 == 0;
-    case 3: return (row + col) % 3 == 0;
-    case 4: return (row / 2 + col / 3) % 2 == 0;
-    case 5: return (row * col) % 2 + (row * col) % 3 == 0;
-    case 6: return ((row * col) % 2 + (row * col) % 3) % 2 == 0;
-    default: return ((row + col) % 2 + (row * col) % 3) % 2 == 0;
     }
 }
 

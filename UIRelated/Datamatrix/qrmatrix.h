@@ -29,7 +29,19 @@ Grid functionPatterns(int version);
 void placeCodewords(Grid& grid, const std::vector<std::uint8_t>& codewords);
 
 // Whether mask pattern 0..7 inverts the module at (row, col).
-bool maskCovers(int mask, int row, int col);
+constexpr bool maskCovers(int mask, int row, int col)
+{
+    switch (mask) {
+    case 0: return (row + col) % 2 == 0;
+    case 1: return row % 2 == 0;
+    case 2: return col % 3 == 0;
+    case 3: return (row + col) % 3 == 0;
+    case 4: return (row / 2 + col / 3) % 2 == 0;
+    case 5: return (row * col) % 2 + (row * col) % 3 == 0;
+    case 6: return ((row * col) % 2 + (row * col) % 3) % 2 == 0;
+    default: return ((row + col) % 2 + (row * col) % 3) % 2 == 0;
+    }
+}
 
 // Inverts the data modules where mask pattern 0..7 says so.
 void applyMask(std::vector<std::uint8_t>& dark, const Grid& grid, int mask);

@@ -168,20 +168,19 @@ struct ReedSolomonCache
 
     static std::unique_ptr<Entry> build(int poly, int firstRoot, int degree)
     {
+        std::unique_ptr<Entry> entry(new Entry{poly, firstRoot, degree, {}, {}});
+        ReedSolomonCode& code = entry->code;
         // Field tables.
-        int power[512];
-        int logOf[256] = {};
         int value = 1;
         for (int i = 0; i < 255; ++i) {
-            power[i] = value;
-            logOf[value] = i;
+            code.power[i] = value;
+            code.power[i + 255] = value;
+            code.logOf[value] = i;
             value <<= 1;
             if (value & 256)
                 value ^= poly;
         }
-        for (int i = 255; i < 512; ++i)
-            power[i] = power[i - 255];
-        const auto times = [&](int a, int log) { return a ? power[logOf[a] + log] : 0; };
+        const auto times = [&](int a, int log) { return a ? code.power[code.logOf[a] + log] : 0; };
         // Generator, lowest degree first: g(x) = 1 times (x + alpha^root) for each root.
         int rootLog = firstRoot % 255;
         if (rootLog < 0)
@@ -194,21 +193,37 @@ struct ReedSolomonCache
             coefficient[0] = times(coefficient[0], rootLog);
             rootLog = (rootLog + 1) % 255;
         }
-        std::unique_ptr<Entry> entry(new Entry{poly, firstRoot, degree, ReedSolomonCode(), {}});
-        const int rowStride = (degree + RowChunk - 1) / RowChunk * RowChunk;
-        entry->products.assign(std::size_t(256) * std::size_t(rowStride), 0);
-        for (int f = 1; f < 256; ++f) {
-            std::uint8_t* row = entry->products.data() + std::size_t(f) * std::size_t(rowStride);
-            // The coefficient of x^(degree - 1 - k) goes to position k; the leading 1 is implied.
-            for (int k = 0; k < degree; ++k)
-                row[k] = std::uint8_t(times(coefficient[std::size_t(degree - 1 - k)], logOf[f]));
+        // The coefficient of x^(degree - 1 - k) goes to position k; the leading 1 is implied.
+        for (int k = 0; k < degree; ++k) {
+            const int c = coefficient[std::size_t(degree - 1 - k)];
+            code.generatorLog[k] = c ? code.logOf[c] : -1;
         }
-        entry->code.symbolCount = degree;
-        entry->code.rowStride = rowStride;
-        entry->code.products = entry->products.data();
+        code.symbolCount = degree;
+        code.rowStride = (degree + RowChunk - 1) / RowChunk * RowChunk;
         return entry;
     }
 };
+
+void ReedSolomonCode::buildProducts() const
+{
+    std::call_once(productsBuilt, [this] {
+        ReedSolomonCache& cache = ReedSolomonCache::instance();
+        std::vector<std::uint8_t> rows(std::size_t(256) * std::size_t(rowStride), 0);
+        for (int f = 1; f < 256; ++f) {
+            std::uint8_t* row = rows.data() + std::size_t(f) * std::size_t(rowStride);
+            for (int k = 0; k < symbolCount; ++k)
+                row[k] = generatorLog[k] < 0 ? 0 : std::uint8_t(power[logOf[f] + generatorLog[k]]);
+        }
+        std::lock_guard<std::mutex> lock(cache.mutex);
+        for (const auto& e : cache.entries) {
+            if (&e->code == this) {
+                e->products = std::move(rows);
+                products.store(e->products.data(), std::memory_order_release);
+                return;
+            }
+        }
+    });
+}
 
 const ReedSolomonCode* ReedSolomonCode::get(int poly, int firstRoot, int degree)
 {
@@ -260,6 +275,21 @@ void divide(std::uint8_t* buffer, int count, const std::uint8_t* products, int r
 
 }
 
+void ReedSolomonCode::divideByLogs(std::uint8_t* buffer, int count) const
+{
+    for (int i = 0; i < count; ++i) {
+        const std::uint8_t feedback = buffer[i];
+        if (!feedback)
+            continue;
+        const int feedbackLog = logOf[feedback];
+        std::uint8_t* target = buffer + i + 1;
+        for (int k = 0; k < symbolCount; ++k) {
+            if (generatorLog[k] >= 0)
+                target[k] ^= std::uint8_t(power[feedbackLog + generatorLog[k]]);
+        }
+    }
+}
+
 void ReedSolomonCode::encode(const std::uint8_t* data, int count, int stride, std::uint8_t* ecc) const
 {
     // Long division of data * x^degree by the generator, in a buffer of the
@@ -273,13 +303,25 @@ void ReedSolomonCode::encode(const std::uint8_t* data, int count, int stride, st
     for (int i = 0; i < count; ++i)
         buffer[i] = data[std::ptrdiff_t(i) * stride];
     std::memset(buffer + count, 0, std::size_t(rowStride));
+    const std::uint8_t* rows = products.load(std::memory_order_acquire);
+    if (!rows) {
+        // The first block of this code goes by the logs; later ones are
+        // worth the table.
+        if (!used.exchange(true)) {
+            divideByLogs(buffer, count);
+            std::memcpy(ecc, buffer + count, std::size_t(symbolCount));
+            return;
+        }
+        buildProducts();
+        rows = products.load(std::memory_order_acquire);
+    }
     switch (rowStride / RowChunk) {
-    case 1: divide<1>(buffer, count, products, rowStride); break;
-    case 2: divide<2>(buffer, count, products, rowStride); break;
-    case 3: divide<3>(buffer, count, products, rowStride); break;
-    case 4: divide<4>(buffer, count, products, rowStride); break;
-    case 5: divide<5>(buffer, count, products, rowStride); break;
-    default: divide<0>(buffer, count, products, rowStride); break;
+    case 1: divide<1>(buffer, count, rows, rowStride); break;
+    case 2: divide<2>(buffer, count, rows, rowStride); break;
+    case 3: divide<3>(buffer, count, rows, rowStride); break;
+    case 4: divide<4>(buffer, count, rows, rowStride); break;
+    case 5: divide<5>(buffer, count, rows, rowStride); break;
+    default: divide<0>(buffer, count, rows, rowStride); break;
     }
     std::memcpy(ecc, buffer + count, std::size_t(symbolCount));
 }

@@ -31,10 +31,15 @@ void rs_encode_words(int len, const unsigned int* data, unsigned int* res);
 // Releases the tables and the generator.
 void rs_free_tables();
 
-// A Reed-Solomon code over GF(2^8) built once and kept: its generator
-// multiplied by every symbol value, so that encoding a block is a long
-// division done a row of bytes at a time. Safe to use from several threads.
+// A Reed-Solomon code over GF(2^8) built once and kept. Its first block is
+// divided with the field's log tables; from the second on, with the
+// generator multiplied by every symbol value (built then, once), so that
+// encoding a block is a long division done a row of bytes at a time: a
+// process that makes one symbol does not pay for the table. Safe to use
+// from several threads.
+#include <atomic>
 #include <cstdint>
+#include <mutex>
 
 class ReedSolomonCode
 {
@@ -59,10 +64,17 @@ public:
 
 private:
     ReedSolomonCode() = default;
+    void divideByLogs(std::uint8_t* buffer, int count) const;
+    void buildProducts() const;
 
     int symbolCount = 0;
-    int rowStride = 0;                       // symbolCount rounded up to whole 16-byte chunks
-    const std::uint8_t* products = nullptr;  // 256 rows: value times the generator, highest coefficient first
+    int rowStride = 0;                   // symbolCount rounded up to whole 16-byte chunks
+    int power[510] = {};                 // alpha^i, doubled so sums of two logs need no modulo
+    int logOf[256] = {};
+    int generatorLog[MaxDegree] = {};    // log of each coefficient, highest first (-1: zero)
+    mutable std::atomic<bool> used{false};
+    mutable std::once_flag productsBuilt;
+    mutable std::atomic<const std::uint8_t*> products{nullptr}; // 256 rows: value times the generator
     friend struct ReedSolomonCache;
 };
 

@@ -2,7 +2,8 @@
 // of the window under test is the end of the start. On it the program
 // writes "painted" on its standard output and leaves its event loop
 // without closing the window (closing it could ask a question, and
-// closing is not part of starting).
+// closing is not part of starting). Run under callgrind, it stops counting
+// there, so the instructions counted are those of the start.
 #ifndef BENCH_FIRSTPAINT_H
 #define BENCH_FIRSTPAINT_H
 
@@ -14,6 +15,13 @@
 
 #include <cstdio>
 #include <functional>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define BRIVOLTE_STOP_COUNTING() CALLGRIND_TOGGLE_COLLECT
+#else
+#define BRIVOLTE_STOP_COUNTING()
+#endif
 
 class FirstPaint : public QObject
 {
@@ -33,6 +41,7 @@ protected:
                 m_seen = true;
                 // After the paint in progress has reached the screen.
                 QTimer::singleShot(0, [] {
+                    BRIVOLTE_STOP_COUNTING();
                     std::fputs("painted\n", stdout);
                     std::fflush(stdout);
                     QCoreApplication::exit(0);

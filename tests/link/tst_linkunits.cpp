@@ -19,6 +19,7 @@
 #include "markingwatch.h"
 #include "replyparser.h"
 #include "retryloop.h"
+#include "linepacing.h"
 #include "serialpacer.h"
 #include "testsupport.h"
 
@@ -142,6 +143,8 @@ private slots:
     void writeFailureOfAPortClosedSince_data();
     void writeFailureOfAPortClosedSince();
     void senderTallyOfWaitingAndLateness();
+    void linePacingCountsFromTheLineBeingFree_data();
+    void linePacingCountsFromTheLineBeingFree();
 };
 
 void tst_linkunits::makePoint_data()
@@ -752,6 +755,7 @@ void tst_linkunits::senderTallyOfWaitingAndLateness()
     SerialPacer pacer;
     pacer.setPacing(0, 1000000);
     pacer.resetTally();
+    pacer.resetGaps();
     const qint64 firstQueued = SerialPacer::clockNs();
     pacer.enqueue(slave, QByteArray("\x81\x82", 2));
     pacer.finish();
@@ -771,6 +775,9 @@ void tst_linkunits::senderTallyOfWaitingAndLateness()
     QVERIFY(pacer.lateNs() >= 0);
     QVERIFY(pacer.lateNs() + pacer.waitingNs() <= secondDone - firstQueued);
     QVERIFY(pacer.lateBytes() <= 3);
+    // By the sender's own write times no byte followed the one before it
+    // sooner than the pause after that one could have left the line.
+    QVERIFY(pacer.shortestSilenceNs() >= 1000000);
 
     // The terminal hands written bytes to its other side a moment later.
     fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
@@ -785,6 +792,64 @@ void tst_linkunits::senderTallyOfWaitingAndLateness()
     QCOMPARE(seen, QByteArray("\x81\x82\x83", 3));
     ::close(master);
     ::close(slave);
+}
+
+void tst_linkunits::linePacingCountsFromTheLineBeingFree_data()
+{
+    // Each write by its start and how long the call took, in nanoseconds
+    // on a clock of the test's own; what the pacing allows after it and
+    // the line's silence before it at worst.
+    QTest::addColumn<QList<qint64>>("starts");
+    QTest::addColumn<QList<qint64>>("durations");
+    QTest::addColumn<QList<qint64>>("allowed");
+    QTest::addColumn<QList<qint64>>("silences");
+    // 115200 baud, 8N1: 86805 ns a byte, 800 us quiet after it. Normal:
+    // each write takes 4 us and the next starts when allowed.
+    QTest::newRow("normal")
+        << QList<qint64> { 1000000, 1890805, 2781610 } << QList<qint64> { 4000, 4000, 4000 }
+        << QList<qint64> { 1890805, 2781610, 3672415 } << QList<qint64> { -1, 800000, 800000 };
+    // The kernel holds the first write 500 us: the byte may only have
+    // entered the line then, and the pause is counted from its time there
+    // (counted from the write's start, the next byte would follow after
+    // 713 us of silence).
+    QTest::newRow("late write return")
+        << QList<qint64> { 1000000, 2386805 } << QList<qint64> { 500000, 4000 }
+        << QList<qint64> { 2386805, 3277610 } << QList<qint64> { -1, 800000 };
+    // The sender wakes 5 ms late for the second byte: the third waits its
+    // full pause after the second, the stall is not caught up.
+    QTest::newRow("stall")
+        << QList<qint64> { 1000000, 6000000, 6890805 } << QList<qint64> { 4000, 4000, 4000 }
+        << QList<qint64> { 1890805, 6890805, 7781610 } << QList<qint64> { -1, 4909195, 800000 };
+    // A write started too soon shows as a short silence.
+    QTest::newRow("too soon shows")
+        << QList<qint64> { 1000000, 1500000 } << QList<qint64> { 4000, 4000 }
+        << QList<qint64> { 1890805, 2390805 } << QList<qint64> { -1, 409195 };
+}
+
+// The sender's arithmetic on an injected clock: the next byte may follow
+// one byte time plus the quiet pause after the last write returned, never
+// counted from its start, and each allowance from its own byte.
+void tst_linkunits::linePacingCountsFromTheLineBeingFree()
+{
+    QFETCH(QList<qint64>, starts);
+    QFETCH(QList<qint64>, durations);
+    QFETCH(QList<qint64>, allowed);
+    QFETCH(QList<qint64>, silences);
+    LinePacing pacing(10LL * 1000000000LL / 115200, 800000);
+    for (int i = 0; i < starts.size(); ++i) {
+        const LinePacing::Written seen = pacing.written(starts.at(i), starts.at(i) + durations.at(i));
+        QCOMPARE(seen.nextAllowed, allowed.at(i));
+        QCOMPARE(pacing.nextAllowed(), allowed.at(i));
+        QCOMPARE(seen.afterByte, i > 0);
+        if (i == 0)
+            continue;
+        QCOMPARE(seen.silence, silences.at(i));
+        QCOMPARE(seen.gap, starts.at(i) - starts.at(i - 1) - durations.at(i - 1));
+        QCOMPARE(seen.spacing, starts.at(i) - starts.at(i - 1));
+        // A byte written when allowed follows at least the quiet pause.
+        if (starts.at(i) >= allowed.at(i - 1))
+            QVERIFY(seen.silence >= 800000);
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_linkunits)

@@ -251,6 +251,16 @@ void tst_symbols::reedSolomonVectors()
         QCOMPARE(int(res[nsym - 1 - i]), ecc[i]); // read backwards
         QCOMPARE(int(wordRes[nsym - 1 - i]), ecc[i]);
     }
+    // The kept code divides its first block by the field's logs and later
+    // ones by its table of products: every block comes out the same.
+    const ReedSolomonCode* code = ReedSolomonCode::get(poly, firstRoot, nsym);
+    QVERIFY(code);
+    for (int block = 0; block < 3; ++block) {
+        std::vector<std::uint8_t> kept(std::size_t(nsym), 0xAA);
+        code->encode(bytes.data(), int(bytes.size()), 1, kept.data());
+        for (int i = 0; i < nsym; ++i)
+            QCOMPARE(int(kept[std::size_t(i)]), ecc[i]);
+    }
 }
 
 void tst_symbols::reedSolomonEmptyData()
