@@ -5,7 +5,9 @@
 
 #include <QCloseEvent>
 
+#include "custombox.h"
 #include "designfilesession.h"
+#include "machinesession.h"
 #include "ui_ruvarurovurorurud.h"
 
 Dialog* RuvarUrovUrorurud::designManager() const { return files->designManager(); }
@@ -29,7 +31,7 @@ void RuvarUrovUrorurud::on_actionSave_Design_triggered()
 void RuvarUrovUrorurud::cleanchanged(bool clean)
 {
     ui->actionSave_Design->setEnabled(!clean);
-    ui->actionSync->setEnabled(!clean);
+    showSyncState();
 }
 
 // Quit asks once, in the close event.
@@ -37,6 +39,19 @@ void RuvarUrovUrorurud::on_actionQuit_triggered() { close(); }
 
 void RuvarUrovUrorurud::closeEvent(QCloseEvent* event)
 {
+    // The machine has been quiet past the short quiet time as it marks:
+    // the user may leave it, as the locked window offers.
+    if (session->isMarkingQuiet()) {
+        const int answer = custombox::showcustombox(
+            tr("The machine has sent no word for a while as it marks. Stop waiting, disconnect and close? The "
+               "counters of the design are read back from the machine before it is sent again."),
+            QString(), tr("Yes"), tr("No"), 1000, this);
+        if (answer != 2 || !session->isMarkingQuiet()) {
+            event->ignore();
+            return;
+        }
+        session->stopWaitingForMarking();
+    }
     if (files->confirmQuit())
         event->accept();
     else
