@@ -46,11 +46,13 @@ void RuvarUrovUrorurud::closeEvent(QCloseEvent* event)
             tr("The machine has sent no word for a while as it marks. Stop waiting, disconnect and close? The "
                "counters of the design are read back from the machine before it is sent again."),
             QString(), tr("Yes"), tr("No"), 1000, this);
-        if (answer != 2 || !session->isMarkingQuiet()) {
+        if (answer != 2) {
             event->ignore();
             return;
         }
-        session->stopWaitingForMarking();
+        // The run may have ended while the question was open.
+        if (session->isMarkingQuiet())
+            session->stopWaitingForMarking();
     }
     if (files->confirmQuit())
         event->accept();
