@@ -116,6 +116,9 @@ public:
     // True while the window waits on a run the machine has been quiet
     // about past the short quiet time.
     bool isMarkingQuiet() const { return markingquiet; }
+    // The window is about to close: during a quiet run the user is asked,
+    // and on "Yes" the session stops waiting. False: the window stays.
+    bool mayLeaveQuietMarking();
     void faultDetected(bool yAxis);
     void showMarkingInProgress();
     // Forgets a Mark or Simulate press that waits for the design to reach

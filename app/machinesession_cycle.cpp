@@ -339,6 +339,22 @@ void MachineSession::markingQuiet(int quietMs)
     box->show();
 }
 
+bool MachineSession::mayLeaveQuietMarking()
+{
+    if (!markingquiet)
+        return true;
+    const int answer = custombox::showcustombox(
+        tr("The machine has sent no word for a while as it marks. Stop waiting, disconnect and close? The counters "
+           "of the design are read back from the machine before it is sent again."),
+        QString(), tr("Yes"), tr("No"), 1000, window);
+    if (answer != 2)
+        return false;
+    // The run may have ended while the question was open.
+    if (markingquiet)
+        stopWaitingForMarking();
+    return true;
+}
+
 void MachineSession::closeQuietBox()
 {
     markingquiet = false;

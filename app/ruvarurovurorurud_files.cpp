@@ -5,7 +5,6 @@
 
 #include <QCloseEvent>
 
-#include "custombox.h"
 #include "designfilesession.h"
 #include "machinesession.h"
 #include "ui_ruvarurovurorurud.h"
@@ -41,18 +40,9 @@ void RuvarUrovUrorurud::closeEvent(QCloseEvent* event)
 {
     // The machine has been quiet past the short quiet time as it marks:
     // the user may leave it, as the locked window offers.
-    if (session->isMarkingQuiet()) {
-        const int answer = custombox::showcustombox(
-            tr("The machine has sent no word for a while as it marks. Stop waiting, disconnect and close? The "
-               "counters of the design are read back from the machine before it is sent again."),
-            QString(), tr("Yes"), tr("No"), 1000, this);
-        if (answer != 2) {
-            event->ignore();
-            return;
-        }
-        // The run may have ended while the question was open.
-        if (session->isMarkingQuiet())
-            session->stopWaitingForMarking();
+    if (!session->mayLeaveQuietMarking()) {
+        event->ignore();
+        return;
     }
     if (files->confirmQuit())
         event->accept();

@@ -122,6 +122,11 @@ void tst_machinecyclehurry::secondPressJoinsTheTransfer()
     QFETCH(QString, second);
     QFETCH(int, marks);
     QFETCH(int, simulations);
+    // The machine answers each piece late, on purpose: the wait for its
+    // answer stays well longer than that on a busy computer.
+    LinkTimings timings = gPort->timings();
+    timings.tcpReplyWaitMs = 15000;
+    gPort->setTimings(timings);
     const QString name = QStringLiteral("Hurried");
     QVERIFY(writeDesign(name, plainDesign));
     QVERIFY(showDesign(name));
@@ -140,7 +145,8 @@ void tst_machinecyclehurry::secondPressJoinsTheTransfer()
 
     QVERIFY(!emulator->take(QStringLiteral("DESIGN "), 15000).isEmpty());
     if (marks + simulations > 0) {
-        QVERIFY(!emulator->take(marks ? QStringLiteral("CMD 88") : QStringLiteral("CMD 89"), 10000).isEmpty());
+        QVERIFY2(!emulator->take(marks ? QStringLiteral("CMD 88") : QStringLiteral("CMD 89"), 10000).isEmpty(),
+                 qPrintable(boxes->seen.join(QLatin1Char('|'))));
         // The run's end, as the machine reported it.
         QTRY_VERIFY_WITH_TIMEOUT(gPort->markingcount > runsBefore, 15000);
         QTRY_VERIFY_WITH_TIMEOUT(!window->isLockedForMarking(), 10000);
