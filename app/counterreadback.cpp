@@ -81,6 +81,36 @@ void CounterReadBack::readAfterMarking(designobj* design)
     port->getcountervaluesfrommachine();
 }
 
+void CounterReadBack::markStepped(designobj* design)
+{
+    if (hasMachineCounters(design))
+        unknownFor = design->DesignName();
+}
+
+bool CounterReadBack::coversCounters(designobj* design, const QByteArray& counterBytes)
+{
+    int wanted = 0;
+    const QList<baseblockentity*> blocks = design ? design->blocks() : QList<baseblockentity*>();
+    for (baseblockentity* block : blocks) {
+        auto* text = qobject_cast<textpathitem*>(block);
+        if (text && text->isCounterPresent())
+            ++wanted;
+    }
+    return commonviewfunc::CounterValuesFor(design, counterBytes).size() == wanted;
+}
+
+void CounterReadBack::tellIncomplete(designobj* design, const QByteArray& counterBytes)
+{
+    if (design && hasMachineCounters(design))
+        unknownFor = design->DesignName();
+    tell(MachineSession::tr("The machine's counters arrived incomplete (%1 bytes): they were not taken. The design "
+                            "%2 keeps the counters it had, and they are read from the machine again before it is "
+                            "sent, so that no serial number is marked twice.")
+             .arg(counterBytes.size())
+             .arg(design ? design->DesignName() : QString()),
+         true);
+}
+
 void CounterReadBack::readBeforeSync()
 {
     if (!port)
@@ -128,7 +158,12 @@ void CounterReadBack::take(const QByteArray& counterBytes)
 
 void CounterReadBack::showDesignWith(const QByteArray& counterBytes)
 {
-    const bool answered = !counterBytes.isEmpty();
+    // A short or empty answer: nothing of it is taken, and the design's
+    // counters count as unknown.
+    const bool incomplete = gDesign && hasMachineCounters(gDesign) && !coversCounters(gDesign, counterBytes);
+    if (incomplete)
+        emit sendDropped();
+    const bool answered = !counterBytes.isEmpty() && !incomplete;
     // The machine's own values: whatever was not known is known now.
     if (answered && areUnknownFor(gDesign))
         unknownFor.clear();
@@ -151,6 +186,12 @@ void CounterReadBack::showDesignWith(const QByteArray& counterBytes)
         createmachinexml writer;
         writer.CreateSoftPrefXML(gSoftDefaults);
     }
+    if (incomplete) {
+        tellIncomplete(gDesign, counterBytes);
+        host->showSyncState();
+        return;
+    }
+    host->showSyncState();
     emit designShown();
 }
 
@@ -159,6 +200,11 @@ void CounterReadBack::takeBeforeSync(const QByteArray& counterBytes)
     designobj* design = host->designOnShow();
     if (!design || !areUnknownFor(design)) {
         emit sendDropped();
+        return;
+    }
+    if (!coversCounters(design, counterBytes)) {
+        emit sendDropped();
+        tellIncomplete(design, counterBytes);
         return;
     }
     // The machine's values where they are ahead; a value that would step

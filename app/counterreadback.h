@@ -42,6 +42,9 @@ public:
     // A run of design ended: the machine stepped its counters, which stay
     // unknown until they are read back.
     void readAfterMarking(designobj* design);
+    // The machine reported a run of design complete: it stepped its
+    // counters, which count as unknown from now until they are read back.
+    void markStepped(designobj* design);
     // The design on show, whose counters are unknown, is about to go to
     // the machine: its counters are read first. A busy machine is told and
     // nothing waits.
@@ -55,6 +58,11 @@ public:
     // True while design has counters the machine stepped but that were not
     // read back: its next transfer waits for the machine's counters.
     bool areUnknownFor(designobj* design) const;
+    // True while the counters asked for before a send are awaited.
+    bool isReadingBeforeSync() const { return asked == Question::BeforeSync; }
+    // True when the machine's answer carries a value for every counter of
+    // design (4 bytes each, in list order).
+    static bool coversCounters(designobj* design, const QByteArray& counterBytes);
 
 signals:
     // The text blocks are laid out again with the values taken (the file
@@ -71,6 +79,9 @@ private:
     void takeBeforeSync(const QByteArray& counterBytes);
     void showDesignWith(const QByteArray& counterBytes);
     void tell(const QString& text, bool critical);
+    // The answer did not carry every counter: said, and the counters of
+    // design stay unknown.
+    void tellIncomplete(designobj* design, const QByteArray& counterBytes);
 
     enum class Question { None, AfterMarking, BeforeSync };
 

@@ -101,6 +101,7 @@ void DesignReadBack::designBytesReceived(const QByteArray& recdbytes)
         // The design on show is the machine's own, as it holds it.
         if (port)
             port->machineDesign().confirmDesign(gDesign);
+        host->showSyncState();
         if (QFileInfo::exists(designFilePath(name))) {
             // The local file may hold more than the stream carries: it stays,
             // and the machine's copy is on show as unsaved changes.

@@ -65,6 +65,7 @@ void MachineSession::connectPort()
     if (!port)
         return;
     connect(port, &PortMasterAllPorts::MachineStatusChanged, this, &MachineSession::linkStateChanged);
+    connect(port, &PortMasterAllPorts::MachineDesignConfirmed, this, [this] { host->showSyncState(); });
     connect(port, &PortMasterAllPorts::DesignSentSuccessful, this, &MachineSession::designSent);
     connect(port, &PortMasterAllPorts::DesignBytesRecieved, this, &MachineSession::designBytesReceived);
     connect(port, &PortMasterAllPorts::MachineSettingsRead, this, &MachineSession::settingsRead);
@@ -77,7 +78,9 @@ void MachineSession::connectPort()
     connect(port, &PortMasterAllPorts::ConnectionAttemptFail, this, &MachineSession::connectionAttemptFailed);
     connect(port, &PortMasterAllPorts::DesignNameReceived, this, &MachineSession::designNameReceived);
     connect(port, &PortMasterAllPorts::CounterBytesReceived, this, &MachineSession::counterBytesReceived);
+    connect(port, &PortMasterAllPorts::MarkingCompleted, this, &MachineSession::markingCompleted);
     connect(port, &PortMasterAllPorts::MarkingStatus, this, &MachineSession::markingStatus);
+    connect(port, &PortMasterAllPorts::MarkingQuiet, this, &MachineSession::markingQuiet);
     connect(port, &PortMasterAllPorts::LinkFailure, this, &MachineSession::linkFailed);
 
     connect(port, &PortMasterAllPorts::EmergencyStopped, this, &MachineSession::markingEmergencyStopped);
@@ -195,6 +198,7 @@ void MachineSession::linkStateChanged()
     }
     host->repaintDesign();
     host->showDisplayMode();
+    host->showSyncState();
 }
 
 void MachineSession::sendmachinesetup()
@@ -249,6 +253,9 @@ void MachineSession::startdesignresend(const QByteArray& bytes)
 
 void MachineSession::sendOpenedDesign(const QByteArray& bytes)
 {
+    // A Sync, Mark or Simulate pressed while it travels joins its transfer.
+    designbeingsent = host->designOnShow();
+    sentbysync = false;
     QPointer<PortMasterAllPorts> link = port;
     designResender()->start([link, bytes] { return link && link->senddesigntomachine(bytes); });
 }

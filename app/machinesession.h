@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QWidget>
 
 class CounterReadBack;
 class DesignReadBack;
@@ -46,6 +47,8 @@ public:
     // The link's state on the tool bars and the canvas.
     virtual void showLinkState(bool up, int linkType) = 0;
     virtual void showSyncAction(bool shown) = 0;
+    // Sync is offered again as the machine's copy or the history now say.
+    virtual void showSyncState() = 0;
     virtual void showMachineClock(const QString& battery, const QString& machineTime, bool connected) = 0;
     virtual void showDisplayMode() = 0;
     // Tool bars, menu bar, side area and canvas take no input while locked.
@@ -101,6 +104,21 @@ public:
     void simulate();
     void designSent();
     void markingStatus(bool marking);
+    // The machine reported its run complete: it stepped its counters.
+    void markingCompleted();
+    // The machine has said nothing for a while as it marks: the user is
+    // offered to stop waiting.
+    void markingQuiet(int quietMs);
+    // The user stops waiting for a run the machine does not report: the
+    // window is unlocked, the counters count as stepped and unknown, and
+    // the link is closed.
+    void stopWaitingForMarking();
+    // True while the window waits on a run the machine has been quiet
+    // about past the short quiet time.
+    bool isMarkingQuiet() const { return markingquiet; }
+    // The window is about to close: during a quiet run the user is asked,
+    // and on "Yes" the session stops waiting. False: the window stays.
+    bool mayLeaveQuietMarking();
     void faultDetected(bool yAxis);
     void showMarkingInProgress();
     // Forgets a Mark or Simulate press that waits for the design to reach
@@ -164,6 +182,7 @@ private:
     void linkFailedForCycle();
     void linkStateForCycle();
     void PrintBarcode();
+    void closeQuietBox();
     // An OK box over the window; critical or information.
     void tell(const QString& text, bool critical = false, bool okIsDefault = true);
 
@@ -190,6 +209,16 @@ private:
     bool simulateaftersync = false;
     bool syncowed = false;
     bool markinglocked = false;
+    // A Sync press joined the transfer of this design under way: the
+    // design goes again when it changed meanwhile.
+    bool syncjoined = false;
+    // The design being sent went by Sync (not as a design opened).
+    bool sentbysync = false;
+    // The machine reported the run on show complete and the window has
+    // not yet seen it end (the pause after it, or the link lost in it).
+    bool runcompleted = false;
+    bool markingquiet = false;
+    QPointer<QWidget> quietbox;
     // The design whose Sync runs.
     QPointer<QObject> designbeingsent;
     QPointer<showmachprop> propertiesdialog;

@@ -3,8 +3,11 @@
 // through CounterReadBack), and axis faults.
 #include "machinesession.h"
 
+#include <QCoreApplication>
 #include <QDebug>
+#include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QWidget>
 
 #include "barcodejob.h"
@@ -51,6 +54,7 @@ void MachineSession::clearPendingMachineActions()
     markaftersync = false;
     simulateaftersync = false;
     syncowed = false;
+    syncjoined = false;
 }
 
 bool MachineSession::saveBeforeSync()
@@ -77,6 +81,16 @@ void MachineSession::sync()
     if (!port->initialised) {
         clearPendingMachineActions();
         tell(tr("The design was not sent: the machine is not connected."));
+        return;
+    }
+    // This design is on its way already (or its counters are being read
+    // before it goes): the press joins that transfer. What waits on it is
+    // kept, nothing is saved or sent again, and there is nothing to say.
+    if ((designbeingsent.data() == static_cast<QObject*>(design) && port->isSendingDesign())
+        || counters->isReadingBeforeSync()) {
+        if (!markaftersync && !simulateaftersync)
+            syncjoined = true;
+        qInfo() << "A press joined the transfer of" << design->DesignName() << "under way";
         return;
     }
     if (counters->areUnknownFor(design) && !port->lockedtoother) {
@@ -129,6 +143,7 @@ void MachineSession::sync()
     const bool barcodeCounter = gSoftDefaults && gSoftDefaults->barcodecounter;
 
     designbeingsent = design;
+    sentbysync = true;
     if (!port->senddesigntomachine(bytes)) {
         designbeingsent = nullptr;
         clearPendingMachineActions();
@@ -171,8 +186,15 @@ void MachineSession::startRun(bool simulation)
 void MachineSession::designSent()
 {
     designobj* design = host->designOnShow();
-    const bool syncedHere = design && designbeingsent.data() == static_cast<QObject*>(design);
+    // This design's own transfer, started by Sync (or by Mark or Simulate)
+    // or joined by one of them; else a design opened and sent.
+    const bool ownTransfer = design && designbeingsent.data() == static_cast<QObject*>(design);
+    const bool joined = syncjoined;
+    const bool syncedHere = ownTransfer && (sentbysync || joined || markaftersync || simulateaftersync);
     designbeingsent = nullptr;
+    sentbysync = false;
+    syncjoined = false;
+    host->showSyncState();
     if (!design || !port) {
         clearPendingMachineActions();
         return;
@@ -183,7 +205,7 @@ void MachineSession::designSent()
     const bool onShowHeld = port->machineDesign().holds(design);
     design->SetLoadedDesign(onShowHeld);
     if (!onShowHeld) {
-        if (syncedHere && (markaftersync || simulateaftersync)) {
+        if (syncedHere && (markaftersync || simulateaftersync || joined)) {
             // The machine holds an older version: it gets the one on show
             // before it starts.
             sync();
@@ -196,6 +218,7 @@ void MachineSession::designSent()
         // What the machine holds is what the file now says.
         if (host->savecurrentdesign())
             host->clearDesignHistory();
+        host->showSyncState();
     } else {
         // A design opened and sent: when its file holds it unchanged, the
         // file learns that the machine holds it too.
@@ -244,26 +267,121 @@ void MachineSession::markingStatus(bool value)
         return;
     }
 
-    // Only a run seen to start steps counters: one already ended by the
-    // emergency stop or a lost link has stepped nothing on the machine.
-    const bool runEnded = markinglocked;
+    // Only a run the machine reported complete stepped counters (they were
+    // stepped when it said so): one ended by the emergency stop or a lost
+    // link has stepped nothing on the machine.
+    const bool completed = runcompleted;
+    runcompleted = false;
     setMarkingLock(false);
+    closeQuietBox();
     if (!port)
         return;
     port->commandpending = false;
-    if (port->simulation || !runEnded)
+    if (port->simulation || !completed)
         return;
 
     designobj* design = host->designOnShow();
     if (!design)
         return;
-    // A symbol's counter is stepped here and the design sent again; the
-    // machine's own counters are read back first.
-    syncowed = CounterReadBack::stepSymbolCounters(design);
+    // The machine's own counters are read back first; a symbol's counter,
+    // stepped here, goes with the design sent again.
     if (CounterReadBack::hasMachineCounters(design))
         counters->readAfterMarking(design);
     else if (syncowed)
         sync();
+}
+
+void MachineSession::markingCompleted()
+{
+    if (!port || port->simulation)
+        return;
+    runcompleted = true;
+    designobj* design = host->designOnShow();
+    if (!design)
+        return;
+    // From this moment the machine's counters are ahead of the design's,
+    // whatever happens to the link: they are read back before the design
+    // goes again.
+    counters->markStepped(design);
+    // A symbol's counter is stepped here, and its file learns it at once.
+    syncowed = CounterReadBack::stepSymbolCounters(design);
+    if (syncowed && design->DesignName() != QLatin1String(UntitledName))
+        host->savecurrentdesign();
+}
+
+void MachineSession::markingQuiet(int quietMs)
+{
+    if (!markinglocked || quietbox)
+        return;
+    markingquiet = true;
+    auto* box = new QMessageBox(QMessageBox::Warning, QCoreApplication::applicationName(),
+                                tr("The machine has sent no word for %1 seconds while marking. It may have stopped. "
+                                   "You can wait on, or stop waiting and disconnect: the counters of this design "
+                                   "are then read back from the machine before it is sent again.")
+                                    .arg(qRound(quietMs / 1000.0)),
+                                QMessageBox::NoButton, window);
+    box->setObjectName(QStringLiteral("markingquietbox"));
+    connect(box, &QDialog::finished, box, &QObject::deleteLater);
+    QPushButton* wait = box->addButton(tr("Wait"), QMessageBox::RejectRole);
+    QPushButton* stop = box->addButton(tr("Stop waiting and disconnect"), QMessageBox::AcceptRole);
+    box->setDefaultButton(wait);
+    box->setEscapeButton(wait);
+    connect(box, &QMessageBox::buttonClicked, this, [this, stop](QAbstractButton* button) {
+        if (button == stop)
+            stopWaitingForMarking();
+        else if (port && markinglocked)
+            port->keepWaitingForMarking();
+    });
+    quietbox = box;
+    // The box asks nothing of the run: it stands beside the locked window
+    // until answered, or until the run ends on its own.
+    box->setWindowModality(Qt::NonModal);
+    box->show();
+}
+
+bool MachineSession::mayLeaveQuietMarking()
+{
+    if (!markingquiet)
+        return true;
+    const int answer = custombox::showcustombox(
+        tr("The machine has sent no word for a while as it marks. Stop waiting, disconnect and close? The counters "
+           "of the design are read back from the machine before it is sent again."),
+        QString(), tr("Yes"), tr("No"), 1000, window);
+    if (answer != 2)
+        return false;
+    // The run may have ended while the question was open.
+    if (markingquiet)
+        stopWaitingForMarking();
+    return true;
+}
+
+void MachineSession::closeQuietBox()
+{
+    markingquiet = false;
+    if (quietbox)
+        quietbox->close();
+}
+
+void MachineSession::stopWaitingForMarking()
+{
+    if (!markinglocked)
+        return;
+    designobj* design = host->designOnShow();
+    // The machine may be marking still, or have stepped its counters
+    // already: they count as unknown until read back.
+    if (design && !(port && port->simulation))
+        counters->markStepped(design);
+    clearPendingMachineActions();
+    runcompleted = false;
+    setMarkingLock(false);
+    closeQuietBox();
+    designbeingsent = nullptr;
+    if (port)
+        port->stopWaitingForMarking();
+    tell(tr("You stopped waiting for the machine, and it was disconnected. Check the machine before marking again. "
+            "The counters of %1 are read back from the machine before the design is sent again, so that no serial "
+            "number is marked twice.")
+             .arg(design ? design->DesignName() : QString()));
 }
 
 bool MachineSession::areCountersUnknown() const { return counters->areUnknownFor(host->designOnShow()); }
@@ -280,6 +398,8 @@ void MachineSession::countersShown()
 void MachineSession::markingStopped(const QString& why)
 {
     clearPendingMachineActions();
+    runcompleted = false;
+    closeQuietBox();
     if (!markinglocked)
         return;
     setMarkingLock(false);
@@ -297,6 +417,7 @@ void MachineSession::linkFailedForCycle()
     // waited on the design is forgotten.
     clearPendingMachineActions();
     designbeingsent = nullptr;
+    host->showSyncState();
 }
 
 void MachineSession::linkStateForCycle()
@@ -304,6 +425,16 @@ void MachineSession::linkStateForCycle()
     if (!port || port->initialised)
         return;
     designbeingsent = nullptr;
+    if (runcompleted) {
+        // The machine said the run was complete before the link went: it
+        // stepped its counters, which are read before the next send.
+        designobj* design = host->designOnShow();
+        markingStopped(tr("The marking run completed, but the link to the machine was lost before its counters were "
+                          "read back. The counters of %1 are read back from the machine before the design is sent "
+                          "again, so that no serial number is marked twice.")
+                           .arg(design ? design->DesignName() : QString()));
+        return;
+    }
     markingStopped(tr("Marking stopped: the link to the machine was lost. No counter was stepped."));
 }
 

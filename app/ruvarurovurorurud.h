@@ -209,6 +209,7 @@ private:
     void repaintDesign() override;
     void showLinkState(bool up, int linkType) override;
     void showSyncAction(bool shown) override;
+    void showSyncState() override;
     void showMachineClock(const QString& battery, const QString& machineTime, bool connected) override;
     void showDisplayMode() override;
     void lockForMarking(bool locked) override;

@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 
 #include "designfilesession.h"
+#include "machinesession.h"
 #include "ui_ruvarurovurorurud.h"
 
 Dialog* RuvarUrovUrorurud::designManager() const { return files->designManager(); }
@@ -29,7 +30,7 @@ void RuvarUrovUrorurud::on_actionSave_Design_triggered()
 void RuvarUrovUrorurud::cleanchanged(bool clean)
 {
     ui->actionSave_Design->setEnabled(!clean);
-    ui->actionSync->setEnabled(!clean);
+    showSyncState();
 }
 
 // Quit asks once, in the close event.
@@ -37,6 +38,12 @@ void RuvarUrovUrorurud::on_actionQuit_triggered() { close(); }
 
 void RuvarUrovUrorurud::closeEvent(QCloseEvent* event)
 {
+    // The machine has been quiet past the short quiet time as it marks:
+    // the user may leave it, as the locked window offers.
+    if (!session->mayLeaveQuietMarking()) {
+        event->ignore();
+        return;
+    }
     if (files->confirmQuit())
         event->accept();
     else

@@ -105,6 +105,18 @@ void RuvarUrovUrorurud::showLinkState(bool up, int linkType)
 
 void RuvarUrovUrorurud::showSyncAction(bool shown) { ui->actionSync->setVisible(shown); }
 
+// Sync is offered while the design on show has changes, or the machine does
+// not hold it as it is now (opened offline, or its transfer broke off).
+void RuvarUrovUrorurud::showSyncState()
+{
+    if (!session) {
+        ui->actionSync->setEnabled(!undogroup->isClean());
+        return;
+    }
+    designobj* design = designOnShow();
+    ui->actionSync->setEnabled(!undogroup->isClean() || (design && !session->machineHolds(design)));
+}
+
 void RuvarUrovUrorurud::showMachineClock(const QString& battery, const QString& machineTime, bool connected)
 {
     view->mainscene->batteryreading = battery;

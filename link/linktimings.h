@@ -25,6 +25,10 @@ struct LinkTimings
     // taken as ended: the machine stopped, or the progress report was a
     // stray one.
     int markingSilenceMs = 120000;
+    // A marking run with no word from the machine for this long: the user
+    // is offered to stop waiting (the run may still be going on), well
+    // before the bound above ends the wait by itself.
+    int markingQuietMs = 8000;
     // How often the machine may answer a design request with "REPEATDESIGN"
     // before the download is given up.
     int maxDesignRepeats = 3;

@@ -15,10 +15,20 @@ qint64 steadyMilliseconds()
 MarkingWatch::MarkingWatch(QObject* parent)
     : QObject(parent)
     , timer(new QTimer(this))
+    , quietTimer(new QTimer(this))
     , clock(steadyMilliseconds)
 {
     timer->setSingleShot(true);
-    connect(timer, &QTimer::timeout, this, [this] { emit silent(bound()); });
+    connect(timer, &QTimer::timeout, this, [this] {
+        quietTimer->stop();
+        emit silent(bound());
+    });
+    quietTimer->setSingleShot(true);
+    connect(quietTimer, &QTimer::timeout, this, [this] {
+        // Told once a while: the bound may be far off yet.
+        if (timer->isActive())
+            emit quiet(linkTimings.markingQuietMs);
+    });
 }
 
 void MarkingWatch::setClock(std::function<qint64()> milliseconds)
@@ -36,6 +46,8 @@ void MarkingWatch::progressReported(bool firstOfRun)
     if (firstOfRun)
         runStartMs = clock();
     timer->start(bound());
+    if (linkTimings.markingQuietMs < bound())
+        quietTimer->start(linkTimings.markingQuietMs);
 }
 
 void MarkingWatch::runCompleted()
@@ -43,15 +55,24 @@ void MarkingWatch::runCompleted()
     if (timer->isActive() && runStartMs >= 0)
         longestRunMs = qMax(longestRunMs, clock() - runStartMs);
     timer->stop();
+    quietTimer->stop();
+}
+
+void MarkingWatch::keepWaiting()
+{
+    if (timer->isActive() && linkTimings.markingQuietMs < timer->remainingTime())
+        quietTimer->start(linkTimings.markingQuietMs);
 }
 
 void MarkingWatch::stop()
 {
     timer->stop();
+    quietTimer->stop();
 }
 
 void MarkingWatch::forget()
 {
     timer->stop();
+    quietTimer->stop();
     longestRunMs = 0;
 }

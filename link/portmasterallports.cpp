@@ -45,6 +45,10 @@ PortMasterAllPorts::PortMasterAllPorts(machinetype* currentMachine, QObject* par
     commandwatchdog = new QTimer(this);
     markingwatch = new MarkingWatch(this);
     connect(markingwatch, &MarkingWatch::silent, this, &PortMasterAllPorts::markingwatchtimeout);
+    connect(markingwatch, &MarkingWatch::quiet, this, [this](int quietMs) {
+        if (markinginprogress && initialised)
+            emit MarkingQuiet(quietMs);
+    });
     // Each of these durations is part of the exchange with the machine: a
     // coarse timer could fire up to 5 % early.
     for (QTimer* timer : {initchecktimer, commandtimer, commandwatchdog}) {
@@ -301,6 +305,21 @@ void PortMasterAllPorts::markingwatchtimeout(int bound)
     emit MarkingUnanswered(bound);
     if (initialised && link->isUp())
         batterytimer->start(linkTimings.batteryMs);
+}
+
+void PortMasterAllPorts::keepWaitingForMarking()
+{
+    if (markinginprogress)
+        markingwatch->keepWaiting();
+}
+
+void PortMasterAllPorts::stopWaitingForMarking()
+{
+    qWarning().noquote() << "The user stopped waiting for a quiet marking run; the link is closed";
+    markingwatch->stop();
+    markinginprogress = false;
+    commandpending = false;
+    DisconnectPort();
 }
 
 void PortMasterAllPorts::commandwatchdogtimeout()

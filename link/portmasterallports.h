@@ -86,6 +86,9 @@ signals:
     void DesignBytesRecieved(QByteArray recdbytes);
     void DesignNameReceived(QByteArray recdbytes);
     void DesignSentSuccessful();
+    // The machine confirmed a design sent (the first-use design too): what
+    // it holds is known again. Comes before DesignSentSuccessful().
+    void MachineDesignConfirmed();
     void MachineSettingsRead();
     void SendBatreading(QString readis, QString macti);
     void LogBytesRecieved(QByteArray recdbytes);
@@ -106,6 +109,13 @@ signals:
     // marking flag is cleared and the status poll resumes. The argument is
     // the bound in milliseconds.
     void MarkingUnanswered(int silenceMs);
+    // A marking run got no word from the machine for the short quiet time
+    // (the argument, in milliseconds): the user may stop waiting for it.
+    void MarkingQuiet(int quietMs);
+    // The machine reported its run complete ("MARKINGCOMPLETE"): it has
+    // stepped its counters. Told at once; MarkingStatus(false) follows
+    // after the pause the machine needs, while the link lasts.
+    void MarkingCompleted();
     // The last command got no reply before the command watchdog gave it up.
     void CommandUnanswered();
 
@@ -136,6 +146,11 @@ public slots:
     void gethebatteryreading();
     void getdesignnamefrommachine();
     void getcountervaluesfrommachine();
+    // The user waits on for a quiet marking run, or stops waiting: the run
+    // counts as ended without a word on how, and the link is closed (the
+    // machine, maybe still marking, is met afresh at the next connection).
+    void keepWaitingForMarking();
+    void stopWaitingForMarking();
 
 private slots:
     void cmdtimeout();

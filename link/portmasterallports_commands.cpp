@@ -284,6 +284,7 @@ void PortMasterAllPorts::handle(const ReplyParser::Event& event)
     case Kind::DesignReceivedComplete:
         commandpending = false;
         if (transfer->confirm()) {
+            emit MachineDesignConfirmed();
             if (!firstuse)
                 emit DesignSentSuccessful();
             firstuse = false;
@@ -293,6 +294,9 @@ void PortMasterAllPorts::handle(const ReplyParser::Event& event)
         markingwatch->runCompleted();
         markingcount = event.number;
         markinginprogress = false;
+        // The machine has stepped its counters now, whatever becomes of
+        // the link in the pause below.
+        emit MarkingCompleted();
         // The machine takes no command for a moment after a run; the run
         // counts as ended for the window once that moment is over.
         pauseLink(linkTimings.markingCompletePauseMs, [this] {

@@ -63,10 +63,14 @@ void tst_machinecyclebreaks::brokenCycles()
     emulator->forget();
 
     if (knob == QLatin1String("busy")) {
-        // A sync pressed a moment earlier still holds the link.
-        QVERIFY(emulator->control(QStringLiteral("delay 1000")));
-        QVERIFY(clickTool(window.get(), ui()->actionSync));
-        QVERIFY(gPort->isSendingDesign());
+        // The pause the machine needs after a run holds the writer. (A
+        // press during this design's own transfer joins it instead: see
+        // tst_machinecyclehurry.)
+        LinkTimings timings = gPort->timings();
+        timings.markingCompletePauseMs = 3000;
+        gPort->setTimings(timings);
+        QVERIFY(emulator->control(QStringLiteral("push complete")));
+        QTRY_VERIFY_WITH_TIMEOUT(gPort->isPaused(), 5000);
     } else {
         QVERIFY(emulator->control(knob));
     }

@@ -4,6 +4,8 @@
 // sender's failures.
 #include <QtTest>
 
+#include <QSignalSpy>
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -133,6 +135,7 @@ private slots:
 
     void markingSilenceBound_data();
     void markingSilenceBound();
+    void markingQuietBeforeTheBound();
 
     void retryLoopRuns_data();
     void retryLoopRuns();
@@ -560,6 +563,33 @@ void tst_linkunits::addressesFromEnvironment()
 // longest run the machine reported complete on this link, at most a day.
 // Each step is "run N" (a run of N ms that completes), "stopped N" (a run
 // of N ms ended by an emergency stop) or "new link".
+// The short quiet time is told before the silence bound, again after the
+// user waits on, and not at all when it is no shorter than the bound.
+void tst_linkunits::markingQuietBeforeTheBound()
+{
+    MarkingWatch watch;
+    QSignalSpy quiet(&watch, &MarkingWatch::quiet);
+    QSignalSpy silent(&watch, &MarkingWatch::silent);
+    LinkTimings timings;
+    timings.markingQuietMs = 50;
+    timings.markingSilenceMs = 600000;
+    watch.setTimings(timings);
+    watch.progressReported(true);
+    QTRY_COMPARE(quiet.size(), 1);
+    QCOMPARE(quiet.at(0).at(0).toInt(), 50);
+    watch.keepWaiting();
+    QTRY_COMPARE(quiet.size(), 2);
+    QVERIFY(silent.isEmpty());
+    watch.runCompleted();
+
+    timings.markingQuietMs = 600000;
+    timings.markingSilenceMs = 50;
+    watch.setTimings(timings);
+    watch.progressReported(true);
+    QTRY_COMPARE(silent.size(), 1);
+    QCOMPARE(quiet.size(), 2);
+}
+
 void tst_linkunits::markingSilenceBound_data()
 {
     QTest::addColumn<QStringList>("steps");

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 
 #include "designcheck.h"
@@ -50,6 +51,15 @@ EmulatedMachine::EmulatedMachine(QObject* parent)
         if (!simulating)
             renderMarking();
         reply(frame("MARKINGCOMPLETE", ":" + QByteArray::number(markingCount) + ":"));
+        if (dieAfterCompleteMs >= 0) {
+            // The machine dies right after its run, as a power cut takes it:
+            // its memory was kept, nothing more is said.
+            QTimer::singleShot(dieAfterCompleteMs, [] {
+                print(QStringLiteral("DYING"));
+                std::_Exit(0);
+            });
+            dieAfterCompleteMs = -1;
+        }
     });
     emptyDesignTimer.setSingleShot(true);
     emptyDesignTimer.setInterval(50);
@@ -215,7 +225,8 @@ void EmulatedMachine::answer(unsigned char code)
         reply(frame("DESIGNNAME", nameField()));
         break;
     case 0x90:
-        reply(frame("COUNTER", counters));
+        reply(frame("COUNTER", shortCounterReply >= 0 ? counters.left(shortCounterReply) : counters));
+        shortCounterReply = -1;
         break;
     default:
         print(QStringLiteral("IGNORED ") + QString::fromLatin1(hex(QByteArray(1, char(code)))));
@@ -541,6 +552,10 @@ QString EmulatedMachine::control(const QString& line)
         downloadFramesSent = 0;
     } else if (name == QLatin1String("counters"))
         counters = QByteArray::fromHex(argument.toLatin1());
+    else if (name == QLatin1String("shortcounter"))
+        shortCounterReply = qMax(0, number);
+    else if (name == QLatin1String("dieaftercomplete"))
+        dieAfterCompleteMs = qMax(0, number);
     else if (name == QLatin1String("idle")) {
         // The machine gives up what it was half way through receiving (a
         // design whose transfer broke off) and waits for a command.

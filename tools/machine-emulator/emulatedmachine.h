@@ -127,6 +127,8 @@ private:
     QList<int> muted;  // command codes the machine leaves unanswered
     QHash<int, int> lateBy;  // command code: milliseconds its replies come late
     QByteArray counters = QByteArray::fromHex("0100000002000000");
+    int shortCounterReply = -1;  // the next counter reply cut to this many bytes
+    int dieAfterCompleteMs = -1;  // the process ends this long after its next MARKINGCOMPLETE
     QString renderFile;
     bool simulating = false;
 };

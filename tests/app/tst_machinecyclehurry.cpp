@@ -1,0 +1,335 @@
+// The machine cycle under hurried hands and a dying machine, from the real
+// window against the machine emulator: presses that come while the design
+// is on its way, Sync for a design the machine does not hold, a machine lost
+// right after it completed a run, a counter answer cut short, and a machine
+// that stops answering while it marks.
+#include <QtTest>
+
+#include <QPushButton>
+
+#include "machinecyclefixture.h"
+
+using namespace machinecycle;
+
+namespace {
+
+void serialDesign(designobj& d)
+{
+    addText(d, 1, QStringLiteral(":STANDARD.mod"), QStringLiteral("SN@C@"), QPointF(50, 300), 5);
+}
+
+void plainDesign(designobj& d)
+{
+    addText(d, 6, QStringLiteral(":English Sans.shm"), QStringLiteral("ABCDEFGHIJ"), QPointF(50, 150), 6);
+    addText(d, 6, QStringLiteral(":English Sans.shm"), QStringLiteral("KLMNOPQRST"), QPointF(50, 300), 6);
+}
+
+// The counter value the design the machine holds carries (-1: none).
+int heldCounter(const QByteArray& stream)
+{
+    designobj held;
+    held.SetDesignDefaults();
+    if (commonviewfunc().MaketheDesignfromBytes(&held, stream))
+        return -1;
+    auto* text = qobject_cast<textpathitem*>(held.blocks().value(0));
+    const int value = text ? text->CurrentValue() : -1;
+    qDeleteAll(held.blocks());
+    return value;
+}
+
+// The counter value the design file of that name keeps.
+int storedCounter(const QString& name)
+{
+    designobj stored;
+    stored.SetDesignDefaults();
+    readallxml reader;
+    if (!reader.readdesignxml(gDesignsFolder + name + QStringLiteral(".sim"), &stored, nullptr, true))
+        return -1;
+    auto* text = qobject_cast<textpathitem*>(stored.blocks().value(0));
+    const int value = text ? text->CurrentValue() : -1;
+    qDeleteAll(stored.blocks());
+    return value;
+}
+
+QMessageBox* quietBox()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QLatin1String("markingquietbox") && widget->isVisible())
+            return qobject_cast<QMessageBox*>(widget);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class tst_machinecyclehurry : public QObject, public MachineCycleFixture
+{
+    Q_OBJECT
+
+private slots:
+    void init() { QVERIFY(startMachine({ QStringLiteral("--step-counters") })); }
+    void cleanup() { stopMachine(); }
+
+    void secondPressJoinsTheTransfer_data();
+    void secondPressJoinsTheTransfer();
+    void cleanDesignTheMachineLacksIsSynced();
+    void runCompletedThenMachineLost();
+    void shortCounterAnswerIsReported_data();
+    void shortCounterAnswerIsReported();
+    void quietMachineLetsTheUserOut_data();
+    void quietMachineLetsTheUserOut();
+
+private:
+    QAction* action(const QString& name)
+    {
+        if (name == QLatin1String("Mark"))
+            return ui()->actionMark_Design;
+        if (name == QLatin1String("Simulate"))
+            return ui()->actionSimulate_Design;
+        return ui()->actionSync;
+    }
+
+    // The emulator again after it died, with the memory it kept.
+    bool restartMachine()
+    {
+        const QString state = QFileInfo(renderFile).path() + QStringLiteral("/machine");
+        delete emulator;
+        emulator = new EmulatorProcess;
+        return emulator->start({ QStringLiteral("--render"), renderFile, QStringLiteral("--state"), state,
+                                 QStringLiteral("--step-counters") });
+    }
+};
+
+void tst_machinecyclehurry::secondPressJoinsTheTransfer_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<int>("marks");
+    QTest::addColumn<int>("simulations");
+    QTest::newRow("Mark, Mark") << "Mark" << "Mark" << 1 << 0;
+    QTest::newRow("Sync, Sync") << "Sync" << "Sync" << 0 << 0;
+    QTest::newRow("Sync, Mark") << "Sync" << "Mark" << 1 << 0;
+    QTest::newRow("Mark, Sync") << "Mark" << "Sync" << 1 << 0;
+    QTest::newRow("Simulate, Simulate") << "Simulate" << "Simulate" << 0 << 1;
+}
+
+// A second press while this design's own transfer is under way joins it:
+// one transfer, one start, the file synced and the history cleared, and
+// nothing said.
+void tst_machinecyclehurry::secondPressJoinsTheTransfer()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(int, marks);
+    QFETCH(int, simulations);
+    // The machine answers each piece late, on purpose: the wait for its
+    // answer stays well longer than that on a busy computer.
+    LinkTimings timings = gPort->timings();
+    timings.tcpReplyWaitMs = 15000;
+    gPort->setTimings(timings);
+    const QString name = QStringLiteral("Hurried");
+    QVERIFY(writeDesign(name, plainDesign));
+    QVERIFY(showDesign(name));
+    QVERIFY(connectMachine());
+    QVERIFY(nudgeBlock(0));
+    // Each piece answered late: the transfer is under way for a while.
+    QVERIFY(emulator->control(QStringLiteral("delay 600")));
+    emulator->forget();
+    const int runsBefore = gPort->markingcount;
+
+    QVERIFY(clickTool(window.get(), action(first)));
+    QVERIFY(gPort->isSendingDesign());
+    QTest::qWait(20);
+    QVERIFY(gPort->isSendingDesign());
+    QVERIFY(clickTool(window.get(), action(second)));
+
+    QVERIFY(!emulator->take(QStringLiteral("DESIGN "), 15000).isEmpty());
+    if (marks + simulations > 0) {
+        QVERIFY2(!emulator->take(marks ? QStringLiteral("CMD 88") : QStringLiteral("CMD 89"), 10000).isEmpty(),
+                 qPrintable(boxes->seen.join(QLatin1Char('|'))));
+        // The run's end, as the machine reported it.
+        QTRY_VERIFY_WITH_TIMEOUT(gPort->markingcount > runsBefore, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isLockedForMarking(), 10000);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(storedSyncMark(name), QStringLiteral("1"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!gPort->commandpending, 10000);
+    QTest::qWait(300);
+    QCOMPARE(emulator->linesStartingWith(QStringLiteral("DESIGN ")).size(), 1);
+    QCOMPARE(emulator->linesStartingWith(QStringLiteral("CMD 88")).size(), marks);
+    QCOMPARE(emulator->linesStartingWith(QStringLiteral("CMD 89")).size(), simulations);
+    QVERIFY(window->undoGroup()->isClean());
+    QCOMPARE(window->undoGroup()->activeStack()->count(), 0);
+    QVERIFY(window->canvasView()->currentdesign->IsDesignLoaded());
+    QCOMPARE(machineDesign(), commonviewfunc().MaketheBytestoSend(window->canvasView()->currentdesign));
+    QVERIFY2(boxes->seen.isEmpty(), qPrintable(boxes->seen.join(QLatin1Char('|'))));
+    QVERIFY(!window->isMarkPending());
+    QVERIFY(!window->isSimulatePending());
+    // Held and clean: nothing to sync.
+    QVERIFY(!ui()->actionSync->isEnabled());
+}
+
+// A clean design opened offline is not on the machine: once connected Sync
+// is offered and sends it without marking.
+void tst_machinecyclehurry::cleanDesignTheMachineLacksIsSynced()
+{
+    const QString name = QStringLiteral("Offline");
+    QVERIFY(writeDesign(name, plainDesign));
+    QVERIFY(showDesign(name));
+    QVERIFY(window->undoGroup()->isClean());
+    QVERIFY(connectMachine());
+    QVERIFY(ui()->actionSync->isVisible());
+    QVERIFY(ui()->actionSync->isEnabled());
+    emulator->forget();
+    QVERIFY(clickTool(window.get(), ui()->actionSync));
+    QVERIFY(!emulator->take(QStringLiteral("DESIGN "), 10000).isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(storedSyncMark(name), QStringLiteral("1"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!ui()->actionSync->isEnabled(), 5000);
+    QTest::qWait(300);
+    QVERIFY(!sawCommand(QStringLiteral("88")));
+    QVERIFY(!sawCommand(QStringLiteral("89")));
+    QVERIFY2(boxes->seen.isEmpty(), qPrintable(boxes->seen.join(QLatin1Char('|'))));
+
+    // The transfer of the next one breaks off: Sync is offered again.
+    QVERIFY(nudgeBlock(0));
+    QVERIFY(emulator->control(QStringLiteral("noreplytopiece 1")));
+    QVERIFY(clickTool(window.get(), ui()->actionSync));
+    QTRY_VERIFY_WITH_TIMEOUT(!gPort->isSendingDesign(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(ui()->actionSync->isEnabled() || !ui()->actionSync->isVisible(), 5000);
+    QCOMPARE(storedSyncMark(name), QStringLiteral("0"));
+}
+
+// The machine dies 300 ms after it said the run was complete, inside the
+// pause after it: the user is told the run completed, the counters count
+// as unknown, and after the machine is back the design's next transfer
+// carries the machine's stepped counter.
+void tst_machinecyclehurry::runCompletedThenMachineLost()
+{
+    LinkTimings timings = gPort->timings();
+    timings.markingCompletePauseMs = 1000;
+    gPort->setTimings(timings);
+    const QString name = QStringLiteral("Serial");
+    QVERIFY(writeDesign(name, serialDesign));
+    QVERIFY(showDesign(name));
+    QCOMPARE(textAt(0)->CurrentValue(), 7);
+    QVERIFY(connectMachine());
+    QVERIFY(emulator->control(QStringLiteral("dieaftercomplete 300")));
+    emulator->forget();
+    QVERIFY(clickTool(window.get(), ui()->actionMark_Design));
+    QVERIFY(!emulator->take(QStringLiteral("CMD 88"), 10000).isEmpty());
+    // The machine marked 7 and stepped to 8, then died.
+    QVERIFY(!emulator->take(QStringLiteral("DYING"), 10000).isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!gPort->initialised, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(boxes->sawContaining(QStringLiteral("marking run completed")), 5000);
+    QVERIFY2(!boxes->sawContaining(QStringLiteral("No counter was stepped")), qPrintable(boxes->seen.join('|')));
+    QVERIFY(!window->isLockedForMarking());
+    QVERIFY(window->areCountersUnknown());
+    QCOMPARE(storedCounter(name), 7);
+
+    QVERIFY(restartMachine());
+    QVERIFY(connectMachine());
+    emulator->forget();
+    // Opened again while connected: its counter is read before it goes.
+    QVERIFY(showDesign(name));
+    QVERIFY(!emulator->take(QStringLiteral("CMD 90"), 10000).isEmpty());
+    QVERIFY(!emulator->take(QStringLiteral("DESIGN "), 10000).isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!gPort->commandpending && !window->areCountersUnknown(), 10000);
+    QVERIFY(clickTool(window.get(), ui()->actionMark_Design));
+    QVERIFY(!emulator->take(QStringLiteral("CMD 88"), 10000).isEmpty());
+    // Sent once, after the counter was read, and marked as sent.
+    QCOMPARE(emulator->linesStartingWith(QStringLiteral("DESIGN ")).size(), 1);
+    QCOMPARE(heldCounter(machineDesign()), 8);
+}
+
+void tst_machinecyclehurry::shortCounterAnswerIsReported_data()
+{
+    QTest::addColumn<int>("bytes");
+    QTest::newRow("two bytes of four") << 2;
+    QTest::newRow("no bytes") << 0;
+}
+
+// The counters come back short after a run: the user is told, nothing of
+// the answer is taken, and the counters stay unknown, so they are asked
+// again before the design goes.
+void tst_machinecyclehurry::shortCounterAnswerIsReported()
+{
+    QFETCH(int, bytes);
+    const QString name = QStringLiteral("Serial");
+    QVERIFY(writeDesign(name, serialDesign));
+    QVERIFY(showDesign(name));
+    QVERIFY(connectMachine());
+    QVERIFY(emulator->control(QStringLiteral("shortcounter %1").arg(bytes)));
+    emulator->forget();
+    QVERIFY(clickTool(window.get(), ui()->actionMark_Design));
+    QVERIFY(!emulator->take(QStringLiteral("CMD 88"), 10000).isEmpty());
+    QVERIFY(!emulator->take(QStringLiteral("CMD 90"), 10000).isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(boxes->sawContaining(QStringLiteral("counters arrived incomplete")), 10000);
+    QVERIFY(window->areCountersUnknown());
+    QCOMPARE(textAt(0)->CurrentValue(), 7);
+    QCOMPARE(storedCounter(name), 7);
+
+    // An edit: the design goes again, after its counters are read whole.
+    QTRY_VERIFY_WITH_TIMEOUT(!gPort->commandpending, 10000);
+    QVERIFY(nudgeBlock(0));
+    emulator->forget();
+    QVERIFY(clickTool(window.get(), ui()->actionSync));
+    QVERIFY(!emulator->take(QStringLiteral("CMD 90"), 10000).isEmpty());
+    QVERIFY(!emulator->take(QStringLiteral("DESIGN "), 10000).isEmpty());
+    QCOMPARE(heldCounter(machineDesign()), 8);
+    QTRY_VERIFY(!window->areCountersUnknown());
+}
+
+void tst_machinecyclehurry::quietMachineLetsTheUserOut_data()
+{
+    QTest::addColumn<bool>("byClosing");
+    QTest::newRow("the offer taken") << false;
+    QTest::newRow("the window closed") << true;
+}
+
+// A machine that stops while it marks: after the short quiet time the user
+// is offered a way out; taking it (or closing the window and saying yes)
+// unlocks, disconnects and leaves the counters unknown.
+void tst_machinecyclehurry::quietMachineLetsTheUserOut()
+{
+    QFETCH(bool, byClosing);
+    LinkTimings timings = gPort->timings();
+    timings.markingQuietMs = 1000;
+    gPort->setTimings(timings);
+    QCOMPARE(gPort->timings().markingSilenceMs, LinkTimings().markingSilenceMs);
+    const QString name = QStringLiteral("Stopped");
+    QVERIFY(writeDesign(name, serialDesign));
+    QVERIFY(showDesign(name));
+    QVERIFY(connectMachine());
+    QVERIFY(emulator->control(QStringLiteral("markhold 1")));
+    QVERIFY(clickTool(window.get(), ui()->actionMark_Design));
+    QTRY_VERIFY_WITH_TIMEOUT(window->isLockedForMarking(), 10000);
+    QVERIFY(!ui()->menuBar->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(quietBox() != nullptr, 10000);
+    QVERIFY(quietBox()->text().contains(QStringLiteral("no word for 1 seconds")));
+    QVERIFY(window->isLockedForMarking());
+
+    if (byClosing) {
+        boxes->answers << QStringLiteral("Yes") << QStringLiteral("OK") << QStringLiteral("Yes");
+        QVERIFY(window->close());
+        QVERIFY(!window->isVisible());
+    } else {
+        QPushButton* out = nullptr;
+        for (QAbstractButton* button : quietBox()->buttons()) {
+            if (button->text() == QLatin1String("Stop waiting and disconnect"))
+                out = qobject_cast<QPushButton*>(button);
+        }
+        QVERIFY(out);
+        QTest::mouseClick(out, Qt::LeftButton);
+        QVERIFY(ui()->menuBar->isEnabled());
+        QVERIFY(ui()->toolBar->isEnabled());
+    }
+    QVERIFY(!window->isLockedForMarking());
+    QTRY_VERIFY_WITH_TIMEOUT(!gPort->initialised, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(boxes->sawContaining(QStringLiteral("You stopped waiting for the machine")), 5000);
+    QVERIFY(window->areCountersUnknown());
+    QCOMPARE(window->canvasView()->currentdesign->DesignName(), name);
+    QCOMPARE(storedCounter(name), 7);
+    QTRY_VERIFY(quietBox() == nullptr);
+}
+
+QTEST_MAIN(tst_machinecyclehurry)
+#include "tst_machinecyclehurry.moc"
