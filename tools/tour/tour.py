@@ -427,7 +427,7 @@ class Tour:
         its label. Each fault is a failure of the tour."""
         if not self.args.audit:
             return
-        faults, stack, seen = [], [(root, [])], 0
+        faults, stack, seen, combos = [], [(root, [])], 0, []
         while stack:
             node, path = stack.pop()
             seen += 1
@@ -451,13 +451,15 @@ class Tour:
                                            for i in range(child.childCount))
                         except Exception:
                             pass
+                    combos.append(name)
                     if name in entries:
                         faults.append("%s: combo box named by its value \"%s\" in %s"
                                       % (where, name, " > ".join(path[-3:])))
                 if role == "combo box":
                     continue  # its entries are its value, not controls of their own
             stack.extend((child, here) for child in children)
-        log("audit %s: %d accessible objects, %d fault(s)" % (where, seen, len(faults)))
+        log("audit %s: %d accessible objects, %d fault(s); combo boxes: %s"
+            % (where, seen, len(faults), ", ".join('"%s"' % c for c in combos) or "none"))
         for fault in faults:
             self.check(False, fault)
 
