@@ -351,7 +351,11 @@ private slots:
         const auto pressUnder = [&](QPushButton* button) {
             QAccessibleInterface* face = QAccessible::queryAccessibleInterface(button);
             QVERIFY(face && face->actionInterface());
+            // The press comes a moment later, as Qt animates it: waited for
+            // while the box is still open.
+            QSignalSpy pressed(button, &QAbstractButton::clicked);
             face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            QTRY_COMPARE_WITH_TIMEOUT(pressed.count(), 1, 10000);
         };
         int boxesOpen = 0;
         bool sameBox = false;
