@@ -29,6 +29,7 @@
 #include "rapidinputdialog.h"
 #include "readallxml.h"
 #include "safefilename.h"
+#include "scopedbox.h"
 #include "sidepanelhost.h"
 #include "softwaredefaults.h"
 #include "textpathitem.h"
@@ -296,15 +297,22 @@ void DesignFileSession::opendesigns(QString path)
         return;
     }
     if (path.isEmpty()) {
-        auto* manager = new Dialog(window);
-        designmanager = manager;
-        manager->setupdesigns(gPort, gDesign ? gDesign->DesignName() : QString(), false);
-        manager->exec();
-        const bool wantsNew = manager->newdesign;
-        path = manager->selecteddesignpath;
-        manager->close();
-        manager->deleteLater();
-        designmanager = nullptr;
+        bool wantsNew = false;
+        {
+            // Owned by the window too: should the window go while the
+            // manager is open, the manager goes with it and nothing of it is
+            // read afterwards.
+            const ScopedBox<Dialog> manager(new Dialog(window));
+            designmanager = manager.get();
+            manager->setupdesigns(gPort, gDesign ? gDesign->DesignName() : QString(), false);
+            manager->exec();
+            if (!manager)
+                return;
+            wantsNew = manager->newdesign;
+            path = manager->selecteddesignpath;
+            manager->close();
+            designmanager = nullptr;
+        }
         if (wantsNew) {
             if (setAsideCurrentDesign(true))
                 createnewdesign();

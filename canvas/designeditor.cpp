@@ -620,7 +620,8 @@ void designeditor::onlistitemdropped(int from, int to)
     if (!undostack || !currentdesign())
         return;
     const int count = currentdesign()->blocks().size();
-    if (from < 0 || from >= count || to < 0 || to >= count)
+    // Dropped back on its own row: nothing moved, nothing to undo.
+    if (from < 0 || from >= count || to < 0 || to >= count || from == to)
         return;
     push(new changemarkingorder(from, to, this));
 }

@@ -220,10 +220,24 @@ void Dialog::on_listView_clicked(const QModelIndex&)
     }
 }
 
+Dialog::Asking::Asking(Dialog* manager)
+    : manager(manager)
+{
+    ++manager->openboxes;
+}
+
+Dialog::Asking::~Asking()
+{
+    if (manager)
+        --manager->openboxes;
+}
+
 void Dialog::on_listView_doubleClicked(const QModelIndex&) { on_btn_ok_clicked(); }
 
 void Dialog::on_btn_ok_clicked()
 {
+    if (asking())
+        return;
     newdesign = false;
     const int selected = ui->listView->selectedItems().size();
     if (selected == 0)
@@ -261,12 +275,16 @@ void Dialog::on_btn_ok_clicked()
 
 void Dialog::on_btn_newdesign_clicked()
 {
+    if (asking())
+        return;
     newdesign = true;
     hide();
 }
 
 void Dialog::on_btn_cancel_clicked()
 {
+    if (asking())
+        return;
     newdesign = false;
     selecteddesignpath.clear();
     hide();
@@ -274,9 +292,17 @@ void Dialog::on_btn_cancel_clicked()
 
 void Dialog::on_btn_delete_clicked()
 {
-    const int answer = custombox::showcustombox(
-        tr("Do you really want to delete the selected designs? \n The Designs will be permanently deleted."),
-        QString(), tr("Yes"), tr("No"), 1000, this);
+    if (asking())
+        return;
+    int answer = 0;
+    {
+        const Asking box(this);
+        answer = custombox::showcustombox(
+            tr("Do you really want to delete the selected designs? \n The Designs will be permanently deleted."),
+            QString(), tr("Yes"), tr("No"), 1000, this);
+        if (!box.alive())
+            return;
+    }
     if (answer != 2)
         return;
     QStringList kept;
@@ -294,8 +320,14 @@ void Dialog::on_btn_delete_clicked()
 
 QString Dialog::askName(const QString& label)
 {
-    const TypedDesignName typed =
-        TypedDesignName::check(rapidinputdialog::gettext(label, QString(), false, true, this));
+    QString entered;
+    {
+        const Asking box(this);
+        entered = rapidinputdialog::gettext(label, QString(), false, true, this);
+        if (!box.alive())
+            return QString();
+    }
+    const TypedDesignName typed = TypedDesignName::check(entered);
     if (typed.status == TypedDesignName::Refused)
         say(typed.reason, true);
     return typed.status == TypedDesignName::Accepted ? typed.name : QString();
@@ -305,14 +337,17 @@ bool Dialog::mayOverwrite(const QString& path)
 {
     if (!QFile::exists(path))
         return true;
-    return custombox::showcustombox(
-               tr("Design with same name already exists. \n Do you want to over write the design?"), QString(),
-               tr("Yes"), tr("No"), 1000, this)
-        == 2;
+    const Asking box(this);
+    const int answer = custombox::showcustombox(
+        tr("Design with same name already exists. \n Do you want to over write the design?"), QString(), tr("Yes"),
+        tr("No"), 1000, this);
+    return box.alive() && answer == 2;
 }
 
 void Dialog::on_btn_saveas_clicked()
 {
+    if (asking())
+        return;
     const QString source = selectedRowText();
     if (source.isEmpty())
         return;
@@ -348,6 +383,8 @@ void Dialog::on_btn_saveas_clicked()
 
 void Dialog::on_btn_rename_clicked()
 {
+    if (asking())
+        return;
     const QString source = selectedRowText();
     if (source.isEmpty())
         return;
@@ -395,6 +432,7 @@ void Dialog::on_listView_currentRowChanged(int row)
 
 void Dialog::say(const QString& text, bool critical)
 {
+    const Asking box(this);
     messagebox::tell(this, critical ? QMessageBox::Critical : QMessageBox::Information, text, windowTitle(),
                      messagebox::OkButton::NotDefault);
 }

@@ -88,6 +88,22 @@ private:
     QString askName(const QString& label);
     bool mayOverwrite(const QString& path);
     void say(const QString& text, bool critical = false);
+    // While one of the manager's boxes is open its own buttons are not
+    // answered again (a second Save As, a Cancel that would tear the
+    // manager down under the box). Held for the life of a box; alive()
+    // tells whether the manager outlived it.
+    class Asking
+    {
+    public:
+        explicit Asking(Dialog* manager);
+        ~Asking();
+        bool alive() const { return !manager.isNull(); }
+
+    private:
+        QPointer<Dialog> manager;
+    };
+    bool asking() const { return openboxes > 0; }
+    int openboxes = 0;
 
     Ui::Dialog* ui;
     QString opendesignname;

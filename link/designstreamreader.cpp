@@ -336,11 +336,14 @@ bool DesignStreamReader::MaketheDesignfromBytes(designobj* design, const QByteAr
             logo->SetCurveMarkBytes(r.mid(Layout::OutlineHeaderSize));
             GetPLTPathfromBytes(logo);
             // The size the user gave, not the outline's, which lost its
-            // last decimal on the way.
-            logo->SetWidth(tenthsAt(r, 48));
-            logo->SetHeight(tenthsAt(r, 50));
-            if (!addPlaced(design, logo, true))
+            // last decimal on the way: set once the block is placed, since
+            // placing sizes a path block to its outline.
+            if (addPlaced(design, logo, true)) {
+                logo->SetWidth(tenthsAt(r, 48));
+                logo->SetHeight(tenthsAt(r, 50));
+            } else {
                 ++leftOutCount;
+            }
             break;
         }
         case Layout::Point: {

@@ -2,7 +2,7 @@
 
 #include <QLoggingCategory>
 
-#include "checkedfile.h"
+#include "boundedfile.h"
 #include "globals.h"
 #include "machinecommands.h"
 #include "machinelink.h"
@@ -20,7 +20,7 @@ DesignTransfer::DesignTransfer(MachineLink* machineLink, Writer writer, QObject*
 {
 }
 
-void DesignTransfer::dumpDesign(const QByteArray& design) const
+void DesignTransfer::dumpDesign(const QByteArray& design)
 {
     QByteArray text;
     text.reserve(design.size() * 6);
@@ -30,7 +30,7 @@ void DesignTransfer::dumpDesign(const QByteArray& design) const
     // whole and does not stop the transfer.
     const QString path = gDesignsFolder + QStringLiteral("sendingbytes.txt");
     QString reason;
-    if (!CheckedFile::replace(path, text, &reason))
+    if (!BoundedFile::replaceInFolder(gDesignsFolder, path, text, &reason))
         qCWarning(lcLink).noquote() << "Design dump" << path << "not written:" << reason;
 }
 

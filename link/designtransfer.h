@@ -54,6 +54,11 @@ public:
     // A new or lost link: no transfer runs on it.
     void forget();
 
+    // Keeps a record of the bytes sent, one signed number a line, in
+    // "sendingbytes.txt" of the Designs folder (never through a link out of
+    // it).
+    static void dumpDesign(const QByteArray& design);
+
 signals:
     void DisplayProgress(int value, bool istotal, QString myheading);
     void DesignBytesRecieved(QByteArray recdbytes);
@@ -63,8 +68,6 @@ signals:
     void LinkFailure(QString reason);
 
 private:
-    void dumpDesign(const QByteArray& design) const;
-
     MachineLink* link = nullptr;
     Writer write;
     LinkTimings linkTimings;

@@ -64,6 +64,39 @@ QString notAFileText(mode_t mode)
     return cause("it is %1, not a plain file").arg(kindOfMode(mode));
 }
 
+// The hidden name a new file is written under before it takes the place of
+// the file at target, up to its random letters. Short, whatever the name's
+// length: the temporary name must fit too.
+QString temporaryPrefix(const QString& target)
+{
+    return QStringLiteral(".") + QFileInfo(target).fileName().left(40) + QStringLiteral(".new-");
+}
+
+// Removes what earlier saves of target left when they were cut short: plain
+// files of exactly the temporary form, never a link, a folder or the
+// temporary file of another name.
+void removeStaleTemporaries(const QString& target)
+{
+    const QString prefix = temporaryPrefix(target);
+    const QDir folder(QFileInfo(target).absolutePath());
+    const QStringList found =
+        folder.entryList({ QStringLiteral(".*") }, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    for (const QString& name : found) {
+        const QStringRef letters = name.midRef(prefix.size());
+        const bool ours = name.startsWith(prefix) && !letters.isEmpty()
+                          && std::all_of(letters.begin(), letters.end(), [](QChar c) {
+                                 return (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+                                        || (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
+                             });
+        if (!ours)
+            continue;
+        const QString path = folder.absoluteFilePath(name);
+        struct stat status {};
+        if (::lstat(encoded(path).constData(), &status) == 0 && S_ISREG(status.st_mode))
+            ::unlink(encoded(path).constData());
+    }
+}
+
 #endif
 
 BoundedFile::ReadStatus readResource(const QString& path, qint64 maxBytes, QByteArray* bytes, QString* reason)
@@ -224,7 +257,7 @@ bool replace(const QString& path, const QByteArray& bytes, QString* reason, QFil
     int descriptor = -1;
     for (int attempt = 0; attempt < 100 && descriptor < 0; ++attempt) {
         // Short, whatever the name's length: the temporary name must fit too.
-        temporary = folder + QStringLiteral("/.") + QFileInfo(target).fileName().left(40) + QStringLiteral(".new-")
+        temporary = folder + QLatin1Char('/') + temporaryPrefix(target)
                     + QString::number(QRandomGenerator::global()->generate(), 36);
         descriptor = ::open(encoded(temporary).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
         if (descriptor < 0 && errno != EEXIST && errno != EINTR)
@@ -279,6 +312,7 @@ bool replace(const QString& path, const QByteArray& bytes, QString* reason, QFil
         say(reason, cause("it cannot be saved: %1").arg(qt_error_string(error)));
         return false;
     }
+    removeStaleTemporaries(target);
     return true;
 }
 
@@ -373,7 +407,8 @@ QString keepAside(const QString& path, QString* reason)
 
 #endif
 
-bool replaceInFolder(const QString& folder, const QString& path, const QByteArray& bytes, QString* reason)
+bool replaceInFolder(const QString& folder, const QString& path, const QByteArray& bytes, QString* reason,
+                     QFileDevice::Permissions permissions)
 {
     // The folder's own links are the user's choice; only what lies below it counts.
     const QString home = QFileInfo(followLinks(folder)).canonicalFilePath();
@@ -392,7 +427,7 @@ bool replaceInFolder(const QString& folder, const QString& path, const QByteArra
                         .arg(QDir::toNativeSeparators(target), QDir::toNativeSeparators(folder)));
         return false;
     }
-    return replace(path, bytes, reason);
+    return replace(path, bytes, reason, permissions);
 }
 
 QString readFailureText(const QString& path, const QString& reason)

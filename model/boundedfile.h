@@ -17,6 +17,9 @@
 // is on disk. Only a regular file or a missing one is replaced: a device, a
 // pipe, a socket or a folder at the end of the links is refused with the
 // reason, and a link itself is never renamed over.
+// A save cut short (the program killed while writing) leaves its hidden
+// new file (".<name>.new-<letters>") behind: the next save of that file
+// removes it.
 namespace BoundedFile {
 
 enum class ReadStatus { Ok, Missing, NotAFile, TooLarge, Unreadable };
@@ -57,10 +60,11 @@ bool replace(const QString& path, const QByteArray& bytes, QString* reason = nul
 // As replace, but only when the path, after its links, stays inside folder:
 // a link that leads elsewhere (a file outside the folder, a device) is
 // refused with the reason and nothing is written. For files the program
-// names itself in one of its folders (logs, jobs), where a link out of the
-// folder can only be a mistake or a trap.
+// names itself in one of its folders (designs, settings, logs, jobs, the
+// design dump), where a link out of the folder can only be a mistake or a
+// trap. Permissions as for replace.
 bool replaceInFolder(const QString& folder, const QString& path, const QByteArray& bytes,
-                     QString* reason = nullptr);
+                     QString* reason = nullptr, QFileDevice::Permissions permissions = QFileDevice::Permissions());
 
 // The path with its links followed, as far as they lead (the last link's
 // target may be missing). Relative targets count from the link's folder.

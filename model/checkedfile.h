@@ -13,8 +13,10 @@
 class CheckedFile
 {
 public:
-    // Replaces the file at path by bytes in one step (BoundedFile::replace:
-    // a regular or missing file only, never a device or a pipe): on any
+    // Replaces the file at path by bytes in one step
+    // (BoundedFile::replaceInFolder with the file's own folder: a regular or
+    // missing file only, never a device, a pipe or a link leading out of
+    // the folder): on any
     // failure the old file is left whole, the new bytes are dropped and false
     // is returned with the reason in *reason. extraMode adds open flags
     // (QIODevice::Text for native line ends). Non-empty permissions are

@@ -388,7 +388,7 @@ Design</translation>
     </message>
     <message>
         <source>Open &amp;&amp; Sync</source>
-        <translation>Öffnen &amp;&amp; Sync.</translation>
+        <translation>Öffnen &amp;&amp; Sync</translation>
     </message>
     <message>
         <source>There are no blocks in the design. Cannot open the design.</source>

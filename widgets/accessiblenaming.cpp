@@ -1,15 +1,20 @@
 #include "accessiblenaming.h"
 
+#include "accessiblecombobox.h"
+
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QAccessible>
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
+#include <QToolButton>
 #include <QWidget>
 
 namespace accessiblenaming {
@@ -83,6 +88,28 @@ void nameInForm(QFormLayout* form)
              widgetOf(form->itemAt(row, QFormLayout::FieldRole)));
 }
 
+// The clear button Qt puts inside a field ("Marking Code") is a bare icon:
+// it is named for what it does.
+void nameClearButton(QToolButton* button)
+{
+    auto* edit = qobject_cast<QLineEdit*>(button ? button->parentWidget() : nullptr);
+    if (!edit || !edit->isClearButtonEnabled() || !button->accessibleName().isEmpty() || !button->text().isEmpty())
+        return;
+    const QString clear = QCoreApplication::translate("accessiblenaming", "Clear");
+    button->setAccessibleName(clear);
+    if (button->toolTip().isEmpty())
+        button->setToolTip(clear);
+}
+
+// What Qt's own widgets lack, given to a widget before it first shows.
+void prepare(QObject* object)
+{
+    if (auto* combo = qobject_cast<QComboBox*>(object))
+        AccessibleComboBox::installOn(combo);
+    else if (auto* button = qobject_cast<QToolButton*>(object))
+        nameClearButton(button);
+}
+
 class ShownNamer : public QObject
 {
 public:
@@ -91,6 +118,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (event->type() == QEvent::Polish && watched->isWidgetType())
+            prepare(watched);
         if (event->type() == QEvent::Show && watched->isWidgetType()) {
             auto* widget = static_cast<QWidget*>(watched);
             if (widget->layout() && !widget->property(NamedProperty).toBool()) {
@@ -112,10 +141,35 @@ bool hasName(QWidget* widget)
     return face && !face->text(QAccessible::Name).trimmed().isEmpty();
 }
 
+QString boxName(const QString& title, const QString& text)
+{
+    if (!title.trimmed().isEmpty())
+        return title.simplified();
+    const QString plain = text.trimmed();
+    int end = plain.size();
+    for (int i = 0; i < plain.size(); ++i) {
+        const QChar c = plain.at(i);
+        if (c == QLatin1Char('\n')) {
+            end = i;
+            break;
+        }
+        const bool last = i + 1 == plain.size() || plain.at(i + 1).isSpace();
+        if (last && (c == QLatin1Char('.') || c == QLatin1Char('?') || c == QLatin1Char('!'))) {
+            end = i + 1;
+            break;
+        }
+    }
+    return plain.left(end).simplified();
+}
+
 void nameByLabels(QWidget* form)
 {
     if (!form)
         return;
+    for (QComboBox* combo : form->findChildren<QComboBox*>())
+        prepare(combo);
+    for (QToolButton* button : form->findChildren<QToolButton*>())
+        prepare(button);
     QList<QLayout*> layouts = form->findChildren<QLayout*>();
     if (form->layout() && !layouts.contains(form->layout()))
         layouts.prepend(form->layout());

@@ -1,6 +1,8 @@
 #ifndef ACCESSIBLENAMING_H
 #define ACCESSIBLENAMING_H
 
+#include <QString>
+
 class QCoreApplication;
 class QWidget;
 
@@ -10,7 +12,9 @@ class QWidget;
 // says the label's text, in the language on show, as the field's name.
 namespace accessiblenaming {
 
-// Names the unnamed fields of a widget and everything inside it.
+// Names the unnamed fields of a widget and everything inside it: combo
+// boxes by their labels (not by the entry they show), the clear button
+// inside a field by what it does.
 void nameByLabels(QWidget* form);
 
 // Names each widget with a layout the first time it is shown, whichever
@@ -23,6 +27,11 @@ bool isControl(QWidget* widget);
 
 // Whether a screen reader would find a name for this widget.
 bool hasName(QWidget* widget);
+
+// The name a message or question box is known by: its title, or without
+// one the first sentence of its text ("Do you really want to delete the
+// selected designs?"), on one line.
+QString boxName(const QString& title, const QString& text);
 
 }
 

@@ -3,6 +3,8 @@
 #include <QPalette>
 #include <QTimer>
 
+#include "accessiblenaming.h"
+#include "scopedbox.h"
 #include "ui_custombox.h"
 
 custombox::custombox(const QString& text, const QString& caption1, const QString& caption2,
@@ -15,6 +17,8 @@ custombox::custombox(const QString& text, const QString& caption1, const QString
     setPalette(QPalette(QColor(Qt::transparent)));
     result = 0;
     ui->lbl_message->setText(text);
+    // Frameless, it shows no title: a screen reader says its first sentence.
+    setAccessibleName(accessiblenaming::boxName(QString(), text));
     ui->btn_1->setVisible(!caption1.isEmpty());
     ui->btn_1->setText(caption1);
     ui->btn_2->setVisible(!caption2.isEmpty());
@@ -38,28 +42,32 @@ custombox::~custombox()
 int custombox::showcustombox(const QString& text, const QString& caption1, const QString& caption2,
                              const QString& caption3, int timeout, QWidget* parent)
 {
-    auto* box = new custombox(text, caption1, caption2, caption3, timeout, parent);
+    const ScopedBox<custombox> box(new custombox(text, caption1, caption2, caption3, timeout, parent));
     box->exec();
-    const int answer = box->result;
-    box->close();
-    delete box;
-    return answer;
+    // Gone with its parent while open: no button was chosen.
+    return box ? box->result : 0;
 }
 
 void custombox::on_btn_1_clicked()
 {
-    result = 1;
+    // The first answer counts: a second one while the box closes is ignored.
+    if (result == 0)
+        result = 1;
     hide();
 }
 
 void custombox::on_btn_2_clicked()
 {
-    result = 2;
+    // The first answer counts: a second one while the box closes is ignored.
+    if (result == 0)
+        result = 2;
     hide();
 }
 
 void custombox::on_btn_3_clicked()
 {
-    result = 3;
+    // The first answer counts: a second one while the box closes is ignored.
+    if (result == 0)
+        result = 3;
     hide();
 }

@@ -5,10 +5,12 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+#include "accessiblenaming.h"
 #include "boundedfile.h"
 #include "custombox.h"
 #include "globals.h"
 #include "growtocontents.h"
+#include "scopedbox.h"
 #include "ui_pltfilelist.h"
 
 namespace {
@@ -54,6 +56,7 @@ void PLTFileList::fillthelist(const QString& title, int mode)
 {
     this->mode = mode;
     ui->titlelabel->setText(title);
+    setAccessibleName(accessiblenaming::boxName(QString(), title));
     ui->listView->clear();
     if (mode == 0) {
         QStringList builtIn;
@@ -74,13 +77,10 @@ void PLTFileList::fillthelist(const QString& title, int mode)
 
 QString PLTFileList::choosefile(const QString& title, int mode, QWidget* parent)
 {
-    auto* chooser = new PLTFileList(parent);
+    const ScopedBox<PLTFileList> chooser(new PLTFileList(parent));
     chooser->fillthelist(title, mode);
     chooser->exec();
-    const QString name = chooser->chosenfile;
-    chooser->close();
-    delete chooser;
-    return name;
+    return chooser ? chooser->chosenfile : QString();
 }
 
 void PLTFileList::on_listView_clicked(QModelIndex)

@@ -3,7 +3,9 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 
+#include "accessiblenaming.h"
 #include "growtocontents.h"
+#include "scopedbox.h"
 #include "ui_rapidinputdialog.h"
 
 namespace {
@@ -23,6 +25,8 @@ rapidinputdialog::rapidinputdialog(const QString& label, const QString& text, bo
     ui->setupUi(this);
     growToContents(this);
     ui->lbl_heading->setText(label);
+    // Known by what it asks for, not by the program's name in its title.
+    setAccessibleName(accessiblenaming::boxName(QString(), label));
     ui->txt_enteredtext->setText(text);
     ui->btn_showpass->setVisible(password);
     if (password)
@@ -39,12 +43,10 @@ rapidinputdialog::~rapidinputdialog()
 QString rapidinputdialog::gettext(const QString& label, const QString& text, bool password, bool limit,
                                   QWidget* parent)
 {
-    auto* dialog = new rapidinputdialog(label, text, password, limit, parent);
+    const ScopedBox<rapidinputdialog> dialog(new rapidinputdialog(label, text, password, limit, parent));
     dialog->exec();
-    const QString entered = dialog->enteredtext;
-    dialog->close();
-    delete dialog;
-    return entered;
+    // Gone with its parent while open: nothing was entered.
+    return dialog ? dialog->enteredtext : QString();
 }
 
 void rapidinputdialog::keyPressEvent(QKeyEvent* event)
@@ -58,12 +60,19 @@ void rapidinputdialog::keyPressEvent(QKeyEvent* event)
 
 void rapidinputdialog::on_rapidinputdialog_accepted()
 {
+    // The first answer counts: a second one while the box closes is ignored.
+    if (answered)
+        return;
+    answered = true;
     enteredtext = ui->txt_enteredtext->text();
     hide();
 }
 
 void rapidinputdialog::on_rapidinputdialog_rejected()
 {
+    if (answered)
+        return;
+    answered = true;
     enteredtext.clear();
     hide();
 }

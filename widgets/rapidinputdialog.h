@@ -44,6 +44,7 @@ private:
     Ui::rapidinputdialog* ui;
     QString enteredtext;
     bool islimited = false;
+    bool answered = false;
 };
 
 #endif

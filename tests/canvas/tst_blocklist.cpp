@@ -63,6 +63,7 @@ void tst_blocklist::dragRow_data()
     QTest::addColumn<int>("to"); // -1: below the last row
     QTest::addColumn<int>("expected");
     QTest::newRow("first below the last") << 0 << -1 << 4;
+    // Nothing moved: no edit, the design stays saved.
     QTest::newRow("back onto its own place") << 2 << 2 << 2;
 }
 
@@ -116,8 +117,17 @@ void tst_blocklist::dragRow()
     // its new number.
     QCOMPARE(list->item(expected)->text().section(QLatin1Char(':'), 1), moved.section(QLatin1Char(':'), 1));
     QCOMPARE(list->item(expected)->text().section(QLatin1Char(':'), 0, 0), QString::number(expected + 1));
-    // The window handed the move to the view, which made it an edit.
     QUndoStack* stack = host.view->editor->undostack;
+    if (from == to) {
+        // The rows show the design's order, which did not change.
+        QTRY_COMPARE_WITH_TIMEOUT(list->currentRow(), from, 5000);
+        for (int row = 0; row < list->count(); ++row)
+            QCOMPARE(list->item(row)->text(), host.design->ListLabels().at(row));
+        QCOMPARE(stack->count(), 0);
+        QVERIFY(stack->isClean());
+        return;
+    }
+    // The window handed the move to the view, which made it an edit.
     QCOMPARE(stack->count(), 1);
     QVERIFY(dynamic_cast<const changemarkingorder*>(stack->command(0)));
 }

@@ -455,12 +455,11 @@ void tst_designview::editsOfForeignBlocksAreIgnored()
     // Erasing with nothing selected does nothing.
     view->editor->on_erasebuttonpressed();
     QCOMPARE(stack->count(), 1);
-    // Out-of-range list moves do nothing; a drop in place is still a move.
+    // Out-of-range list moves do nothing, and neither does a drop in place.
     view->editor->onlistitemdropped(0, 5);
     view->editor->onlistitemdropped(-1, 0);
-    QCOMPARE(stack->count(), 1);
     view->editor->onlistitemdropped(0, 0);
-    QCOMPARE(stack->count(), 2);
+    QCOMPARE(stack->count(), 1);
 
     // Without a stack nothing at all.
     linecurvepathitem* shown = showRectangle(host, QRectF(10, 10, 50, 50));

@@ -708,6 +708,12 @@ void tst_editcommands::markingOrder()
     emit host.list->listitemdropped(from, to);
     QCOMPARE(spelled(), order);
     QVERIFY(sortIndexesInOrder(host));
+    if (from == to) {
+        // Nothing moved: nothing to undo, the design stays saved.
+        QCOMPARE(host.view->editor->undostack->count(), 0);
+        QVERIFY(host.view->editor->undostack->isClean());
+        return;
+    }
     QCOMPARE(host.list->currentRow(), to);
     QVERIFY(host.list->item(0)->text().startsWith(QStringLiteral("1:")));
     host.view->editor->undostack->undo();

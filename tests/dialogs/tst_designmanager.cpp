@@ -2,6 +2,7 @@
 // pressed, names typed into the input box and questions answered by the
 // modal driver; the files it leaves are judged by the design reader and by
 // xmllint. Connected rows against the machine emulator over loopback.
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
@@ -21,6 +22,7 @@
 #include "machinetype.h"
 #include "modalreplies.h"
 #include "portmasterallports.h"
+#include "rapidinputdialog.h"
 #include "softwaredefaults.h"
 #include "testsupport.h"
 #include "ui_dialog.h"
@@ -321,6 +323,82 @@ private slots:
         QCOMPARE(copy.blocks, 3);
         QVERIFY(!copy.loaded);
         QVERIFY(manager.rows().contains(written));
+    }
+
+    // Save As answered again while its name box is open: the manager's own
+    // buttons pressed under the box (as a screen reader's press action
+    // reaches them), the box answered twice, or the manager torn down under
+    // it. The box stays the one box, the first answer counts, and nothing
+    // is used after it is gone.
+    void secondAnswerWhileTheNameBoxIsOpen_data()
+    {
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("Save As pressed again") << "saveas" << true;
+        QTest::newRow("Cancel pressed under the box") << "cancel" << true;
+        QTest::newRow("New pressed under the box") << "new" << true;
+        QTest::newRow("box answered Ok then Cancel") << "twice" << true;
+        QTest::newRow("manager torn down under the box") << "teardown" << false;
+    }
+
+    void secondAnswerWhileTheNameBoxIsOpen()
+    {
+        QFETCH(QString, second);
+        QFETCH(bool, written);
+        QVERIFY(writeDesign("a", 2));
+        auto manager = std::make_unique<Manager>();
+        manager->clickRow("a");
+        const auto pressUnder = [&](QPushButton* button) {
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(button);
+            QVERIFY(face && face->actionInterface());
+            // The press comes a moment later, as Qt animates it: waited for
+            // while the box is still open.
+            QSignalSpy pressed(button, &QAbstractButton::clicked);
+            face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            QTRY_COMPARE_WITH_TIMEOUT(pressed.count(), 1, 10000);
+        };
+        int boxesOpen = 0;
+        bool sameBox = false;
+        modalreplies::Replies replies;
+        replies.arm({ [&](QWidget* box) {
+            QPointer<QWidget> nameBox(box);
+            Ui::Dialog* ui = manager->ui();
+            if (second == "teardown") {
+                manager.reset();
+                return;
+            }
+            if (second == "saveas")
+                pressUnder(ui->btn_saveas);
+            else if (second == "cancel")
+                pressUnder(ui->btn_cancel);
+            else if (second == "new")
+                pressUnder(ui->btn_newdesign);
+            boxesOpen = manager->dialog->findChildren<rapidinputdialog*>().size();
+            sameBox = nameBox && QApplication::activeModalWidget() == nameBox;
+            typeText("copy")(box);
+            if (second == "twice" && nameBox) {
+                // The box is closing on its Ok; its Cancel comes too.
+                for (QPushButton* button : box->findChildren<QPushButton*>()) {
+                    if (button->text() == QLatin1String("Cancel"))
+                        pressUnder(button);
+                }
+            }
+        } });
+        manager->click(manager->ui()->btn_saveas);
+        QCOMPARE(replies.count(), 1);
+        QCOMPARE(QFile::exists(designPath("copy")), written);
+        if (!written) {
+            QVERIFY(!manager);
+            return;
+        }
+        QCOMPARE(boxesOpen, 1);
+        QVERIFY(sameBox);
+        // The manager was not answered under the box: still open, nothing
+        // chosen.
+        QVERIFY(manager->dialog->isVisible());
+        QVERIFY(!manager->dialog->newdesign);
+        QVERIFY(manager->rows().contains("copy"));
+        QVERIFY(readBack(designPath("copy")).read);
     }
 
     void duplicateAnsweredNoToOverwrite()

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QToolButton>
 #include <QTimer>
 #include <QtTest>
 
@@ -34,6 +35,8 @@
 #include "createmachinexml.h"
 #include "machinetype.h"
 #include "machprop.h"
+#include "messagebox.h"
+#include "modaldriver.h"
 #include "designeditor.h"
 #include "mymainview.h"
 #include "nongraphicentity.h"
@@ -50,10 +53,18 @@
 
 namespace {
 
+// The clear button Qt puts inside a field: a control of its own.
+bool isClearButton(QWidget* widget)
+{
+    return qobject_cast<QToolButton*>(widget) && qobject_cast<QLineEdit*>(widget->parentWidget());
+}
+
 // Parts Qt builds inside its own widgets (a spin box's line edit, a scroll
 // area's bars, a combo box's list) are named through their owner.
 bool insideQtWidget(QWidget* widget, QWidget* top)
 {
+    if (isClearButton(widget))
+        return false;
     for (QWidget* w = widget; w && w != top; w = w->parentWidget()) {
         if (w->objectName().startsWith(QLatin1String("qt_")))
             return true;
@@ -103,8 +114,15 @@ QStringList unnamedControls(QWidget* form)
         if (qobject_cast<QAbstractItemView*>(widget) && widget->parentWidget()
             && widget->parentWidget()->inherits("QComboBoxPrivateContainer"))
             continue;
-        if (!accessiblenaming::hasName(widget))
+        if (!accessiblenaming::hasName(widget)) {
             unnamed << describe(widget);
+        } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+            // Named by its label, not by the entry it shows.
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(combo);
+            const QString name = face ? face->text(QAccessible::Name) : QString();
+            if (!combo->currentText().isEmpty() && name == combo->currentText())
+                unnamed << describe(widget) + QStringLiteral(" named by its value \"%1\"").arg(name);
+        }
     }
     return unnamed;
 }
@@ -142,6 +160,8 @@ private slots:
     }
 
     void everyControlIsNamed();
+    void boxesAreNamedByTitleOrFirstSentence_data();
+    void boxesAreNamedByTitleOrFirstSentence();
     void switchSaysItsLabelAndState();
 };
 
@@ -206,6 +226,54 @@ void tst_accessiblenames::everyControlIsNamed()
         walk(form.first, widget.get());
     }
     QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("\n") + faults.join(QLatin1Char('\n'))));
+}
+
+// A message or question box is known by its title, or without one by its
+// first sentence: never by the program's placeholder ("Dialog") nor by
+// nothing.
+void tst_accessiblenames::boxesAreNamedByTitleOrFirstSentence_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("message box with a title")
+        << "message" << "Design Manager" << "These designs could not be deleted:\na.sim" << "Design Manager";
+    QTest::newRow("message box without a title")
+        << "message" << ""
+        << "The design was not sent: the machine is busy with another command. Please sync again."
+        << "The design was not sent: the machine is busy with another command.";
+    QTest::newRow("question box of three buttons")
+        << "question" << ""
+        << "Do you really want to delete the selected designs? \n The Designs will be permanently deleted."
+        << "Do you really want to delete the selected designs?";
+    QTest::newRow("question box, one line") << "question" << "" << "Save the design" << "Save the design";
+    QTest::newRow("input box") << "input" << "" << "Give new name for this design." << "Give new name for this design.";
+}
+
+void tst_accessiblenames::boxesAreNamedByTitleOrFirstSentence()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    QFETCH(QString, name);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QString said;
+    const modaldriver::Reply reply = modaldriver::whenShown([&said](QWidget* box) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(box);
+        said = face ? face->text(QAccessible::Name) : QStringLiteral("<no interface>");
+        modaldriver::dismiss(box);
+    });
+    if (kind == "message")
+        messagebox::tell(window.get(), QMessageBox::Information, text, title);
+    else if (kind == "question")
+        custombox::showcustombox(text, QStringLiteral("Yes"), QStringLiteral("No"), QStringLiteral("Cancel"), 1000,
+                                 window.get());
+    else
+        rapidinputdialog::gettext(text, QString(), false, false, window.get());
+    MODAL_ACTED(reply);
+    QCOMPARE(said, name);
 }
 
 // The on/off switch is a check box to a screen reader, named by its label

@@ -2,6 +2,7 @@
 // malformed, read block by block when it is sound; a design holding every
 // kind of record survives encode, read, encode to the same bytes; and the
 // window test and counter values around a sync.
+#include <QRandomGenerator>
 #include <QtTest>
 
 #include "commonfunctions.h"
@@ -38,6 +39,96 @@ QList<QPointF> pointsOf(const QPainterPath& path)
     return points;
 }
 
+// A number of tenths between low and high, as the stream carries them.
+double tenths(QRandomGenerator& random, int low, int high)
+{
+    return random.bounded(low, high + 1) / 10.0;
+}
+
+// A logo of a few strokes on the 0.1 mm grid the stream carries, sized as a
+// user sizes it: its width and height are the user's, a little off the
+// outline's own box (scaled outlines are cut to 0.1 mm point by point).
+linecurvepathitem* generatedLogo(QRandomGenerator& random, int index)
+{
+    const QPointF origin(tenths(random, 1500, 2500), tenths(random, 1500, 2500));
+    QList<QPointF> points;
+    const int count = random.bounded(2, 12);
+    for (int i = 0; i < count; ++i)
+        points << origin + QPointF(tenths(random, 0, 500), tenths(random, 0, 500));
+    QList<int> moves;
+    for (int i = 2; i + 1 < count; ++i) {
+        if (random.bounded(4) == 0)
+            moves << i;
+    }
+    linecurvepathitem* logo = logoBlock(pathOfPoints(points, moves), QStringLiteral("logo%1.plt").arg(index));
+    const QRectF box = logo->path().boundingRect();
+    logo->SetWidth(qMax(0.1, box.width() + tenths(random, -9, 9)));
+    logo->SetHeight(qMax(0.1, box.height() + tenths(random, -9, 9)));
+    logo->SetAngle(tenths(random, 0, 3599));
+    logo->SetForceCode(random.bounded(10));
+    logo->SetAspect(random.bounded(2) == 1);
+    return logo;
+}
+
+textpathitem* generatedText(QRandomGenerator& random, int index)
+{
+    static const QStringList commands = { QStringLiteral("SN@C@"), QStringLiteral("@D@/@M@"), QStringLiteral("A%1"),
+                                          QStringLiteral("@C@ %1") };
+    const QString command = commands.at(random.bounded(commands.size())).arg(index);
+    // Far from the window's edges: turned any way about its insertion point,
+    // the longest text stays inside.
+    const QPointF at(tenths(random, 10000, 20000), tenths(random, 10000, 20000));
+    textpathitem* text = textBlock(StrokeFont, QStringLiteral(":STANDARD.mod"), command, at, tenths(random, 10, 60));
+    text->SetAngle(tenths(random, 0, 3599));
+    text->SetCurrentValue(random.bounded(0, 100000));
+    text->SetStopValue(random.bounded(100000, 1000000));
+    text->SetDigits(random.bounded(1, 9));
+    text->SetIncrement(random.bounded(1, 10));
+    text->SetForceCode(random.bounded(10));
+    text->SetWidthScale(tenths(random, 5, 20));
+    text->SetSpacing(tenths(random, 5, 20));
+    return text;
+}
+
+textpathitem* generatedSymbol(QRandomGenerator& random, int index)
+{
+    const bool qr = random.bounded(2) == 1;
+    const QPointF at(tenths(random, 1500, 2500), tenths(random, 1500, 2500));
+    return textBlock(qr ? QrCode : DataMatrix, qr ? QStringLiteral("QR Barcode") : QStringLiteral("Datamatrix Barcode"),
+                     QStringLiteral("ID%1").arg(index), at, tenths(random, 30, 80));
+}
+
+// One design of every kind of block in a random mix.
+void fillGenerated(OwningDesign& d, QRandomGenerator& random, int number)
+{
+    d.design.SetDesignName(QStringLiteral("Generated %1").arg(number));
+    const int blocks = random.bounded(1, 9);
+    for (int i = 0; i < blocks; ++i) {
+        switch (random.bounded(6)) {
+        case 0:
+            d.add(generatedText(random, i));
+            break;
+        case 1:
+            d.add(textBlock(ShmFont, QStringLiteral(":English Sans.shm"), QStringLiteral("AB%1").arg(i),
+                            QPointF(tenths(random, 1500, 2500), tenths(random, 1500, 2500)), tenths(random, 20, 80)));
+            break;
+        case 2:
+            d.add(generatedSymbol(random, i));
+            break;
+        case 3:
+            d.add(generatedLogo(random, i));
+            break;
+        case 4:
+            d.add(pointBlock(QPointF(tenths(random, 0, 900), tenths(random, 0, 900))));
+            break;
+        default:
+            d.add(nonGraphicBlock(random.bounded(2) ? CommonFunctions::StartSwitch : CommonFunctions::Timer));
+            break;
+        }
+    }
+    if (random.bounded(3) == 0)
+        d.add(nonGraphicBlock(CommonFunctions::BarPrinter));
+}
 
 }
 
@@ -55,6 +146,7 @@ private slots:
     void onePointComesBack();
     void outlineDecoding();
     void roundTrip();
+    void generatedDesignsComeBackByteForByte();
     void leftOutsideTheWindow();
     void machineNameIsData();
     void getcharcode();
@@ -277,6 +369,55 @@ void tst_streamreader::roundTrip()
     QCOMPARE(got.at(7)->TypeofBlock(), CommonFunctions::Unset);  // the timer's place
     QVERIFY(got.at(7)->BlockPropBytes().isEmpty());
     QVERIFY(got.at(8)->isBarPrinter());
+}
+
+// Many designs of every kind of block, encoded, read back and encoded again:
+// each block keeps every field its record carried, so the second stream is
+// the first, record by record.
+void tst_streamreader::generatedDesignsComeBackByteForByte()
+{
+    FixedClock clock(Today);
+    // A window that holds every generated block, turned as it may be about
+    // its insertion point.
+    gMachine->SetXMax(3000);
+    gMachine->SetYMax(3000);
+    QRandomGenerator random(4049);
+    QMap<int, int> kinds;
+    for (int number = 0; number < 200; ++number) {
+        OwningDesign source;
+        fillGenerated(source, random, number);
+        commonviewfunc writer;
+        const QByteArray first = writer.MaketheBytestoSend(&source.design);
+        QVERIFY2(!first.isEmpty(), qPrintable(QStringLiteral("design %1: %2").arg(number).arg(writer.StreamError())));
+        QList<QByteArray> sentRecords;
+        for (baseblockentity* block : source.design.blocks()) {
+            sentRecords << block->BlockPropBytes();
+            if (!block->BlockPropBytes().isEmpty())
+                ++kinds[quint8(block->BlockPropBytes().at(0))];
+        }
+
+        OwningDesign back;
+        commonviewfunc reader;
+        reader.MaketheDesignfromBytes(&back.design, first);
+        back.adoptAll();
+        QVERIFY2(reader.LastReadStatus() == Status::Read, qPrintable(QStringLiteral("design %1").arg(number)));
+        const QByteArray second = writer.MaketheBytestoSend(&back.design);
+        QList<QByteArray> gotRecords;
+        for (baseblockentity* block : back.design.blocks())
+            gotRecords << block->BlockPropBytes();
+        for (int i = 0; i < qMin(sentRecords.size(), gotRecords.size()); ++i)
+            QVERIFY2(gotRecords.at(i) == sentRecords.at(i),
+                     qPrintable(QStringLiteral("design %1, block %2:\nsent %3\ngot  %4")
+                                    .arg(number)
+                                    .arg(i + 1)
+                                    .arg(QString::fromLatin1(hex(sentRecords.at(i))),
+                                         QString::fromLatin1(hex(gotRecords.at(i))))));
+        QCOMPARE(hex(second), hex(first));
+    }
+    // Every kind of record came up: machine-font text, glyph text, outline,
+    // point and start switch.
+    for (int kind : { 1, 2, 3, 4, 5 })
+        QVERIFY2(kinds.value(kind) > 10, qPrintable(QStringLiteral("record kind %1 came up %2 times").arg(kind).arg(kinds.value(kind))));
 }
 
 void tst_streamreader::leftOutsideTheWindow()

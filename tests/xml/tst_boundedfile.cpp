@@ -215,6 +215,36 @@ private slots:
         }
     }
 
+    // A save cut short by a kill leaves its hidden new file behind; the
+    // next save of that file removes it, and only what such saves leave.
+    void staleNewFilesGoAtTheNextSave()
+    {
+        QVERIFY(writePlain(at("design.sim"), "old"));
+        QVERIFY(writePlain(at("other.sim"), "other"));
+        const QStringList stale = { ".design.sim.new-1x9k2", ".design.sim.new-a" };
+        const QStringList kept = { ".other.sim.new-1x9k2", ".design.sim.new-", ".design.sim.new-1x.new-2",
+                                   ".design.sim.new-link", "design.sim.new-plain" };
+        for (const QString& name : stale)
+            QVERIFY(writePlain(at(name), "cut short"));
+        for (const QString& name : kept) {
+            if (name.endsWith("-link"))
+                QVERIFY(QFile::link(at("other.sim"), at(name)));
+            else
+                QVERIFY(writePlain(at(name), "kept"));
+        }
+        QVERIFY(BoundedFile::replace(at("design.sim"), "new"));
+        QCOMPARE(bytesOf(at("design.sim")), QByteArray("new"));
+        for (const QString& name : stale)
+            QVERIFY2(!QFileInfo::exists(at(name)), qPrintable(name));
+        for (const QString& name : kept)
+            QVERIFY2(QFileInfo(at(name)).exists() || QFileInfo(at(name)).isSymLink(), qPrintable(name));
+        QCOMPARE(bytesOf(at("other.sim")), QByteArray("other"));
+        // The same through the way the program saves its own files.
+        QVERIFY(writePlain(at(".design.sim.new-zz"), "cut short"));
+        QVERIFY(CheckedFile::replace(at("design.sim"), "newer"));
+        QVERIFY(!QFileInfo::exists(at(".design.sim.new-zz")));
+    }
+
     void permissions()
     {
         QVERIFY(writePlain(at("shared"), "x"));

@@ -14,6 +14,10 @@
 #include "barcodejob.h"
 #include "boundedfile.h"
 #include "commonviewfunc.h"
+#include "createmachinexml.h"
+#include "designfiles.h"
+#include "designobj.h"
+#include "designtransfer.h"
 #include "damagedentries.h"
 #include "fontfile.h"
 #include "globals.h"
@@ -98,6 +102,12 @@ class tst_filekinds : public QObject
             return gDesignsFolder + "Damaged.prn";
         if (kind == "barcode job")
             return gSettingsFolder + "Damaged.ba1";
+        if (kind == "design dump")
+            return gDesignsFolder + "sendingbytes.txt";
+        if (kind == "design file")
+            return gDesignsFolder + "Damaged.sim";
+        if (kind == "machine file")
+            return gSettingsFolder + "Damaged.xml";
         return gCSVFolder + "Damaged.csv";
     }
     static qint64 limitFor(const QString& kind)
@@ -123,6 +133,24 @@ class tst_filekinds : public QObject
         }
         if (kind == "printer template" || kind == "barcode job")
             return BarcodeJob::print("Damaged.prn", "SERIAL:1;", "LPT1", serialNumber(), 2000) == BarcodeJob::Printed;
+        if (kind == "design dump") {
+            DesignTransfer::dumpDesign(QByteArray::fromHex("01ff"));
+            // Read only when it is a plain file: reading a pipe would wait.
+            const QFileInfo dump(entry);
+            return dump.isFile() && !dump.isSymLink() && bytesOf(entry) == "1\r\n-1\r\n";
+        }
+        if (kind == "design file") {
+            designobj design;
+            design.SetDesignDefaults();
+            design.SetDesignName(QStringLiteral("Damaged"));
+            QString reason;
+            const bool written = DesignFiles::writeDesign(&design, &reason);
+            if (!written)
+                qWarning().noquote() << entry << reason;
+            return written;
+        }
+        if (kind == "machine file")
+            return createmachinexml::saveFile(entry, "<Machine/>\n");
         commonviewfunc writer;
         return writer.CreateLogfilefrombytes(oneRecordLog(), "Damaged");
     }
@@ -169,7 +197,7 @@ private slots:
         }
         // Files the program writes under its own names in its own folders:
         // never through a link leading out of the folder.
-        for (const char* kind : {"barcode job", "marking log"}) {
+        for (const char* kind : {"barcode job", "marking log", "design dump", "design file", "machine file"}) {
             const QString k = QString::fromLatin1(kind);
             QTest::addRow("%s: a pipe", kind) << k << "pipe" << false << "a pipe";
             QTest::addRow("%s: a device", kind) << k << "device" << false << "a device";

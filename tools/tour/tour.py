@@ -4,7 +4,7 @@ and keeps a screenshot of each step.
 
     tools/tour/tour.py [--size N] [--language CODE] [--out DIR]
                        [--program PATH] [--emulator PATH] [--steps a,b,...]
-                       [--launcher PATH] [--launch-timeout SECONDS]
+                       [--launcher PATH] [--launch-timeout SECONDS] [--audit]
 
 It starts its own Xvfb (on a free display; 1920x1080, or 3840x2160 for the
 sizes 6 and 7) and session bus, and Brivolte with the machine emulator as
@@ -18,8 +18,11 @@ Steps, in order: first-start, text-block, text-panel (a counter added),
 connect, sync, mark (under way, then the counter read back), settings (with
 its advanced frame opened), design-manager, about, help, failed-connection.
 
-It checks geometry only: the main window lies on the screen and its tool
-bars inside it. A new user's walk-through from a fresh checkout
+It checks geometry: the main window lies on the screen and its tool bars
+inside it. With --audit it also walks the main window (after text-panel,
+with the text panel open), the settings with their advanced frame and the
+design manager as a screen reader does, and fails on a control without a
+name or a combo box named by its value. A new user's walk-through from a fresh checkout
 (tools/tour/newuser.sh) adds reconnect (the machine's design read back on
 connecting) and quit (which must switch the machine off, CMD 87, and end
 the program), started through ./run.sh. Everything it starts is ended by process id. Exit code 0
@@ -415,6 +418,53 @@ class Tour:
                 continue
         return found
 
+    # Roles a user acts on; each must carry a name a screen reader says.
+    INTERACTIVE_ROLES = {"push button", "toggle button", "check box", "radio button", "combo box", "text",
+                         "password text", "spin button", "slider", "page tab", "list", "tree", "table",
+                         "menu button", "entry"}
+
+    def audit(self, root, where):
+        """With --audit: every control on show under root has a name, and no
+        combo box is named by one of its entries (its value) rather than by
+        its label. Each fault is a failure of the tour."""
+        if not self.args.audit:
+            return
+        faults, stack, seen, combos = [], [(root, [])], 0, []
+        while stack:
+            node, path = stack.pop()
+            seen += 1
+            try:
+                role, name = node.getRoleName(), (node.name or "").strip()
+                showing = self.showing(node)
+                children = [c for c in (node.getChildAtIndex(i) for i in range(node.childCount)) if c is not None]
+            except Exception:
+                continue
+            if not showing and role not in ("frame", "dialog", "window"):
+                continue
+            here = path + ["%s \"%s\"" % (role, name)]
+            if role in self.INTERACTIVE_ROLES:
+                if not name:
+                    faults.append("%s: unnamed %s in %s" % (where, role, " > ".join(path[-3:])))
+                elif role == "combo box":
+                    entries = set()
+                    for child in children:
+                        try:
+                            entries.update((child.getChildAtIndex(i).name or "").strip()
+                                           for i in range(child.childCount))
+                        except Exception:
+                            pass
+                    combos.append(name)
+                    if name in entries:
+                        faults.append("%s: combo box named by its value \"%s\" in %s"
+                                      % (where, name, " > ".join(path[-3:])))
+                if role == "combo box":
+                    continue  # its entries are its value, not controls of their own
+            stack.extend((child, here) for child in children)
+        log("audit %s: %d accessible objects, %d fault(s); combo boxes: %s"
+            % (where, seen, len(faults), ", ".join('"%s"' % c for c in combos) or "none"))
+        for fault in faults:
+            self.check(False, fault)
+
     def dismiss_boxes(self):
         """Answers any message box still open with its OK button."""
         ok = self.texts("QPlatformTheme", "OK")
@@ -448,6 +498,7 @@ class Tour:
         self.check_geometry("first start")
         self.shot("first-start")
         self.dump_tree(os.path.join(self.args.out, "accessible-tree.txt"))
+        self.audit(self.main_frame(), "main window")
 
     def step_text_block(self):
         t = self.texts
@@ -481,6 +532,7 @@ class Tour:
         self.click(add)
         self.settle(1)
         self.shot("text-panel-counter")
+        self.audit(self.main_frame(), "main window with the text panel")
 
     def open_about(self):
         self.click(self.find(None, self.texts("RuvarUrovUrorurud", "About Quendaric"), root=self.main_frame()))
@@ -611,6 +663,7 @@ class Tour:
                             "click", "--repeat", "4", "5"], env=self.env, check=True, timeout=30)
             self.settle(0.5)
             self.shot("settings-advanced")
+            self.audit(dialog, "machine properties (advanced)")
         close = None
         for box in self.all_of(self.app, "dialog"):
             close = self.search(box, "push button", self.texts("showmachprop", "Close"))
@@ -625,6 +678,10 @@ class Tour:
         self.click(self.tool_button(self.texts("RuvarUrovUrorurud", "Design Functions")))
         self.settle(2)
         self.shot("design-manager")
+        if self.args.audit:
+            for box in self.all_of(self.app, "dialog"):
+                if self.search(box, "push button", self.texts("Dialog", "Close")) is not None:
+                    self.audit(box, "design manager")
         self.answer_box(self.texts("Dialog", "Close"), timeout=3)
 
     def step_reconnect(self):
@@ -725,6 +782,9 @@ def main():
     parser.add_argument("--emulator",
                         default=os.path.join(TOP, "build", "tools", "machine-emulator", "brivolte-machine-emulator"))
     parser.add_argument("--steps", default=",".join(STEPS))
+    parser.add_argument("--audit", action="store_true",
+                        help="walk the main window, the settings (advanced) and the design manager as a screen "
+                             "reader does; an unnamed control or a combo box named by its value fails the tour")
     parser.add_argument("--launcher", default=os.path.join(TOP, "tools", "demo", "launch.sh"),
                         help="what starts the program and the emulator (run.sh for a new user's walk-through)")
     parser.add_argument("--launch-timeout", type=float, default=30,
