@@ -226,6 +226,12 @@ QString statusMessage(LogoImportStatus status)
     case LogoImportStatus::LineTooLong:
         text = QT_TRANSLATE_NOOP("LogoImport", "The logo file has a line longer than a DXF line may be.");
         break;
+    case LogoImportStatus::InLayout:
+        text = QT_TRANSLATE_NOOP("LogoImport", "The drawing is in a layout, not in model space.");
+        break;
+    case LogoImportStatus::EncodedPolyline:
+        text = QT_TRANSLATE_NOOP("LogoImport", "The logo file holds encoded polylines (PE) that cannot be read.");
+        break;
     }
     return text ? QCoreApplication::translate("LogoImport", text) : QString();
 }
