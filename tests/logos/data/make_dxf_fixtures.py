@@ -236,9 +236,24 @@ def bad_radii(f, version):
     return True
 
 
+def dots(f, version):
+    """Lines of no length: dots a dot-peen machine strikes."""
+    f.drawn("LINE of no length", f.msp.add_line((5, 5), (5, 5)), points=[[5, 5]])
+    f.drawn("LINE", f.msp.add_line((0, 0), (10, 5)))
+    return True
+
+
+def dot_only(version):
+    """Nothing but dots (a plot of measured points)."""
+    doc = ezdxf.new(version)
+    for x, y in [(0, 0), (10, 0), (10, 10)]:
+        doc.modelspace().add_line((x, y), (x, y))
+    doc.saveas(os.path.join(HERE, "dot_only_%s.dxf" % version))
+
+
 THEMES = [("curves", curves), ("ellipses", ellipses), ("polylines", polylines), ("splines", splines),
           ("spline_errors", spline_errors), ("ignored", ignored), ("extrusion", extrusion),
-          ("paper_space", paper_space), ("bad_radii", bad_radii)]
+          ("paper_space", paper_space), ("bad_radii", bad_radii), ("dots", dots)]
 
 
 def layout_only(version):
@@ -257,6 +272,7 @@ def main():
             if build(fixture, version):
                 fixture.save(name, version)
         layout_only(version)
+        dot_only(version)
 
 
 if __name__ == "__main__":
