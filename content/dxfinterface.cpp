@@ -345,8 +345,11 @@ void DXFInterface::addObjectArc(double cx, double cy, double cz, double radius, 
     // are the plane's x and y axes (a mirrored arc's x axis points left, so
     // it runs clockwise in the world).
     const DxfObjectFrame frame(getExtrusion());
+    const double x = frame.worldX(cx, cy, cz), y = frame.worldY(cx, cy, cz);
+    if (!usableCurve(x, y, radius))
+        return;
     addShape(ShapeKind::Ellipse,
-             {frame.worldX(cx, cy, cz), frame.worldY(cx, cy, cz), radius * frame.ax[0], radius * frame.ax[1],
+             {x, y, radius * frame.ax[0], radius * frame.ax[1],
               radius * frame.ay[0], radius * frame.ay[1], start, sweep, radius});
 }
 

@@ -77,12 +77,11 @@ private:
 
 }
 
-bool decode(const char* begin, const char* end, Polyline* points, QString* why)
+bool decode(const char* begin, const char* end, QString* why, const std::function<bool(const Point&)>& takePoint)
 {
     QString reason;
     if (!why)
         why = &reason;
-    points->clear();
     Reader reader(begin, end);
     double scale = 1;
     bool penUp = false;
@@ -136,7 +135,10 @@ bool decode(const char* begin, const char* end, Polyline* points, QString* why)
         point.y *= scale;
         point.penUp = penUp;
         point.absolute = absolute;
-        points->append(point);
+        if (!takePoint(point)) {
+            *why = QStringLiteral("stopped");
+            return false;
+        }
         penUp = false;
         absolute = false;
     }

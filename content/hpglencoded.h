@@ -2,7 +2,8 @@
 #define HPGLENCODED_H
 
 #include <QString>
-#include <QVector>
+
+#include <functional>
 
 // HPGL/2 encoded polylines: the parameters of PE, a compact form of pen
 // moves. Each number is an integer with its sign in the lowest bit (2n for
@@ -21,12 +22,12 @@ struct Point {
     bool penUp = false;
     bool absolute = false;
 };
-using Polyline = QVector<Point>;
-
-// Decodes the bytes between "PE" and its ";"; false, with why, for bytes
-// that are not an encoded polyline (a byte outside the encoding, a number
-// cut short or too long to be a coordinate, a point without its y).
-bool decode(const char* begin, const char* end, Polyline* points, QString* why);
+// Decodes the bytes between "PE" and its ";", handing each point to
+// takePoint as it comes (which returns false to stop: decode then returns
+// false). False, with why, for bytes that are not an encoded polyline (a
+// byte outside the encoding, a number cut short or too long to be a
+// coordinate, a point without its y).
+bool decode(const char* begin, const char* end, QString* why, const std::function<bool(const Point&)>& takePoint);
 
 }
 

@@ -24,6 +24,9 @@ char upper(char c)
 }
 
 constexpr char Escape = '\x1b';
+// Sixteen million path elements are some 400 MB; a logo far beyond any
+// marking job.
+constexpr int MaximumPathElements = 16 * 1024 * 1024;
 // The label terminator a plotter starts with (ETX).
 constexpr char DefaultTerminator = '\x03';
 
@@ -136,12 +139,11 @@ private:
         if (m_next >= m_end)
             return;
         if (*m_next == '.') {
-            m_next += 2;
+            m_next += m_end - m_next >= 2 ? 2 : m_end - m_next;
             while (m_next < m_end && ((*m_next >= '0' && *m_next <= '9') || *m_next == ';'))
                 ++m_next;
             if (m_next < m_end && *m_next == ':')
                 ++m_next;
-            m_next = std::min(m_next, m_end);
             return;
         }
         if (isLetter(*m_next)) {
@@ -279,6 +281,10 @@ public:
         m_path.moveTo(map(centre));
     }
 
+    // More path than any logo needs (a few bytes of plotter text can ask
+    // for a circle): the drawing stops.
+    bool tooLarge() const { return m_path.elementCount() > MaximumPathElements; }
+
     void finish()
     {
         if (m_pen == Pen::Down)
@@ -341,17 +347,15 @@ bool applyPenMnemonic(char a, char b, Plotter* plotter)
 // Draws an encoded polyline; false when it cannot be read.
 bool drawEncoded(const Command& command, Plotter* plotter)
 {
-    hpglencoded::Polyline polyline;
     QString why;
-    if (!hpglencoded::decode(command.begin, command.end, &polyline, &why)) {
-        qDebug().noquote() << "PLT logo: encoded polyline (PE) not read:" << why;
-        return false;
-    }
-    for (const hpglencoded::Point& point : polyline) {
+    const bool read = hpglencoded::decode(command.begin, command.end, &why, [plotter](const hpglencoded::Point& point) {
         plotter->setPen(point.penUp ? Pen::Up : Pen::Down);
         plotter->penTo(plotter->target(point.x, point.y, !point.absolute));
-    }
-    return true;
+        return !plotter->tooLarge();
+    });
+    if (!read && !plotter->tooLarge())
+        qDebug().noquote() << "PLT logo: encoded polyline (PE) not read:" << why;
+    return read;
 }
 
 }
@@ -377,8 +381,10 @@ QPainterPath pltfileimage::parsePLT(const QByteArray& bytes, const QPointF& inse
         const char a = command.mnemonic[0], b = command.mnemonic[1];
         if (command.is("LB") || command.is("BL") || command.is("WD") || command.is("CO") || command.is("DT"))
             continue;
+        if (plotter.tooLarge())
+            break;
         if (command.is("PE")) {
-            if (!drawEncoded(command, &plotter)) {
+            if (!drawEncoded(command, &plotter) && !plotter.tooLarge()) {
                 if (refusal)
                     *refusal = LogoImportStatus::EncodedPolyline;
                 return QPainterPath();
@@ -419,6 +425,12 @@ QPainterPath pltfileimage::parsePLT(const QByteArray& bytes, const QPointF& inse
         for (int i = 0; i + 1 < values.size(); i += 2)
             plotter.penTo(plotter.target(readNumber(values.at(i)), readNumber(values.at(i + 1)),
                                          plotter.mode() == Mode::Relative));
+    }
+    if (plotter.tooLarge()) {
+        qDebug() << "PLT logo too large to draw:" << plotter.path().elementCount() << "path elements";
+        if (refusal)
+            *refusal = LogoImportStatus::TooLarge;
+        return QPainterPath();
     }
     plotter.finish();
     return plotter.path();

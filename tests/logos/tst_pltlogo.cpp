@@ -141,6 +141,9 @@ void tst_pltlogo::commands_data()
     QTest::newRow("PE then plain commands") << QByteArray("PE<=\xBF\xBFG\xC2\xBF;PA100,100;")
                                             << QStringLiteral("M0,0 L100,0 L100,100");
 
+    QTest::newRow("AA with the pen up moves to the arc's end")
+        << QByteArray("PU100,0;AA0,0,90;PD0,50;") << QStringLiteral("M0,100 L0,50");
+
     // A pen lowered and lifted without moving strikes a dot.
     QTest::newRow("dots of PD without coordinates")
         << QByteArray("PU10,10;PD;PU;PU20,20;PD;PU;") << QStringLiteral("M10,10 L10,10 M20,20 L20,20");
