@@ -58,6 +58,7 @@ private slots:
 
     void dotOnlyFilesImport_data();
     void dotOnlyFilesImport();
+    void dotsKeptWhenTheLastMoveIsDropped();
     void dotsKeptWhereCurvesAreFlattened();
     void streamSendsEachDot();
     void canvasShowsTheDot();
@@ -88,6 +89,20 @@ void tst_logodots::dotOnlyFilesImport()
     QCOMPARE(status, LogoImportStatus::Ok);
     QCOMPARE(dotsOf(path), (QList<QPointF>{QPointF(100, 50), QPointF(110, 50), QPointF(110, 40)}));
     QCOMPARE(path.elementCount(), 6);
+}
+
+// A drawing that ends with a pen lift (a circle leaves the pen at its
+// centre) has that move dropped; its dots stay.
+void tst_logodots::dotsKeptWhenTheLastMoveIsDropped()
+{
+    LogoImportStatus status = LogoImportStatus::FileMissing;
+    const QPainterPath path =
+        pltfileimage::PLTImage(LogoPlacement{QPointF(100, 50), 0, 0, 0}, "PU0,0;PD;PU;PU567,567;CI567;", &status);
+    QCOMPARE(status, LogoImportStatus::Ok);
+    // The circle reaches 10 below the dot: the bottom-left corner is the
+    // dot's x and the circle's bottom.
+    QCOMPARE(dotsOf(path), QList<QPointF>{QPointF(100, 40)});
+    QVERIFY(!path.elementAt(path.elementCount() - 1).isMoveTo());
 }
 
 // The stream and the dot display flatten a logo's curves into lines; a dot
