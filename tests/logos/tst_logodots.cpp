@@ -99,9 +99,8 @@ void tst_logodots::dotsKeptWhenTheLastMoveIsDropped()
     const QPainterPath path =
         pltfileimage::PLTImage(LogoPlacement{QPointF(100, 50), 0, 0, 0}, "PU0,0;PD;PU;PU567,567;CI567;", &status);
     QCOMPARE(status, LogoImportStatus::Ok);
-    // The circle reaches 10 below the dot: the bottom-left corner is the
-    // dot's x and the circle's bottom.
-    QCOMPARE(dotsOf(path), QList<QPointF>{QPointF(100, 40)});
+    // The circle touches the dot's height: the dot is the bottom-left corner.
+    QCOMPARE(dotsOf(path), QList<QPointF>{QPointF(100, 50)});
     QVERIFY(!path.elementAt(path.elementCount() - 1).isMoveTo());
 }
 
