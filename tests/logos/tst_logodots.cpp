@@ -142,30 +142,39 @@ void tst_logodots::streamSendsEachDot()
     QVERIFY(at(1) != at(2));
 }
 
+// A logo of many dots: the canvas strokes a long outline in pieces, and
+// every dot in every piece shows as the pen's square.
 void tst_logodots::canvasShowsTheDot()
 {
+    QByteArray plt("IN;");
+    for (int i = 0; i < 12; ++i)
+        plt += "PU" + QByteArray::number(567 * i) + ",0;PD;PU;";
     LogoImportStatus status = LogoImportStatus::FileMissing;
-    const QPainterPath path =
-        pltfileimage::PLTImage(LogoPlacement{QPointF(100, 50), 0, 0, 0}, "PU0,0;PD;PU;", &status);
+    const QPainterPath path = pltfileimage::PLTImage(LogoPlacement{QPointF(100, 50), 0, 0, 0}, plt, &status);
     QCOMPARE(status, LogoImportStatus::Ok);
+    QCOMPARE(dotsOf(path).size(), 12);
 
-    QGraphicsScene scene(0, 0, 200, 100);
+    QGraphicsScene scene(0, 0, 300, 100);
     auto* block = new linecurvepathitem;
     block->SetTypeofBlock(CommonFunctions::Vector);
     block->SetInsertPoint(QPointF(100, 50));
     block->setmyPath(path);
     scene.addItem(block);
-    QImage image(200, 100, QImage::Format_ARGB32);
+    QImage image(300, 100, QImage::Format_ARGB32);
     image.fill(Qt::white);
     {
         QPainter painter(&image);
-        scene.render(&painter, QRectF(0, 0, 200, 100), QRectF(0, 0, 200, 100));
+        scene.render(&painter, QRectF(0, 0, 300, 100), QRectF(0, 0, 300, 100));
     }
-    int dark = 0;
-    for (int y = 44; y <= 56; ++y)
-        for (int x = 94; x <= 106; ++x)
-            dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
-    QVERIFY2(dark >= 4, qPrintable(QStringLiteral("%1 dark pixels at the dot").arg(dark)));
+    for (int i = 0; i < 12; ++i) {
+        int dark = 0;
+        for (int y = 47; y <= 53; ++y)
+            for (int x = 97 + 10 * i; x <= 103 + 10 * i; ++x)
+                dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+        QVERIFY2(dark >= 4, qPrintable(QStringLiteral("dot %1: %2 dark pixels").arg(i).arg(dark)));
+    }
+    // Nothing between the dots.
+    QVERIFY(qGray(image.pixel(105, 50)) >= 128);
 }
 
 void tst_logodots::layoutOnlyDrawingIsRefused_data()
