@@ -1,6 +1,11 @@
 #ifndef DXFARCSPLIT_H
 #define DXFARCSPLIT_H
 
+#include <QPainterPath>
+#include <QPointF>
+
+#include <cmath>
+
 // How many cubic Bezier pieces a DXF logo's circle, arc or ellipse is drawn
 // with: as few as keep the curve within CurveTolerance of the true one at
 // the largest size the logo can ever be marked.
@@ -57,6 +62,35 @@ double largestScale(double extent);
 // keep pieceError(sweep / pieces) * radius * scale within CurveTolerance,
 // never a piece over half a turn, never over MaximumPieces.
 int pieces(double sweep, double radius, double scale);
+
+// Appends the arc centre + cos t u + sin t v, t from start through sweep
+// (radians; u and v a circle's or an ellipse's axes, a circle's being u
+// turned a quarter), as that many equal cubic pieces after a move to its
+// start (none when the path already ends there), each point put through
+// map. A full turn ends exactly on its start.
+template <typename Map>
+void appendArc(QPainterPath& path, QPointF centre, QPointF u, QPointF v, double start, double sweep, int count,
+               const Map& map)
+{
+    const bool full = std::fabs(std::fabs(sweep) - 2 * M_PI) < 1e-10;
+    // The unit circle under an affine map: the circle's Bezier pieces
+    // mapped the same way are the ellipse's.
+    const auto on = [&](double c, double s) { return map(centre + c * u + s * v); };
+    const double piece = sweep / count;
+    const double handle = 4.0 / 3.0 * std::tan(piece / 4);
+    double c0 = std::cos(start), s0 = std::sin(start);
+    const QPointF first = on(c0, s0);
+    if (path.elementCount() == 0 || path.currentPosition() != first)
+        path.moveTo(first);
+    for (int i = 0; i < count; ++i) {
+        const double end = start + (i + 1) * piece;
+        const double c1 = std::cos(end), s1 = std::sin(end);
+        path.cubicTo(on(c0 - handle * s0, s0 + handle * c0), on(c1 + handle * s1, s1 - handle * c1),
+                     full && i + 1 == count ? first : on(c1, s1));
+        c0 = c1;
+        s0 = s1;
+    }
+}
 
 }
 

@@ -2,6 +2,7 @@
 
 #include <QDebug>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -16,6 +17,7 @@
 #pragma GCC diagnostic pop
 
 #include "bsplinecurve.h"
+#include "commonfunctions.h"
 #include "dxfarcsplit.h"
 #include "dxfprescan.h"
 #include "globals.h"
@@ -128,20 +130,20 @@ struct Extent {
 // Adds an elliptical arc's ends and the points within it where x or y is
 // largest or smallest: its bounding box exactly. Parameters as
 // DXFInterface::appendEllipse takes them (the sweep may be negative).
-void addEllipseExtent(Extent& extent, double cx, double cy, double mx, double my, double ratio, double start,
+void addEllipseExtent(Extent& extent, double cx, double cy, double ux, double uy, double vx, double vy, double start,
                       double sweep)
 {
     const auto at = [&](double t) {
         const double c = std::cos(t), s = std::sin(t);
-        extent.add(cx + c * mx - s * ratio * my, cy + c * my + s * ratio * mx);
+        extent.add(cx + c * ux + s * vx, cy + c * uy + s * vy);
     };
     at(start);
     at(start + sweep);
     const double from = std::min(start, start + sweep);
     const double span = std::fabs(sweep);
-    // x is largest where its derivative -sin t mx - cos t ratio my is 0,
-    // y where -sin t my + cos t ratio mx is.
-    for (double turning : {std::atan2(-ratio * my, mx), std::atan2(ratio * mx, my)}) {
+    // x is largest where its derivative -sin t ux + cos t vx is 0, y where
+    // -sin t uy + cos t vy is.
+    for (double turning : {std::atan2(vx, ux), std::atan2(vy, uy)}) {
         for (double t : {turning, turning + M_PI}) {
             const double into = std::fmod(t - from, FullTurn);
             if ((into < 0 ? into + FullTurn : into) <= span)
@@ -178,7 +180,20 @@ bool DXFInterface::parseStream(std::istream& stream)
         ok = false;
     }
     finishPending();
+    reportLeftOut();
     return ok;
+}
+
+void DXFInterface::reportLeftOut()
+{
+    QStringList leftOut;
+    if (m_paperSpaceEntities > 0)
+        leftOut << QStringLiteral("%1 entities in paper space (a layout) left out").arg(m_paperSpaceEntities);
+    if (m_badRadii > 0)
+        leftOut << QStringLiteral("%1 circles or arcs with a radius not above zero left out").arg(m_badRadii);
+    for (const QString& message : qAsConst(leftOut))
+        qDebug().noquote() << "DXF logo:" << message;
+    m_messages << leftOut;
 }
 
 bool DXFInterface::readBytes(QByteArray bytes)
@@ -239,7 +254,8 @@ QPainterPath DXFInterface::imageFrom(const LogoPlacement& placement, QByteArray 
     QPainterPath path = logoimport::removeTrailingMove(sink.takePath());
     if (path.isEmpty()) {
         if (status)
-            *status = sink.tooLarge() ? LogoImportStatus::TooLarge
+            *status = sink.tooLarge()      ? LogoImportStatus::TooLarge
+                : sink.onlyInLayout()      ? LogoImportStatus::InLayout
                 : read                ? LogoImportStatus::NothingDrawn
                                       : LogoImportStatus::NotReadable;
         qDebug() << (read ? "DXF logo draws nothing" : "DXF logo cannot be read");
@@ -294,19 +310,54 @@ void DXFInterface::endBlock()
     m_inBlock = false;
 }
 
+bool DXFInterface::leftOutOfModel()
+{
+    if (m_inBlock)
+        return true;
+    // Sheets, title blocks and viewports of a layout: not the drawing.
+    if (attributes.isInPaperSpace()) {
+        ++m_paperSpaceEntities;
+        return true;
+    }
+    ++m_modelSpaceEntities;
+    return false;
+}
+
+bool DXFInterface::badRadius(double radius)
+{
+    if (radius > 0 && std::isfinite(radius))
+        return false;
+    ++m_badRadii;
+    return true;
+}
+
 void DXFInterface::addLine(const DL_LineData& data)
 {
     finishPending();
-    if (m_inBlock || !usable(data.x1) || !usable(data.y1) || !usable(data.x2) || !usable(data.y2))
+    if (leftOutOfModel() || !usable(data.x1) || !usable(data.y1) || !usable(data.x2) || !usable(data.y2))
         return;
     addShape(ShapeKind::Line, {data.x1, data.y1, data.x2, data.y2});
+}
+
+void DXFInterface::addObjectArc(double cx, double cy, double cz, double radius, double start, double sweep)
+{
+    // An arc in its own plane, seen from above: an elliptical arc whose axes
+    // are the plane's x and y axes (a mirrored arc's x axis points left, so
+    // it runs clockwise in the world).
+    const DxfObjectFrame frame(getExtrusion());
+    const double x = frame.worldX(cx, cy, cz), y = frame.worldY(cx, cy, cz);
+    if (!usableCurve(x, y, radius))
+        return;
+    addShape(ShapeKind::Ellipse,
+             {x, y, radius * frame.ax[0], radius * frame.ax[1],
+              radius * frame.ay[0], radius * frame.ay[1], start, sweep, radius});
 }
 
 void DXFInterface::addArc(const DL_ArcData& data)
 {
     finishPending();
-    if (m_inBlock || !usableCurve(data.cx, data.cy, std::fabs(data.radius)) || !std::isfinite(data.angle1)
-        || !std::isfinite(data.angle2))
+    if (leftOutOfModel() || badRadius(data.radius) || !usableCurve(data.cx, data.cy, data.radius)
+        || !usable(data.cz) || !std::isfinite(data.angle1) || !std::isfinite(data.angle2))
         return;
     // Arcs run counter-clockwise from the start angle to the end angle
     // (degrees), across 0 when the end is the smaller.
@@ -316,33 +367,49 @@ void DXFInterface::addArc(const DL_ArcData& data)
         sweep += 360.0;
     if (!(sweep > 0.0 && sweep <= 360.0))
         sweep = data.angle2 != data.angle1 ? 360.0 : 0.0;
-    addShape(ShapeKind::Arc, {data.cx, data.cy, std::fabs(data.radius), std::fmod(data.angle1, 360.0), sweep});
+    const double start = std::fmod(data.angle1, 360.0);
+    if (DxfObjectFrame(getExtrusion()).world)
+        addShape(ShapeKind::Arc, {data.cx, data.cy, data.radius, start, sweep});
+    else
+        addObjectArc(data.cx, data.cy, data.cz, data.radius, start * M_PI / 180.0, sweep * M_PI / 180.0);
 }
 
 void DXFInterface::addCircle(const DL_CircleData& data)
 {
     finishPending();
-    if (m_inBlock || !usableCurve(data.cx, data.cy, std::fabs(data.radius)))
+    if (leftOutOfModel() || badRadius(data.radius) || !usableCurve(data.cx, data.cy, data.radius)
+        || !usable(data.cz))
         return;
-    addShape(ShapeKind::Circle, {data.cx, data.cy, std::fabs(data.radius)});
+    if (DxfObjectFrame(getExtrusion()).world)
+        addShape(ShapeKind::Circle, {data.cx, data.cy, data.radius});
+    else
+        addObjectArc(data.cx, data.cy, data.cz, data.radius, 0.0, -FullTurn);
 }
 
 void DXFInterface::addEllipse(const DL_EllipseData& data)
 {
     finishPending();
-    if (m_inBlock || !usable(data.mx) || !usable(data.my) || !std::isfinite(data.ratio)
-        || std::fabs(data.ratio) > 1e6 || !usableCurve(data.cx, data.cy, semiMajor(data.mx, data.my, data.ratio))
+    if (leftOutOfModel() || !usable(data.mx) || !usable(data.my) || !usable(data.mz) || !std::isfinite(data.ratio)
+        || std::fabs(data.ratio) > 1e6
+        || !usableCurve(data.cx, data.cy, semiMajor(std::hypot(data.mx, data.my), data.mz, data.ratio))
         || !std::isfinite(data.angle1) || !std::isfinite(data.angle2))
         return;
-    // Parameters in radians, counter-clockwise from the major axis; equal
-    // start and end make a full ellipse.
+    // Parameters in radians, counter-clockwise about the extrusion from the
+    // major axis (world coordinates); equal start and end make a full
+    // ellipse. The minor axis is the extrusion times the major axis, scaled
+    // by the ratio: for a mirrored ellipse, clockwise seen from above.
     double sweep = std::fmod(data.angle2 - data.angle1, FullTurn);
     if (sweep < 0)
         sweep += FullTurn;
     if (!(sweep > 1e-12 && sweep <= FullTurn))
         sweep = FullTurn;
+    const DxfObjectFrame frame(getExtrusion());
+    const double* n = frame.n;
+    const double vx = data.ratio * (n[1] * data.mz - n[2] * data.my);
+    const double vy = data.ratio * (n[2] * data.mx - n[0] * data.mz);
     addShape(ShapeKind::Ellipse,
-             {data.cx, data.cy, data.mx, data.my, data.ratio, std::fmod(data.angle1, FullTurn), sweep});
+             {data.cx, data.cy, data.mx, data.my, vx, vy, std::fmod(data.angle1, FullTurn), sweep,
+              semiMajor(std::hypot(data.mx, data.my), data.mz, data.ratio)});
 }
 
 void DXFInterface::addPolyline(const DL_PolylineData& data)
@@ -350,11 +417,15 @@ void DXFInterface::addPolyline(const DL_PolylineData& data)
     finishPending();
     // Polygon meshes (16) and polyface meshes (64) are 3-D surfaces whose
     // face records would draw lines to the origin.
-    if (m_inBlock || (data.flags & (16 | 64)))
+    if (leftOutOfModel() || (data.flags & (16 | 64)))
         return;
     m_pending = Pending::Polyline;
     m_shapes.open();
     m_pendingClosed = (data.flags & 1) != 0;
+    // A 3-D polyline (8) has its vertices in world coordinates; a 2-D one
+    // and a light-weight one in the frame of their extrusion, at their
+    // elevation (the vertices' own records carry none).
+    m_polylineFrame = (data.flags & 8) ? DxfObjectFrame() : DxfObjectFrame(getExtrusion());
 }
 
 void DXFInterface::addVertex(const DL_VertexData& data)
@@ -367,14 +438,27 @@ void DXFInterface::addVertex(const DL_VertexData& data)
         return;
     }
     // Bulges are not read: every segment is straight.
-    m_shapes.append(data.x);
-    m_shapes.append(data.y);
+    if (m_polylineFrame.world) {
+        m_shapes.append(data.x);
+        m_shapes.append(data.y);
+        return;
+    }
+    const double z = m_polylineFrame.elevation;
+    const double x = m_polylineFrame.worldX(data.x, data.y, z);
+    const double y = m_polylineFrame.worldY(data.x, data.y, z);
+    if (!usable(x) || !usable(y)) {
+        m_shapes.dropOpen();
+        m_pending = Pending::None;
+        return;
+    }
+    m_shapes.append(x);
+    m_shapes.append(y);
 }
 
 void DXFInterface::addSpline(const DL_SplineData& data)
 {
     finishPending();
-    if (m_inBlock)
+    if (leftOutOfModel())
         return;
     m_pending = Pending::Spline;
     m_shapes.open();
@@ -452,38 +536,25 @@ void DXFInterface::drawPoints(QPolygonF& points, bool closed)
     // shape's, or left at the end of the path.
     if (points.size() < 2)
         return;
+    // A polyline whose vertices all coincide is a dot.
+    if (std::all_of(points.cbegin() + 1, points.cend(), [&](const QPointF& p) { return p == points.constFirst(); })) {
+        CommonFunctions::appendDot(m_path, points.constFirst());
+        return;
+    }
     if (closed)
         points.append(points.constFirst());
     // One move and its lines appended at once (the points are all usable).
     m_path.addPolygon(points);
 }
 
-void DXFInterface::appendEllipse(double cx, double cy, double mx, double my, double ratio, double start, double sweep,
-                                 int pieces)
+void DXFInterface::appendEllipse(double cx, double cy, double ux, double uy, double vx, double vy, double start,
+                                 double sweep, int pieces)
 {
-    const bool full = std::fabs(std::fabs(sweep) - FullTurn) < 1e-10;
-    // Parameter t gives centre + cos t major + sin t minor, the minor axis
-    // being the major turned a quarter counter-clockwise and scaled by the
-    // ratio: the unit circle under an affine map, so the circle's Bezier
-    // pieces mapped the same way are the ellipse's.
-    const auto onEllipse = [=](double c, double s) {
-        return QPointF(cx + c * mx - s * ratio * my, cy + c * my + s * ratio * mx);
-    };
-    const double piece = sweep / pieces;
-    const double handle = 4.0 / 3.0 * std::tan(piece / 4);
-    double c0 = std::cos(start), s0 = std::sin(start);
-    const QPointF first = onEllipse(c0, s0);
-    m_path.moveTo(mapPoint(first.x(), first.y()));
-    for (int i = 0; i < pieces; ++i) {
-        const double end = start + (i + 1) * piece;
-        const double c1 = std::cos(end), s1 = std::sin(end);
-        const QPointF one = onEllipse(c0 - handle * s0, s0 + handle * c0);
-        const QPointF two = onEllipse(c1 + handle * s1, s1 - handle * c1);
-        const QPointF three = full && i + 1 == pieces ? first : onEllipse(c1, s1);
-        m_path.cubicTo(mapPoint(one.x(), one.y()), mapPoint(two.x(), two.y()), mapPoint(three.x(), three.y()));
-        c0 = c1;
-        s0 = s1;
-    }
+    // Every shape starts with its own move, even where the last one ended.
+    m_path.moveTo(mapPoint(cx + std::cos(start) * ux + std::sin(start) * vx,
+                           cy + std::cos(start) * uy + std::sin(start) * vy));
+    dxfarcsplit::appendArc(m_path, QPointF(cx, cy), QPointF(ux, uy), QPointF(vx, vy), start, sweep, pieces,
+                           [this](const QPointF& p) { return mapPoint(p.x(), p.y()); });
 }
 
 int DXFInterface::curvePieces(const DxfShapeStore::Header& shape, const double* v, double scale)
@@ -491,7 +562,7 @@ int DXFInterface::curvePieces(const DxfShapeStore::Header& shape, const double* 
     switch (ShapeKind(shape.kind)) {
     case ShapeKind::Arc: return dxfarcsplit::pieces(v[4] * M_PI / 180.0, v[2], scale);
     case ShapeKind::Circle: return dxfarcsplit::pieces(FullTurn, v[2], scale);
-    case ShapeKind::Ellipse: return dxfarcsplit::pieces(v[6], semiMajor(v[2], v[3], v[4]), scale);
+    case ShapeKind::Ellipse: return dxfarcsplit::pieces(v[7], v[8], scale);
     default: return 0;
     }
 }
@@ -512,14 +583,14 @@ void DXFInterface::buildPath()
                 extent.add(v[2], v[3]);
                 break;
             case ShapeKind::Arc:
-                addEllipseExtent(extent, v[0], v[1], v[2], 0.0, 1.0, v[3] * M_PI / 180.0, v[4] * M_PI / 180.0);
+                addEllipseExtent(extent, v[0], v[1], v[2], 0.0, 0.0, v[2], v[3] * M_PI / 180.0, v[4] * M_PI / 180.0);
                 break;
             case ShapeKind::Circle:
                 extent.add(v[0] - v[2], v[1] - v[2]);
                 extent.add(v[0] + v[2], v[1] + v[2]);
                 break;
             case ShapeKind::Ellipse:
-                addEllipseExtent(extent, v[0], v[1], v[2], v[3], v[4], v[5], v[6]);
+                addEllipseExtent(extent, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]);
                 break;
             case ShapeKind::Polyline:
                 for (size_t i = 0; i + 1 < shape.count; i += 2)
@@ -570,23 +641,31 @@ void DXFInterface::buildPath()
     DxfShapeStore::Reader shapes(m_shapes, true);
     while (shapes.next(&shape, &v)) {
         switch (ShapeKind(shape.kind)) {
-        case ShapeKind::Line:
-            m_path.moveTo(mapPoint(v[0], v[1]));
-            m_path.lineTo(mapPoint(v[2], v[3]));
+        case ShapeKind::Line: {
+            const QPointF from = mapPoint(v[0], v[1]);
+            const QPointF to = mapPoint(v[2], v[3]);
+            // A line of no length is a dot the machine strikes.
+            if (from == to) {
+                CommonFunctions::appendDot(m_path, from);
+            } else {
+                m_path.moveTo(from);
+                m_path.lineTo(to);
+            }
             break;
+        }
         case ShapeKind::Arc:
             // A circle's arc, in the same balanced pieces as an ellipse (Qt's
             // arcTo cuts at every quarter of the circle and adds a line).
-            appendEllipse(v[0], v[1], v[2], 0.0, 1.0, v[3] * M_PI / 180.0, v[4] * M_PI / 180.0,
+            appendEllipse(v[0], v[1], v[2], 0.0, 0.0, v[2], v[3] * M_PI / 180.0, v[4] * M_PI / 180.0,
                           curvePieces(shape, v, scale));
             break;
         case ShapeKind::Circle:
             // From its rightmost point, clockwise in the drawing (down first on
             // the screen), as Qt draws an ellipse.
-            appendEllipse(v[0], v[1], v[2], 0.0, 1.0, 0.0, -FullTurn, curvePieces(shape, v, scale));
+            appendEllipse(v[0], v[1], v[2], 0.0, 0.0, v[2], 0.0, -FullTurn, curvePieces(shape, v, scale));
             break;
         case ShapeKind::Ellipse:
-            appendEllipse(v[0], v[1], v[2], v[3], v[4], v[5], v[6], curvePieces(shape, v, scale));
+            appendEllipse(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], curvePieces(shape, v, scale));
             break;
         case ShapeKind::Polyline:
             points.clear();

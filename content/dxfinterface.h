@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -16,10 +17,66 @@
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-copy"
 #include <dl_creationadapter.h>
+#include <dl_extrusion.h>
 #pragma GCC diagnostic pop
 
 #include "dxfshapestore.h"
 #include "logoplacement.h"
+
+// The arbitrary-axis frame of an entity stored in object coordinates
+// (ARC, CIRCLE, LWPOLYLINE, 2-D POLYLINE): its x and y axes and its normal,
+// the extrusion, in world coordinates. A mirrored entity has the normal
+// (0, 0, -1) and so an x axis pointing left. The logo is the drawing seen
+// from above: world x and y are kept, z is dropped.
+struct DxfObjectFrame {
+    double ax[3] = {1, 0, 0};
+    double ay[3] = {0, 1, 0};
+    double n[3] = {0, 0, 1};
+    bool world = true;  // the frame is the world's own
+    double elevation = 0;
+
+    DxfObjectFrame() = default;
+    explicit DxfObjectFrame(const DL_Extrusion* extrusion)
+    {
+        if (!extrusion)
+            return;
+        const double* d = extrusion->getDirection();
+        elevation = std::isfinite(extrusion->getElevation()) ? extrusion->getElevation() : 0.0;
+        const double length = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
+        // No usable normal: taken as the world's, as CAD programs do.
+        if (!std::isfinite(length) || !(length > 1e-12))
+            return;
+        const double nx = d[0] / length, ny = d[1] / length, nz = d[2] / length;
+        if (nx == 0 && ny == 0 && nz > 0)
+            return;
+        world = false;
+        n[0] = nx;
+        n[1] = ny;
+        n[2] = nz;
+        // The x axis is world y (or, for a normal far from z, world z) times
+        // the normal; the y axis the normal times the x axis.
+        constexpr double Near = 1.0 / 64.0;
+        double x[3];
+        if (std::fabs(nx) < Near && std::fabs(ny) < Near) {
+            x[0] = nz;
+            x[1] = 0;
+            x[2] = -nx;
+        } else {
+            x[0] = -ny;
+            x[1] = nx;
+            x[2] = 0;
+        }
+        const double xl = std::sqrt(x[0] * x[0] + x[1] * x[1] + x[2] * x[2]);
+        for (int i = 0; i < 3; ++i)
+            ax[i] = x[i] / xl;
+        ay[0] = n[1] * ax[2] - n[2] * ax[1];
+        ay[1] = n[2] * ax[0] - n[0] * ax[2];
+        ay[2] = n[0] * ax[1] - n[1] * ax[0];
+    }
+    // World x and y of the object point (x, y, z).
+    double worldX(double x, double y, double z) const { return x * ax[0] + y * ay[0] + z * n[0]; }
+    double worldY(double x, double y, double z) const { return x * ax[1] + y * ay[1] + z * n[1]; }
+};
 
 // Entity sink for dxflib that draws a DXF drawing's outline entities (LINE,
 // ARC, CIRCLE, ELLIPSE, LWPOLYLINE, POLYLINE, SPLINE) into one painter path.
@@ -56,6 +113,12 @@ public:
     // True when the drawing asked for more than any logo needs and was
     // not drawn.
     bool tooLarge() const { return m_tooLarge; }
+    // Entities left out because they lie in paper space (a layout), or are
+    // circles and arcs whose radius is not above zero.
+    int paperSpaceEntities() const { return m_paperSpaceEntities; }
+    int badRadii() const { return m_badRadii; }
+    // True when every outline entity lies in a layout, none in model space.
+    bool onlyInLayout() const { return m_paperSpaceEntities > 0 && m_modelSpaceEntities == 0; }
     // Hands the drawing path over, leaving this sink's empty.
     QPainterPath takePath();
 
@@ -84,6 +147,10 @@ private:
     // into a path reserved at its final size once the drawing is complete:
     // a large drawing's path is then written once, never regrown, and the
     // numbers are given back block by block as it is drawn.
+    // Numbers kept: Line x1 y1 x2 y2; Arc cx cy r start sweep (degrees);
+    // Circle cx cy r; Ellipse cx cy ux uy vx vy start sweep (radians) and
+    // its largest radius (also a mirrored or tilted arc or circle);
+    // Polyline and Spline their points' x y.
     enum class ShapeKind : unsigned char { Line, Arc, Circle, Ellipse, Polyline, Spline };
     enum class Pending { None, Polyline, Spline };
 
@@ -92,10 +159,20 @@ private:
     bool readBytes(QByteArray bytes);
     bool parseStream(std::istream& stream);
     static QPainterPath imageFrom(const LogoPlacement& placement, QByteArray bytes, LogoImportStatus* status);
-    // Parameters in radians from the major axis (mx, my), counter-clockwise
-    // (clockwise for a negative sweep), in that many equal cubic pieces.
-    void appendEllipse(double cx, double cy, double mx, double my, double ratio, double start, double sweep,
+    // The points centre + cos t u + sin t v, t from start through sweep
+    // (radians; u and v are a circle's or an ellipse's axes as seen from
+    // above), in that many equal cubic pieces.
+    void appendEllipse(double cx, double cy, double ux, double uy, double vx, double vy, double start, double sweep,
                        int pieces);
+    // True (and counted) for an entity that is not drawn because it lies in
+    // a block definition or in paper space.
+    bool leftOutOfModel();
+    // True (and counted) for a radius not above zero or not finite.
+    bool badRadius(double radius);
+    // An arc in the plane of the current extrusion (angles in radians).
+    void addObjectArc(double cx, double cy, double cz, double radius, double start, double sweep);
+    // What was left out, for messages().
+    void reportLeftOut();
     // The pieces a circle, arc or ellipse is drawn with (see
     // dxfarcsplit.h) when the drawing can be scaled by at most scale.
     static int curvePieces(const DxfShapeStore::Header& shape, const double* values, double scale);
@@ -118,6 +195,10 @@ private:
     Pending m_pending = Pending::None;
     bool m_pendingClosed = false;
     unsigned int m_splineDegree = 0;
+    DxfObjectFrame m_polylineFrame;
+    int m_paperSpaceEntities = 0;
+    int m_modelSpaceEntities = 0;
+    int m_badRadii = 0;
 };
 
 #endif

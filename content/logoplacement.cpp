@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "commonfunctions.h"
+
 namespace logoimport {
 
 QPainterPath removeTrailingMove(const QPainterPath& path)
@@ -23,7 +25,11 @@ QPainterPath removeTrailingMove(const QPainterPath& path)
             rebuilt.moveTo(element.x, element.y);
             break;
         case QPainterPath::LineToElement:
-            rebuilt.lineTo(element.x, element.y);
+            // A dot (a line of no length after its move) is kept.
+            if (i > 0 && path.elementAt(i - 1).isMoveTo() && QPointF(path.elementAt(i - 1)) == QPointF(element))
+                CommonFunctions::appendDot(rebuilt, element);
+            else
+                rebuilt.lineTo(element.x, element.y);
             break;
         case QPainterPath::CurveToElement:
             // A cubic is one CurveTo followed by its two data elements; all
@@ -225,6 +231,12 @@ QString statusMessage(LogoImportStatus status)
         break;
     case LogoImportStatus::LineTooLong:
         text = QT_TRANSLATE_NOOP("LogoImport", "The logo file has a line longer than a DXF line may be.");
+        break;
+    case LogoImportStatus::InLayout:
+        text = QT_TRANSLATE_NOOP("LogoImport", "The drawing is in a layout, not in model space.");
+        break;
+    case LogoImportStatus::EncodedPolyline:
+        text = QT_TRANSLATE_NOOP("LogoImport", "The logo file holds encoded polylines (PE) that cannot be read.");
         break;
     }
     return text ? QCoreApplication::translate("LogoImport", text) : QString();

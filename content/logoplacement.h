@@ -35,7 +35,9 @@ enum class LogoImportStatus {
     FileTooLarge,    // over logoimport::MaximumFileSize
     BinaryDxf,       // a binary DXF: only DXF text is read
     NotText,         // NUL bytes in a DXF: not text
-    LineTooLong      // a DXF line longer than the format allows
+    LineTooLong,     // a DXF line longer than the format allows
+    InLayout,        // a DXF drawing all in paper space, none in model space
+    EncodedPolyline  // HPGL/2 encoded polylines (PE) that cannot be read
 };
 
 namespace logoimport {

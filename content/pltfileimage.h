@@ -8,9 +8,12 @@
 
 #include "logoplacement.h"
 
-// Reads the small part of HPGL plotter text that logo files use (PU, PD, PA,
-// PR and their glued pairs, SC as a mirror origin; every other command only
-// contributes its numbers as moves or lines) into a painter path.
+// Reads the part of HPGL plotter text that logo files use into a painter
+// path: PU, PD, PA, PR and their glued pairs, SC as a mirror origin, the
+// arcs AA and AR, the circle CI and the encoded polylines PE of HPGL/2.
+// Label and comment text (LB, BL, WD, CO) is skipped; every other command
+// only contributes its numbers as moves or lines. A pen lowered and lifted
+// without moving leaves a dot (a line of no length).
 class pltfileimage
 {
 public:
@@ -30,8 +33,10 @@ public:
 
     // The outline as drawn, before the trailing pen lift is dropped and before
     // placement: PLT point (x, y) lands at (insertion x + x, insertion y - y)
-    // after division by UnitsPerPathUnit.
-    static QPainterPath parsePLT(const QByteArray& bytes, const QPointF& insertionPoint);
+    // after division by UnitsPerPathUnit. An empty path, with the reason in
+    // refusal, for encoded polylines that cannot be read.
+    static QPainterPath parsePLT(const QByteArray& bytes, const QPointF& insertionPoint,
+                                 LogoImportStatus* refusal = nullptr);
 
     // Where the named logo lives: a resource for ":Name", else the PLT folder.
     static QString pltFilePath(const QString& targetfilename);

@@ -101,7 +101,10 @@ QPainterPath CommonFunctions::flattenedPath(const QPainterPath& curpath, int spl
         if (e.isMoveTo()) {
             flat.moveTo(e);
         } else if (e.isLineTo()) {
-            flat.lineTo(e);
+            if (i > 0 && curpath.elementAt(i - 1).isMoveTo() && QPointF(curpath.elementAt(i - 1)) == QPointF(e))
+                appendDot(flat, e);
+            else
+                flat.lineTo(e);
         } else if (e.isCurveTo()) {
             QPointF points[4];
             if (!cubicAt(curpath, i, points))
@@ -125,6 +128,14 @@ QPainterPath CommonFunctions::flattenedPath(const QPainterPath& curpath, int spl
         }
     }
     return flat;
+}
+
+void CommonFunctions::appendDot(QPainterPath& path, const QPointF& point)
+{
+    path.moveTo(point);
+    // Drawn a step aside, then put back onto the point.
+    path.lineTo(point + QPointF(1, 0));
+    path.setElementPositionAt(path.elementCount() - 1, point.x(), point.y());
 }
 
 CommonFunctions::CommonFunctions(QObject* parent)

@@ -55,8 +55,14 @@ public:
     // The path with every cubic replaced by lines to points sampled at a
     // fixed step of its parameter: 1/8 for curve resolution 1 up to 1/512
     // for 7, one point every 4 units of its length for 0, its end alone
-    // for any other value. Moves and lines are kept as they are.
+    // for any other value. Moves and lines are kept as they are, a dot
+    // (see appendDot) too.
     static QPainterPath flattenedPath(const QPainterPath& curpath, int splineseg);
+
+    // A dot: a move and a line of no length to the same point, which the
+    // machine marks as one strike and the canvas shows as the pen's square.
+    // QPainterPath::lineTo drops a line to the current point; this keeps it.
+    static void appendDot(QPainterPath& path, const QPointF& point);
 
     // Returned by the distance functions when the point has no usable foot.
     static constexpr double NoDistance = 9999.0;

@@ -82,6 +82,10 @@ void strokeInPieces(QPainter* painter, const QPainterPath& path, const QRectF& e
         if (e.isCurveTo() && i + 2 < count) {
             piece.cubicTo(e, path.elementAt(i + 1), path.elementAt(i + 2));
             i += 2;
+        } else if (piece.elementCount() > 0 && piece.currentPosition() == QPointF(e)
+                   && piece.elementAt(piece.elementCount() - 1).isMoveTo()) {
+            // A dot: drawn as the pen's square.
+            CommonFunctions::appendDot(piece, e);
         } else {
             piece.lineTo(e);
         }

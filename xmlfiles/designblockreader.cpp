@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "commonfunctions.h"
 #include "commonviewfunc.h"
 #include "designblockfactory.h"
 #include "designfields.h"
@@ -175,7 +176,12 @@ QPainterPath designblockreader::pathFromPoints(const QVector<StoredPoint>& point
             ++i;
             break;
         case QPainterPath::LineToElement:
-            path.lineTo(p.x, p.y);
+            // A dot (a line of no length after its move) is kept.
+            if (i > 0 && points.at(i - 1).type == QPainterPath::MoveToElement && points.at(i - 1).x == p.x
+                && points.at(i - 1).y == p.y)
+                CommonFunctions::appendDot(path, QPointF(p.x, p.y));
+            else
+                path.lineTo(p.x, p.y);
             ++i;
             break;
         case QPainterPath::CurveToElement:

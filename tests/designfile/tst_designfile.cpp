@@ -734,6 +734,9 @@ void tst_designfile::pointsBecomePaths_data()
                                                   << "0:0.123456789:-100";
     QTest::newRow("first list and first values") << pointsXml({ { "1", "2", "0" } }).replace("<PointX>", "<PointX>5</PointX><PointX>") + pointsXml({ { "3", "4", "0" } })
                                                  << "0:5:2";
+    // A logo's dot: a line of no length after its move, one strike.
+    QTest::newRow("dot kept") << pointsXml({ { "0", "0", "0" }, { "10", "0", "1" }, { "20", "5", "0" }, { "20", "5", "1" } })
+                              << "0:0:0 1:10:0 0:20:5 1:20:5";
     QTest::newRow("empty") << QByteArray("<PathPoints/>") << "";
     QTest::newRow("absent") << QByteArray() << "";
 }

@@ -285,6 +285,25 @@ void tst_dxflogo::entities_data()
         << dxf(QStringLiteral("0 SECTION 2 BLOCKS 0 BLOCK 8 0 2 B 70 0 10 0 20 0 0 LINE 8 0 10 5 20 5 11 6 21 6 "
                               "0 ENDSEC 0 SECTION 2 ENTITIES 0 LINE 8 0 10 0 20 0 11 40 21 0 0 ENDSEC"))
         << QStringLiteral("M0,0 L40,0");
+    // A paper-space entity's flag is its own: the model line after it is drawn.
+    QTest::newRow("paper space before model space")
+        << dxf(QStringLiteral("0 LINE 8 0 67 1 10 0 20 0 11 400 21 0 0 LINE 8 0 10 0 20 0 11 10 21 5"))
+        << QStringLiteral("M0,0 L10,-5");
+    // A 2-D polyline's frame is its own record's; its vertices carry none.
+    QTest::newRow("mirrored POLYLINE")
+        << dxf(QStringLiteral("0 POLYLINE 8 0 66 1 70 0 210 0 220 0 230 -1 0 VERTEX 8 0 10 1 20 1 "
+                              "0 VERTEX 8 0 10 4 20 6 0 SEQEND 0 LINE 8 0 10 1 20 1 11 4 21 6"))
+        << QStringLiteral("M-1,-1 L-4,-6 M1,-1 L4,-6");
+    QTest::newRow("mirrored LWPOLYLINE, then one in world coordinates")
+        << dxf(QStringLiteral("0 LWPOLYLINE 8 0 90 2 70 0 210 0 220 0 230 -1 10 1 20 1 10 4 20 6 "
+                              "0 LWPOLYLINE 8 0 90 2 70 0 10 1 20 1 10 4 20 6"))
+        << QStringLiteral("M-1,-1 L-4,-6 M1,-1 L4,-6");
+    QTest::newRow("3-D POLYLINE stays in world coordinates")
+        << dxf(QStringLiteral("0 POLYLINE 8 0 66 1 70 8 210 0 220 0 230 -1 0 VERTEX 8 0 10 1 20 1 70 32 "
+                              "0 VERTEX 8 0 10 4 20 6 70 32 0 SEQEND"))
+        << QStringLiteral("M1,-1 L4,-6");
+    QTest::newRow("LINE of no length is a dot") << dxf(QStringLiteral("0 LINE 8 0 10 5 20 5 11 5 21 5"))
+                                                << QStringLiteral("M5,-5 L5,-5");
     QTest::newRow("texts, points and inserts draw nothing")
         << dxf(QStringLiteral("0 TEXT 8 0 10 1 20 1 40 2 1 Serial 0 POINT 8 0 10 3 20 3 0 INSERT 8 0 2 B 10 5 20 5"))
         << QString();

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -31,6 +32,18 @@ QString describe(const QPainterPath& path)
     return parts.join(QLatin1Char(' ')).replace(QStringLiteral("-0,"), QStringLiteral("0,")).replace(QStringLiteral(",-0 "), QStringLiteral(",0 "));
 }
 
+// Path elements in path units, as "M1,2 L1,2".
+QString describeElements(const QPainterPath& path)
+{
+    QStringList parts;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        parts << QStringLiteral("%1%2,%3").arg(QLatin1String(e.isMoveTo() ? "M" : e.isLineTo() ? "L" : "C"))
+                     .arg(std::round(e.x * 1e6) / 1e6).arg(std::round(e.y * 1e6) / 1e6);
+    }
+    return parts.join(QLatin1Char(' '));
+}
+
 const QStringList BuiltInShapes = {":Circle1.plt", ":Arrow1.plt", ":Triangle1.plt", ":Square1.plt",
                                    ":Logo_Short.plt", ":Logo_Long.plt", ":CELogo1.plt"};
 
@@ -45,6 +58,11 @@ private slots:
     void commands_data();
     void commands();
     void trailingPenLiftDropped();
+    void arcs_data();
+    void arcs();
+    void unreadableEncodedPolylinesAreRefused_data();
+    void unreadableEncodedPolylinesAreRefused();
+    void dotsOnlyFileImports();
     void builtInShapes_data();
     void builtInShapes();
     void triangleIsAMoveAndThreeLines();
@@ -96,6 +114,45 @@ void tst_pltlogo::commands_data()
     QTest::newRow("nan and inf read as 0") << QByteArray("PU5,5;PDnan,7;PD1e400,9;") << QStringLiteral("M5,5 L0,7 L0,9");
     QTest::newRow("value without partner ignored") << QByteArray("PU0,0;PD10,10,20;") << QStringLiteral("M0,0 L10,10");
     QTest::newRow("empty") << QByteArray() << QString();
+
+    // Label text and comments are text, not coordinates, whatever digits
+    // or letters they hold.
+    QTest::newRow("LB text to ETX") << QByteArray("PU0,0;PD100,0;LBPart 12,34 PD 50,50\x03;PD100,100;") << square;
+    QTest::newRow("LB text to the terminator DT sets")
+        << QByteArray("PU0,0;PD100,0;DT@,1;LBLot 7;8 PA3,3@PD100,100;DT;LB9,9\x03") << square;
+    QTest::newRow("CO comment") << QByteArray("PU0,0;CO \"rev 2: 10,20 PD5,5\";PD100,0;PD100,100;") << square;
+    QTest::newRow("SM symbol") << QByteArray("PU0,0;SM5;PD100,0;SM;PD100,100;") << square;
+    QTest::newRow("escapes around plotter text")
+        << QByteArray("\x1b%-1BIN;PU0,0;PD100,0;\x1b.I81;;17:PD100,100;\x1b%0A") << square;
+
+    // Encoded polylines: in base 64 (0 is \xBF, 100 is G\xC2, -100 H\xC2), an
+    // absolute pen-up start, then steps relative to it.
+    QTest::newRow("PE base 64") << QByteArray("PE<=\xBF\xBFG\xC2\xBF\xBFG\xC2;") << square;
+    QTest::newRow("PE base 32") << QByteArray("PE7<=__Ge__Ge;") << square;
+    QTest::newRow("PE fraction bits") << QByteArray("PE>\xC3<=\xBF\xBFG\xC2\xBF;")
+                                      << QStringLiteral("M0,0 L25,0");
+    QTest::newRow("PE negative and absolute") << QByteArray("PU10,10;PE=\xBF\xBFH\xC2\xBF;PU;")
+                                              << QStringLiteral("M10,10 L0,0 L-100,0");
+    QTest::newRow("PE pen number and pen up in between")
+        << QByteArray("PE:\xC1<=\xBF\xBFG\xC2\xBF<\xBFG\xC2\xBFH\xC2;")
+        << QStringLiteral("M0,0 L100,0 M100,100 L100,0");
+    // "_PD_" in base 32 is the point (0, -88), not a pen command.
+    QTest::newRow("PE data that reads like PD") << QByteArray("PU0,0;PE7=_PD_;") << QStringLiteral("M0,0 L0,-88");
+    QTest::newRow("PE then plain commands") << QByteArray("PE<=\xBF\xBFG\xC2\xBF;PA100,100;")
+                                            << QStringLiteral("M0,0 L100,0 L100,100");
+
+    QTest::newRow("AA with the pen up moves to the arc's end")
+        << QByteArray("PU100,0;AA0,0,90;PD0,50;") << QStringLiteral("M0,100 L0,50");
+
+    // A pen lowered and lifted without moving strikes a dot.
+    QTest::newRow("dots of PD without coordinates")
+        << QByteArray("PU10,10;PD;PU;PU20,20;PD;PU;") << QStringLiteral("M10,10 L10,10 M20,20 L20,20");
+    QTest::newRow("dot of PD to the pen's position") << QByteArray("PU5,5;PD5,5;PU30,0;")
+                                                     << QStringLiteral("M5,5 L5,5 M30,0");
+    QTest::newRow("dot at the end of the file") << QByteArray("PU5,5;PD;") << QStringLiteral("M5,5 L5,5");
+    QTest::newRow("a line is no dot") << QByteArray("PU0,0;PD;PD10,0;PU;") << QStringLiteral("M0,0 L10,0");
+    QTest::newRow("repeated point in a line is no dot")
+        << QByteArray("PU0,0;PD10,0,10,0,20,0;PU;") << QStringLiteral("M0,0 L10,0 L20,0");
     QTest::newRow("only separators") << QByteArray(";;\r\n;,;") << QString();
 }
 
@@ -119,6 +176,114 @@ void tst_pltlogo::trailingPenLiftDropped()
     // A file of moves only draws nothing, and says so.
     QVERIFY(pltfileimage::PLTImage(LogoPlacement(), "PU0,0;PU50,50;", &status).isEmpty());
     QCOMPARE(status, LogoImportStatus::NothingDrawn);
+}
+
+// Arcs and circles in plotter units (y up): the pen's path must run on the
+// circle through centre and the start, counter-clockwise for a positive
+// sweep, and end where the sweep does, within the import's 2 um at the
+// largest logo size (checked on the curve itself, far finer here).
+void tst_pltlogo::arcs_data()
+{
+    QTest::addColumn<QByteArray>("plt");
+    QTest::addColumn<QPointF>("centre");
+    QTest::addColumn<QPointF>("start");
+    QTest::addColumn<double>("sweep");
+    QTest::addColumn<QPointF>("after");  // where the pen is afterwards
+
+    QTest::newRow("AA quarter") << QByteArray("PU100,0;PD;AA0,0,90;") << QPointF(0, 0) << QPointF(100, 0) << 90.0
+                                << QPointF(0, 100);
+    QTest::newRow("AA with chord angle, clockwise")
+        << QByteArray("PA300,200;PD;AA200,200,-180,5;") << QPointF(200, 200) << QPointF(300, 200) << -180.0
+        << QPointF(100, 200);
+    QTest::newRow("AR relative centre") << QByteArray("PU50,50;PD;AR-50,0,270;") << QPointF(0, 50)
+                                        << QPointF(50, 50) << 270.0 << QPointF(0, 0);
+    QTest::newRow("AA full turn") << QByteArray("PU10,0;PD;AA0,0,360;") << QPointF(0, 0) << QPointF(10, 0) << 360.0
+                                  << QPointF(10, 0);
+    QTest::newRow("CI about the pen, pen up") << QByteArray("PU40,40;CI25;") << QPointF(40, 40) << QPointF(65, 40)
+                                              << 360.0 << QPointF(40, 40);
+    QTest::newRow("CI with chord angle, pen down")
+        << QByteArray("PA0,0;PD;CI1000,10;") << QPointF(0, 0) << QPointF(1000, 0) << 360.0 << QPointF(0, 0);
+}
+
+void tst_pltlogo::arcs()
+{
+    QFETCH(QByteArray, plt);
+    QFETCH(QPointF, centre);
+    QFETCH(QPointF, start);
+    QFETCH(double, sweep);
+    QFETCH(QPointF, after);
+    // Back in plotter units.
+    const QPainterPath path = pltfileimage::parsePLT(plt, QPointF(0, 0));
+    const auto plotter = [](const QPointF& p) { return QPointF(p.x() * Unit, -p.y() * Unit); };
+    const double radius = QLineF(centre, start).length();
+    const double startAngle = std::atan2(start.y() - centre.y(), start.x() - centre.x());
+
+    // The arc's own pieces: the first cubic's start is the arc's.
+    int first = -1;
+    for (int i = 0; i < path.elementCount() && first < 0; ++i)
+        if (path.elementAt(i).isCurveTo())
+            first = i - 1;
+    QVERIFY(first >= 0);
+    QCOMPARE(plotter(path.elementAt(first)), start);
+    // Allowed: 2 um at the largest size the arc (and so its logo) can take.
+    const double extent = std::fabs(sweep) >= 180 ? 2 * radius : QLineF(start, after).length() / M_SQRT2;
+    const double allowed = 0.02 / (3276.8 * M_SQRT2 / (extent / Unit)) * Unit;
+    double travelled = 0;
+    double previousAngle = startAngle;
+    QPointF end;
+    for (int i = first + 1; i + 2 < path.elementCount() && path.elementAt(i).isCurveTo(); i += 3) {
+        const QPointF p0 = plotter(path.elementAt(i - 1)), p1 = plotter(path.elementAt(i)),
+                      p2 = plotter(path.elementAt(i + 1)), p3 = plotter(path.elementAt(i + 2));
+        for (int step = 1; step <= 64; ++step) {
+            const double t = step / 64.0, u = 1 - t;
+            const QPointF p = u * u * u * p0 + 3 * u * u * t * p1 + 3 * u * t * t * p2 + t * t * t * p3;
+            QVERIFY2(std::fabs(QLineF(centre, p).length() - radius) <= allowed,
+                     qPrintable(QStringLiteral("off the circle by %1").arg(QLineF(centre, p).length() - radius)));
+            const double angle = std::atan2(p.y() - centre.y(), p.x() - centre.x());
+            travelled += std::remainder(angle - previousAngle, 2 * M_PI);
+            previousAngle = angle;
+        }
+        end = p3;
+    }
+    QVERIFY2(std::fabs(travelled * 180 / M_PI - sweep) < 1e-6, qPrintable(QString::number(travelled * 180 / M_PI)));
+    const QPointF sweptTo = centre + QPointF(radius * std::cos(startAngle + sweep * M_PI / 180),
+                                             radius * std::sin(startAngle + sweep * M_PI / 180));
+    QVERIFY(QLineF(end, sweptTo).length() < 1e-9);
+    // The pen goes on from where the command leaves it.
+    QVERIFY(QLineF(plotter(path.currentPosition()), after).length() < 1e-9);
+}
+
+void tst_pltlogo::unreadableEncodedPolylinesAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("plt");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("point without its y") << QByteArray("PU0,0;PD10,0;PE<=\xBF;") << QStringLiteral("without its y");
+    QTest::newRow("number cut short by ;") << QByteArray("PE<=\xBFG;PD5,5;") << QStringLiteral("cut short");
+    QTest::newRow("byte outside the encoding") << QByteArray("PE\x80\xBF;") << QStringLiteral("byte 128");
+    QTest::newRow("number too long") << QByteArray("PE????????????\xBF\xBF;") << QStringLiteral("longer");
+    QTest::newRow("fraction bits beyond a double") << QByteArray("PE>G\xC2\xBF\xBF;") << QStringLiteral("fraction");
+}
+
+void tst_pltlogo::unreadableEncodedPolylinesAreRefused()
+{
+    QFETCH(QByteArray, plt);
+    QFETCH(QString, why);
+    LogoImportStatus status = LogoImportStatus::Ok;
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("PE.*") + why));
+    QVERIFY(pltfileimage::PLTImage(LogoPlacement(), plt, &status).isEmpty());
+    QCOMPARE(status, LogoImportStatus::EncodedPolyline);
+    QVERIFY(logoimport::statusMessage(status).contains(QLatin1String("(PE)")));
+}
+
+// Instrument plots mark nothing but dots: such a file is a logo of dots,
+// placed by their extent.
+void tst_pltlogo::dotsOnlyFileImports()
+{
+    LogoImportStatus status = LogoImportStatus::FileMissing;
+    const QPainterPath path =
+        pltfileimage::PLTImage(LogoPlacement{QPointF(50, 30), 0, 0, 0}, "IN;SP1;PU0,0;PD;PU567,0;PD;PU567,567;PD;PU;SP0;", &status);
+    QCOMPARE(status, LogoImportStatus::Ok);
+    QCOMPARE(describeElements(path), QStringLiteral("M50,30 L50,30 M60,30 L60,30 M60,20 L60,20"));
 }
 
 void tst_pltlogo::builtInShapes_data()

@@ -189,8 +189,80 @@ def ignored(f, version):
     return True
 
 
+MIRRORED = {"extrusion": (0, 0, -1)}
+TILTED = {"extrusion": (0.36, -0.48, 0.8)}
+
+
+def extrusion(f, version):
+    msp = f.msp
+    f.drawn("LINE", msp.add_line((0, 0), (10, 5)))
+    f.drawn("ARC mirrored", msp.add_arc((-20, 0), 5, 0, 90, dxfattribs=MIRRORED))
+    f.drawn("CIRCLE mirrored", msp.add_circle((-40, 10), 3, dxfattribs=MIRRORED))
+    f.drawn("ARC tilted", msp.add_arc((10, 20, 4), 6, 30, 250, dxfattribs=TILTED))
+    f.drawn("CIRCLE tilted", msp.add_circle((-5, 30, -2), 4, dxfattribs=TILTED))
+    f.drawn("POLYLINE mirrored", msp.add_polyline2d([(0, -10), (10, -10), (15, -20)], dxfattribs=MIRRORED))
+    tilted = msp.add_polyline2d([(20, 0), (30, 5), (35, 15)], dxfattribs=dict(TILTED, elevation=(0, 0, 7)))
+    f.drawn("POLYLINE tilted at an elevation", tilted)
+    if version != "R12":
+        f.drawn("LWPOLYLINE mirrored", msp.add_lwpolyline([(50, 0), (60, 0), (60, 8)], dxfattribs=MIRRORED))
+        f.drawn("LWPOLYLINE tilted at an elevation",
+                msp.add_lwpolyline([(0, 40), (8, 44), (12, 52)], dxfattribs=dict(TILTED, elevation=5)))
+        f.drawn("ELLIPSE arc mirrored",
+                msp.add_ellipse((70, 20), (6, 2), 0.5, 0.3, 2.5, dxfattribs=MIRRORED))
+    return True
+
+
+def paper_space(f, version):
+    """A model drawn at 10 x 5, and a layout's sheet frame and title line."""
+    f.drawn("LINE in model space", f.msp.add_line((0, 0), (10, 5)))
+    layout = f.doc.layouts.get("Layout1")
+    layout.add_line((0, 0), (400, 0))
+    layout.add_circle((200, 100), 50)
+    f.messages.append("2 entities in paper space (a layout) left out")
+    return True
+
+
+def bad_radii(f, version):
+    msp = f.msp
+    msp.add_circle((5, 5), 1)
+    msp.add_circle((6, 6), 1)
+    msp.add_arc((7, 7), 1, 0, 90)
+    # Written as a careless program does; ezdxf checks nothing on saving.
+    msp[0].dxf.radius = 0
+    msp[1].dxf.radius = -1
+    msp[2].dxf.radius = 0
+    f.messages.append("3 circles or arcs with a radius not above zero left out")
+    f.drawn("CIRCLE of radius 2", msp.add_circle((20, 0), 2))
+    return True
+
+
+def dots(f, version):
+    """Lines of no length: dots a dot-peen machine strikes."""
+    f.drawn("LINE of no length", f.msp.add_line((5, 5), (5, 5)), points=[[5, 5]])
+    f.drawn("LINE", f.msp.add_line((0, 0), (10, 5)))
+    return True
+
+
+def dot_only(version):
+    """Nothing but dots (a plot of measured points)."""
+    doc = ezdxf.new(version)
+    for x, y in [(0, 0), (10, 0), (10, 10)]:
+        doc.modelspace().add_line((x, y), (x, y))
+    doc.saveas(os.path.join(HERE, "dot_only_%s.dxf" % version))
+
+
 THEMES = [("curves", curves), ("ellipses", ellipses), ("polylines", polylines), ("splines", splines),
-          ("spline_errors", spline_errors), ("ignored", ignored)]
+          ("spline_errors", spline_errors), ("ignored", ignored), ("extrusion", extrusion),
+          ("paper_space", paper_space), ("bad_radii", bad_radii), ("dots", dots)]
+
+
+def layout_only(version):
+    """Every entity in a layout: the drawing has no model to import."""
+    doc = ezdxf.new(version)
+    layout = doc.layouts.get("Layout1")
+    layout.add_line((0, 0), (400, 0))
+    layout.add_circle((200, 100), 50)
+    doc.saveas(os.path.join(HERE, "layout_only_%s.dxf" % version))
 
 
 def main():
@@ -199,6 +271,8 @@ def main():
             fixture = Fixture(version)
             if build(fixture, version):
                 fixture.save(name, version)
+        layout_only(version)
+        dot_only(version)
 
 
 if __name__ == "__main__":
