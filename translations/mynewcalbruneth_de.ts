@@ -519,6 +519,14 @@ Bitte öffnen Sie das Design im Offline-Modus und korrigieren Sie es.</translati
         <source>The logo file has a line longer than a DXF line may be.</source>
         <translation>Die Logodatei hat eine Zeile, die länger ist, als eine DXF-Zeile sein darf.</translation>
     </message>
+    <message>
+        <source>The drawing is in a layout, not in model space.</source>
+        <translation>Die Zeichnung liegt in einem Layout, nicht im Modellbereich.</translation>
+    </message>
+    <message>
+        <source>The logo file holds encoded polylines (PE) that cannot be read.</source>
+        <translation>Die Logodatei enthält codierte Linienzüge (PE), die nicht gelesen werden können.</translation>
+    </message>
 </context>
 <context>
     <name>MachineConnector</name>
@@ -675,6 +683,34 @@ Bitte öffnen Sie das Design im Offline-Modus und korrigieren Sie es.</translati
     <message>
         <source>Marking in Progress. Wait...</source>
         <translation>Markieren läuft. Bitte warten...</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s counters arrived incomplete (%1 bytes): they were not taken. The design %2 keeps the counters it had, and they are read from the machine again before it is sent, so that no serial number is marked twice.</source>
+        <translation>Die Zähler der Maschine kamen unvollständig an (%1 Bytes): Sie wurden nicht übernommen. Das Design %2 behält seine bisherigen Zähler, und sie werden erneut von der Maschine gelesen, bevor es gesendet wird, damit keine Seriennummer zweimal markiert wird.</translation>
+    </message>
+    <message>
+        <source>The machine has sent no word for %1 seconds while marking. It may have stopped. You can wait on, or stop waiting and disconnect: the counters of this design are then read back from the machine before it is sent again.</source>
+        <translation>Die Maschine hat während des Markierens %1 Sekunden lang nicht geantwortet. Sie ist möglicherweise stehen geblieben. Sie können weiter warten oder das Warten beenden und die Verbindung trennen: Die Zähler dieses Designs werden dann erneut von der Maschine gelesen, bevor es wieder gesendet wird.</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>Warten</translation>
+    </message>
+    <message>
+        <source>Stop waiting and disconnect</source>
+        <translation>Warten beenden und trennen</translation>
+    </message>
+    <message>
+        <source>The machine has sent no word for a while as it marks. Stop waiting, disconnect and close? The counters of the design are read back from the machine before it is sent again.</source>
+        <translation>Die Maschine antwortet beim Markieren schon eine Weile nicht. Warten beenden, Verbindung trennen und schließen? Die Zähler des Designs werden erneut von der Maschine gelesen, bevor es wieder gesendet wird.</translation>
+    </message>
+    <message>
+        <source>You stopped waiting for the machine, and it was disconnected. Check the machine before marking again. The counters of %1 are read back from the machine before the design is sent again, so that no serial number is marked twice.</source>
+        <translation>Sie haben das Warten auf die Maschine beendet, und die Verbindung wurde getrennt. Prüfen Sie die Maschine, bevor Sie erneut markieren. Die Zähler von %1 werden erneut von der Maschine gelesen, bevor das Design wieder gesendet wird, damit keine Seriennummer zweimal markiert wird.</translation>
+    </message>
+    <message>
+        <source>The marking run completed, but the link to the machine was lost before its counters were read back. The counters of %1 are read back from the machine before the design is sent again, so that no serial number is marked twice.</source>
+        <translation>Das Markieren wurde abgeschlossen, aber die Verbindung zur Maschine ging verloren, bevor ihre Zähler wieder ausgelesen wurden. Die Zähler von %1 werden erneut von der Maschine gelesen, bevor das Design wieder gesendet wird, damit keine Seriennummer zweimal markiert wird.</translation>
     </message>
 </context>
 <context>
@@ -1073,6 +1109,13 @@ Bitte öffnen Sie das Design im Offline-Modus und korrigieren Sie es.</translati
     <message>
         <source>The Wi-Fi module is still taking the last change.</source>
         <translation>Das WLAN-Modul übernimmt noch die letzte Änderung.</translation>
+    </message>
+</context>
+<context>
+    <name>accessiblenaming</name>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
     </message>
 </context>
 <context>

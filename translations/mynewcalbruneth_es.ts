@@ -519,6 +519,14 @@ Abra el diseño en modo sin conexión y corrija el diseño.</translation>
         <source>The logo file has a line longer than a DXF line may be.</source>
         <translation>El archivo del logotipo tiene una línea más larga de lo que permite una línea DXF.</translation>
     </message>
+    <message>
+        <source>The drawing is in a layout, not in model space.</source>
+        <translation>El dibujo está en una presentación, no en el espacio modelo.</translation>
+    </message>
+    <message>
+        <source>The logo file holds encoded polylines (PE) that cannot be read.</source>
+        <translation>El archivo del logotipo contiene líneas poligonales codificadas (PE) que no se pueden leer.</translation>
+    </message>
 </context>
 <context>
     <name>MachineConnector</name>
@@ -675,6 +683,34 @@ Abra el diseño en modo sin conexión y corrija el diseño.</translation>
     <message>
         <source>Marking in Progress. Wait...</source>
         <translation>Marcado en curso. Espere...</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s counters arrived incomplete (%1 bytes): they were not taken. The design %2 keeps the counters it had, and they are read from the machine again before it is sent, so that no serial number is marked twice.</source>
+        <translation>Los contadores de la máquina llegaron incompletos (%1 bytes): no se tomaron. El diseño %2 conserva los contadores que tenía, y se vuelven a leer de la máquina antes de enviarlo, para que ningún número de serie se marque dos veces.</translation>
+    </message>
+    <message>
+        <source>The machine has sent no word for %1 seconds while marking. It may have stopped. You can wait on, or stop waiting and disconnect: the counters of this design are then read back from the machine before it is sent again.</source>
+        <translation>La máquina no ha respondido durante %1 segundos mientras marcaba. Puede que se haya detenido. Puede seguir esperando, o dejar de esperar y desconectar: los contadores de este diseño se leerán entonces de la máquina antes de volver a enviarlo.</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>Esperar</translation>
+    </message>
+    <message>
+        <source>Stop waiting and disconnect</source>
+        <translation>Dejar de esperar y desconectar</translation>
+    </message>
+    <message>
+        <source>The machine has sent no word for a while as it marks. Stop waiting, disconnect and close? The counters of the design are read back from the machine before it is sent again.</source>
+        <translation>La máquina lleva un rato sin responder mientras marca. ¿Dejar de esperar, desconectar y cerrar? Los contadores del diseño se leen de la máquina antes de volver a enviarlo.</translation>
+    </message>
+    <message>
+        <source>You stopped waiting for the machine, and it was disconnected. Check the machine before marking again. The counters of %1 are read back from the machine before the design is sent again, so that no serial number is marked twice.</source>
+        <translation>Dejó de esperar a la máquina y se desconectó. Revise la máquina antes de volver a marcar. Los contadores de %1 se leen de la máquina antes de volver a enviar el diseño, para que ningún número de serie se marque dos veces.</translation>
+    </message>
+    <message>
+        <source>The marking run completed, but the link to the machine was lost before its counters were read back. The counters of %1 are read back from the machine before the design is sent again, so that no serial number is marked twice.</source>
+        <translation>El marcado se completó, pero se perdió la conexión con la máquina antes de volver a leer sus contadores. Los contadores de %1 se leen de la máquina antes de volver a enviar el diseño, para que ningún número de serie se marque dos veces.</translation>
     </message>
 </context>
 <context>
@@ -1073,6 +1109,13 @@ Abra el diseño en modo sin conexión y corrija el diseño.</translation>
     <message>
         <source>The Wi-Fi module is still taking the last change.</source>
         <translation>El módulo Wi-Fi aún está recibiendo el último cambio.</translation>
+    </message>
+</context>
+<context>
+    <name>accessiblenaming</name>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
     </message>
 </context>
 <context>

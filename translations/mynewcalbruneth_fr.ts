@@ -519,6 +519,14 @@ Ouvrez le dessin en mode hors ligne et corrigez-le.</translation>
         <source>The logo file has a line longer than a DXF line may be.</source>
         <translation>Le fichier du logo a une ligne plus longue qu&apos;une ligne DXF ne peut l&apos;être.</translation>
     </message>
+    <message>
+        <source>The drawing is in a layout, not in model space.</source>
+        <translation>Le dessin est dans une présentation, pas dans l&apos;espace objet.</translation>
+    </message>
+    <message>
+        <source>The logo file holds encoded polylines (PE) that cannot be read.</source>
+        <translation>Le fichier du logo contient des lignes polygonales codées (PE) qui ne peuvent pas être lues.</translation>
+    </message>
 </context>
 <context>
     <name>MachineConnector</name>
@@ -675,6 +683,34 @@ Ouvrez le dessin en mode hors ligne et corrigez-le.</translation>
     <message>
         <source>Marking in Progress. Wait...</source>
         <translation>Marquage en cours. Patientez...</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s counters arrived incomplete (%1 bytes): they were not taken. The design %2 keeps the counters it had, and they are read from the machine again before it is sent, so that no serial number is marked twice.</source>
+        <translation>Les compteurs de la machine sont arrivés incomplets (%1 octets) : ils n&apos;ont pas été pris en compte. Le design %2 garde les compteurs qu&apos;il avait, et ils sont relus dans la machine avant qu&apos;il ne soit envoyé, afin qu&apos;aucun numéro de série ne soit marqué deux fois.</translation>
+    </message>
+    <message>
+        <source>The machine has sent no word for %1 seconds while marking. It may have stopped. You can wait on, or stop waiting and disconnect: the counters of this design are then read back from the machine before it is sent again.</source>
+        <translation>La machine n&apos;a rien envoyé pendant %1 secondes au cours du marquage. Elle s&apos;est peut-être arrêtée. Vous pouvez continuer à attendre, ou cesser d&apos;attendre et déconnecter : les compteurs de ce design sont alors relus dans la machine avant qu&apos;il ne soit renvoyé.</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>Attendre</translation>
+    </message>
+    <message>
+        <source>Stop waiting and disconnect</source>
+        <translation>Cesser d&apos;attendre et déconnecter</translation>
+    </message>
+    <message>
+        <source>The machine has sent no word for a while as it marks. Stop waiting, disconnect and close? The counters of the design are read back from the machine before it is sent again.</source>
+        <translation>La machine n&apos;envoie plus rien depuis un moment pendant le marquage. Cesser d&apos;attendre, déconnecter et fermer ? Les compteurs du design sont relus dans la machine avant qu&apos;il ne soit renvoyé.</translation>
+    </message>
+    <message>
+        <source>You stopped waiting for the machine, and it was disconnected. Check the machine before marking again. The counters of %1 are read back from the machine before the design is sent again, so that no serial number is marked twice.</source>
+        <translation>Vous avez cessé d&apos;attendre la machine, et elle a été déconnectée. Vérifiez la machine avant de marquer à nouveau. Les compteurs de %1 sont relus dans la machine avant que le design ne soit renvoyé, afin qu&apos;aucun numéro de série ne soit marqué deux fois.</translation>
+    </message>
+    <message>
+        <source>The marking run completed, but the link to the machine was lost before its counters were read back. The counters of %1 are read back from the machine before the design is sent again, so that no serial number is marked twice.</source>
+        <translation>Le marquage s&apos;est terminé, mais la liaison avec la machine a été perdue avant que ses compteurs ne soient relus. Les compteurs de %1 sont relus dans la machine avant que le design ne soit renvoyé, afin qu&apos;aucun numéro de série ne soit marqué deux fois.</translation>
     </message>
 </context>
 <context>
@@ -1073,6 +1109,13 @@ Ouvrez le dessin en mode hors ligne et corrigez-le.</translation>
     <message>
         <source>The Wi-Fi module is still taking the last change.</source>
         <translation>Le module Wi-Fi reçoit encore la dernière modification.</translation>
+    </message>
+</context>
+<context>
+    <name>accessiblenaming</name>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
     </message>
 </context>
 <context>

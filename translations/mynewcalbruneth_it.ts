@@ -519,6 +519,14 @@ Aprire il disegno in modalità non in linea e correggerlo.</translation>
         <source>The logo file has a line longer than a DXF line may be.</source>
         <translation>Il file del logo ha una riga più lunga di quanto possa essere una riga DXF.</translation>
     </message>
+    <message>
+        <source>The drawing is in a layout, not in model space.</source>
+        <translation>Il disegno si trova nello spazio carta, non nello spazio modello.</translation>
+    </message>
+    <message>
+        <source>The logo file holds encoded polylines (PE) that cannot be read.</source>
+        <translation>Il file del logo contiene linee spezzate codificate (PE) che non possono essere lette.</translation>
+    </message>
 </context>
 <context>
     <name>MachineConnector</name>
@@ -675,6 +683,34 @@ Aprire il disegno in modalità non in linea e correggerlo.</translation>
     <message>
         <source>Marking in Progress. Wait...</source>
         <translation>Marcatura in corso. Attendere...</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s counters arrived incomplete (%1 bytes): they were not taken. The design %2 keeps the counters it had, and they are read from the machine again before it is sent, so that no serial number is marked twice.</source>
+        <translation>I contatori della macchina sono arrivati incompleti (%1 byte): non sono stati presi. Il design %2 mantiene i contatori che aveva, e vengono letti di nuovo dalla macchina prima di inviarlo, così che nessun numero di serie venga marcato due volte.</translation>
+    </message>
+    <message>
+        <source>The machine has sent no word for %1 seconds while marking. It may have stopped. You can wait on, or stop waiting and disconnect: the counters of this design are then read back from the machine before it is sent again.</source>
+        <translation>La macchina non ha risposto per %1 secondi durante la marcatura. Potrebbe essersi fermata. È possibile continuare ad attendere, oppure smettere di attendere e disconnettere: i contatori di questo design vengono poi riletti dalla macchina prima di inviarlo di nuovo.</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>Attendi</translation>
+    </message>
+    <message>
+        <source>Stop waiting and disconnect</source>
+        <translation>Smetti di attendere e scollega</translation>
+    </message>
+    <message>
+        <source>The machine has sent no word for a while as it marks. Stop waiting, disconnect and close? The counters of the design are read back from the machine before it is sent again.</source>
+        <translation>La macchina non risponde da un po&apos; durante la marcatura. Smettere di attendere, disconnettere e chiudere? I contatori del design vengono riletti dalla macchina prima di inviarlo di nuovo.</translation>
+    </message>
+    <message>
+        <source>You stopped waiting for the machine, and it was disconnected. Check the machine before marking again. The counters of %1 are read back from the machine before the design is sent again, so that no serial number is marked twice.</source>
+        <translation>Si è smesso di attendere la macchina, che è stata disconnessa. Controllare la macchina prima di marcare di nuovo. I contatori di %1 vengono riletti dalla macchina prima di inviare di nuovo il design, così che nessun numero di serie venga marcato due volte.</translation>
+    </message>
+    <message>
+        <source>The marking run completed, but the link to the machine was lost before its counters were read back. The counters of %1 are read back from the machine before the design is sent again, so that no serial number is marked twice.</source>
+        <translation>La marcatura è stata completata, ma il collegamento con la macchina si è perso prima che i suoi contatori fossero riletti. I contatori di %1 vengono riletti dalla macchina prima di inviare di nuovo il design, così che nessun numero di serie venga marcato due volte.</translation>
     </message>
 </context>
 <context>
@@ -1073,6 +1109,13 @@ Aprire il disegno in modalità non in linea e correggerlo.</translation>
     <message>
         <source>The Wi-Fi module is still taking the last change.</source>
         <translation>Il modulo Wi-Fi sta ancora ricevendo l&apos;ultima modifica.</translation>
+    </message>
+</context>
+<context>
+    <name>accessiblenaming</name>
+    <message>
+        <source>Clear</source>
+        <translation>Cancella</translation>
     </message>
 </context>
 <context>

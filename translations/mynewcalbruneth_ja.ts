@@ -519,6 +519,14 @@ Please open the design in Offline mode and correct it.</source>
         <source>The logo file has a line longer than a DXF line may be.</source>
         <translation>ロゴファイルに DXF の行として許される長さを超える行があります。</translation>
     </message>
+    <message>
+        <source>The drawing is in a layout, not in model space.</source>
+        <translation>図面はモデル空間ではなくレイアウトにあります。</translation>
+    </message>
+    <message>
+        <source>The logo file holds encoded polylines (PE) that cannot be read.</source>
+        <translation>ロゴファイルに読み取れない符号化ポリライン (PE) が含まれています。</translation>
+    </message>
 </context>
 <context>
     <name>MachineConnector</name>
@@ -675,6 +683,34 @@ Please open the design in Offline mode and correct it.</source>
     <message>
         <source>Marking in Progress. Wait...</source>
         <translation>刻印中です。お待ちください...</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s counters arrived incomplete (%1 bytes): they were not taken. The design %2 keeps the counters it had, and they are read from the machine again before it is sent, so that no serial number is marked twice.</source>
+        <translation>マシンのカウンターが不完全な状態で届きました（%1 バイト）。取り込んでいません。デザイン %2 は元のカウンターを保持し、送信前にマシンから再度読み取ります。同じシリアル番号が二度マーキングされることはありません。</translation>
+    </message>
+    <message>
+        <source>The machine has sent no word for %1 seconds while marking. It may have stopped. You can wait on, or stop waiting and disconnect: the counters of this design are then read back from the machine before it is sent again.</source>
+        <translation>マーキング中にマシンから %1 秒間応答がありません。停止している可能性があります。待ち続けるか、待機をやめて切断できます。切断した場合、再送信の前にこのデザインのカウンターをマシンから読み戻します。</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>待つ</translation>
+    </message>
+    <message>
+        <source>Stop waiting and disconnect</source>
+        <translation>待機をやめて切断</translation>
+    </message>
+    <message>
+        <source>The machine has sent no word for a while as it marks. Stop waiting, disconnect and close? The counters of the design are read back from the machine before it is sent again.</source>
+        <translation>マーキング中のマシンからしばらく応答がありません。待機をやめ、切断して閉じますか？再送信の前にデザインのカウンターをマシンから読み戻します。</translation>
+    </message>
+    <message>
+        <source>You stopped waiting for the machine, and it was disconnected. Check the machine before marking again. The counters of %1 are read back from the machine before the design is sent again, so that no serial number is marked twice.</source>
+        <translation>マシンの待機をやめ、接続を切断しました。再度マーキングする前にマシンを確認してください。デザインの再送信前に %1 のカウンターをマシンから読み戻すため、同じシリアル番号が二度マーキングされることはありません。</translation>
+    </message>
+    <message>
+        <source>The marking run completed, but the link to the machine was lost before its counters were read back. The counters of %1 are read back from the machine before the design is sent again, so that no serial number is marked twice.</source>
+        <translation>マーキングは完了しましたが、カウンターを読み戻す前にマシンとの接続が切れました。デザインの再送信前に %1 のカウンターをマシンから読み戻すため、同じシリアル番号が二度マーキングされることはありません。</translation>
     </message>
 </context>
 <context>
@@ -1073,6 +1109,13 @@ Please open the design in Offline mode and correct it.</source>
     <message>
         <source>The Wi-Fi module is still taking the last change.</source>
         <translation>Wi-Fi モジュールは前回の変更をまだ受け取っています。</translation>
+    </message>
+</context>
+<context>
+    <name>accessiblenaming</name>
+    <message>
+        <source>Clear</source>
+        <translation>クリア</translation>
     </message>
 </context>
 <context>

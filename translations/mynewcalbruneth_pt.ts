@@ -519,6 +519,14 @@ Abra o desenho no modo offline e corrija o desenho.</translation>
         <source>The logo file has a line longer than a DXF line may be.</source>
         <translation>O arquivo do logotipo tem uma linha mais longa do que uma linha DXF pode ter.</translation>
     </message>
+    <message>
+        <source>The drawing is in a layout, not in model space.</source>
+        <translation>O desenho está em um leiaute, não no espaço do modelo.</translation>
+    </message>
+    <message>
+        <source>The logo file holds encoded polylines (PE) that cannot be read.</source>
+        <translation>O arquivo do logotipo contém polilinhas codificadas (PE) que não podem ser lidas.</translation>
+    </message>
 </context>
 <context>
     <name>MachineConnector</name>
@@ -675,6 +683,34 @@ Abra o desenho no modo offline e corrija o desenho.</translation>
     <message>
         <source>Marking in Progress. Wait...</source>
         <translation>Marcação em andamento. Aguarde...</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s counters arrived incomplete (%1 bytes): they were not taken. The design %2 keeps the counters it had, and they are read from the machine again before it is sent, so that no serial number is marked twice.</source>
+        <translation>Os contadores da máquina chegaram incompletos (%1 bytes): não foram aceitos. O design %2 mantém os contadores que tinha, e eles são lidos novamente da máquina antes de ser enviado, para que nenhum número de série seja marcado duas vezes.</translation>
+    </message>
+    <message>
+        <source>The machine has sent no word for %1 seconds while marking. It may have stopped. You can wait on, or stop waiting and disconnect: the counters of this design are then read back from the machine before it is sent again.</source>
+        <translation>A máquina não respondeu durante %1 segundos enquanto marcava. Ela pode ter parado. Você pode continuar esperando, ou parar de esperar e desconectar: os contadores deste design são então lidos de volta da máquina antes de ele ser enviado novamente.</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>Esperar</translation>
+    </message>
+    <message>
+        <source>Stop waiting and disconnect</source>
+        <translation>Parar de esperar e desconectar</translation>
+    </message>
+    <message>
+        <source>The machine has sent no word for a while as it marks. Stop waiting, disconnect and close? The counters of the design are read back from the machine before it is sent again.</source>
+        <translation>A máquina está há algum tempo sem responder enquanto marca. Parar de esperar, desconectar e fechar? Os contadores do design são lidos de volta da máquina antes de ele ser enviado novamente.</translation>
+    </message>
+    <message>
+        <source>You stopped waiting for the machine, and it was disconnected. Check the machine before marking again. The counters of %1 are read back from the machine before the design is sent again, so that no serial number is marked twice.</source>
+        <translation>Você parou de esperar pela máquina, e ela foi desconectada. Verifique a máquina antes de marcar novamente. Os contadores de %1 são lidos de volta da máquina antes de o design ser enviado novamente, para que nenhum número de série seja marcado duas vezes.</translation>
+    </message>
+    <message>
+        <source>The marking run completed, but the link to the machine was lost before its counters were read back. The counters of %1 are read back from the machine before the design is sent again, so that no serial number is marked twice.</source>
+        <translation>A marcação foi concluída, mas a conexão com a máquina foi perdida antes de seus contadores serem lidos de volta. Os contadores de %1 são lidos de volta da máquina antes de o design ser enviado novamente, para que nenhum número de série seja marcado duas vezes.</translation>
     </message>
 </context>
 <context>
@@ -1073,6 +1109,13 @@ Abra o desenho no modo offline e corrija o desenho.</translation>
     <message>
         <source>The Wi-Fi module is still taking the last change.</source>
         <translation>O módulo Wi-Fi ainda está a receber a última alteração.</translation>
+    </message>
+</context>
+<context>
+    <name>accessiblenaming</name>
+    <message>
+        <source>Clear</source>
+        <translation>Limpar</translation>
     </message>
 </context>
 <context>

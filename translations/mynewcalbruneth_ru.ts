@@ -519,6 +519,14 @@ Please open the design in Offline mode and correct it.</source>
         <source>The logo file has a line longer than a DXF line may be.</source>
         <translation>В файле логотипа есть строка длиннее, чем допускается для строки DXF.</translation>
     </message>
+    <message>
+        <source>The drawing is in a layout, not in model space.</source>
+        <translation>Рисунок находится в листе, а не в пространстве модели.</translation>
+    </message>
+    <message>
+        <source>The logo file holds encoded polylines (PE) that cannot be read.</source>
+        <translation>Файл логотипа содержит закодированные ломаные линии (PE), которые нельзя прочитать.</translation>
+    </message>
 </context>
 <context>
     <name>MachineConnector</name>
@@ -675,6 +683,34 @@ Please open the design in Offline mode and correct it.</source>
     <message>
         <source>Marking in Progress. Wait...</source>
         <translation>Идёт маркировка. Подождите...</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s counters arrived incomplete (%1 bytes): they were not taken. The design %2 keeps the counters it had, and they are read from the machine again before it is sent, so that no serial number is marked twice.</source>
+        <translation>Счётчики машины пришли неполными (%1 байт): они не приняты. Дизайн %2 сохраняет прежние счётчики, и они будут снова прочитаны из машины перед отправкой, чтобы ни один серийный номер не был маркирован дважды.</translation>
+    </message>
+    <message>
+        <source>The machine has sent no word for %1 seconds while marking. It may have stopped. You can wait on, or stop waiting and disconnect: the counters of this design are then read back from the machine before it is sent again.</source>
+        <translation>Машина не отвечала %1 секунд во время маркировки. Возможно, она остановилась. Можно подождать ещё или прекратить ожидание и отключиться: тогда счётчики этого дизайна будут прочитаны из машины перед повторной отправкой.</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>Ждать</translation>
+    </message>
+    <message>
+        <source>Stop waiting and disconnect</source>
+        <translation>Прекратить ожидание и отключиться</translation>
+    </message>
+    <message>
+        <source>The machine has sent no word for a while as it marks. Stop waiting, disconnect and close? The counters of the design are read back from the machine before it is sent again.</source>
+        <translation>Машина уже некоторое время не отвечает во время маркировки. Прекратить ожидание, отключиться и закрыть? Счётчики дизайна будут прочитаны из машины перед повторной отправкой.</translation>
+    </message>
+    <message>
+        <source>You stopped waiting for the machine, and it was disconnected. Check the machine before marking again. The counters of %1 are read back from the machine before the design is sent again, so that no serial number is marked twice.</source>
+        <translation>Вы прекратили ожидание машины, и она была отключена. Проверьте машину, прежде чем маркировать снова. Счётчики %1 будут прочитаны из машины перед повторной отправкой дизайна, чтобы ни один серийный номер не был маркирован дважды.</translation>
+    </message>
+    <message>
+        <source>The marking run completed, but the link to the machine was lost before its counters were read back. The counters of %1 are read back from the machine before the design is sent again, so that no serial number is marked twice.</source>
+        <translation>Маркировка завершена, но связь с машиной была потеряна до того, как были прочитаны её счётчики. Счётчики %1 будут прочитаны из машины перед повторной отправкой дизайна, чтобы ни один серийный номер не был маркирован дважды.</translation>
     </message>
 </context>
 <context>
@@ -1073,6 +1109,13 @@ Please open the design in Offline mode and correct it.</source>
     <message>
         <source>The Wi-Fi module is still taking the last change.</source>
         <translation>Модуль Wi-Fi ещё принимает последнее изменение.</translation>
+    </message>
+</context>
+<context>
+    <name>accessiblenaming</name>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
     </message>
 </context>
 <context>

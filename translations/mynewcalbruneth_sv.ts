@@ -511,6 +511,14 @@ Please open the design in Offline mode and correct it.</source>
         <source>The logo file has a line longer than a DXF line may be.</source>
         <translation>Logotypfilen har en rad som är längre än en DXF-rad får vara.</translation>
     </message>
+    <message>
+        <source>The drawing is in a layout, not in model space.</source>
+        <translation>Ritningen ligger i en layout, inte i modellrymden.</translation>
+    </message>
+    <message>
+        <source>The logo file holds encoded polylines (PE) that cannot be read.</source>
+        <translation>Logotypfilen innehåller kodade brutna linjer (PE) som inte kan läsas.</translation>
+    </message>
 </context>
 <context>
     <name>MachineConnector</name>
@@ -666,6 +674,34 @@ Please open the design in Offline mode and correct it.</source>
     </message>
     <message>
         <source>Marking in Progress. Wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The machine&apos;s counters arrived incomplete (%1 bytes): they were not taken. The design %2 keeps the counters it had, and they are read from the machine again before it is sent, so that no serial number is marked twice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The machine has sent no word for %1 seconds while marking. It may have stopped. You can wait on, or stop waiting and disconnect: the counters of this design are then read back from the machine before it is sent again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>Vänta</translation>
+    </message>
+    <message>
+        <source>Stop waiting and disconnect</source>
+        <translation>Sluta vänta och koppla från</translation>
+    </message>
+    <message>
+        <source>The machine has sent no word for a while as it marks. Stop waiting, disconnect and close? The counters of the design are read back from the machine before it is sent again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You stopped waiting for the machine, and it was disconnected. Check the machine before marking again. The counters of %1 are read back from the machine before the design is sent again, so that no serial number is marked twice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The marking run completed, but the link to the machine was lost before its counters were read back. The counters of %1 are read back from the machine before the design is sent again, so that no serial number is marked twice.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1065,6 +1101,13 @@ Please open the design in Offline mode and correct it.</source>
     <message>
         <source>The Wi-Fi module is still taking the last change.</source>
         <translation>Wi-Fi-modulen tar fortfarande emot den senaste ändringen.</translation>
+    </message>
+</context>
+<context>
+    <name>accessiblenaming</name>
+    <message>
+        <source>Clear</source>
+        <translation>Rensa</translation>
     </message>
 </context>
 <context>

@@ -519,6 +519,14 @@ Please open the design in Offline mode and correct it.</source>
         <source>The logo file has a line longer than a DXF line may be.</source>
         <translation>标志文件中有一行超过了 DXF 行允许的长度。</translation>
     </message>
+    <message>
+        <source>The drawing is in a layout, not in model space.</source>
+        <translation>图形位于布局中，而不在模型空间中。</translation>
+    </message>
+    <message>
+        <source>The logo file holds encoded polylines (PE) that cannot be read.</source>
+        <translation>标志文件包含无法读取的编码多段线 (PE)。</translation>
+    </message>
 </context>
 <context>
     <name>MachineConnector</name>
@@ -675,6 +683,34 @@ Please open the design in Offline mode and correct it.</source>
     <message>
         <source>Marking in Progress. Wait...</source>
         <translation>正在打标。请稍候...</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s counters arrived incomplete (%1 bytes): they were not taken. The design %2 keeps the counters it had, and they are read from the machine again before it is sent, so that no serial number is marked twice.</source>
+        <translation>机器的计数器接收不完整（%1 字节）：未被采用。设计 %2 保留原有的计数器，并在发送前重新从机器读取，以免同一序列号被打标两次。</translation>
+    </message>
+    <message>
+        <source>The machine has sent no word for %1 seconds while marking. It may have stopped. You can wait on, or stop waiting and disconnect: the counters of this design are then read back from the machine before it is sent again.</source>
+        <translation>打标期间机器已 %1 秒没有任何应答，可能已经停止。您可以继续等待，或停止等待并断开连接：此后再次发送此设计前，会先从机器读回其计数器。</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>等待</translation>
+    </message>
+    <message>
+        <source>Stop waiting and disconnect</source>
+        <translation>停止等待并断开连接</translation>
+    </message>
+    <message>
+        <source>The machine has sent no word for a while as it marks. Stop waiting, disconnect and close? The counters of the design are read back from the machine before it is sent again.</source>
+        <translation>打标期间机器已有一段时间没有应答。停止等待、断开连接并关闭？再次发送前会先从机器读回该设计的计数器。</translation>
+    </message>
+    <message>
+        <source>You stopped waiting for the machine, and it was disconnected. Check the machine before marking again. The counters of %1 are read back from the machine before the design is sent again, so that no serial number is marked twice.</source>
+        <translation>您已停止等待机器，连接已断开。再次打标前请检查机器。再次发送设计前会先从机器读回 %1 的计数器，以免同一序列号被打标两次。</translation>
+    </message>
+    <message>
+        <source>The marking run completed, but the link to the machine was lost before its counters were read back. The counters of %1 are read back from the machine before the design is sent again, so that no serial number is marked twice.</source>
+        <translation>打标已完成，但在读回计数器之前与机器的连接已中断。再次发送设计前会先从机器读回 %1 的计数器，以免同一序列号被打标两次。</translation>
     </message>
 </context>
 <context>
@@ -1073,6 +1109,13 @@ Please open the design in Offline mode and correct it.</source>
     <message>
         <source>The Wi-Fi module is still taking the last change.</source>
         <translation>Wi-Fi 模块仍在接收上一次更改。</translation>
+    </message>
+</context>
+<context>
+    <name>accessiblenaming</name>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
     </message>
 </context>
 <context>
