@@ -5,6 +5,9 @@
 #include <QGraphicsView>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
+#include <QVarLengthArray>
+
+#include <algorithm>
 
 namespace {
 
@@ -18,12 +21,17 @@ constexpr int PixelMargin = 4;
 // knows their order.
 int stackedAbove(const QGraphicsItem* a, const QGraphicsItem* b)
 {
-    QList<const QGraphicsItem*> chainA;
-    QList<const QGraphicsItem*> chainB;
-    for (const QGraphicsItem* i = a; i; i = i->parentItem())
-        chainA.prepend(i);
-    for (const QGraphicsItem* i = b; i; i = i->parentItem())
-        chainB.prepend(i);
+    // Each item's ancestors, the top-level one first.
+    using Chain = QVarLengthArray<const QGraphicsItem*, 8>;
+    const auto chainOf = [](const QGraphicsItem* item) {
+        Chain chain;
+        for (const QGraphicsItem* i = item; i; i = i->parentItem())
+            chain.append(i);
+        std::reverse(chain.begin(), chain.end());
+        return chain;
+    };
+    const Chain chainA = chainOf(a);
+    const Chain chainB = chainOf(b);
     int k = 0;
     while (k < chainA.size() && k < chainB.size() && chainA.at(k) == chainB.at(k))
         ++k;
