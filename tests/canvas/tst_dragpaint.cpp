@@ -82,7 +82,8 @@ void tst_dragpaint::stepsShowWhatARepaintShows()
     // order and two after it.
     canvasblocks::showPath(host, square(QPointF(300, 300), 200), CommonFunctions::PolyLine);
     canvasblocks::showPath(host, square(QPointF(420, 340), 120), CommonFunctions::PolyLine);
-    linecurvepathitem* dragged = canvasblocks::showPath(host, square(QPointF(350, 350), 150), CommonFunctions::PolyLine);
+    linecurvepathitem* dragged =
+        canvasblocks::showPath(host, square(QPointF(350, 350), 150), CommonFunctions::PolyLine);
     canvasblocks::showPath(host, square(QPointF(380, 380), 180), CommonFunctions::PolyLine);
     canvasblocks::showPath(host, square(QPointF(460, 330), 60), CommonFunctions::PolyLine);
     PaintCounter counter;
