@@ -3,25 +3,38 @@
 // dragged, and the paint that follows. Two families, each timed in
 // alternated rounds against the same step at the smallest size:
 // - a selected polyline of 100 to 10,000 nodes (all its handles shown),
-// - one small block dragged in a design of 100 to 10,000 such blocks.
+// - one small block dragged in a design of 100 to 10,000 such blocks,
+//   scattered over the whole marking window with the block list beside the
+//   view as the main window shows it (each step also reports its slowest
+//   tenth: p90 and the longest step of the large design),
+// - the same with a clear area around the dragged block and no list, which
+//   keeps the painted pixels the same at every size and so times the
+//   design's size alone.
 // The ratio is the large step over the 100 step; a flat step stays near 1.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainterPath>
 #include <QThread>
 #include <QUndoStack>
 
+#include <algorithm>
+#include <cstdio>
+#include <chrono>
 #include <cmath>
 #include <memory>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "designobj.h"
 #include "globals.h"
 #include "linecurvepathitem.h"
+#include "mylistofblocks.h"
 #include "mymainscene.h"
 #include "designeditor.h"
 #include "mymainview.h"
@@ -50,11 +63,22 @@ protected:
 class DragScene
 {
 public:
-    DragScene()
+    // With a list, the view stands beside the design's block list as in
+    // the main window.
+    explicit DragScene(bool withList = false)
+        : window(new QWidget)
+        , view(*new mymainview(window.get()))
     {
         resetGlobals();
         initCoreResources();
-        view.resize(1000, 700);
+        auto* layout = new QHBoxLayout(window.get());
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(&view, 4);
+        if (withList) {
+            list = new mylistofblocks(window.get());
+            layout->addWidget(list, 1);
+        }
+        window->resize(withList ? 1250 : 1000, 700);
         design = new designobj(&view);
         design->SetDesignDefaults();
         view.currentdesign = design;
@@ -65,6 +89,8 @@ public:
     {
         if (pressed)
             send(QEvent::MouseButtonRelease, pixel, Qt::LeftButton, Qt::NoButton);
+        if (list)
+            list->followDesign(nullptr);
         view.editor->removeundostack();
         view.currentdesign = nullptr;
     }
@@ -88,6 +114,9 @@ public:
     bool start(linecurvepathitem* block, QPointF grip)
     {
         view.editor->adddesignblkstoscene(design);
+        if (list)
+            list->followDesign(design);
+        window->show();
         showFitted(view);
         QElapsedTimer waited;
         waited.start();
@@ -117,7 +146,9 @@ public:
             QCoreApplication::processEvents();
     }
 
-    mymainview view;
+    std::unique_ptr<QWidget> window;
+    mymainview& view;
+    mylistofblocks* list = nullptr;
     designobj* design = nullptr;
 
 private:
@@ -147,21 +178,24 @@ std::unique_ptr<DragScene> polylineScene(int nodes)
     return scene;
 }
 
+// A small closed square, 2 mm a side.
+QPainterPath square(QPointF at)
+{
+    QPainterPath path(at);
+    path.lineTo(at + QPointF(20, 0));
+    path.lineTo(at + QPointF(20, 20));
+    path.lineTo(at + QPointF(0, 20));
+    path.closeSubpath();
+    return path;
+}
+
 // Small closed squares on a grid over the marking window (up to the given
 // count), and one more in its middle, which is dragged.
-std::unique_ptr<DragScene> blocksScene(int blocks)
+std::unique_ptr<DragScene> clearAreaScene(int blocks)
 {
     auto scene = std::make_unique<DragScene>();
     const int perRow = int(std::ceil(std::sqrt(double(blocks))));
     const double pitch = 1000.0 / perRow;
-    const auto square = [](QPointF at) {
-        QPainterPath path(at);
-        path.lineTo(at + QPointF(20, 0));
-        path.lineTo(at + QPointF(20, 20));
-        path.lineTo(at + QPointF(0, 20));
-        path.closeSubpath();
-        return path;
-    };
     // The dragged block's surroundings are the same at every size (nothing
     // within 80 units), so a step paints the same pixels and only the
     // design's size differs.
@@ -177,8 +211,36 @@ std::unique_ptr<DragScene> blocksScene(int blocks)
     return scene;
 }
 
+// Small closed squares scattered at random (the same every run) over the
+// whole marking window, the block list beside the view, and one more in the
+// middle, last in the marking order and so on top, which is dragged. At
+// 10,000 blocks the squares overlap: every step repaints the few around
+// the dragged one, as a user's dense design would.
+std::unique_ptr<DragScene> scatteredScene(int blocks)
+{
+    auto scene = std::make_unique<DragScene>(true);
+    std::mt19937 random(51);
+    std::uniform_real_distribution<double> place(0, 980);
+    for (int i = 0; i < blocks - 1; ++i)
+        scene->add(square(QPointF(place(random), place(random))), CommonFunctions::PolyLine);
+    linecurvepathitem* dragged = scene->add(square(QPointF(490, 490)), CommonFunctions::PolyLine);
+    if (!scene->start(dragged, QPointF(500, 500)))
+        return nullptr;
+    return scene;
+}
+
+// The share of steps at or under which a step's time lies.
+double percentile(std::vector<double> seconds, double share)
+{
+    if (seconds.empty())
+        return 0;
+    std::sort(seconds.begin(), seconds.end());
+    return seconds[std::min(seconds.size() - 1, size_t(share * double(seconds.size())))];
+}
+
 template <typename Make>
-void dragAgainstSmallest(benchmark::State& state, Make make, const std::string& what, const std::string& unit)
+void dragAgainstSmallest(benchmark::State& state, Make make, const std::string& what, const std::string& unit,
+                         bool eachStep = false)
 {
     const int size = int(state.range(0));
     std::unique_ptr<DragScene> large = make(size);
@@ -192,8 +254,27 @@ void dragAgainstSmallest(benchmark::State& state, Make make, const std::string& 
     names.ours = std::to_string(size) + " " + unit;
     names.peer = "100 " + unit;
     names.note = "mouse move on the viewport and its paint, offscreen";
-    sidebyside::alternate(state, names, [&] { large->step(); }, [&] { small->step(); });
+    std::vector<double> steps;
+    const auto timedStep = [&] {
+        const auto begin = std::chrono::steady_clock::now();
+        large->step();
+        steps.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
+    };
+    if (eachStep)
+        sidebyside::alternate(state, names, timedStep, [&] { small->step(); });
+    else
+        sidebyside::alternate(state, names, [&] { large->step(); }, [&] { small->step(); });
     state.counters["size"] = size;
+    if (eachStep) {
+        const double p90 = percentile(steps, 0.9) * 1e3;
+        const double longest = percentile(steps, 1.0) * 1e3;
+        state.counters["p90_ms"] = p90;
+        state.counters["max_ms"] = longest;
+        char line[96];
+        std::snprintf(line, sizeof line, "; %zu steps of %d: p90 %.2f ms, longest %.2f ms", steps.size(), size, p90,
+                      longest);
+        sidebyside::addToSummary(line);
+    }
 }
 
 void BM_DragStepPolylineNodes(benchmark::State& state)
@@ -202,10 +283,19 @@ void BM_DragStepPolylineNodes(benchmark::State& state)
 }
 void BM_DragStepOneOfBlocks(benchmark::State& state)
 {
-    dragAgainstSmallest(state, blocksScene, "Drag step, one block of", "blocks");
+    dragAgainstSmallest(state, scatteredScene, "Drag step, one block of", "scattered blocks, list shown", true);
+}
+void BM_DragStepOneOfBlocksClearArea(benchmark::State& state)
+{
+    dragAgainstSmallest(state, clearAreaScene, "Drag step, one block in a clear area of", "blocks");
 }
 
 }
 
 BENCHMARK(BM_DragStepPolylineNodes)->Arg(1000)->Arg(10000)->Apply(sidebyside::rounds)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DragStepOneOfBlocks)->Arg(1000)->Arg(10000)->Apply(sidebyside::rounds)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DragStepOneOfBlocksClearArea)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Apply(sidebyside::rounds)
+    ->Unit(benchmark::kMillisecond);

@@ -2,6 +2,7 @@
 
 #include <QDebug>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QWheelEvent>
@@ -100,6 +101,7 @@ void mymainview::showEvent(QShowEvent* event)
 // (a handle, a block) is the one thing its steps may change together.
 void mymainview::begingesture()
 {
+    backdrop.clear();
     ++currentGesture.number;
     currentGesture.handle = nullptr;
     gestureOpen = true;
@@ -134,7 +136,36 @@ void mymainview::mouseDoubleClickEvent(QMouseEvent* event)
 void mymainview::mouseMoveEvent(QMouseEvent* event)
 {
     emit mousemoved(event);
+    const QGraphicsItem* grabbed = mainscene->mouseGrabberItem();
+    const QRectF before = grabbed ? grabbed->sceneBoundingRect() : QRectF();
     QGraphicsView::mouseMoveEvent(event);
+    // From the first step of a block's drag on, its steps are painted over
+    // a still image of the rest.
+    if (basegraphicentity* block = draggedblock()) {
+        if (!backdrop.holds(block))
+            backdrop.build(*this, block, before);
+    } else {
+        backdrop.clear();
+    }
+}
+
+basegraphicentity* mymainview::draggedblock() const
+{
+    if (!gestureOpen || !mainscene)
+        return nullptr;
+    auto* block = dynamic_cast<basegraphicentity*>(mainscene->mouseGrabberItem());
+    return block && block->isMoved ? block : nullptr;
+}
+
+void mymainview::paintEvent(QPaintEvent* event)
+{
+    basegraphicentity* block = draggedblock();
+    if (block && backdrop.paint(*this, block, event->region()))
+        return;
+    // Something besides the dragged block changed, or no block is dragged:
+    // the next step makes a new image.
+    backdrop.clear();
+    QGraphicsView::paintEvent(event);
 }
 
 void mymainview::mouseReleaseEvent(QMouseEvent* event)
@@ -144,6 +175,7 @@ void mymainview::mouseReleaseEvent(QMouseEvent* event)
         if (editor->isarmed())
             editor->place(mapToScene(event->pos()));
     }
+    backdrop.clear();
     QGraphicsView::mouseReleaseEvent(event);
     // The steps the release itself reports belong to the gesture; after
     // it, nothing does.

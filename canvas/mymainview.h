@@ -6,6 +6,9 @@
 #include <QPointer>
 #include <QTimer>
 
+#include "dragbackdrop.h"
+
+class basegraphicentity;
 class designeditor;
 class designobj;
 class mymainscene;
@@ -69,9 +72,15 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void begingesture();
+    // The block the held left button is dragging, if any.
+    basegraphicentity* draggedblock() const;
+
+    // What stands still around a dragged block, so a step repaints only it.
+    dragbackdrop backdrop;
 
     editgesture currentGesture;
     bool gestureOpen = false;

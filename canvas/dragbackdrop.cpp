@@ -1,0 +1,153 @@
+#include "dragbackdrop.h"
+
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
+#include <QVarLengthArray>
+
+#include <algorithm>
+
+namespace {
+
+// Room around a block's rect for what its edit repaints beside it (scene
+// units), the view's own margin (two pixels for antialiasing) and rounding.
+constexpr double SceneMargin = 4;
+constexpr int PixelMargin = 4;
+
+// 1 when a stands above b on the scene, -1 below, 0 when the two (or the
+// ancestors through which they meet) stand level, where only the scene
+// knows their order.
+int stackedAbove(const QGraphicsItem* a, const QGraphicsItem* b)
+{
+    // Each item's ancestors, the top-level one first.
+    using Chain = QVarLengthArray<const QGraphicsItem*, 8>;
+    const auto chainOf = [](const QGraphicsItem* item) {
+        Chain chain;
+        for (const QGraphicsItem* i = item; i; i = i->parentItem())
+            chain.append(i);
+        std::reverse(chain.begin(), chain.end());
+        return chain;
+    };
+    const Chain chainA = chainOf(a);
+    const Chain chainB = chainOf(b);
+    int k = 0;
+    while (k < chainA.size() && k < chainB.size() && chainA.at(k) == chainB.at(k))
+        ++k;
+    // One is the other's ancestor: a child stands above its parent unless
+    // it asks to stand behind it.
+    if (k == chainA.size() || k == chainB.size()) {
+        const bool aInner = k == chainB.size();
+        const QGraphicsItem* child = aInner ? chainA.at(k) : chainB.at(k);
+        const bool behind = child->flags() & QGraphicsItem::ItemStacksBehindParent;
+        return (aInner != behind) ? 1 : -1;
+    }
+    const QGraphicsItem* x = chainA.at(k);
+    const QGraphicsItem* y = chainB.at(k);
+    const bool xBehind = x->flags() & QGraphicsItem::ItemStacksBehindParent;
+    const bool yBehind = y->flags() & QGraphicsItem::ItemStacksBehindParent;
+    if (xBehind != yBehind)
+        return xBehind ? -1 : 1;
+    if (x->zValue() != y->zValue())
+        return x->zValue() > y->zValue() ? 1 : -1;
+    return 0;
+}
+
+}
+
+QRect dragbackdrop::pixels(const QGraphicsView& view, const QRectF& sceneRect) const
+{
+    return view.mapFromScene(sceneRect.adjusted(-SceneMargin, -SceneMargin, SceneMargin, SceneMargin))
+        .boundingRect()
+        .adjusted(-PixelMargin, -PixelMargin, PixelMargin, PixelMargin);
+}
+
+void dragbackdrop::build(QGraphicsView& view, QGraphicsItem* block, const QRectF& before)
+{
+    clear();
+    QWidget* viewport = view.viewport();
+    const qreal ratio = viewport->devicePixelRatioF();
+    QImage drawn(viewport->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    drawn.setDevicePixelRatio(ratio);
+    // The view's own paint, with the block left out: a fully transparent
+    // item is skipped, and stays the mouse grabber.
+    const qreal opacity = block->opacity();
+    block->setOpacity(0);
+    viewport->render(&drawn, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    block->setOpacity(opacity);
+    image = drawn;
+    owner = block;
+    transform = view.viewportTransform();
+    lastPixels = pixels(view, block->sceneBoundingRect());
+    startPixels = before.isEmpty() ? lastPixels : pixels(view, before);
+}
+
+bool dragbackdrop::paint(QGraphicsView& view, QGraphicsItem* block, const QRegion& region)
+{
+    QWidget* viewport = view.viewport();
+    const qreal ratio = viewport->devicePixelRatioF();
+    if (!holds(block) || view.viewportTransform() != transform || image.size() != viewport->size() * ratio)
+        return false;
+    const QRect now = pixels(view, block->sceneBoundingRect());
+    if (!(region - (QRegion(startPixels) | lastPixels | now)).isEmpty())
+        return false;
+    lastPixels = now;
+
+    QPainter painter(viewport);
+    for (const QRect& rect : region) {
+        const QRect source(rect.topLeft() * ratio, rect.size() * ratio);
+        painter.drawImage(rect, image, source);
+    }
+    // The block and everything stacked above it that it touches (items it
+    // does not touch are right in the image). Its neighbours come from the
+    // scene's index; only where two of them stand level is the scene asked
+    // to sort the place.
+    const QTransform toViewport = view.viewportTransform();
+    QList<QGraphicsItem*> found;
+    const QList<QGraphicsItem*> touching = view.scene()->collidingItems(block, Qt::IntersectsItemBoundingRect);
+    bool level = false;
+    for (QGraphicsItem* item : touching) {
+        const int order = stackedAbove(item, block);
+        level = level || order == 0;
+        if (order > 0)
+            found.prepend(item);
+    }
+    if (level) {
+        const QRectF exposed = block->sceneBoundingRect();
+        found = view.scene()->items(exposed, Qt::IntersectsItemBoundingRect, Qt::AscendingOrder, toViewport);
+        const int at = found.indexOf(block);
+        found = at < 0 ? QList<QGraphicsItem*>() : found.mid(at + 1);
+    }
+    found.prepend(block);
+    for (QGraphicsItem* item : qAsConst(found)) {
+        const qreal opacity = item->effectiveOpacity();
+        if (!item->isVisible() || (item->flags() & QGraphicsItem::ItemHasNoContents) || opacity <= 0)
+            continue;
+        QStyleOptionGraphicsItem option;
+        option.state = QStyle::State_None;
+        if (item->isSelected())
+            option.state |= QStyle::State_Selected;
+        if (item->isEnabled())
+            option.state |= QStyle::State_Enabled;
+        if (item->hasFocus())
+            option.state |= QStyle::State_HasFocus;
+        if (item->isUnderMouse())
+            option.state |= QStyle::State_MouseOver;
+        option.rect = item->boundingRect().toAlignedRect();
+        option.exposedRect = item->boundingRect();
+        option.palette = view.palette();
+        painter.save();
+        painter.setOpacity(opacity);
+        painter.setWorldTransform(item->deviceTransform(toViewport));
+        item->paint(&painter, &option, viewport);
+        painter.restore();
+    }
+    return true;
+}
+
+void dragbackdrop::clear()
+{
+    image = QImage();
+    owner = nullptr;
+}
