@@ -26,6 +26,7 @@
 #include "createmachinexml.h"
 #include "custombox.h"
 #include "emulatorprocess.h"
+#include "fixedclock.h"
 #include "globals.h"
 #include "linecurvepathitem.h"
 #include "machinesetuprecord.h"
@@ -231,6 +232,11 @@ inline bool writeDesign(const QString& name, const std::function<void(designobj&
 class MachineCycleFixture
 {
 protected:
+    // The design stream carries today's date: a test that runs across
+    // midnight would see the design on show differ from the bytes the
+    // machine confirmed a moment before. The program's clock stands still
+    // on an ordinary day instead (its timers run on their own clock).
+    FixedClock clock { QDateTime(QDate(2026, 6, 15), QTime(10, 20, 30)) };
     EmulatorProcess* emulator = nullptr;
     QString renderFile;
     std::unique_ptr<BoxAnswers> boxes;
