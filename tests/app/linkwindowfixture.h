@@ -24,6 +24,7 @@
 #include "createmachinexml.h"
 #include "designobj.h"
 #include "emulatorprocess.h"
+#include "fixedclock.h"
 #include "globals.h"
 #include "linecurvepathitem.h"
 #include "machinesetuprecord.h"
@@ -263,6 +264,11 @@ inline void prepareMachineState(const QString& folder, const QByteArray& setup =
 class LinkWindowHarness
 {
 protected:
+    // The design stream carries today's date: a test that runs across
+    // midnight would see the design on show differ from the bytes the
+    // machine confirmed a moment before. The program's clock stands still
+    // on an ordinary day instead (its timers run on their own clock).
+    FixedClock programClock { QDateTime(QDate(2026, 6, 15), QTime(10, 20, 30)) };
     QString root;
     std::vector<std::unique_ptr<EmulatorProcess>> emulators;
     std::unique_ptr<RuvarUrovUrorurud> window;

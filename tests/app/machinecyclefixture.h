@@ -236,7 +236,7 @@ protected:
     // midnight would see the design on show differ from the bytes the
     // machine confirmed a moment before. The program's clock stands still
     // on an ordinary day instead (its timers run on their own clock).
-    FixedClock clock { QDateTime(QDate(2026, 6, 15), QTime(10, 20, 30)) };
+    FixedClock programClock { QDateTime(QDate(2026, 6, 15), QTime(10, 20, 30)) };
     EmulatorProcess* emulator = nullptr;
     QString renderFile;
     std::unique_ptr<BoxAnswers> boxes;
