@@ -6,6 +6,6 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source ./scripts-common.sh
 brivolte_install_packages
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build -G Ninja "${BRIVOLTE_COMPILERS[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$(brivolte_jobs)" --target brivolte brivolte-machine-emulator
 exec tools/demo/launch.sh "$@"

@@ -30,3 +30,9 @@ brivolte_install_packages() {
 }
 
 brivolte_jobs() { nproc 2>/dev/null || echo 2; }
+
+# Every build folder is made with clang: it compiles this code about twice
+# as fast as gcc (the test programs, on their shared precompiled header,
+# nearly three times), and the fuzz targets need it anyway. run.sh and
+# test.sh share the folder build/, so both name the same compiler.
+BRIVOLTE_COMPILERS=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++)

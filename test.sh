@@ -23,7 +23,7 @@ run_half() {
   shift 2
   local started=$SECONDS status=0
   echo "== $name: build =="
-  if cmake -S . -B "$folder" -G Ninja "$@" && cmake --build "$folder" -j"$jobs"; then
+  if cmake -S . -B "$folder" -G Ninja "${BRIVOLTE_COMPILERS[@]}" "$@" && cmake --build "$folder" -j"$jobs"; then
     echo "== $name: test =="
     ctest --test-dir "$folder" --output-on-failure -j"$test_jobs" 2>&1 | tee "$logs/$name.log"
     status=${PIPESTATUS[0]}
