@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "childprocess.h"
 #include "designeditor.h"
 #include "canvasfixtures.h"
 #include "commonviewfunc.h"
@@ -695,7 +696,7 @@ private slots:
         QVERIFY2(output.contains(wanted), output.constData());
         // Killed somewhere in the next save.
         ::kill(pid_t(child.processId()), SIGKILL);
-        QVERIFY(child.waitForFinished(10000));
+        QVERIFY(testsupport::childFinishes(child));
         QCOMPARE(child.exitStatus(), QProcess::CrashExit);
 
         const QString path = folder + QStringLiteral("big.sim");

@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QtTest>
 
+#include "childprocess.h"
 #include "linkwindowfixture.h"
 
 using namespace mainwindowfixture;
@@ -382,7 +383,7 @@ private slots:
                                       "with open(sys.argv[1], newline='') as f:\n"
                                       "    print(json.dumps(list(csv.reader(f, strict=True))))\n"),
                        path });
-        QVERIFY(python.waitForFinished(30000));
+        QVERIFY(testsupport::childFinishes(python));
         QCOMPARE(python.exitCode(), 0);
         const QJsonArray rows = QJsonDocument::fromJson(python.readAllStandardOutput()).array();
         QCOMPARE(rows.size(), 2);

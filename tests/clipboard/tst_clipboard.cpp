@@ -9,6 +9,7 @@
 #include <csignal>
 #include <sys/resource.h>
 
+#include "childprocess.h"
 #include "commonviewfunc.h"
 #include "createmachinexml.h"
 #include "designblockfactory.h"
@@ -44,7 +45,7 @@ ToolResult xmllint(const QStringList& arguments)
     QProcess process;
     process.start(QStringLiteral("xmllint"), arguments);
     ToolResult result;
-    if (!process.waitForStarted(30000) || !process.waitForFinished(60000))
+    if (!testsupport::childFinishes(process))
         return result;
     result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     result.output = process.readAllStandardOutput() + process.readAllStandardError();

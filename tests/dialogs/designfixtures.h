@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "childprocess.h"
 #include "createmachinexml.h"
 #include "designobj.h"
 #include "globals.h"
@@ -80,7 +81,7 @@ inline bool xmllintAccepts(const QString& path)
 {
     QProcess lint;
     lint.start(QStringLiteral("xmllint"), { QStringLiteral("--noout"), path });
-    return lint.waitForFinished(60000) && lint.exitStatus() == QProcess::NormalExit && lint.exitCode() == 0;
+    return testsupport::childFinishes(lint) && lint.exitStatus() == QProcess::NormalExit && lint.exitCode() == 0;
 }
 
 inline bool haveXmllint() { return !QStandardPaths::findExecutable(QStringLiteral("xmllint")).isEmpty(); }

@@ -10,6 +10,7 @@
 #include <QSet>
 #include <QTest>
 
+#include "childprocess.h"
 #include "imageresources.h"
 
 namespace {
@@ -153,7 +154,7 @@ private slots:
         const QString folder = QStringLiteral(BRIVOLTE_SOURCE_DIR "/resources/images");
         QProcess generator;
         generator.start(QStringLiteral("python3"), {folder + "/make_images.py", "--out", out.path()});
-        QVERIFY(generator.waitForFinished(120000));
+        QVERIFY(testsupport::childFinishes(generator));
         QVERIFY2(generator.exitCode() == 0, generator.readAllStandardError().constData());
 
         const QStringList made = QDir(out.path()).entryList(QDir::Files, QDir::Name);

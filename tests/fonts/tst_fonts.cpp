@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "childprocess.h"
 #include "modfonthandler.h"
 #include "shmfonthandler.h"
 #include "testsupport.h"
@@ -435,7 +436,7 @@ void tst_fonts::generatorIsCurrent()
     QVERIFY(out.isValid());
     QProcess generator;
     generator.start(python, {folder + "generate.py", "--out", out.path()});
-    QVERIFY(generator.waitForFinished(60000));
+    QVERIFY(testsupport::childFinishes(generator));
     QCOMPARE(generator.exitCode(), 0);
     const QStringList names = QDir(out.path()).entryList(QDir::Files, QDir::Name);
     QCOMPARE(names.size(), 7);

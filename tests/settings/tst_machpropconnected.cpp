@@ -17,6 +17,7 @@
 
 #include <memory>
 
+#include "childprocess.h"
 #include "createmachinexml.h"
 #include "deviceidentifier.h"
 #include "emulatorprocess.h"
@@ -64,7 +65,7 @@ QString machineFileElement(const QString& element)
     QProcess lint;
     lint.start(QStringLiteral("xmllint"),
                { QStringLiteral("--xpath"), QStringLiteral("string(//%1)").arg(element), gMachineFolder + MachineFile });
-    if (!lint.waitForFinished(10000) || lint.exitCode() != 0)
+    if (!testsupport::childFinishes(lint) || lint.exitCode() != 0)
         return QStringLiteral("<xmllint failed>");
     QString text = QString::fromUtf8(lint.readAllStandardOutput());
     if (text.endsWith(QLatin1Char('\n')))

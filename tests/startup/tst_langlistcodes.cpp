@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "childprocess.h"
 #include "startuptesthelpers.h"
 
 class TestLanglistcodes : public QObject
@@ -19,7 +20,7 @@ private slots:
         const QString out = dir.filePath("Langlistcodes.txt");
         QProcess generator;
         generator.start("python3", {BRIVOLTE_SOURCE_DIR "/resources/languages/make_langlistcodes.py", "--out", out});
-        QVERIFY(generator.waitForFinished(30000));
+        QVERIFY(testsupport::childFinishes(generator));
         QVERIFY2(generator.exitCode() == 0, generator.readAllStandardError().constData());
         const QByteArray committed =
             startuptest::readFile(BRIVOLTE_SOURCE_DIR "/resources/languages/Langlistcodes.txt");

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <unistd.h>
 
+#include "childprocess.h"
 #include "datafolders.h"
 #include "globals.h"
 #include "machinetype.h"
@@ -123,7 +124,7 @@ private slots:
             QVERIFY2(QFileInfo(path).isFile(), qPrintable(name));
             QProcess xmllint;
             xmllint.start("xmllint", {"--noout", path});
-            QVERIFY(xmllint.waitForFinished(10000));
+            QVERIFY(testsupport::childFinishes(xmllint));
             QVERIFY2(xmllint.exitStatus() == QProcess::NormalExit && xmllint.exitCode() == 0,
                      qPrintable(name + ": " + xmllint.readAllStandardError()));
         }

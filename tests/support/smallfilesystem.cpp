@@ -1,5 +1,7 @@
 #include "smallfilesystem.h"
 
+#include "childprocess.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -18,10 +20,8 @@ bool run(const QString& program, const QStringList& arguments, QString* output)
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(program, arguments);
-    if (!process.waitForFinished(30000)) {
-        process.kill();
-        process.waitForFinished();
-        *output = program + QStringLiteral(" did not finish");
+    if (!testsupport::childFinishes(process)) {
+        *output = program + QStringLiteral(" did not start");
         return false;
     }
     *output = QString::fromLocal8Bit(process.readAll()).trimmed();

@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "boolscroll.h"
+#include "childprocess.h"
 #include "custombox.h"
 #include "devicesize.h"
 #include "pltfilelist.h"
@@ -221,7 +222,7 @@ void tst_stylesheets::generatorReproducesSheets()
     QVERIFY(output.isValid());
     QProcess generator;
     generator.start("/usr/bin/python3", { folder + "/make_stylesheets.py", output.path() });
-    QVERIFY(generator.waitForFinished(60000));
+    QVERIFY(testsupport::childFinishes(generator));
     QCOMPARE(generator.exitStatus(), QProcess::NormalExit);
     QCOMPARE(generator.exitCode(), 0);
     applySizeSheet(1);   // links the resources in
