@@ -51,8 +51,7 @@ QString barcodeFailure(int result)
 
 void MachineSession::clearPendingMachineActions()
 {
-    markaftersync = false;
-    simulateaftersync = false;
+    pendingruns = PendingRun::None;
     syncowed = false;
     syncjoined = false;
 }
@@ -88,7 +87,7 @@ void MachineSession::sync()
     // kept, nothing is saved or sent again, and there is nothing to say.
     if ((designbeingsent.data() == static_cast<QObject*>(design) && port->isSendingDesign())
         || counters->isReadingBeforeSync()) {
-        if (!markaftersync && !simulateaftersync)
+        if (!pendingruns)
             syncjoined = true;
         qInfo() << "A press joined the transfer of" << design->DesignName() << "under way";
         return;
@@ -176,10 +175,7 @@ void MachineSession::startRun(bool simulation)
             port->startmarkingaction();
         return;
     }
-    if (simulation)
-        simulateaftersync = true;
-    else
-        markaftersync = true;
+    pendingruns |= simulation ? PendingRun::Simulate : PendingRun::Mark;
     sync();
 }
 
@@ -190,7 +186,7 @@ void MachineSession::designSent()
     // or joined by one of them; else a design opened and sent.
     const bool ownTransfer = design && designbeingsent.data() == static_cast<QObject*>(design);
     const bool joined = syncjoined;
-    const bool syncedHere = ownTransfer && (sentbysync || joined || markaftersync || simulateaftersync);
+    const bool syncedHere = ownTransfer && (sentbysync || joined || pendingruns);
     designbeingsent = nullptr;
     sentbysync = false;
     syncjoined = false;
@@ -205,7 +201,7 @@ void MachineSession::designSent()
     const bool onShowHeld = port->machineDesign().holds(design);
     design->SetLoadedDesign(onShowHeld);
     if (!onShowHeld) {
-        if (syncedHere && (markaftersync || simulateaftersync || joined)) {
+        if (syncedHere && (pendingruns || joined)) {
             // The machine holds an older version: it gets the one on show
             // before it starts.
             sync();
@@ -227,12 +223,11 @@ void MachineSession::designSent()
             host->savecurrentdesign();
         return;
     }
-    if (markaftersync)
+    if (pendingruns.testFlag(PendingRun::Mark))
         port->startmarkingaction();
-    if (simulateaftersync)
+    if (pendingruns.testFlag(PendingRun::Simulate))
         port->startsimulation();
-    markaftersync = false;
-    simulateaftersync = false;
+    pendingruns = PendingRun::None;
 }
 
 void MachineSession::setMarkingLock(bool locked)
