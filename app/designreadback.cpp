@@ -20,7 +20,7 @@
 #include "designobj.h"
 #include "globals.h"
 #include "linecurvepathitem.h"
-#include "machinesession.h"
+#include "machinesessionhost.h"
 #include "machinetype.h"
 #include "messagebox.h"
 #include "portmasterallports.h"
