@@ -6,7 +6,9 @@
 #include "commonviewfunc.h"
 #include "createmachinexml.h"
 #include "custombox.h"
+#include "designfilesession.h"
 #include "designobj.h"
+#include "designonshow.h"
 #include "globals.h"
 #include "machinesessionhost.h"
 #include "messagebox.h"
@@ -23,11 +25,13 @@ bool isSymbolFont(textpathitem* text)
 
 } // namespace
 
-CounterReadBack::CounterReadBack(PortMasterAllPorts* linkPort, MachineSessionHost* windowHost, QWidget* parentWindow,
+CounterReadBack::CounterReadBack(PortMasterAllPorts* linkPort, MachineSessionHost* windowHost, DesignOnShow* onShow,
+                                 QWidget* parentWindow,
                                  QObject* parent)
     : QObject(parent)
     , port(linkPort)
     , host(windowHost)
+    , shown(onShow)
     , window(parentWindow)
 {
 }
@@ -168,19 +172,20 @@ void CounterReadBack::showDesignWith(const QByteArray& counterBytes)
         unknownFor.clear();
     // The machine steps its own counters: a design it held before holds
     // the machine's values after, and nothing else changed.
-    const bool held = port && port->machineDesign().holds(gDesign);
+    const bool held = shown->held();
     if (answered) {
         commonviewfunc counters;
         counters.AssignCounterValues(gDesign, counterBytes);
+        shown->designTouched();
         if (held)
             port->machineDesign().confirmDesign(gDesign);
     }
     emit layoutNeeded();
-    const bool unsaved = answered && !host->savecurrentdesign();
-    host->showreadbackdesign();
+    const bool unsaved = answered && !shown->save();
+    files->showreadbackdesign();
     // New counter values that could not be written stay unsaved changes.
     if (unsaved)
-        host->markDesignUnsaved();
+        shown->markUnsaved();
     {
         createmachinexml writer;
         writer.CreateSoftPrefXML(gSoftDefaults);
@@ -196,7 +201,7 @@ void CounterReadBack::showDesignWith(const QByteArray& counterBytes)
 
 void CounterReadBack::takeBeforeSync(const QByteArray& counterBytes)
 {
-    designobj* design = host->designOnShow();
+    designobj* design = shown->design();
     if (!design || !areUnknownFor(design)) {
         emit sendDropped();
         return;
@@ -235,6 +240,7 @@ void CounterReadBack::takeBeforeSync(const QByteArray& counterBytes)
     if (takeMachine) {
         commonviewfunc counters;
         counters.AssignCounterValues(design, counterBytes);
+        shown->designTouched();
         emit layoutNeeded();
     }
     unknownFor.clear();

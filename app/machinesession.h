@@ -10,6 +10,8 @@
 #include "machinesessionhost.h"
 
 class CounterReadBack;
+class DesignFileSession;
+class DesignOnShow;
 class DesignReadBack;
 class DesignResender;
 class MachineConnector;
@@ -36,9 +38,13 @@ class MachineSession : public QObject
     Q_OBJECT
 public:
     // window parents the session's boxes and dialogs; host shows what the
-    // session decides.
-    MachineSession(PortMasterAllPorts* port, MachineSessionHost* host, QWidget* window);
+    // session decides; shown is the design on show, saved through it.
+    MachineSession(PortMasterAllPorts* port, MachineSessionHost* host, DesignOnShow* shown, QWidget* window);
     ~MachineSession() override;
+    // The design files: a new design, the question before the design on
+    // show is replaced, saving under a name asked for, a design read back
+    // taking the canvas.
+    void setFiles(DesignFileSession* files);
 
     // --- connection and link state ---
     // Connects, or (connected) disconnects after asking about unsynced
@@ -116,7 +122,6 @@ public:
     // True when an opened design goes to the machine (connected, and this
     // computer is the machine's regular one).
     bool sendsOpenedDesigns() const;
-    bool machineHolds(designobj* design) const;
     // Another design goes to the machine next: the one on show stops
     // counting as held.
     void forgetMachineDesign();
@@ -158,6 +163,8 @@ private:
 
     QPointer<PortMasterAllPorts> port;
     MachineSessionHost* host = nullptr;
+    DesignOnShow* shown = nullptr;
+    DesignFileSession* files = nullptr;
     QWidget* window = nullptr;
 
     MachineConnector* connector = nullptr;

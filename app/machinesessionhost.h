@@ -3,33 +3,13 @@
 
 #include <QString>
 
-class designobj;
-
-// What the machine session asks of the window that shows it: the design on
-// show, its undo history and file, and what the window shows of the link.
-// The session decides; the window only does what it is told here.
+// What the machine session asks of the window that shows it: what the
+// window shows of the link and of the machine. The design on show and its
+// files the session reaches directly (DesignOnShow, DesignFileSession). The
+// session decides; the window only does what it is told here.
 class MachineSessionHost
 {
 public:
-    // The design on show (the canvas's), or null.
-    virtual designobj* designOnShow() const = 0;
-    // The undo history of the design on show.
-    virtual bool isDesignClean() const = 0;
-    virtual void clearDesignHistory() = 0;
-    virtual void markDesignUnsaved() = 0;
-    // The design files: the guard before the design on show is replaced,
-    // saving under its name, saving under a name asked for, a new design.
-    virtual bool maySetAsideDesign() = 0;
-    virtual bool savecurrentdesign() = 0;
-    virtual bool savecurrentdialog() = 0;
-    virtual void createnewdesign() = 0;
-    // The blocks read into the design on show from the machine's bytes
-    // join the canvas.
-    virtual void showBlocksReadBack() = 0;
-    // Reads a design file into the design on show; false when it could not.
-    virtual bool readDesignFile(const QString& path) = 0;
-    // A design read back becomes the one on show, with a fresh undo history.
-    virtual void showreadbackdesign() = 0;
     virtual void repaintDesign() = 0;
     // The link's state on the tool bars and the canvas.
     virtual void showLinkState(bool up, int linkType) = 0;
