@@ -246,6 +246,7 @@ DesignResender* MachineSession::designResender()
     if (!resender) {
         resender = new DesignResender(this);
         connect(resender, &DesignResender::gaveUp, this, [this] {
+            shown->sendSettled();
             if (gDesign)
                 gDesign->SetLoadedDesign(false);
             messagebox::tell(window, QMessageBox::Critical, DesignResender::gaveUpMessage(),
@@ -277,6 +278,7 @@ void MachineSession::stopResending()
 {
     if (resender)
         resender->stop();
+    shown->sendSettled();
 }
 
 bool MachineSession::sendsOpenedDesigns() const { return isConnected() && !port->lockedtoother; }
