@@ -1,5 +1,4 @@
-// What the counter read-back tells the user is the machine session's to say:
-// its texts are MachineSession's, with the translations made for them there.
+// The machine's own counters, read back for the machine session.
 #include "counterreadback.h"
 
 #include <QWidget>
@@ -7,9 +6,11 @@
 #include "commonviewfunc.h"
 #include "createmachinexml.h"
 #include "custombox.h"
+#include "designfilesession.h"
 #include "designobj.h"
+#include "designonshow.h"
 #include "globals.h"
-#include "machinesession.h"
+#include "machinesessionhost.h"
 #include "messagebox.h"
 #include "portmasterallports.h"
 #include "softwaredefaults.h"
@@ -24,11 +25,13 @@ bool isSymbolFont(textpathitem* text)
 
 } // namespace
 
-CounterReadBack::CounterReadBack(PortMasterAllPorts* linkPort, MachineSessionHost* windowHost, QWidget* parentWindow,
+CounterReadBack::CounterReadBack(PortMasterAllPorts* linkPort, MachineSessionHost* windowHost, DesignOnShow* onShow,
+                                 QWidget* parentWindow,
                                  QObject* parent)
     : QObject(parent)
     , port(linkPort)
     , host(windowHost)
+    , shown(onShow)
     , window(parentWindow)
 {
 }
@@ -103,7 +106,7 @@ void CounterReadBack::tellIncomplete(designobj* design, const QByteArray& counte
 {
     if (design && hasMachineCounters(design))
         unknownFor = design->DesignName();
-    tell(MachineSession::tr("The machine's counters arrived incomplete (%1 bytes): they were not taken. The design "
+    tell(tr("The machine's counters arrived incomplete (%1 bytes): they were not taken. The design "
                             "%2 keeps the counters it had, and they are read from the machine again before it is "
                             "sent, so that no serial number is marked twice.")
              .arg(counterBytes.size())
@@ -117,7 +120,7 @@ void CounterReadBack::readBeforeSync()
         return;
     if (port->commandpending) {
         emit sendDropped();
-        tell(MachineSession::tr("The design was not sent: the machine is busy with another command. Please sync "
+        tell(tr("The design was not sent: the machine is busy with another command. Please sync "
                                 "again."),
              false);
         return;
@@ -132,7 +135,7 @@ void CounterReadBack::readFailed()
         return;
     asked = Question::None;
     emit sendDropped();
-    tell(MachineSession::tr("The machine's counters could not be read: it did not answer, or the link was lost. "
+    tell(tr("The machine's counters could not be read: it did not answer, or the link was lost. "
                             "The design %1 stays on show, and its counters are read from the machine before it is "
                             "sent again, so that no serial number is marked twice.")
              .arg(unknownFor),
@@ -169,19 +172,20 @@ void CounterReadBack::showDesignWith(const QByteArray& counterBytes)
         unknownFor.clear();
     // The machine steps its own counters: a design it held before holds
     // the machine's values after, and nothing else changed.
-    const bool held = port && port->machineDesign().holds(gDesign);
+    const bool held = shown->held();
     if (answered) {
         commonviewfunc counters;
         counters.AssignCounterValues(gDesign, counterBytes);
+        shown->designTouched();
         if (held)
             port->machineDesign().confirmDesign(gDesign);
     }
     emit layoutNeeded();
-    const bool unsaved = answered && !host->savecurrentdesign();
-    host->showreadbackdesign();
+    const bool unsaved = answered && !shown->save();
+    files->showreadbackdesign();
     // New counter values that could not be written stay unsaved changes.
     if (unsaved)
-        host->markDesignUnsaved();
+        shown->markUnsaved();
     {
         createmachinexml writer;
         writer.CreateSoftPrefXML(gSoftDefaults);
@@ -197,7 +201,7 @@ void CounterReadBack::showDesignWith(const QByteArray& counterBytes)
 
 void CounterReadBack::takeBeforeSync(const QByteArray& counterBytes)
 {
-    designobj* design = host->designOnShow();
+    designobj* design = shown->design();
     if (!design || !areUnknownFor(design)) {
         emit sendDropped();
         return;
@@ -220,13 +224,13 @@ void CounterReadBack::takeBeforeSync(const QByteArray& counterBytes)
     bool takeMachine = true;
     if (behind.first) {
         const int answer = custombox::showcustombox(
-            MachineSession::tr("The machine's counter of %1 stands at %2, behind this design's %3: the machine may "
+            tr("The machine's counter of %1 stands at %2, behind this design's %3: the machine may "
                                "hold another design. Press Yes to keep this design's counters, or No to take the "
                                "machine's.")
                 .arg(behind.first->NameinList())
                 .arg(behind.second)
                 .arg(behind.first->CurrentValue()),
-            QString(), MachineSession::tr("Yes"), MachineSession::tr("No"), 1000, window);
+            QString(), tr("Yes"), tr("No"), 1000, window);
         if (answer != 2 && answer != 3) {
             emit sendDropped();
             return;
@@ -236,6 +240,7 @@ void CounterReadBack::takeBeforeSync(const QByteArray& counterBytes)
     if (takeMachine) {
         commonviewfunc counters;
         counters.AssignCounterValues(design, counterBytes);
+        shown->designTouched();
         emit layoutNeeded();
     }
     unknownFor.clear();

@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QUndoGroup>
@@ -17,6 +16,7 @@
 #include "designeditor.h"
 #include "designfiles.h"
 #include "designobj.h"
+#include "designonshow.h"
 #include "dialog.h"
 #include "globals.h"
 #include "linecurvepathitem.h"
@@ -43,18 +43,21 @@ bool isUntitled(designobj* design) { return !design || design->DesignName() == U
 
 } // namespace
 
-DesignFileSession::DesignFileSession(QWidget* window, mymainview* view, QUndoGroup* undoGroup,
+DesignFileSession::DesignFileSession(QWidget* window, mymainview* view, QUndoGroup* undoGroup, DesignOnShow* shown,
                                      MachineSession* machine, SidePanelHost* panels)
     : QObject(window)
     , window(window)
     , view(view)
     , undogroup(undoGroup)
+    , shown(shown)
     , machine(machine)
     , panels(panels)
 {
 }
 
 Dialog* DesignFileSession::designManager() const { return designmanager.data(); }
+
+bool DesignFileSession::isOpening() const { return shown->isOpening(); }
 
 void DesignFileSession::tell(const QString& text, bool critical)
 {
@@ -79,12 +82,7 @@ void DesignFileSession::showDesign(designobj* design)
     if (view->editor->undostack)
         undogroup->removeStack(view->editor->undostack);
     view->editor->removeundostack();
-    designobj* old = gDesign;
-    view->currentdesign = nullptr;
-    gDesign = design;
-    delete old;
-
-    view->currentdesign = design;
+    shown->replace(design);
     showOnCanvas(design);
     storeCurrentDesignName();
     panels->closeArea();
@@ -147,7 +145,7 @@ void DesignFileSession::showreadbackdesign()
 
 bool DesignFileSession::maySetAsideDesign()
 {
-    if (undogroup->isClean())
+    if (shown->isClean())
         return true;
     const int answer = custombox::showcustombox(
         tr("The current design has changes that are not saved. Do you want to save them?"), QString(), tr("Yes"),
@@ -176,7 +174,7 @@ bool DesignFileSession::setAsideCurrentDesign(bool forgetOnMachine)
     gDesign->SetLoadedDesign(false);
     // Clean (or saved just now): the file holds this design, so writing it
     // again changes only the flag.
-    if (undogroup->isClean())
+    if (shown->isClean())
         return savecurrentdesign();
     // The edits were discarded: only the file's flag changes.
     const QString path = createmachinexml::designFilePath(gDesign->DesignName());
@@ -189,25 +187,16 @@ bool DesignFileSession::setAsideCurrentDesign(bool forgetOnMachine)
 
 bool DesignFileSession::writeCurrentDesign()
 {
-    if (!gDesign)
-        return false;
-    // The file says the machine holds this design exactly when the machine
-    // confirmed the bytes it encodes to now.
-    gDesign->SetLoadedDesign(machine->machineHolds(gDesign));
     QString reason;
-    if (DesignFiles::writeDesign(gDesign, &reason))
+    if (shown->write(&reason))
         return true;
-    tell(DesignFiles::notSavedMessage(createmachinexml::designFilePath(gDesign->DesignName()), reason), true);
+    if (gDesign)
+        tell(DesignFiles::notSavedMessage(shown->filePath(), reason), true);
     return false;
 }
 
-bool DesignFileSession::savecurrentdesign()
-{
-    // While a design is being opened nothing is written.
-    if (opening)
-        return false;
-    return writeCurrentDesign();
-}
+// While a design is being opened nothing is written.
+bool DesignFileSession::savecurrentdesign() { return shown->save(); }
 
 bool DesignFileSession::savecurrentdialog()
 {
@@ -255,8 +244,7 @@ void DesignFileSession::save()
     }
     if (!savecurrentdialog())
         return;
-    if (undogroup->activeStack())
-        undogroup->activeStack()->clear();
+    shown->clearHistory();
     tell(tr("Design successfully saved"), false);
 }
 
@@ -355,7 +343,7 @@ void DesignFileSession::opendesigns(QString path)
         return;
     }
 
-    const QScopedValueRollback<bool> busy(opening, true);
+    const DesignOnShow::Opening busy(shown);
     showDesign(opened);
     if (!nameNote.isEmpty())
         tell(nameNote, false);
@@ -373,8 +361,7 @@ void DesignFileSession::sendOpenedDesign()
         QTimer::singleShot(0, machine, &MachineSession::sync);
         return;
     }
-    commonviewfunc encoder;
-    const QByteArray bytes = encoder.MaketheBytestoSend(gDesign);
+    const QByteArray bytes = shown->encodeToSend();
     if (bytes.isEmpty()) {
         tell(tr("There is some unknown problem in the design. Please open the design in Offline mode and check "
                 "for errors."),
@@ -400,7 +387,7 @@ bool DesignFileSession::confirmQuit()
     }
     const bool connected = machine->isConnected();
     QString question;
-    if (!undogroup->isClean()) {
+    if (!shown->isClean()) {
         question = connected
             ? tr("The Current Design needs to be Synced. Press Yes to Discard the changes and disconnect the machine "
                  "or Press No to Sync the design with machine and then again disconnect.")

@@ -6,6 +6,7 @@
 #include <QString>
 
 class Dialog;
+class DesignOnShow;
 class MachineSession;
 class QUndoGroup;
 class QWidget;
@@ -18,17 +19,18 @@ class mymainview;
 // name asked for, a design read back from the machine taking the canvas,
 // and the question before the program closes.
 //
-// Nothing here is remembered beside the truth: "modified" is the undo
-// group's clean state, a design's name is its file's name, and whether a
+// Nothing here is remembered beside the truth: "modified" is the design on
+// show's clean state, a design's name is its file's name, and whether a
 // design has a file is asked of the Designs folder.
 class DesignFileSession : public QObject
 {
     Q_OBJECT
 public:
     // window parents the boxes and the design manager; the canvas view shows
-    // the design, whose undo stack joins undoGroup.
-    DesignFileSession(QWidget* window, mymainview* view, QUndoGroup* undoGroup, MachineSession* machine,
-                      SidePanelHost* panels);
+    // the design, whose undo stack joins undoGroup; shown is the design on
+    // show, written through it.
+    DesignFileSession(QWidget* window, mymainview* view, QUndoGroup* undoGroup, DesignOnShow* shown,
+                      MachineSession* machine, SidePanelHost* panels);
 
     // A new, untitled design in place of the one on show.
     void createnewdesign();
@@ -53,7 +55,7 @@ public:
 
     // True from the moment an opened design takes the canvas until its
     // opening is done.
-    bool isOpening() const { return opening; }
+    bool isOpening() const;
     // The design manager while it runs (null otherwise).
     Dialog* designManager() const;
 
@@ -83,10 +85,10 @@ private:
     QWidget* window = nullptr;
     mymainview* view = nullptr;
     QUndoGroup* undogroup = nullptr;
+    DesignOnShow* shown = nullptr;
     MachineSession* machine = nullptr;
     SidePanelHost* panels = nullptr;
     QPointer<Dialog> designmanager;
-    bool opening = false;
 };
 
 #endif

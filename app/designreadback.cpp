@@ -17,10 +17,12 @@
 #include "commonviewfunc.h"
 #include "counterreadback.h"
 #include "createmachinexml.h"
+#include "designfilesession.h"
 #include "designobj.h"
+#include "designonshow.h"
 #include "globals.h"
 #include "linecurvepathitem.h"
-#include "machinesession.h"
+#include "machinesessionhost.h"
 #include "machinetype.h"
 #include "messagebox.h"
 #include "portmasterallports.h"
@@ -39,11 +41,13 @@ QString designFilePath(const QString& name)
 
 } // namespace
 
-DesignReadBack::DesignReadBack(PortMasterAllPorts* linkPort, MachineSessionHost* windowHost, QWidget* parentWindow,
+DesignReadBack::DesignReadBack(PortMasterAllPorts* linkPort, MachineSessionHost* windowHost, DesignOnShow* onShow,
+                                 QWidget* parentWindow,
                                CounterReadBack* counterReadBack, QObject* parent)
     : QObject(parent)
     , port(linkPort)
     , host(windowHost)
+    , shown(onShow)
     , window(parentWindow)
     , counters(counterReadBack)
 {
@@ -89,28 +93,30 @@ void DesignReadBack::designBytesReceived(const QByteArray& recdbytes)
                         true);
         return;
     }
-    if (!host->maySetAsideDesign())
+    if (!files->maySetAsideDesign())
         return;
 
-    host->createnewdesign();
+    files->createnewdesign();
     commonviewfunc builder;
     const bool skipped = builder.MaketheDesignfromBytes(gDesign, recdbytes);
-    host->showBlocksReadBack();
+    shown->designTouched();
+    files->showBlocksReadBack();
 
     if (!skipped) {
-        // The design on show is the machine's own, as it holds it.
+        // The design on show is the machine's own: the machine holds the
+        // bytes it sent, which a design read from them encodes to again.
         if (port)
-            port->machineDesign().confirmDesign(gDesign);
+            port->machineDesign().confirm(recdbytes);
         host->showSyncState();
         if (QFileInfo::exists(designFilePath(name))) {
             // The local file may hold more than the stream carries: it stays,
             // and the machine's copy is on show as unsaved changes.
-            host->markDesignUnsaved();
+            shown->markUnsaved();
             tell(tr("The design %1 from the machine is shown unsaved: a design of that name is already "
                                "on this computer and was kept as it is.")
                                 .arg(name));
         } else {
-            host->savecurrentdesign();
+            shown->save();
         }
         return;
     }
@@ -145,14 +151,14 @@ void DesignReadBack::designNameReceived(const QByteArray& recdbytes)
                         true);
         return;
     }
-    if (!host->maySetAsideDesign())
+    if (!files->maySetAsideDesign())
         return;
 
     const QString path = designFilePath(name);
     qDebug() << path;
     if (QFileInfo(path).isFile()) {
-        host->createnewdesign();
-        if (!host->readDesignFile(path)) {
+        files->createnewdesign();
+        if (!files->readDesignFile(path)) {
             tell(tr("Some Problem in opening the Design. \nOpened a New Design Instead."));
             return;
         }
@@ -162,14 +168,14 @@ void DesignReadBack::designNameReceived(const QByteArray& recdbytes)
             counters->readAtOpen();
             return;
         }
-        host->showreadbackdesign();
+        files->showreadbackdesign();
         createmachinexml writer;
         writer.CreateSoftPrefXML(gSoftDefaults);
         refreshTextBlocks();
         return;
     }
-    host->createnewdesign();
-    host->showreadbackdesign();
+    files->createnewdesign();
+    files->showreadbackdesign();
     refreshTextBlocks();
     tell(tr("The design %1 does not exist in this device, opened a new design instead.").arg(name));
 }

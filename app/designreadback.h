@@ -7,6 +7,8 @@
 #include <QString>
 
 class CounterReadBack;
+class DesignFileSession;
+class DesignOnShow;
 class MachineSessionHost;
 class PortMasterAllPorts;
 class QWidget;
@@ -22,10 +24,15 @@ class DesignReadBack : public QObject
 {
     Q_OBJECT
 public:
-    // window parents the boxes; host shows the design; counters reads the
+    // window parents the boxes; host shows the design; shown is the design on
+    // show; counters reads the
     // machine's own counters for a design opened by name.
-    DesignReadBack(PortMasterAllPorts* port, MachineSessionHost* host, QWidget* window, CounterReadBack* counters,
+    DesignReadBack(PortMasterAllPorts* port, MachineSessionHost* host, DesignOnShow* shown, QWidget* window, CounterReadBack* counters,
                    QObject* parent = nullptr);
+
+    // The design files: the question before the design on show is
+    // replaced, a new design, a design read back taking the canvas.
+    void setFiles(DesignFileSession* designFiles) { files = designFiles; }
 
     void designBytesReceived(const QByteArray& bytes);
     void designNameReceived(const QByteArray& bytes);
@@ -43,6 +50,8 @@ private:
 
     QPointer<PortMasterAllPorts> port;
     MachineSessionHost* host = nullptr;
+    DesignOnShow* shown = nullptr;
+    DesignFileSession* files = nullptr;
     QWidget* window = nullptr;
     CounterReadBack* counters = nullptr;
     bool emptydesignowed = false;

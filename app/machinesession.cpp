@@ -15,7 +15,9 @@
 #include "counterreadback.h"
 #include "createmachinexml.h"
 #include "custombox.h"
+#include "designfilesession.h"
 #include "designobj.h"
+#include "designonshow.h"
 #include "designreadback.h"
 #include "designresender.h"
 #include "globals.h"
@@ -37,15 +39,18 @@ constexpr int SetupRetryMs = 500;
 
 } // namespace
 
-MachineSession::MachineSession(PortMasterAllPorts* linkPort, MachineSessionHost* windowHost, QWidget* parentWindow)
+MachineSession::MachineSession(PortMasterAllPorts* linkPort, MachineSessionHost* windowHost, DesignOnShow* onShow,
+                               QWidget* parentWindow)
     : QObject(parentWindow)
     , port(linkPort)
     , host(windowHost)
+    , shown(onShow)
     , window(parentWindow)
     , connector(new MachineConnector(linkPort, this))
-    , counters(new CounterReadBack(linkPort, windowHost, parentWindow, this))
-    , readback(new DesignReadBack(linkPort, windowHost, parentWindow, counters, this))
+    , counters(new CounterReadBack(linkPort, windowHost, onShow, parentWindow, this))
+    , readback(new DesignReadBack(linkPort, windowHost, onShow, parentWindow, counters, this))
 {
+    shown->setMachineRecord(linkPort ? &linkPort->machineDesign() : nullptr);
     connect(connector, &MachineConnector::failed, this,
             [this] { tell(tr("Unable to connect to the machine."), false, false); });
     connect(counters, &CounterReadBack::layoutNeeded, readback, &DesignReadBack::refreshTextBlocks);
@@ -57,6 +62,13 @@ MachineSession::MachineSession(PortMasterAllPorts* linkPort, MachineSessionHost*
 
 MachineSession::~MachineSession() = default;
 
+void MachineSession::setFiles(DesignFileSession* designFiles)
+{
+    files = designFiles;
+    counters->setFiles(designFiles);
+    readback->setFiles(designFiles);
+}
+
 // Every signal of the port that the window follows, in the order the
 // window handles them: the link's state first, then what the machine cycle
 // forgets with it.
@@ -65,7 +77,7 @@ void MachineSession::connectPort()
     if (!port)
         return;
     connect(port, &PortMasterAllPorts::MachineStatusChanged, this, &MachineSession::linkStateChanged);
-    connect(port, &PortMasterAllPorts::MachineDesignConfirmed, this, [this] { host->showSyncState(); });
+    connect(port, &PortMasterAllPorts::MachineDesignConfirmed, shown, &DesignOnShow::machineRecordChanged);
     connect(port, &PortMasterAllPorts::DesignSentSuccessful, this, &MachineSession::designSent);
     connect(port, &PortMasterAllPorts::DesignBytesRecieved, this, &MachineSession::designBytesReceived);
     connect(port, &PortMasterAllPorts::MachineSettingsRead, this, &MachineSession::settingsRead);
@@ -123,7 +135,7 @@ void MachineSession::connectOrDisconnect()
     if (port->initialised) {
         // Connected: the action disconnects, after asking about unsynced
         // changes.
-        if (host->isDesignClean() || port->lockedtoother) {
+        if (shown->isClean() || port->lockedtoother) {
             port->switchoffmachine(false);
             return;
         }
@@ -185,8 +197,8 @@ void MachineSession::linkStateChanged()
             clearPendingMachineActions();
             // A clean design makes way for a new one; unsaved changes, and
             // a design whose counters are not known, stay on show.
-            if (host->isDesignClean() && !areCountersUnknown())
-                host->createnewdesign();
+            if (shown->isClean() && !areCountersUnknown())
+                files->createnewdesign();
             else
                 qInfo() << "Link lost; the design on show has unsaved changes and is kept";
         }
@@ -234,6 +246,7 @@ DesignResender* MachineSession::designResender()
     if (!resender) {
         resender = new DesignResender(this);
         connect(resender, &DesignResender::gaveUp, this, [this] {
+            shown->sendSettled();
             if (gDesign)
                 gDesign->SetLoadedDesign(false);
             messagebox::tell(window, QMessageBox::Critical, DesignResender::gaveUpMessage(),
@@ -254,8 +267,9 @@ void MachineSession::startdesignresend(const QByteArray& bytes)
 void MachineSession::sendOpenedDesign(const QByteArray& bytes)
 {
     // A Sync, Mark or Simulate pressed while it travels joins its transfer.
-    designbeingsent = host->designOnShow();
+    designbeingsent = shown->design();
     sentbysync = false;
+    shown->sendStarted(bytes);
     QPointer<PortMasterAllPorts> link = port;
     designResender()->start([link, bytes] { return link && link->senddesigntomachine(bytes); });
 }
@@ -264,11 +278,10 @@ void MachineSession::stopResending()
 {
     if (resender)
         resender->stop();
+    shown->sendSettled();
 }
 
 bool MachineSession::sendsOpenedDesigns() const { return isConnected() && !port->lockedtoother; }
-
-bool MachineSession::machineHolds(designobj* design) const { return port && port->machineDesign().holds(design); }
 
 void MachineSession::forgetMachineDesign()
 {
@@ -324,11 +337,11 @@ void MachineSession::settingsRead()
 // a new empty design, once the design on show may go.
 void MachineSession::sendnewemptydesign()
 {
-    if (!host->maySetAsideDesign()) {
+    if (!files->maySetAsideDesign()) {
         qInfo() << "The new empty design was not sent: the design on show was kept";
         return;
     }
-    host->createnewdesign();
+    files->createnewdesign();
     // An empty design travels as a design transfer without bytes.
     startdesignresend(QByteArray());
 }
@@ -376,7 +389,7 @@ void MachineSession::openProperties()
 
 void MachineSession::invokeproperties()
 {
-    designobj* design = host->designOnShow() ? host->designOnShow() : gDesign;
+    designobj* design = shown->design() ? shown->design() : gDesign;
     auto* dialog = new showmachprop(window);
     propertiesdialog = dialog;
     dialog->loadproperties(port, design);
@@ -385,7 +398,7 @@ void MachineSession::invokeproperties()
     dialog->deleteLater();
 
     if (design && design->DesignName() != QLatin1String("Untitled"))
-        host->savecurrentdesign();
+        shown->save();
     if (port && port->initialised)
         linkStateChanged();
 }

@@ -7,7 +7,11 @@
 #include <QString>
 #include <QWidget>
 
+#include "machinesessionhost.h"
+
 class CounterReadBack;
+class DesignFileSession;
+class DesignOnShow;
 class DesignReadBack;
 class DesignResender;
 class MachineConnector;
@@ -17,47 +21,6 @@ class RetryLoop;
 class designobj;
 class showmachprop;
 class textpathitem;
-
-// What the machine session asks of the window that shows it: the design on
-// show, its undo history and file, and what the window shows of the link.
-// The session decides; the window only does what it is told here.
-class MachineSessionHost
-{
-public:
-    // The design on show (the canvas's), or null.
-    virtual designobj* designOnShow() const = 0;
-    // The undo history of the design on show.
-    virtual bool isDesignClean() const = 0;
-    virtual void clearDesignHistory() = 0;
-    virtual void markDesignUnsaved() = 0;
-    // The design files: the guard before the design on show is replaced,
-    // saving under its name, saving under a name asked for, a new design.
-    virtual bool maySetAsideDesign() = 0;
-    virtual bool savecurrentdesign() = 0;
-    virtual bool savecurrentdialog() = 0;
-    virtual void createnewdesign() = 0;
-    // The blocks read into the design on show from the machine's bytes
-    // join the canvas.
-    virtual void showBlocksReadBack() = 0;
-    // Reads a design file into the design on show; false when it could not.
-    virtual bool readDesignFile(const QString& path) = 0;
-    // A design read back becomes the one on show, with a fresh undo history.
-    virtual void showreadbackdesign() = 0;
-    virtual void repaintDesign() = 0;
-    // The link's state on the tool bars and the canvas.
-    virtual void showLinkState(bool up, int linkType) = 0;
-    virtual void showSyncAction(bool shown) = 0;
-    // Sync is offered again as the machine's copy or the history now say.
-    virtual void showSyncState() = 0;
-    virtual void showMachineClock(const QString& battery, const QString& machineTime, bool connected) = 0;
-    virtual void showDisplayMode() = 0;
-    // Tool bars, menu bar, side area and canvas take no input while locked.
-    virtual void lockForMarking(bool locked) = 0;
-    virtual void DisplayProgress(int value, bool istotal, QString heading) = 0;
-
-protected:
-    ~MachineSessionHost() = default;
-};
 
 // The window's session with the machine: connecting (TCP, or one serial
 // port after another) and disconnecting, the first-use setup, Sync, Mark and
@@ -75,9 +38,13 @@ class MachineSession : public QObject
     Q_OBJECT
 public:
     // window parents the session's boxes and dialogs; host shows what the
-    // session decides.
-    MachineSession(PortMasterAllPorts* port, MachineSessionHost* host, QWidget* window);
+    // session decides; shown is the design on show, saved through it.
+    MachineSession(PortMasterAllPorts* port, MachineSessionHost* host, DesignOnShow* shown, QWidget* window);
     ~MachineSession() override;
+    // The design files: a new design, the question before the design on
+    // show is replaced, saving under a name asked for, a design read back
+    // taking the canvas.
+    void setFiles(DesignFileSession* files);
 
     // --- connection and link state ---
     // Connects, or (connected) disconnects after asking about unsynced
@@ -126,8 +93,14 @@ public:
     // refused or fails, when the link goes, and when another design
     // replaces the one on show.
     void clearPendingMachineActions();
-    bool isMarkPending() const { return markaftersync; }
-    bool isSimulatePending() const { return simulateaftersync; }
+    // The runs that wait for the design to reach the machine. Mark and
+    // Simulate pressed while the design travels both wait, and the machine
+    // then marks first and simulates next.
+    enum class PendingRun : unsigned { None = 0, Mark = 1, Simulate = 2 };
+    Q_DECLARE_FLAGS(PendingRuns, PendingRun)
+    PendingRuns pendingRuns() const { return pendingruns; }
+    bool isMarkPending() const { return pendingruns.testFlag(PendingRun::Mark); }
+    bool isSimulatePending() const { return pendingruns.testFlag(PendingRun::Simulate); }
     bool isSyncOwed() const { return syncowed; }
     // True from the machine's first marking report until the run ends,
     // stops or the link goes.
@@ -149,7 +122,6 @@ public:
     // True when an opened design goes to the machine (connected, and this
     // computer is the machine's regular one).
     bool sendsOpenedDesigns() const;
-    bool machineHolds(designobj* design) const;
     // Another design goes to the machine next: the one on show stops
     // counting as held.
     void forgetMachineDesign();
@@ -191,6 +163,8 @@ private:
 
     QPointer<PortMasterAllPorts> port;
     MachineSessionHost* host = nullptr;
+    DesignOnShow* shown = nullptr;
+    DesignFileSession* files = nullptr;
     QWidget* window = nullptr;
 
     MachineConnector* connector = nullptr;
@@ -205,8 +179,7 @@ private:
     CounterReadBack* counters = nullptr;
     // The machine's design, its name and its log as they come back.
     DesignReadBack* readback = nullptr;
-    bool markaftersync = false;
-    bool simulateaftersync = false;
+    PendingRuns pendingruns;
     bool syncowed = false;
     bool markinglocked = false;
     // A Sync press joined the transfer of this design under way: the
@@ -223,5 +196,7 @@ private:
     QPointer<QObject> designbeingsent;
     QPointer<showmachprop> propertiesdialog;
 };
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(MachineSession::PendingRuns)
 
 #endif

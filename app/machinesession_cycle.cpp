@@ -8,13 +8,16 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QWidget>
 
 #include "barcodejob.h"
 #include "commonviewfunc.h"
 #include "counterreadback.h"
 #include "custombox.h"
+#include "designfilesession.h"
 #include "designobj.h"
+#include "designonshow.h"
 #include "globals.h"
 #include "messagebox.h"
 #include "portmasterallports.h"
@@ -51,29 +54,28 @@ QString barcodeFailure(int result)
 
 void MachineSession::clearPendingMachineActions()
 {
-    markaftersync = false;
-    simulateaftersync = false;
+    pendingruns = PendingRun::None;
     syncowed = false;
     syncjoined = false;
 }
 
 bool MachineSession::saveBeforeSync()
 {
-    designobj* design = host->designOnShow();
+    designobj* design = shown->design();
     if (!design)
         return false;
     if (design->DesignName() != QLatin1String(UntitledName))
-        return host->savecurrentdesign();
+        return shown->save();
     // A new design is named the way Save names it: the typed name checked,
     // a file of that name replaced only on "Yes", nothing written otherwise.
-    return host->savecurrentdialog();
+    return files->savecurrentdialog();
 }
 
 void MachineSession::sync()
 {
-    if (!port || !host->designOnShow())
+    if (!port || !shown->design())
         return;
-    designobj* design = host->designOnShow();
+    designobj* design = shown->design();
     if (port->markinginprogress) {
         showMarkingInProgress();
         return;
@@ -88,7 +90,7 @@ void MachineSession::sync()
     // kept, nothing is saved or sent again, and there is nothing to say.
     if ((designbeingsent.data() == static_cast<QObject*>(design) && port->isSendingDesign())
         || counters->isReadingBeforeSync()) {
-        if (!markaftersync && !simulateaftersync)
+        if (!pendingruns)
             syncjoined = true;
         qInfo() << "A press joined the transfer of" << design->DesignName() << "under way";
         return;
@@ -132,10 +134,10 @@ void MachineSession::sync()
         return;
     }
 
-    const QByteArray bytes = stream.MaketheBytestoSend(design);
+    QString reason;
+    const QByteArray bytes = shown->encodeToSend(&reason);
     if (bytes.isEmpty()) {
         clearPendingMachineActions();
-        const QString reason = stream.StreamError();
         tell(tr("Design cound not be Synced with the machine. There is some unknown problem with the design.")
                    + (reason.isEmpty() ? QString() : QStringLiteral("\n\n") + reason));
         return;
@@ -144,8 +146,10 @@ void MachineSession::sync()
 
     designbeingsent = design;
     sentbysync = true;
+    shown->sendStarted(bytes);
     if (!port->senddesigntomachine(bytes)) {
         designbeingsent = nullptr;
+        shown->sendSettled();
         clearPendingMachineActions();
         tell(port->markinginprogress
                        ? tr("The design was not sent: the machine is marking.")
@@ -166,31 +170,35 @@ void MachineSession::simulate() { startRun(true); }
 // computer may not change what it holds); else the design goes first.
 void MachineSession::startRun(bool simulation)
 {
-    designobj* design = host->designOnShow();
+    designobj* design = shown->design();
     if (!port || !design)
         return;
-    if (port->lockedtoother || port->machineDesign().holds(design)) {
+    if (port->lockedtoother || shown->held()) {
         if (simulation)
             port->startsimulation();
         else
             port->startmarkingaction();
         return;
     }
-    if (simulation)
-        simulateaftersync = true;
-    else
-        markaftersync = true;
+    pendingruns |= simulation ? PendingRun::Simulate : PendingRun::Mark;
     sync();
 }
 
 void MachineSession::designSent()
 {
-    designobj* design = host->designOnShow();
+    // The bytes sent stand for the design until this confirmation is
+    // settled (a send started meanwhile keeps its own).
+    const int send = shown->sendNumber();
+    const auto settle = qScopeGuard([this, send] {
+        if (shown->sendNumber() == send)
+            shown->sendSettled();
+    });
+    designobj* design = shown->design();
     // This design's own transfer, started by Sync (or by Mark or Simulate)
     // or joined by one of them; else a design opened and sent.
     const bool ownTransfer = design && designbeingsent.data() == static_cast<QObject*>(design);
     const bool joined = syncjoined;
-    const bool syncedHere = ownTransfer && (sentbysync || joined || markaftersync || simulateaftersync);
+    const bool syncedHere = ownTransfer && (sentbysync || joined || pendingruns);
     designbeingsent = nullptr;
     sentbysync = false;
     syncjoined = false;
@@ -202,10 +210,10 @@ void MachineSession::designSent()
     // The bytes that went are compared with the bytes on show now: an edit
     // made while the design travelled keeps it unsynced, however the undo
     // history took it.
-    const bool onShowHeld = port->machineDesign().holds(design);
+    const bool onShowHeld = shown->held();
     design->SetLoadedDesign(onShowHeld);
     if (!onShowHeld) {
-        if (syncedHere && (markaftersync || simulateaftersync || joined)) {
+        if (syncedHere && (pendingruns || joined)) {
             // The machine holds an older version: it gets the one on show
             // before it starts.
             sync();
@@ -216,23 +224,22 @@ void MachineSession::designSent()
     }
     if (syncedHere) {
         // What the machine holds is what the file now says.
-        if (host->savecurrentdesign())
-            host->clearDesignHistory();
+        if (shown->save())
+            shown->clearHistory();
         host->showSyncState();
     } else {
         // A design opened and sent: when its file holds it unchanged, the
         // file learns that the machine holds it too.
         clearPendingMachineActions();
-        if (design->DesignName() != QLatin1String(UntitledName) && host->isDesignClean())
-            host->savecurrentdesign();
+        if (design->DesignName() != QLatin1String(UntitledName) && shown->isClean())
+            shown->save();
         return;
     }
-    if (markaftersync)
+    if (pendingruns.testFlag(PendingRun::Mark))
         port->startmarkingaction();
-    if (simulateaftersync)
+    if (pendingruns.testFlag(PendingRun::Simulate))
         port->startsimulation();
-    markaftersync = false;
-    simulateaftersync = false;
+    pendingruns = PendingRun::None;
 }
 
 void MachineSession::setMarkingLock(bool locked)
@@ -243,7 +250,7 @@ void MachineSession::setMarkingLock(bool locked)
 
 void MachineSession::PrintBarcode()
 {
-    designobj* design = host->designOnShow();
+    designobj* design = shown->design();
     if (!design)
         return;
     commonviewfunc printer;
@@ -262,7 +269,7 @@ void MachineSession::markingStatus(bool value)
         if (markinglocked)
             return;
         setMarkingLock(true);
-        if (host->designOnShow() && host->designOnShow()->IsBarcodePrinterBlockDefined())
+        if (shown->design() && shown->design()->IsBarcodePrinterBlockDefined())
             PrintBarcode();
         return;
     }
@@ -280,7 +287,7 @@ void MachineSession::markingStatus(bool value)
     if (port->simulation || !completed)
         return;
 
-    designobj* design = host->designOnShow();
+    designobj* design = shown->design();
     if (!design)
         return;
     // The machine's own counters are read back first; a symbol's counter,
@@ -296,7 +303,7 @@ void MachineSession::markingCompleted()
     if (!port || port->simulation)
         return;
     runcompleted = true;
-    designobj* design = host->designOnShow();
+    designobj* design = shown->design();
     if (!design)
         return;
     // From this moment the machine's counters are ahead of the design's,
@@ -305,8 +312,10 @@ void MachineSession::markingCompleted()
     counters->markStepped(design);
     // A symbol's counter is stepped here, and its file learns it at once.
     syncowed = CounterReadBack::stepSymbolCounters(design);
+    if (syncowed)
+        shown->designTouched();
     if (syncowed && design->DesignName() != QLatin1String(UntitledName))
-        host->savecurrentdesign();
+        shown->save();
 }
 
 void MachineSession::markingQuiet(int quietMs)
@@ -366,7 +375,7 @@ void MachineSession::stopWaitingForMarking()
 {
     if (!markinglocked)
         return;
-    designobj* design = host->designOnShow();
+    designobj* design = shown->design();
     // The machine may be marking still, or have stepped its counters
     // already: they count as unknown until read back.
     if (design && !(port && port->simulation))
@@ -376,6 +385,7 @@ void MachineSession::stopWaitingForMarking()
     setMarkingLock(false);
     closeQuietBox();
     designbeingsent = nullptr;
+    shown->sendSettled();
     if (port)
         port->stopWaitingForMarking();
     tell(tr("You stopped waiting for the machine, and it was disconnected. Check the machine before marking again. "
@@ -384,7 +394,7 @@ void MachineSession::stopWaitingForMarking()
              .arg(design ? design->DesignName() : QString()));
 }
 
-bool MachineSession::areCountersUnknown() const { return counters->areUnknownFor(host->designOnShow()); }
+bool MachineSession::areCountersUnknown() const { return counters->areUnknownFor(shown->design()); }
 
 void MachineSession::countersShown()
 {
@@ -417,6 +427,7 @@ void MachineSession::linkFailedForCycle()
     // waited on the design is forgotten.
     clearPendingMachineActions();
     designbeingsent = nullptr;
+    shown->sendSettled();
     host->showSyncState();
 }
 
@@ -425,10 +436,11 @@ void MachineSession::linkStateForCycle()
     if (!port || port->initialised)
         return;
     designbeingsent = nullptr;
+    shown->sendSettled();
     if (runcompleted) {
         // The machine said the run was complete before the link went: it
         // stepped its counters, which are read before the next send.
-        designobj* design = host->designOnShow();
+        designobj* design = shown->design();
         markingStopped(tr("The marking run completed, but the link to the machine was lost before its counters were "
                           "read back. The counters of %1 are read back from the machine before the design is sent "
                           "again, so that no serial number is marked twice.")

@@ -15,6 +15,7 @@
 #include "canvashost.h"
 #include "createmachinexml.h"
 #include "designfilesession.h"
+#include "designonshow.h"
 #include "designobj.h"
 #include "devicesize.h"
 #include "fileicon.h"
@@ -57,20 +58,25 @@ RuvarUrovUrorurud::RuvarUrovUrorurud(QWidget* parent)
     // Every form and panel opened from here names its fields by their labels.
     accessiblenaming::installOn(QCoreApplication::instance());
 
-    session = new MachineSession(gPort, this, this);
+    undogroup = new QUndoGroup(this);
+    shown = new DesignOnShow(undogroup, this);
+    session = new MachineSession(gPort, this, shown, this);
     setWindowTitle(QApplication::applicationName());
 
-    undogroup = new QUndoGroup(this);
     connect(undogroup, &QUndoGroup::canRedoChanged, this, &RuvarUrovUrorurud::on_canRedoChanged);
     connect(undogroup, &QUndoGroup::canUndoChanged, this, &RuvarUrovUrorurud::on_canUndoChanged);
     connect(undogroup, &QUndoGroup::cleanChanged, this, &RuvarUrovUrorurud::cleanchanged);
+    // Sync is offered as the design on show says.
+    connect(shown, &DesignOnShow::changed, this, &RuvarUrovUrorurud::showSyncState);
 
     view = createCanvasView();
+    shown->setView(view);
     centre = new CanvasHost(this, view,
                             { ui->actionAddTextBlock, ui->actionAdd_Circular_Text, ui->actionAdd_Barcode,
                               ui->actionAdd_QRBarcode, ui->actionAdd_Logo_FIle, ui->actionAdd_Point_Block });
     panels = createPanelHost();
-    files = new DesignFileSession(this, view, undogroup, session, panels);
+    files = new DesignFileSession(this, view, undogroup, shown, session, panels);
+    session->setFiles(files);
     undogroup->addStack(view->editor->undostack);
     undogroup->setActiveStack(view->editor->undostack);
     on_canUndoChanged(undogroup->canUndo());
@@ -101,9 +107,7 @@ RuvarUrovUrorurud::~RuvarUrovUrorurud()
     if (undogroup && view->editor->undostack)
         undogroup->removeStack(view->editor->undostack);
     view->editor->removeundostack();
-    view->currentdesign = nullptr;
-    delete gDesign;
-    gDesign = nullptr;
+    shown->replace(nullptr);
     delete ui;
 }
 

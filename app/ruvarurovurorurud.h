@@ -23,6 +23,7 @@ class designobj;
 class Dialog;
 class CanvasHost;
 class DesignFileSession;
+class DesignOnShow;
 class DesignResender;
 class showmachprop;
 namespace Ui {
@@ -60,8 +61,11 @@ public:
 
     // The question before the design on show is replaced, and saving it
     // under its name: the design file session's.
-    bool maySetAsideDesign() override;
-    bool savecurrentdesign() override;
+    bool maySetAsideDesign();
+    bool savecurrentdesign();
+    // The design on show: the design, its file, its history, the machine's
+    // copy.
+    DesignOnShow* designOnShow() const { return shown; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -155,14 +159,15 @@ private:
     Ui::RuvarUrovUrorurud* ui = nullptr;
     mymainview* view = nullptr;
     QUndoGroup* undogroup = nullptr;
+    DesignOnShow* shown = nullptr;
     CanvasHost* centre = nullptr;
     SidePanelHost* panels = nullptr;
 
     // Design files, forwarded to the design file session
     // (ruvarurovurorurud_files.cpp).
 public slots:
-    void createnewdesign() override;
-    bool savecurrentdialog() override;
+    void createnewdesign();
+    bool savecurrentdialog();
     void opendesigns(QString path);
 
 public:
@@ -199,13 +204,6 @@ public slots:
 
 private:
     // What the session asks of the window.
-    designobj* designOnShow() const override;
-    bool isDesignClean() const override;
-    void clearDesignHistory() override;
-    void markDesignUnsaved() override;
-    void showBlocksReadBack() override;
-    bool readDesignFile(const QString& path) override;
-    void showreadbackdesign() override;
     void repaintDesign() override;
     void showLinkState(bool up, int linkType) override;
     void showSyncAction(bool shown) override;

@@ -17,9 +17,6 @@ bool RuvarUrovUrorurud::savecurrentdesign() { return files->savecurrentdesign();
 bool RuvarUrovUrorurud::savecurrentdialog() { return files->savecurrentdialog(); }
 void RuvarUrovUrorurud::opendesigns(QString path) { files->opendesigns(path); }
 void RuvarUrovUrorurud::on_actionOpen_Design_triggered() { files->opendesigns(QString()); }
-bool RuvarUrovUrorurud::readDesignFile(const QString& path) { return files->readDesignFile(path); }
-void RuvarUrovUrorurud::showBlocksReadBack() { files->showBlocksReadBack(); }
-void RuvarUrovUrorurud::showreadbackdesign() { files->showreadbackdesign(); }
 
 void RuvarUrovUrorurud::on_actionSave_Design_triggered()
 {
@@ -30,7 +27,6 @@ void RuvarUrovUrorurud::on_actionSave_Design_triggered()
 void RuvarUrovUrorurud::cleanchanged(bool clean)
 {
     ui->actionSave_Design->setEnabled(!clean);
-    showSyncState();
 }
 
 // Quit asks once, in the close event.

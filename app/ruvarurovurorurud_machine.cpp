@@ -12,6 +12,7 @@
 #include "canvashost.h"
 #include "designeditor.h"
 #include "designobj.h"
+#include "designonshow.h"
 #include "fileicon.h"
 #include "mymainscene.h"
 #include "mymainview.h"
@@ -69,18 +70,6 @@ DesignResender* RuvarUrovUrorurud::designResender() { return session->designRese
 
 // --- what the session asks of the window ---------------------------------------
 
-designobj* RuvarUrovUrorurud::designOnShow() const { return view ? view->currentdesign.data() : nullptr; }
-
-bool RuvarUrovUrorurud::isDesignClean() const { return undogroup->isClean(); }
-
-void RuvarUrovUrorurud::clearDesignHistory()
-{
-    if (undogroup->activeStack())
-        undogroup->activeStack()->clear();
-}
-
-void RuvarUrovUrorurud::markDesignUnsaved() { view->editor->undostack->resetClean(); }
-
 void RuvarUrovUrorurud::repaintDesign() { view->mainscene->update(); }
 
 void RuvarUrovUrorurud::showLinkState(bool up, int linkType)
@@ -109,12 +98,7 @@ void RuvarUrovUrorurud::showSyncAction(bool shown) { ui->actionSync->setVisible(
 // not hold it as it is now (opened offline, or its transfer broke off).
 void RuvarUrovUrorurud::showSyncState()
 {
-    if (!session) {
-        ui->actionSync->setEnabled(!undogroup->isClean());
-        return;
-    }
-    designobj* design = designOnShow();
-    ui->actionSync->setEnabled(!undogroup->isClean() || (design && !session->machineHolds(design)));
+    ui->actionSync->setEnabled(!shown->isClean() || (shown->design() && !shown->held()));
 }
 
 void RuvarUrovUrorurud::showMachineClock(const QString& battery, const QString& machineTime, bool connected)

@@ -1,9 +1,14 @@
 // Feeds arbitrary bytes to the design stream reader. A refused stream must
 // leave the design untouched; what the writer makes must always read back;
-// and once a design has been through the stream, encoding and reading it
-// again changes nothing. (The first pass may: a symbol laid out from a text
-// whose modules lie closer than the stream's tenth comes back with the
-// points that fell together merged.)
+// and a stream the writer made is what the design read from it encodes to
+// again: the machine holds the bytes it was sent, and a design read back
+// from it counts as held by comparing its encoding with them.
+//
+// Arbitrary bytes need not come back as they were (spare bytes, values out
+// of range). Nor does the writer's stream of a design with a QR Code or Data
+// Matrix text: the symbol travels as its module outline, and modules that lie
+// closer than the stream's tenth fall together when that outline is encoded
+// again. One more round trip changes nothing even then.
 #include <QByteArray>
 #include <QDateTime>
 #include <QDir>
@@ -17,6 +22,7 @@
 #include "commonviewfunc.h"
 #include "designobj.h"
 #include "globals.h"
+#include "textpathitem.h"
 
 namespace {
 
@@ -49,6 +55,18 @@ struct ReadBack
         }
         encoded = functions.MaketheBytestoSend(&design);
     }
+    // A QR Code or Data Matrix text, which travels as its module outline.
+    bool holdsSymbolText()
+    {
+        const QList<baseblockentity*> blocks = design.blocks();
+        for (baseblockentity* block : blocks) {
+            auto* text = qobject_cast<textpathitem*>(block);
+            if (text && (text->TypeOfFont() == 3 || text->TypeOfFont() == 4))
+                return true;
+        }
+        return false;
+    }
+
     ~ReadBack()
     {
         const QList<baseblockentity*> blocks = design.blocks();
@@ -75,6 +93,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     ReadBack second(first.encoded);
     check(second.read);
+    if (!first.holdsSymbolText())
+        check(second.encoded == first.encoded);
     if (second.encoded.isEmpty())
         return 0;
     ReadBack third(second.encoded);

@@ -6,10 +6,14 @@
 class designobj;
 
 // What the machine holds, as far as this computer knows it: a strong hash of
-// the design stream the machine last confirmed, or nothing when that is not
-// known. "Synced" is never stored: a design is synced exactly when its
-// stream now encodes to the bytes the machine confirmed, so no save, undo
-// history or file flag can make an unsent design count as sent.
+// the design stream the machine last confirmed (or sent back when its design
+// was read), or nothing when that is not known. "Synced" is never stored: a
+// design is synced exactly when its stream now encodes to those bytes. Mark
+// and Simulate start at once, and a design file is written as synced
+// ("FalseOrigin"), only on that comparison, so no save, undo history or file
+// flag can make an unsent design count as sent there. The undo history only
+// adds to it: Sync is offered for unsaved edits as well, and the questions
+// on disconnecting and quitting ask about unsaved edits.
 class MachineDesignSync
 {
 public:
@@ -18,8 +22,10 @@ public:
     void transferStarted() { confirmedHash.clear(); }
     // The machine confirmed these stream bytes.
     void confirm(const QByteArray& streamBytes);
-    // The machine holds this design as it is now (read back from it, or its
-    // own counters taken over). An unencodable design confirms nothing.
+    // The machine holds this design as it is now: its own counters were
+    // taken over into a design it held. The machine's bytes are not read
+    // again, so the design's encoding stands for them. An unencodable design
+    // confirms nothing.
     void confirmDesign(designobj* design);
     // What the machine holds is no longer known.
     void forget() { confirmedHash.clear(); }

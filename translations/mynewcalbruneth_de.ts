@@ -56,6 +56,33 @@
     </message>
 </context>
 <context>
+    <name>CounterReadBack</name>
+    <message>
+        <source>The machine&apos;s counters arrived incomplete (%1 bytes): they were not taken. The design %2 keeps the counters it had, and they are read from the machine again before it is sent, so that no serial number is marked twice.</source>
+        <translation>Die Zähler der Maschine kamen unvollständig an (%1 Bytes): Sie wurden nicht übernommen. Das Design %2 behält seine bisherigen Zähler, und sie werden erneut von der Maschine gelesen, bevor es gesendet wird, damit keine Seriennummer zweimal markiert wird.</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s counters could not be read: it did not answer, or the link was lost. The design %1 stays on show, and its counters are read from the machine before it is sent again, so that no serial number is marked twice.</source>
+        <translation>Die Zähler der Maschine konnten nicht gelesen werden: Sie hat nicht geantwortet, oder die Verbindung ging verloren. Das Design %1 bleibt angezeigt, und seine Zähler werden von der Maschine gelesen, bevor es erneut gesendet wird, damit keine Seriennummer zweimal markiert wird.</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s counter of %1 stands at %2, behind this design&apos;s %3: the machine may hold another design. Press Yes to keep this design&apos;s counters, or No to take the machine&apos;s.</source>
+        <translation>Der Zähler von %1 steht in der Maschine auf %2, hinter dem Wert %3 dieses Designs: Die Maschine enthält möglicherweise ein anderes Design. Drücken Sie Ja, um die Zähler dieses Designs zu behalten, oder Nein, um die der Maschine zu übernehmen.</translation>
+    </message>
+    <message>
+        <source>The design was not sent: the machine is busy with another command. Please sync again.</source>
+        <translation>Das Design wurde nicht gesendet: Die Maschine ist mit einem anderen Befehl beschäftigt. Bitte synchronisieren Sie erneut.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+</context>
+<context>
     <name>DesignFileSession</name>
     <message>
         <source>The current design has changes that are not saved. Do you want to save them?</source>
@@ -657,14 +684,6 @@ Bitte öffnen Sie das Design im Offline-Modus und korrigieren Sie es.</translati
         <translation>Das Barcode-Etikett wurde nicht gedruckt: %1. Das Markieren geht weiter.</translation>
     </message>
     <message>
-        <source>The machine&apos;s counters could not be read: it did not answer, or the link was lost. The design %1 stays on show, and its counters are read from the machine before it is sent again, so that no serial number is marked twice.</source>
-        <translation>Die Zähler der Maschine konnten nicht gelesen werden: Sie hat nicht geantwortet, oder die Verbindung ging verloren. Das Design %1 bleibt angezeigt, und seine Zähler werden von der Maschine gelesen, bevor es erneut gesendet wird, damit keine Seriennummer zweimal markiert wird.</translation>
-    </message>
-    <message>
-        <source>The machine&apos;s counter of %1 stands at %2, behind this design&apos;s %3: the machine may hold another design. Press Yes to keep this design&apos;s counters, or No to take the machine&apos;s.</source>
-        <translation>Der Zähler von %1 steht in der Maschine auf %2, hinter dem Wert %3 dieses Designs: Die Maschine enthält möglicherweise ein anderes Design. Drücken Sie Ja, um die Zähler dieses Designs zu behalten, oder Nein, um die der Maschine zu übernehmen.</translation>
-    </message>
-    <message>
         <source>Marking stopped: the emergency stop of the machine was pressed. No counter was stepped.</source>
         <translation>Markieren gestoppt: Der Not-Halt der Maschine wurde gedrückt. Kein Zähler wurde weitergezählt.</translation>
     </message>
@@ -683,10 +702,6 @@ Bitte öffnen Sie das Design im Offline-Modus und korrigieren Sie es.</translati
     <message>
         <source>Marking in Progress. Wait...</source>
         <translation>Markieren läuft. Bitte warten...</translation>
-    </message>
-    <message>
-        <source>The machine&apos;s counters arrived incomplete (%1 bytes): they were not taken. The design %2 keeps the counters it had, and they are read from the machine again before it is sent, so that no serial number is marked twice.</source>
-        <translation>Die Zähler der Maschine kamen unvollständig an (%1 Bytes): Sie wurden nicht übernommen. Das Design %2 behält seine bisherigen Zähler, und sie werden erneut von der Maschine gelesen, bevor es gesendet wird, damit keine Seriennummer zweimal markiert wird.</translation>
     </message>
     <message>
         <source>The machine has sent no word for %1 seconds while marking. It may have stopped. You can wait on, or stop waiting and disconnect: the counters of this design are then read back from the machine before it is sent again.</source>

@@ -56,6 +56,33 @@
     </message>
 </context>
 <context>
+    <name>CounterReadBack</name>
+    <message>
+        <source>The machine&apos;s counters arrived incomplete (%1 bytes): they were not taken. The design %2 keeps the counters it had, and they are read from the machine again before it is sent, so that no serial number is marked twice.</source>
+        <translation>Los contadores de la máquina llegaron incompletos (%1 bytes): no se tomaron. El diseño %2 conserva los contadores que tenía, y se vuelven a leer de la máquina antes de enviarlo, para que ningún número de serie se marque dos veces.</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s counters could not be read: it did not answer, or the link was lost. The design %1 stays on show, and its counters are read from the machine before it is sent again, so that no serial number is marked twice.</source>
+        <translation>No se pudieron leer los contadores de la máquina: no respondió o se perdió la conexión. El diseño %1 sigue en pantalla, y sus contadores se leen de la máquina antes de volver a enviarlo, para que ningún número de serie se marque dos veces.</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s counter of %1 stands at %2, behind this design&apos;s %3: the machine may hold another design. Press Yes to keep this design&apos;s counters, or No to take the machine&apos;s.</source>
+        <translation>El contador de %1 en la máquina está en %2, por detrás del valor %3 de este diseño: puede que la máquina contenga otro diseño. Pulse Sí para conservar los contadores de este diseño, o No para tomar los de la máquina.</translation>
+    </message>
+    <message>
+        <source>The design was not sent: the machine is busy with another command. Please sync again.</source>
+        <translation>El diseño no se envió: la máquina está ocupada con otra orden. Vuelva a sincronizar.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
     <name>DesignFileSession</name>
     <message>
         <source>The current design has changes that are not saved. Do you want to save them?</source>
@@ -657,14 +684,6 @@ Abra el diseño en modo sin conexión y corrija el diseño.</translation>
         <translation>La etiqueta de código de barras no se imprimió: %1. El marcado continúa.</translation>
     </message>
     <message>
-        <source>The machine&apos;s counters could not be read: it did not answer, or the link was lost. The design %1 stays on show, and its counters are read from the machine before it is sent again, so that no serial number is marked twice.</source>
-        <translation>No se pudieron leer los contadores de la máquina: no respondió o se perdió la conexión. El diseño %1 sigue en pantalla, y sus contadores se leen de la máquina antes de volver a enviarlo, para que ningún número de serie se marque dos veces.</translation>
-    </message>
-    <message>
-        <source>The machine&apos;s counter of %1 stands at %2, behind this design&apos;s %3: the machine may hold another design. Press Yes to keep this design&apos;s counters, or No to take the machine&apos;s.</source>
-        <translation>El contador de %1 en la máquina está en %2, por detrás del valor %3 de este diseño: puede que la máquina contenga otro diseño. Pulse Sí para conservar los contadores de este diseño, o No para tomar los de la máquina.</translation>
-    </message>
-    <message>
         <source>Marking stopped: the emergency stop of the machine was pressed. No counter was stepped.</source>
         <translation>Marcado detenido: se pulsó la parada de emergencia de la máquina. No se avanzó ningún contador.</translation>
     </message>
@@ -683,10 +702,6 @@ Abra el diseño en modo sin conexión y corrija el diseño.</translation>
     <message>
         <source>Marking in Progress. Wait...</source>
         <translation>Marcado en curso. Espere...</translation>
-    </message>
-    <message>
-        <source>The machine&apos;s counters arrived incomplete (%1 bytes): they were not taken. The design %2 keeps the counters it had, and they are read from the machine again before it is sent, so that no serial number is marked twice.</source>
-        <translation>Los contadores de la máquina llegaron incompletos (%1 bytes): no se tomaron. El diseño %2 conserva los contadores que tenía, y se vuelven a leer de la máquina antes de enviarlo, para que ningún número de serie se marque dos veces.</translation>
     </message>
     <message>
         <source>The machine has sent no word for %1 seconds while marking. It may have stopped. You can wait on, or stop waiting and disconnect: the counters of this design are then read back from the machine before it is sent again.</source>

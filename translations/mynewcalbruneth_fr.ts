@@ -56,6 +56,33 @@
     </message>
 </context>
 <context>
+    <name>CounterReadBack</name>
+    <message>
+        <source>The machine&apos;s counters arrived incomplete (%1 bytes): they were not taken. The design %2 keeps the counters it had, and they are read from the machine again before it is sent, so that no serial number is marked twice.</source>
+        <translation>Les compteurs de la machine sont arrivés incomplets (%1 octets) : ils n&apos;ont pas été pris en compte. Le design %2 garde les compteurs qu&apos;il avait, et ils sont relus dans la machine avant qu&apos;il ne soit envoyé, afin qu&apos;aucun numéro de série ne soit marqué deux fois.</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s counters could not be read: it did not answer, or the link was lost. The design %1 stays on show, and its counters are read from the machine before it is sent again, so that no serial number is marked twice.</source>
+        <translation>Les compteurs de la machine n&apos;ont pas pu être lus : elle n&apos;a pas répondu, ou la liaison a été perdue. Le design %1 reste affiché, et ses compteurs sont lus dans la machine avant qu&apos;il ne soit renvoyé, afin qu&apos;aucun numéro de série ne soit marqué deux fois.</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s counter of %1 stands at %2, behind this design&apos;s %3: the machine may hold another design. Press Yes to keep this design&apos;s counters, or No to take the machine&apos;s.</source>
+        <translation>Le compteur de %1 est à %2 dans la machine, en retard sur la valeur %3 de ce design : la machine contient peut-être un autre design. Appuyez sur Oui pour garder les compteurs de ce design, ou sur Non pour prendre ceux de la machine.</translation>
+    </message>
+    <message>
+        <source>The design was not sent: the machine is busy with another command. Please sync again.</source>
+        <translation>Le dessin n&apos;a pas été envoyé : la machine est occupée par une autre commande. Synchronisez à nouveau.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+</context>
+<context>
     <name>DesignFileSession</name>
     <message>
         <source>The current design has changes that are not saved. Do you want to save them?</source>
@@ -657,14 +684,6 @@ Ouvrez le dessin en mode hors ligne et corrigez-le.</translation>
         <translation>L&apos;étiquette code-barres n&apos;a pas été imprimée : %1. Le marquage continue.</translation>
     </message>
     <message>
-        <source>The machine&apos;s counters could not be read: it did not answer, or the link was lost. The design %1 stays on show, and its counters are read from the machine before it is sent again, so that no serial number is marked twice.</source>
-        <translation>Les compteurs de la machine n&apos;ont pas pu être lus : elle n&apos;a pas répondu, ou la liaison a été perdue. Le design %1 reste affiché, et ses compteurs sont lus dans la machine avant qu&apos;il ne soit renvoyé, afin qu&apos;aucun numéro de série ne soit marqué deux fois.</translation>
-    </message>
-    <message>
-        <source>The machine&apos;s counter of %1 stands at %2, behind this design&apos;s %3: the machine may hold another design. Press Yes to keep this design&apos;s counters, or No to take the machine&apos;s.</source>
-        <translation>Le compteur de %1 est à %2 dans la machine, en retard sur la valeur %3 de ce design : la machine contient peut-être un autre design. Appuyez sur Oui pour garder les compteurs de ce design, ou sur Non pour prendre ceux de la machine.</translation>
-    </message>
-    <message>
         <source>Marking stopped: the emergency stop of the machine was pressed. No counter was stepped.</source>
         <translation>Marquage arrêté : l&apos;arrêt d&apos;urgence de la machine a été actionné. Aucun compteur n&apos;a avancé.</translation>
     </message>
@@ -683,10 +702,6 @@ Ouvrez le dessin en mode hors ligne et corrigez-le.</translation>
     <message>
         <source>Marking in Progress. Wait...</source>
         <translation>Marquage en cours. Patientez...</translation>
-    </message>
-    <message>
-        <source>The machine&apos;s counters arrived incomplete (%1 bytes): they were not taken. The design %2 keeps the counters it had, and they are read from the machine again before it is sent, so that no serial number is marked twice.</source>
-        <translation>Les compteurs de la machine sont arrivés incomplets (%1 octets) : ils n&apos;ont pas été pris en compte. Le design %2 garde les compteurs qu&apos;il avait, et ils sont relus dans la machine avant qu&apos;il ne soit envoyé, afin qu&apos;aucun numéro de série ne soit marqué deux fois.</translation>
     </message>
     <message>
         <source>The machine has sent no word for %1 seconds while marking. It may have stopped. You can wait on, or stop waiting and disconnect: the counters of this design are then read back from the machine before it is sent again.</source>

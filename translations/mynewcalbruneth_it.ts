@@ -56,6 +56,33 @@
     </message>
 </context>
 <context>
+    <name>CounterReadBack</name>
+    <message>
+        <source>The machine&apos;s counters arrived incomplete (%1 bytes): they were not taken. The design %2 keeps the counters it had, and they are read from the machine again before it is sent, so that no serial number is marked twice.</source>
+        <translation>I contatori della macchina sono arrivati incompleti (%1 byte): non sono stati presi. Il design %2 mantiene i contatori che aveva, e vengono letti di nuovo dalla macchina prima di inviarlo, così che nessun numero di serie venga marcato due volte.</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s counters could not be read: it did not answer, or the link was lost. The design %1 stays on show, and its counters are read from the machine before it is sent again, so that no serial number is marked twice.</source>
+        <translation>Non è stato possibile leggere i contatori della macchina: non ha risposto, oppure il collegamento si è interrotto. Il design %1 resta visualizzato, e i suoi contatori vengono letti dalla macchina prima di inviarlo di nuovo, così che nessun numero di serie venga marcato due volte.</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s counter of %1 stands at %2, behind this design&apos;s %3: the machine may hold another design. Press Yes to keep this design&apos;s counters, or No to take the machine&apos;s.</source>
+        <translation>Il contatore di %1 nella macchina è a %2, indietro rispetto al valore %3 di questo design: la macchina potrebbe contenere un altro design. Premere Sì per mantenere i contatori di questo design, o No per prendere quelli della macchina.</translation>
+    </message>
+    <message>
+        <source>The design was not sent: the machine is busy with another command. Please sync again.</source>
+        <translation>Il disegno non è stato inviato: la macchina è occupata con un altro comando. Sincronizzare di nuovo.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
     <name>DesignFileSession</name>
     <message>
         <source>The current design has changes that are not saved. Do you want to save them?</source>
@@ -657,14 +684,6 @@ Aprire il disegno in modalità non in linea e correggerlo.</translation>
         <translation>L&apos;etichetta con il codice a barre non è stata stampata: %1. La marcatura continua.</translation>
     </message>
     <message>
-        <source>The machine&apos;s counters could not be read: it did not answer, or the link was lost. The design %1 stays on show, and its counters are read from the machine before it is sent again, so that no serial number is marked twice.</source>
-        <translation>Non è stato possibile leggere i contatori della macchina: non ha risposto, oppure il collegamento si è interrotto. Il design %1 resta visualizzato, e i suoi contatori vengono letti dalla macchina prima di inviarlo di nuovo, così che nessun numero di serie venga marcato due volte.</translation>
-    </message>
-    <message>
-        <source>The machine&apos;s counter of %1 stands at %2, behind this design&apos;s %3: the machine may hold another design. Press Yes to keep this design&apos;s counters, or No to take the machine&apos;s.</source>
-        <translation>Il contatore di %1 nella macchina è a %2, indietro rispetto al valore %3 di questo design: la macchina potrebbe contenere un altro design. Premere Sì per mantenere i contatori di questo design, o No per prendere quelli della macchina.</translation>
-    </message>
-    <message>
         <source>Marking stopped: the emergency stop of the machine was pressed. No counter was stepped.</source>
         <translation>Marcatura interrotta: è stato premuto l&apos;arresto di emergenza della macchina. Nessun contatore è avanzato.</translation>
     </message>
@@ -683,10 +702,6 @@ Aprire il disegno in modalità non in linea e correggerlo.</translation>
     <message>
         <source>Marking in Progress. Wait...</source>
         <translation>Marcatura in corso. Attendere...</translation>
-    </message>
-    <message>
-        <source>The machine&apos;s counters arrived incomplete (%1 bytes): they were not taken. The design %2 keeps the counters it had, and they are read from the machine again before it is sent, so that no serial number is marked twice.</source>
-        <translation>I contatori della macchina sono arrivati incompleti (%1 byte): non sono stati presi. Il design %2 mantiene i contatori che aveva, e vengono letti di nuovo dalla macchina prima di inviarlo, così che nessun numero di serie venga marcato due volte.</translation>
     </message>
     <message>
         <source>The machine has sent no word for %1 seconds while marking. It may have stopped. You can wait on, or stop waiting and disconnect: the counters of this design are then read back from the machine before it is sent again.</source>

@@ -56,6 +56,33 @@
     </message>
 </context>
 <context>
+    <name>CounterReadBack</name>
+    <message>
+        <source>The machine&apos;s counters arrived incomplete (%1 bytes): they were not taken. The design %2 keeps the counters it had, and they are read from the machine again before it is sent, so that no serial number is marked twice.</source>
+        <translation>マシンのカウンターが不完全な状態で届きました（%1 バイト）。取り込んでいません。デザイン %2 は元のカウンターを保持し、送信前にマシンから再度読み取ります。同じシリアル番号が二度マーキングされることはありません。</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s counters could not be read: it did not answer, or the link was lost. The design %1 stays on show, and its counters are read from the machine before it is sent again, so that no serial number is marked twice.</source>
+        <translation>マシンのカウンターを読み取れませんでした：応答がないか、接続が切れました。デザイン %1 は表示されたままで、再送信の前にそのカウンターをマシンから読み取ります。同じシリアル番号が二度マーキングされることはありません。</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s counter of %1 stands at %2, behind this design&apos;s %3: the machine may hold another design. Press Yes to keep this design&apos;s counters, or No to take the machine&apos;s.</source>
+        <translation>マシン内の %1 のカウンターは %2 で、このデザインの %3 より遅れています。マシンには別のデザインがある可能性があります。このデザインのカウンターを保持するには「はい」を、マシンのカウンターを使うには「いいえ」を押してください。</translation>
+    </message>
+    <message>
+        <source>The design was not sent: the machine is busy with another command. Please sync again.</source>
+        <translation>デザインは送信されませんでした: 機械は別のコマンドを処理中です。再度同期してください。</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>いいえ</translation>
+    </message>
+</context>
+<context>
     <name>DesignFileSession</name>
     <message>
         <source>The current design has changes that are not saved. Do you want to save them?</source>
@@ -657,14 +684,6 @@ Please open the design in Offline mode and correct it.</source>
         <translation>バーコードラベルは印刷されませんでした: %1。刻印は続行します。</translation>
     </message>
     <message>
-        <source>The machine&apos;s counters could not be read: it did not answer, or the link was lost. The design %1 stays on show, and its counters are read from the machine before it is sent again, so that no serial number is marked twice.</source>
-        <translation>マシンのカウンターを読み取れませんでした：応答がないか、接続が切れました。デザイン %1 は表示されたままで、再送信の前にそのカウンターをマシンから読み取ります。同じシリアル番号が二度マーキングされることはありません。</translation>
-    </message>
-    <message>
-        <source>The machine&apos;s counter of %1 stands at %2, behind this design&apos;s %3: the machine may hold another design. Press Yes to keep this design&apos;s counters, or No to take the machine&apos;s.</source>
-        <translation>マシン内の %1 のカウンターは %2 で、このデザインの %3 より遅れています。マシンには別のデザインがある可能性があります。このデザインのカウンターを保持するには「はい」を、マシンのカウンターを使うには「いいえ」を押してください。</translation>
-    </message>
-    <message>
         <source>Marking stopped: the emergency stop of the machine was pressed. No counter was stepped.</source>
         <translation>刻印を停止しました: 機械の非常停止ボタンが押されました。カウンターは進めていません。</translation>
     </message>
@@ -683,10 +702,6 @@ Please open the design in Offline mode and correct it.</source>
     <message>
         <source>Marking in Progress. Wait...</source>
         <translation>刻印中です。お待ちください...</translation>
-    </message>
-    <message>
-        <source>The machine&apos;s counters arrived incomplete (%1 bytes): they were not taken. The design %2 keeps the counters it had, and they are read from the machine again before it is sent, so that no serial number is marked twice.</source>
-        <translation>マシンのカウンターが不完全な状態で届きました（%1 バイト）。取り込んでいません。デザイン %2 は元のカウンターを保持し、送信前にマシンから再度読み取ります。同じシリアル番号が二度マーキングされることはありません。</translation>
     </message>
     <message>
         <source>The machine has sent no word for %1 seconds while marking. It may have stopped. You can wait on, or stop waiting and disconnect: the counters of this design are then read back from the machine before it is sent again.</source>

@@ -56,6 +56,33 @@
     </message>
 </context>
 <context>
+    <name>CounterReadBack</name>
+    <message>
+        <source>The machine&apos;s counters arrived incomplete (%1 bytes): they were not taken. The design %2 keeps the counters it had, and they are read from the machine again before it is sent, so that no serial number is marked twice.</source>
+        <translation>Os contadores da máquina chegaram incompletos (%1 bytes): não foram aceitos. O design %2 mantém os contadores que tinha, e eles são lidos novamente da máquina antes de ser enviado, para que nenhum número de série seja marcado duas vezes.</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s counters could not be read: it did not answer, or the link was lost. The design %1 stays on show, and its counters are read from the machine before it is sent again, so that no serial number is marked twice.</source>
+        <translation>Não foi possível ler os contadores da máquina: não respondeu, ou a ligação perdeu-se. O design %1 continua à vista, e os seus contadores são lidos da máquina antes de ser enviado novamente, para que nenhum número de série seja marcado duas vezes.</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s counter of %1 stands at %2, behind this design&apos;s %3: the machine may hold another design. Press Yes to keep this design&apos;s counters, or No to take the machine&apos;s.</source>
+        <translation>O contador de %1 na máquina está em %2, atrás do valor %3 deste design: a máquina pode conter outro design. Prima Sim para manter os contadores deste design, ou Não para usar os da máquina.</translation>
+    </message>
+    <message>
+        <source>The design was not sent: the machine is busy with another command. Please sync again.</source>
+        <translation>O desenho não foi enviado: a máquina está ocupada com outro comando. Sincronize novamente.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+</context>
+<context>
     <name>DesignFileSession</name>
     <message>
         <source>The current design has changes that are not saved. Do you want to save them?</source>
@@ -657,14 +684,6 @@ Abra o desenho no modo offline e corrija o desenho.</translation>
         <translation>A etiqueta de código de barras não foi impressa: %1. A marcação continua.</translation>
     </message>
     <message>
-        <source>The machine&apos;s counters could not be read: it did not answer, or the link was lost. The design %1 stays on show, and its counters are read from the machine before it is sent again, so that no serial number is marked twice.</source>
-        <translation>Não foi possível ler os contadores da máquina: não respondeu, ou a ligação perdeu-se. O design %1 continua à vista, e os seus contadores são lidos da máquina antes de ser enviado novamente, para que nenhum número de série seja marcado duas vezes.</translation>
-    </message>
-    <message>
-        <source>The machine&apos;s counter of %1 stands at %2, behind this design&apos;s %3: the machine may hold another design. Press Yes to keep this design&apos;s counters, or No to take the machine&apos;s.</source>
-        <translation>O contador de %1 na máquina está em %2, atrás do valor %3 deste design: a máquina pode conter outro design. Prima Sim para manter os contadores deste design, ou Não para usar os da máquina.</translation>
-    </message>
-    <message>
         <source>Marking stopped: the emergency stop of the machine was pressed. No counter was stepped.</source>
         <translation>Marcação interrompida: a parada de emergência da máquina foi acionada. Nenhum contador foi incrementado.</translation>
     </message>
@@ -683,10 +702,6 @@ Abra o desenho no modo offline e corrija o desenho.</translation>
     <message>
         <source>Marking in Progress. Wait...</source>
         <translation>Marcação em andamento. Aguarde...</translation>
-    </message>
-    <message>
-        <source>The machine&apos;s counters arrived incomplete (%1 bytes): they were not taken. The design %2 keeps the counters it had, and they are read from the machine again before it is sent, so that no serial number is marked twice.</source>
-        <translation>Os contadores da máquina chegaram incompletos (%1 bytes): não foram aceitos. O design %2 mantém os contadores que tinha, e eles são lidos novamente da máquina antes de ser enviado, para que nenhum número de série seja marcado duas vezes.</translation>
     </message>
     <message>
         <source>The machine has sent no word for %1 seconds while marking. It may have stopped. You can wait on, or stop waiting and disconnect: the counters of this design are then read back from the machine before it is sent again.</source>

@@ -56,6 +56,33 @@
     </message>
 </context>
 <context>
+    <name>CounterReadBack</name>
+    <message>
+        <source>The machine&apos;s counters arrived incomplete (%1 bytes): they were not taken. The design %2 keeps the counters it had, and they are read from the machine again before it is sent, so that no serial number is marked twice.</source>
+        <translation>Счётчики машины пришли неполными (%1 байт): они не приняты. Дизайн %2 сохраняет прежние счётчики, и они будут снова прочитаны из машины перед отправкой, чтобы ни один серийный номер не был маркирован дважды.</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s counters could not be read: it did not answer, or the link was lost. The design %1 stays on show, and its counters are read from the machine before it is sent again, so that no serial number is marked twice.</source>
+        <translation>Не удалось прочитать счётчики машины: она не ответила, или связь потеряна. Дизайн %1 остаётся на экране, и его счётчики будут прочитаны из машины перед повторной отправкой, чтобы ни один серийный номер не был маркирован дважды.</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s counter of %1 stands at %2, behind this design&apos;s %3: the machine may hold another design. Press Yes to keep this design&apos;s counters, or No to take the machine&apos;s.</source>
+        <translation>Счётчик %1 в машине равен %2 и отстаёт от значения %3 этого дизайна: возможно, в машине другой дизайн. Нажмите «Да», чтобы сохранить счётчики этого дизайна, или «Нет», чтобы взять счётчики машины.</translation>
+    </message>
+    <message>
+        <source>The design was not sent: the machine is busy with another command. Please sync again.</source>
+        <translation>Дизайн не отправлен: станок занят другой командой. Синхронизируйте снова.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+</context>
+<context>
     <name>DesignFileSession</name>
     <message>
         <source>The current design has changes that are not saved. Do you want to save them?</source>
@@ -657,14 +684,6 @@ Please open the design in Offline mode and correct it.</source>
         <translation>Этикетка со штрих-кодом не напечатана: %1. Маркировка продолжается.</translation>
     </message>
     <message>
-        <source>The machine&apos;s counters could not be read: it did not answer, or the link was lost. The design %1 stays on show, and its counters are read from the machine before it is sent again, so that no serial number is marked twice.</source>
-        <translation>Не удалось прочитать счётчики машины: она не ответила, или связь потеряна. Дизайн %1 остаётся на экране, и его счётчики будут прочитаны из машины перед повторной отправкой, чтобы ни один серийный номер не был маркирован дважды.</translation>
-    </message>
-    <message>
-        <source>The machine&apos;s counter of %1 stands at %2, behind this design&apos;s %3: the machine may hold another design. Press Yes to keep this design&apos;s counters, or No to take the machine&apos;s.</source>
-        <translation>Счётчик %1 в машине равен %2 и отстаёт от значения %3 этого дизайна: возможно, в машине другой дизайн. Нажмите «Да», чтобы сохранить счётчики этого дизайна, или «Нет», чтобы взять счётчики машины.</translation>
-    </message>
-    <message>
         <source>Marking stopped: the emergency stop of the machine was pressed. No counter was stepped.</source>
         <translation>Маркировка остановлена: нажата аварийная остановка станка. Ни один счётчик не увеличен.</translation>
     </message>
@@ -683,10 +702,6 @@ Please open the design in Offline mode and correct it.</source>
     <message>
         <source>Marking in Progress. Wait...</source>
         <translation>Идёт маркировка. Подождите...</translation>
-    </message>
-    <message>
-        <source>The machine&apos;s counters arrived incomplete (%1 bytes): they were not taken. The design %2 keeps the counters it had, and they are read from the machine again before it is sent, so that no serial number is marked twice.</source>
-        <translation>Счётчики машины пришли неполными (%1 байт): они не приняты. Дизайн %2 сохраняет прежние счётчики, и они будут снова прочитаны из машины перед отправкой, чтобы ни один серийный номер не был маркирован дважды.</translation>
     </message>
     <message>
         <source>The machine has sent no word for %1 seconds while marking. It may have stopped. You can wait on, or stop waiting and disconnect: the counters of this design are then read back from the machine before it is sent again.</source>

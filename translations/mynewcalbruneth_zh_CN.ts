@@ -56,6 +56,33 @@
     </message>
 </context>
 <context>
+    <name>CounterReadBack</name>
+    <message>
+        <source>The machine&apos;s counters arrived incomplete (%1 bytes): they were not taken. The design %2 keeps the counters it had, and they are read from the machine again before it is sent, so that no serial number is marked twice.</source>
+        <translation>机器的计数器接收不完整（%1 字节）：未被采用。设计 %2 保留原有的计数器，并在发送前重新从机器读取，以免同一序列号被打标两次。</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s counters could not be read: it did not answer, or the link was lost. The design %1 stays on show, and its counters are read from the machine before it is sent again, so that no serial number is marked twice.</source>
+        <translation>无法读取机器的计数器：机器没有应答，或连接已断开。设计 %1 保持显示，再次发送前会先从机器读取其计数器，以免同一序列号被打标两次。</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s counter of %1 stands at %2, behind this design&apos;s %3: the machine may hold another design. Press Yes to keep this design&apos;s counters, or No to take the machine&apos;s.</source>
+        <translation>机器中 %1 的计数器为 %2，落后于本设计的 %3：机器中可能是另一个设计。按“是”保留本设计的计数器，按“否”采用机器的计数器。</translation>
+    </message>
+    <message>
+        <source>The design was not sent: the machine is busy with another command. Please sync again.</source>
+        <translation>设计未发送：机器正忙于执行其他命令。请重新同步。</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+</context>
+<context>
     <name>DesignFileSession</name>
     <message>
         <source>The current design has changes that are not saved. Do you want to save them?</source>
@@ -657,14 +684,6 @@ Please open the design in Offline mode and correct it.</source>
         <translation>条码标签未打印：%1。打标继续进行。</translation>
     </message>
     <message>
-        <source>The machine&apos;s counters could not be read: it did not answer, or the link was lost. The design %1 stays on show, and its counters are read from the machine before it is sent again, so that no serial number is marked twice.</source>
-        <translation>无法读取机器的计数器：机器没有应答，或连接已断开。设计 %1 保持显示，再次发送前会先从机器读取其计数器，以免同一序列号被打标两次。</translation>
-    </message>
-    <message>
-        <source>The machine&apos;s counter of %1 stands at %2, behind this design&apos;s %3: the machine may hold another design. Press Yes to keep this design&apos;s counters, or No to take the machine&apos;s.</source>
-        <translation>机器中 %1 的计数器为 %2，落后于本设计的 %3：机器中可能是另一个设计。按“是”保留本设计的计数器，按“否”采用机器的计数器。</translation>
-    </message>
-    <message>
         <source>Marking stopped: the emergency stop of the machine was pressed. No counter was stepped.</source>
         <translation>打标已停止：机器的急停按钮被按下。计数器均未递增。</translation>
     </message>
@@ -683,10 +702,6 @@ Please open the design in Offline mode and correct it.</source>
     <message>
         <source>Marking in Progress. Wait...</source>
         <translation>正在打标。请稍候...</translation>
-    </message>
-    <message>
-        <source>The machine&apos;s counters arrived incomplete (%1 bytes): they were not taken. The design %2 keeps the counters it had, and they are read from the machine again before it is sent, so that no serial number is marked twice.</source>
-        <translation>机器的计数器接收不完整（%1 字节）：未被采用。设计 %2 保留原有的计数器，并在发送前重新从机器读取，以免同一序列号被打标两次。</translation>
     </message>
     <message>
         <source>The machine has sent no word for %1 seconds while marking. It may have stopped. You can wait on, or stop waiting and disconnect: the counters of this design are then read back from the machine before it is sent again.</source>

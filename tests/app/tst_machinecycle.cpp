@@ -4,6 +4,7 @@
 // the machine's own picture of what it struck.
 #include <QtTest>
 
+#include "designonshow.h"
 #include "machinecyclefixture.h"
 
 using namespace machinecycle;
@@ -17,6 +18,7 @@ private slots:
     void cleanup() { stopMachine(); }
 
     void syncSendsTheDesignAndMarksItSyncedOnConfirmation();
+    void syncEncodesOnceAndWritesTwice();
     void markSteps_data();
     void markSteps();
     void symbolsReachTheMachineAndStepAfterMarking_data();
@@ -250,6 +252,51 @@ void tst_machinecycle::markedTextIsRendered()
         QFile::copy(renderFile, folder + QStringLiteral("/marked-text.png"));
     }
     QTRY_VERIFY_WITH_TIMEOUT(!window->isLockedForMarking(), 5000);
+}
+
+// One Sync encodes the design once, the bytes it sends, and writes its file
+// twice: before it goes (not synced) and once the machine confirmed it
+// (synced). A Mark of the design the machine holds encodes it once, to
+// compare, and sends nothing before starting the machine.
+void tst_machinecycle::syncEncodesOnceAndWritesTwice()
+{
+    const QString name = QStringLiteral("Counted once");
+    QVERIFY(writeDesign(name, [](designobj& d) {
+        addText(d, 1, QStringLiteral(":STANDARD.mod"), QStringLiteral("LOT 7"), QPointF(50, 400), 5);
+        addText(d, QrCode, QStringLiteral("QR Barcode"), QStringLiteral("Q7"), QPointF(400, 300), 10);
+    }));
+    QVERIFY(showDesign(name));
+    QVERIFY(connectMachine());
+    if (!designsAreWritten())
+        QSKIP("This build writes no design files yet");
+    QVERIFY(emulator->control(QStringLiteral("markms 200")));
+    QVERIFY(nudgeBlock(0));
+    DesignOnShow* shown = window->designOnShow();
+    const int encodings = shown->encodings();
+    const int writes = shown->writes();
+    emulator->forget();
+
+    QVERIFY(clickTool(window.get(), ui()->actionSync));
+    QCOMPARE(storedSyncMark(name), QStringLiteral("0"));
+    QVERIFY(!emulator->take(QStringLiteral("DESIGN "), 10000).isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(window->undoGroup()->isClean(), 10000);
+    QCOMPARE(storedSyncMark(name), QStringLiteral("1"));
+    QVERIFY(!ui()->actionSync->isEnabled());
+    QCOMPARE(shown->encodings() - encodings, 1);
+    QCOMPARE(shown->writes() - writes, 2);
+    QCOMPARE(machineDesign(), commonviewfunc().MaketheBytestoSend(window->canvasView()->currentdesign));
+
+    const int beforeMark = shown->encodings();
+    const int writesBeforeMark = shown->writes();
+    const int runsBefore = gPort->markingcount;
+    emulator->forget();
+    QVERIFY(clickTool(window.get(), ui()->actionMark_Design));
+    QVERIFY(!emulator->take(QStringLiteral("CMD 88"), 10000).isEmpty());
+    QCOMPARE(shown->encodings() - beforeMark, 1);
+    QTRY_VERIFY_WITH_TIMEOUT(gPort->markingcount > runsBefore, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isLockedForMarking(), 10000);
+    QVERIFY(emulator->linesStartingWith(QStringLiteral("DESIGN ")).isEmpty());
+    QCOMPARE(shown->writes(), writesBeforeMark);
 }
 
 void tst_machinecycle::simulationStepsNothing()
