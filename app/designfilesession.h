@@ -54,6 +54,8 @@ public:
     // True from the moment an opened design takes the canvas until its
     // opening is done.
     bool isOpening() const { return opening; }
+    // True while a design file is read to be opened.
+    bool isReadingFile() const { return readingfile; }
     // The design manager while it runs (null otherwise).
     Dialog* designManager() const;
 
@@ -87,6 +89,8 @@ private:
     SidePanelHost* panels = nullptr;
     QPointer<Dialog> designmanager;
     bool opening = false;
+    // A design file is being read to open (the window meanwhile goes on).
+    bool readingfile = false;
 };
 
 #endif

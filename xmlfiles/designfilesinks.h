@@ -25,6 +25,13 @@ struct StoredBlock {
     QVector<StoredPoint> basePoints;
 };
 
+// A design file taken apart, nothing built yet: the values of its header
+// and its stored blocks in file order. Plain values, made on any thread.
+struct ParsedDesign {
+    ElementIndex header;
+    QVector<StoredBlock> blocks;
+};
+
 // The values of the root's own children: a design file's header.
 class DesignHeaderSink : public XmlStreamSink
 {

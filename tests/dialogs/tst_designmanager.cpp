@@ -64,9 +64,17 @@ struct Manager {
         return list()->visualItemRect(list()->item(rowOf(text))).center();
     }
 
+    // The preview is read beside the window: done once it is on show (or
+    // the manager is gone, torn down under a box).
+    static bool previewShown(const QPointer<Dialog>& manager)
+    {
+        return QTest::qWaitFor([manager] { return !manager || !manager->isReading(); }, 60000);
+    }
+
     void clickRow(const QString& text) const
     {
         QTest::mouseClick(list()->viewport(), Qt::LeftButton, Qt::NoModifier, rowCentre(text));
+        QVERIFY(previewShown(dialog.get()));
     }
 
     void doubleClickRow(const QString& text) const
@@ -76,7 +84,13 @@ struct Manager {
         QTest::mouseDClick(list()->viewport(), Qt::LeftButton, Qt::NoModifier, rowCentre(text));
     }
 
-    void click(QPushButton* button) const { QTest::mouseClick(button, Qt::LeftButton); }
+    // This fixture itself may be gone once the click returns.
+    void click(QPushButton* button) const
+    {
+        const QPointer<Dialog> manager(dialog.get());
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(previewShown(manager));
+    }
 };
 
 QString root() { return QDir(gDesignsFolder).absoluteFilePath(QStringLiteral("..")); }
