@@ -85,15 +85,16 @@ struct Setting
     int points;
 };
 
-// The window, built once: building it for every file would time its start.
-RuvarUrovUrorurud* window()
+// The window with its data folders below a folder of its own; built for
+// each benchmark (outside the timed runs) and gone before the application.
+struct Window
 {
-    static std::unique_ptr<QTemporaryDir> root;
-    static std::unique_ptr<RuvarUrovUrorurud> shown;
-    if (!shown) {
-        windowgap::keepFilesInMemory();
-        root = std::make_unique<QTemporaryDir>();
-        resetGlobals(root->path());
+    QTemporaryDir root;
+    std::unique_ptr<RuvarUrovUrorurud> shown;
+
+    Window()
+    {
+        resetGlobals(root.path());
         linecurvepathitem::setLogoImageFunction(&logoblockimage::ImageLogoBlock);
         initCoreResources();
         for (const QString& folder : { gSettingsFolder, gMachineFolder, gDesignsFolder, gDXFFolder, gPLTFolder })
@@ -106,8 +107,7 @@ RuvarUrovUrorurud* window()
         while (settle.elapsed() < 500)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
-    return shown.get();
-}
+};
 
 // The user's hand while the manager runs: picks the row, waits for its
 // preview, presses Open; closes every message box (remembering that one
@@ -157,7 +157,9 @@ private:
 
 void BM_OpenThroughDesignManager(benchmark::State& state, const Setting& setting)
 {
-    RuvarUrovUrorurud* shown = window();
+    windowgap::keepFilesInMemory();
+    Window window;
+    RuvarUrovUrorurud* shown = window.shown.get();
     const QString path = gDesignsFolder + setting.name + QStringLiteral(".sim");
     {
         QFile file(path);
@@ -198,7 +200,6 @@ void BM_OpenThroughDesignManager(benchmark::State& state, const Setting& setting
     state.counters["longest_work_ms"] = double(longestWork);
     state.counters["longest_blocked_ms"] = double(longestBlocked);
     shown->createnewdesign();
-    QFile::remove(path);
 }
 
 const Setting settings[] = {
