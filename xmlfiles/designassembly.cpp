@@ -55,9 +55,7 @@ bool DesignAssembly::step(QString* failure)
         }
         if (next >= stored.blocks.size())
             return true;
-        // Freed as soon as it is made: a large file is not held twice.
-        const StoredBlock block = std::move(stored.blocks[next]);
-        stored.blocks[next] = StoredBlock();
+        const StoredBlock& block = stored.blocks.at(next);
         ++next;
         if (baseblockentity* made = designblockreader::readBlock(block, &staged, factory, &found))
             blocks.append(made);
@@ -69,6 +67,8 @@ bool DesignAssembly::step(QString* failure)
         return false;
     }
 }
+
+ParsedDesign DesignAssembly::takeStored() { return std::move(stored); }
 
 void DesignAssembly::handOver(designobj* design, bool announce)
 {

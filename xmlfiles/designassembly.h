@@ -37,6 +37,9 @@ public:
     // handed to the factory in file order. Only once atEnd().
     void handOver(designobj* design, bool announce);
     QStringList warnings() const { return found; }
+    // What was read from the file, to be freed elsewhere: millions of small
+    // values of a large file take the allocator a while to give back.
+    ParsedDesign takeStored();
 
 private:
     ParsedDesign stored;

@@ -1,6 +1,7 @@
 #include "designreadjob.h"
 
 #include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <atomic>
@@ -108,6 +109,14 @@ void DesignReadJob::buildSlice()
 
 void DesignReadJob::finish(bool worked)
 {
+    // The file's values are freed beside the window: given back all at
+    // once, their many small pieces hold the allocator for a third of a
+    // second in a large design. The global pool is waited for when the
+    // program ends.
+    if (assembly) {
+        auto spent = std::make_shared<ParsedDesign>(assembly->takeStored());
+        QThreadPool::globalInstance()->start([spent]() mutable { spent.reset(); });
+    }
     assembly.reset();
     shared.reset();
     running = false;
