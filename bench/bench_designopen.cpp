@@ -7,7 +7,10 @@
 // thread's longest stretch away from its event loop, split as
 // tests/support/windowgap.h splits it into the thread's own work
 // ("longest_work_ms", the figure that must stay under 100 ms) and the time
-// it was blocked ("longest_blocked_ms").
+// it was blocked ("longest_blocked_ms"). One paint of the canvas with the
+// design on show is timed apart ("canvas_paint_ms"): the canvas paints the
+// whole design at once, so for the largest designs the longest stretch is
+// that paint.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -40,11 +43,11 @@ namespace {
 
 // A design of `blocks` blocks as the program saves them, every value at
 // its default: drawn shapes with no outline, or texts with no text.
-QByteArray savedDesign(int blocks, bool texts)
+QByteArray savedDesign(const QString& name, int blocks, bool texts)
 {
     designobj design;
     design.SetDesignDefaults();
-    design.SetDesignName(QStringLiteral("d"));
+    design.SetDesignName(name);
     std::vector<std::unique_ptr<baseblockentity>> owned;
     for (int i = 0; i < blocks; ++i) {
         baseblockentity* block = texts ? static_cast<baseblockentity*>(new textpathitem)
@@ -58,7 +61,7 @@ QByteArray savedDesign(int blocks, bool texts)
 
 // A design file of `blocks` blocks: empty ones ("<Block/>", a drawn shape
 // with every value at its default), or logo outlines of `points` points.
-QByteArray designFile(int blocks, int points)
+QByteArray designFile(const QString& name, int blocks, int points)
 {
     QByteArray block;
     if (points == 0) {
@@ -71,8 +74,8 @@ QByteArray designFile(int blocks, int points)
                 + QByteArray::number(20 + i % 89) + ".5</PointY><Type>" + (i == 0 ? "0" : "1") + "</Type></Point>\n";
         block += "   </PathPoints>\n  </Block>\n";
     }
-    return "<?xml version='1.0' encoding='UTF-8'?>\n<GlemoraDesign>\n <DesignName>d</DesignName>\n <Blocks>\n"
-        + block.repeated(blocks) + " </Blocks>\n</GlemoraDesign>\n";
+    return "<?xml version='1.0' encoding='UTF-8'?>\n<GlemoraDesign>\n <DesignName>" + name.toUtf8()
+        + "</DesignName>\n <Blocks>\n" + block.repeated(blocks) + " </Blocks>\n</GlemoraDesign>\n";
 }
 
 constexpr int SavedShapes = -1;
@@ -164,8 +167,8 @@ void BM_OpenThroughDesignManager(benchmark::State& state, const Setting& setting
     {
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-            || file.write(setting.points >= 0 ? designFile(setting.blocks, setting.points)
-                                              : savedDesign(setting.blocks, setting.points == SavedTexts))
+            || file.write(setting.points >= 0 ? designFile(setting.name, setting.blocks, setting.points)
+                                              : savedDesign(setting.name, setting.blocks, setting.points == SavedTexts))
                 < 0) {
             state.SkipWithError("design file not written");
             return;
@@ -174,6 +177,7 @@ void BM_OpenThroughDesignManager(benchmark::State& state, const Setting& setting
     const bool refused = setting.blocks > 10000;
     qint64 longestWork = 0;
     qint64 longestBlocked = 0;
+    qint64 longestPaint = 0;
     for (auto _ : state) {
         shown->createnewdesign();
         QCoreApplication::processEvents();
@@ -195,10 +199,19 @@ void BM_OpenThroughDesignManager(benchmark::State& state, const Setting& setting
         }
         longestWork = qMax(longestWork, ticker.longestWorkMs());
         longestBlocked = qMax(longestBlocked, ticker.longestBlockedMs());
+        // The canvas's paint of the design on show, apart: the longest
+        // stretch above may be that paint rather than the opening.
+        state.PauseTiming();
+        QElapsedTimer paint;
+        paint.start();
+        shown->canvasView()->viewport()->repaint();
+        longestPaint = qMax(longestPaint, paint.elapsed());
+        state.ResumeTiming();
     }
     state.counters["file_mb"] = double(QFileInfo(path).size()) / (1024 * 1024);
     state.counters["longest_work_ms"] = double(longestWork);
     state.counters["longest_blocked_ms"] = double(longestBlocked);
+    state.counters["canvas_paint_ms"] = double(longestPaint);
     shown->createnewdesign();
 }
 

@@ -73,6 +73,11 @@ private:
     bool inBlock = false;
     // The block's child being read, and the text of its first node.
     QString childName;
+    // The names of the last block's children by place, and the place of
+    // the child being read.
+    static constexpr int MaxSharedNames = 1024;
+    QVector<QString> childNames;
+    int childIndex = 0;
     QString childValue;
     bool childFirstNodeSeen = false;
     Points points = Points::None;
