@@ -31,8 +31,9 @@ std::unique_ptr<DesignReadJob> read(QWidget* window, const QString& path, design
         if (!form)
             return;
         if (count > 0) {
-            form->initprogress(count, QCoreApplication::translate("DesignOpening", "Opening the design %1...")
-                                          .arg(QDir::toNativeSeparators(path)));
+            form->initprogress(count,
+                               QCoreApplication::translate("DesignOpening", "Opening the design %1...")
+                                   .arg(QDir::toNativeSeparators(path)));
             form->Setvalueofprogress(made);
         }
     };
@@ -43,8 +44,9 @@ std::unique_ptr<DesignReadJob> read(QWidget* window, const QString& path, design
         form->setObjectName(QStringLiteral("designopeningprogress"));
         form->setWindowFlags(Qt::Tool | Qt::WindowTitleHint);
         form->setWindowTitle(QCoreApplication::translate("DesignOpening", "Opening a design"));
-        form->initprogress(0, QCoreApplication::translate("DesignOpening", "Reading the design %1...")
-                                  .arg(QDir::toNativeSeparators(path)));
+        form->initprogress(0,
+                           QCoreApplication::translate("DesignOpening", "Reading the design %1...")
+                               .arg(QDir::toNativeSeparators(path)));
         showProgress();
         form->show();
     });

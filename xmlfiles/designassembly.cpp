@@ -41,7 +41,10 @@ DesignAssembly::DesignAssembly(ParsedDesign parsed, designblockfactory* factory)
 {
 }
 
-DesignAssembly::~DesignAssembly() { qDeleteAll(blocks); }
+DesignAssembly::~DesignAssembly()
+{
+    qDeleteAll(blocks);
+}
 
 bool DesignAssembly::step(QString* failure)
 {
@@ -68,7 +71,10 @@ bool DesignAssembly::step(QString* failure)
     }
 }
 
-ParsedDesign DesignAssembly::takeStored() { return std::move(stored); }
+ParsedDesign DesignAssembly::takeStored()
+{
+    return std::move(stored);
+}
 
 void DesignAssembly::handOver(designobj* design, bool announce)
 {

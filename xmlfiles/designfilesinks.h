@@ -27,7 +27,8 @@ struct StoredBlock {
 
 // A design file taken apart, nothing built yet: the values of its header
 // and its stored blocks in file order. Plain values, made on any thread.
-struct ParsedDesign {
+struct ParsedDesign
+{
     ElementIndex header;
     QVector<StoredBlock> blocks;
 };

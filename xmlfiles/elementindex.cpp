@@ -28,7 +28,9 @@ QTime ElementIndex::toTime(const QString& text)
     const auto digit = [&text](int at) { return text.at(at) >= QLatin1Char('0') && text.at(at) <= QLatin1Char('9'); };
     if (text.size() == 8 && text.at(2) == QLatin1Char(':') && text.at(5) == QLatin1Char(':') && digit(0) && digit(1)
         && digit(3) && digit(4) && digit(6) && digit(7)) {
-        const auto number = [&text](int at) { return (text.at(at).unicode() - '0') * 10 + text.at(at + 1).unicode() - '0'; };
+        const auto number = [&text](int at) {
+            return (text.at(at).unicode() - '0') * 10 + text.at(at + 1).unicode() - '0';
+        };
         const int hours = number(0);
         const int minutes = number(3);
         const int seconds = number(6);

@@ -41,7 +41,6 @@ public:
     DesignHeaderSink header;
     DesignBlockSink blockSink;
 };
-
 }
 
 bool readallxml::readdesignxml(QString filenamewithpath, designobj* mydesign, designblockfactory* myGraphView,
@@ -55,8 +54,7 @@ bool readallxml::readdesignxml(QString filenamewithpath, designobj* mydesign, de
     return readdesignbytes(bytes, mydesign, myGraphView, isloaddesign);
 }
 
-bool readallxml::parsedesignxml(const QString& filenamewithpath, ParsedDesign* parsed,
-                                const std::atomic_bool* cancel)
+bool readallxml::parsedesignxml(const QString& filenamewithpath, ParsedDesign* parsed, const std::atomic_bool* cancel)
 {
     warnings.clear();
     QByteArray bytes;

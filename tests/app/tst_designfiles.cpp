@@ -415,8 +415,8 @@ private slots:
         block += "   </PathPoints>\n  </Block>\n";
         QVERIFY(writeBytes(designPath("many"),
                            "<?xml version='1.0' encoding='UTF-8'?>\n<GlemoraDesign>\n <DesignName>many</DesignName>\n"
-                           " <Blocks>\n" + block.repeated(readallxml::MaxDesignBlocks + 1)
-                               + " </Blocks>\n</GlemoraDesign>\n"));
+                           " <Blocks>\n"
+                               + block.repeated(readallxml::MaxDesignBlocks + 1) + " </Blocks>\n</GlemoraDesign>\n"));
         auto window = shownWindow();
         QVERIFY(window);
         QVERIFY(showNamedDesign(window.get(), "keep", 2));

@@ -705,10 +705,10 @@ private slots:
     {
         QTest::addColumn<int>("points");
         QTest::addColumn<bool>("connected");
-        QTest::addColumn<QString>("message");  // "" when the design is chosen
+        QTest::addColumn<QString>("message"); // "" when the design is chosen
         QTest::newRow("offline, opened") << 3 << false << "";
-        QTest::newRow("connected, no blocks refused once") << 0 << true
-                                                           << "There are no blocks in the design. Cannot open the design.";
+        QTest::newRow("connected, no blocks refused once")
+            << 0 << true << "There are no blocks in the design. Cannot open the design.";
     }
 
     void openPressedTwiceWhileReading()
