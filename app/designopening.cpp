@@ -1,7 +1,7 @@
 #include "designopening.h"
 
 #include <QCoreApplication>
-#include <QDir>
+#include <QFileInfo>
 #include <QEventLoop>
 #include <QPointer>
 #include <QTimer>
@@ -24,6 +24,7 @@ std::unique_ptr<DesignReadJob> read(QWidget* window, const QString& path, design
     QEventLoop loop;
     QObject::connect(job.get(), &DesignReadJob::finished, &loop, &QEventLoop::quit);
 
+    const QString name = QFileInfo(path).completeBaseName();
     QPointer<progressbar> form;
     int made = 0;
     int count = 0;
@@ -32,8 +33,7 @@ std::unique_ptr<DesignReadJob> read(QWidget* window, const QString& path, design
             return;
         if (count > 0) {
             form->initprogress(count,
-                               QCoreApplication::translate("DesignOpening", "Opening the design %1...")
-                                   .arg(QDir::toNativeSeparators(path)));
+                               QCoreApplication::translate("DesignOpening", "Opening the design %1...").arg(name));
             form->Setvalueofprogress(made);
         }
     };
@@ -45,9 +45,9 @@ std::unique_ptr<DesignReadJob> read(QWidget* window, const QString& path, design
         form->setWindowFlags(Qt::Tool | Qt::WindowTitleHint);
         form->setWindowTitle(QCoreApplication::translate("DesignOpening", "Opening a design"));
         form->initprogress(0,
-                           QCoreApplication::translate("DesignOpening", "Reading the design %1...")
-                               .arg(QDir::toNativeSeparators(path)));
+                           QCoreApplication::translate("DesignOpening", "Reading the design %1...").arg(name));
         showProgress();
+        form->adjustSize();
         form->show();
     });
     QObject::connect(job.get(), &DesignReadJob::progress, &loop, [&](int done, int total) {
