@@ -25,6 +25,7 @@ std::unique_ptr<DesignReadJob> read(QWidget* window, const QString& path, design
     QObject::connect(job.get(), &DesignReadJob::finished, &loop, &QEventLoop::quit);
 
     const QString name = QFileInfo(path).completeBaseName();
+    const QPointer<QWidget> owner(window);
     QPointer<progressbar> form;
     int made = 0;
     int count = 0;
@@ -40,7 +41,9 @@ std::unique_ptr<DesignReadJob> read(QWidget* window, const QString& path, design
     QTimer delay;
     delay.setSingleShot(true);
     QObject::connect(&delay, &QTimer::timeout, &loop, [&] {
-        form = new progressbar(window);
+        if (!owner)
+            return;
+        form = new progressbar(owner);
         form->setObjectName(QStringLiteral("designopeningprogress"));
         form->setWindowFlags(Qt::Tool | Qt::WindowTitleHint);
         form->setWindowTitle(QCoreApplication::translate("DesignOpening", "Opening a design"));

@@ -17,8 +17,8 @@ class designobj;
 
 // Reads a design file without holding the window thread: the file is read
 // and taken apart on a thread of its own (nothing there touches a shared
-// object), then its blocks are made on the window thread a slice of at
-// most SliceMs at a time between turns of the event loop. The design only
+// object), then its blocks are made on the window thread a slice of about
+// SliceMs at a time between turns of the event loop. The design only
 // exists once the job has finished, and belongs to no one but the job
 // until it is taken, so nothing else ever sees it half made.
 //
@@ -35,7 +35,8 @@ public:
     DesignReadJob(const QString& path, designblockfactory* factory, QObject* parent = nullptr);
     ~DesignReadJob() override;
 
-    // The window thread works on the blocks at most this long at a stretch.
+    // The window thread works on the blocks about this long at a stretch
+    // (a slice ends after the block that reaches it).
     static constexpr int SliceMs = 15;
 
     void start();
