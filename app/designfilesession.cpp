@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QUndoGroup>
@@ -15,6 +16,7 @@
 #include "custombox.h"
 #include "designeditor.h"
 #include "designfiles.h"
+#include "designopening.h"
 #include "designobj.h"
 #include "designonshow.h"
 #include "dialog.h"
@@ -279,6 +281,9 @@ QString DesignFileSession::nameDesignAfterFile(designobj* design, const QString&
 
 void DesignFileSession::opendesigns(QString path)
 {
+    // One design is read at a time; the first goes on.
+    if (readingfile)
+        return;
     view->mainscene->clearSelection();
     if (machine->isMarking()) {
         machine->showMarkingInProgress();
@@ -313,29 +318,35 @@ void DesignFileSession::opendesigns(QString path)
         machine->showMarkingInProgress();
         return;
     }
-    const bool sending = machine->sendsOpenedDesigns();
-
-    // The file is read first: a file that cannot be read leaves the current
-    // design as it is. Read quietly: the blocks join the window once the
-    // design replaces the one on show.
-    auto* opened = new designobj;
-    opened->SetDesignDefaults();
-    readallxml reader;
-    bool read = false;
+    // The file is read first, the window going on with its events: a file
+    // that cannot be read leaves the current design as it is. The blocks
+    // join the window once the design replaces the one on show.
+    std::unique_ptr<DesignReadJob> reading;
     {
-        const QSignalBlocker quiet(view->editor);
-        read = reader.readdesignxml(path, opened, view->editor, true);
+        const QPointer<DesignFileSession> alive(this);
+        const QScopedValueRollback<bool> busy(readingfile, true);
+        reading = designopening::read(window, path, view->editor);
+        if (!alive || reading->isRunning())
+            return;
     }
-    if (!read) {
-        delete opened;
+    if (!reading->succeeded()) {
         QString text = tr("Some Problem in opening the Design %1. \nThe current design stays open.")
                            .arg(QDir::toNativeSeparators(path));
-        if (!reader.lastFailure().isEmpty())
-            text += QLatin1Char('\n') + reader.lastFailure();
+        if (!reading->failure().isEmpty())
+            text += QLatin1Char('\n') + reading->failure();
         tell(text, true);
         return;
     }
-    const QStringList warnings = reader.designWarnings();
+    designobj* opened = reading->takeDesign();
+    // Marking may have begun while the file was read.
+    if (machine->isMarking()) {
+        qDeleteAll(opened->blocks());
+        delete opened;
+        machine->showMarkingInProgress();
+        return;
+    }
+    const bool sending = machine->sendsOpenedDesigns();
+    const QStringList warnings = reading->warnings();
     const QString nameNote = nameDesignAfterFile(opened, path);
     if (!setAsideCurrentDesign(sending)) {
         qDeleteAll(opened->blocks());

@@ -56,6 +56,8 @@ public:
     // True from the moment an opened design takes the canvas until its
     // opening is done.
     bool isOpening() const;
+    // True while a design file is read to be opened.
+    bool isReadingFile() const { return readingfile; }
     // The design manager while it runs (null otherwise).
     Dialog* designManager() const;
 
@@ -89,6 +91,8 @@ private:
     MachineSession* machine = nullptr;
     SidePanelHost* panels = nullptr;
     QPointer<Dialog> designmanager;
+    // A design file is being read to open (the window meanwhile goes on).
+    bool readingfile = false;
 };
 
 #endif

@@ -11,6 +11,7 @@
 #include "custombox.h"
 #include "designfiles.h"
 #include "designobj.h"
+#include "designreadjob.h"
 #include "displayview.h"
 #include "globals.h"
 #include "growtocontents.h"
@@ -67,6 +68,9 @@ Dialog::Dialog(QWidget* parent)
 
 Dialog::~Dialog()
 {
+    // A read under way stops before anything it would tell is gone.
+    delete previewjob;
+    previewjob = nullptr;
     ui->view_preview->previewScene()->setdesign(nullptr);
     delete ui;
 }
@@ -128,17 +132,33 @@ void Dialog::clearPreview()
 {
     showPreview(nullptr);
     // Files may have changed: read again when next shown.
+    delete previewjob;
+    previewjob = nullptr;
+    openwhenread.clear();
+    dropPreviews();
+}
+
+void Dialog::dropPreviews()
+{
     for (const Preview& preview : qAsConst(previews))
         delete preview.design;
     previews.clear();
 }
 
-const Dialog::Preview& Dialog::previewOf(const QString& path)
+bool Dialog::isReading() const
+{
+    const QString row = selectedRowText();
+    return previewjob && previewjob->isRunning() && !row.isEmpty() && previewjob->path() == rowPath(row);
+}
+
+const Dialog::Preview* Dialog::previewOf(const QString& path)
 {
     const QFileInfo info(path);
     const auto found = previews.constFind(path);
     if (found != previews.constEnd() && found->modified == info.lastModified() && found->size == info.size())
-        return *found;
+        return &*found;
+    if (previewjob && previewjob->path() == path && previewjob->isRunning())
+        return nullptr;
     if (found != previews.constEnd()) {
         if (found->design != previewdesign)
             delete found->design;
@@ -154,17 +174,55 @@ const Dialog::Preview& Dialog::previewOf(const QString& path)
             }
         }
     }
-    Preview preview;
-    preview.modified = info.lastModified();
-    preview.size = info.size();
-    // Looked at before reading: a large file would hold the dialog for
-    // seconds on every click.
+    // Looked at before reading: a large file would keep the preview busy
+    // for seconds on every click, and its drawing would hold the window.
     if (info.size() > MaxPreviewBytes) {
+        Preview preview;
+        preview.modified = info.lastModified();
+        preview.size = info.size();
         preview.tooLarge = true;
-    } else {
-        preview.design = readInMemory(path, this, &preview.failure);
+        return &*previews.insert(path, preview);
     }
-    return *previews.insert(path, preview);
+    // Read beside the window; a read of another row is no longer wanted.
+    delete previewjob;
+    previewjob = new DesignReadJob(path, nullptr, this);
+    previewjobmodified = info.lastModified();
+    previewjobsize = info.size();
+    connect(previewjob, &DesignReadJob::finished, this, &Dialog::previewRead);
+    previewjob->start();
+    return nullptr;
+}
+
+void Dialog::previewRead()
+{
+    DesignReadJob* job = previewjob;
+    if (!job || job != sender())
+        return;
+    previewjob = nullptr;
+    // Inside its own signal: freed once it has returned.
+    job->deleteLater();
+    Preview preview;
+    preview.modified = previewjobmodified;
+    preview.size = previewjobsize;
+    if (designobj* design = job->takeDesign()) {
+        // Its blocks owned by it, so they go together.
+        design->setParent(this);
+        for (baseblockentity* block : design->blocks())
+            block->setParent(design);
+        preview.design = design;
+    } else {
+        preview.failure = job->failure();
+    }
+    previews.insert(job->path(), preview);
+    const QString row = selectedRowText();
+    if (row.isEmpty() || rowPath(row) != job->path())
+        return;
+    on_listView_clicked(QModelIndex());
+    // Open was pressed while the file was read: it goes on now.
+    if (openwhenread == job->path()) {
+        openwhenread.clear();
+        on_btn_ok_clicked();
+    }
 }
 
 void Dialog::on_listView_clicked(const QModelIndex&)
@@ -184,10 +242,16 @@ void Dialog::on_listView_clicked(const QModelIndex&)
     designstate = 0;
     for (QPushButton* button : { ui->btn_delete, ui->btn_rename, ui->btn_saveas, ui->btn_ok })
         button->setEnabled(true);
-    const Preview& preview = previewOf(rowPath(selectedRowText()));
-    designobj* design = preview.design;
-    showPreview(design, preview.tooLarge ? tr("too large to preview") : QString());
-    designproblem = preview.tooLarge ? QString() : preview.failure;
+    const Preview* preview = previewOf(rowPath(selectedRowText()));
+    if (!preview) {
+        // Shown once read (previewRead).
+        showPreview(nullptr, tr("reading the design..."));
+        designproblem.clear();
+        return;
+    }
+    designobj* design = preview->design;
+    showPreview(design, preview->tooLarge ? tr("too large to preview") : QString());
+    designproblem = preview->tooLarge ? QString() : preview->failure;
     if (!design)
         return;
 
@@ -246,6 +310,13 @@ void Dialog::on_btn_ok_clicked()
         hide();
         return;
     }
+    // What the design allows is known once its file is read: the press
+    // is kept until then, and a second one changes nothing.
+    if (isReading()) {
+        openwhenread = rowPath(selectedRowText());
+        return;
+    }
+    openwhenread.clear();
     switch (designstate) {
     case 1:
         say(tr("There are no blocks in the design. Cannot open the design."), true);

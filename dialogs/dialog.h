@@ -10,6 +10,7 @@
 
 #include "designobj.h"
 
+class DesignReadJob;
 class PortMasterAllPorts;
 
 namespace Ui {
@@ -46,6 +47,9 @@ public:
     // Why the selected design cannot be opened or sent (the reader's or the
     // encoder's reason); empty when it can, or when no reason is known.
     QString designProblem() const { return designproblem; }
+    // Whether the selected design's file is being read for its preview
+    // (Open then waits for it).
+    bool isReading() const;
 
     // Design files larger than this are not read for the preview.
     static constexpr qint64 MaxPreviewBytes = 4 * 1024 * 1024;
@@ -80,7 +84,11 @@ private:
         bool tooLarge = false;
         QString failure;
     };
-    const Preview& previewOf(const QString& path);
+    // The file's preview when it has been read and is unchanged; null
+    // otherwise (a read of it is then started, unless one runs).
+    const Preview* previewOf(const QString& path);
+    void previewRead();
+    void dropPreviews();
     void showPreview(designobj* design, const QString& note = QString());
     void clearPreview();
     // Asks for a name; empty when the user cancelled or the name was
@@ -113,6 +121,12 @@ private:
     QPointer<designobj> previewdesign;
     QString designproblem;
     QHash<QString, Preview> previews;
+    // The preview read under way (one at a time), and whether Open was
+    // pressed meanwhile.
+    DesignReadJob* previewjob = nullptr;
+    QDateTime previewjobmodified;
+    qint64 previewjobsize = 0;
+    QString openwhenread;
 };
 
 #endif

@@ -46,6 +46,7 @@ void DesignBlockSink::startElement(const QXmlStreamReader& reader, int depth)
             block.values.clear();
             block.pathPoints.clear();
             block.basePoints.clear();
+            childIndex = 0;
             pathSeen = false;
             baseSeen = false;
         }
@@ -53,7 +54,19 @@ void DesignBlockSink::startElement(const QXmlStreamReader& reader, int depth)
     case 4:
         if (!inBlock)
             break;
-        childName = name.toString();
+        // Blocks of a file mostly hold the same children in the same
+        // order: the name of the last block's child at this place is
+        // shared rather than made again for every element.
+        if (childIndex < childNames.size() && childNames.at(childIndex) == name) {
+            childName = childNames.at(childIndex);
+        } else {
+            childName = name.toString();
+            if (childIndex < childNames.size())
+                childNames[childIndex] = childName;
+            else if (childIndex < MaxSharedNames)
+                childNames.append(childName);
+        }
+        ++childIndex;
         childValue = QString();
         childFirstNodeSeen = false;
         points = Points::None;

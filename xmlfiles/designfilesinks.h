@@ -25,6 +25,14 @@ struct StoredBlock {
     QVector<StoredPoint> basePoints;
 };
 
+// A design file taken apart, nothing built yet: the values of its header
+// and its stored blocks in file order. Plain values, made on any thread.
+struct ParsedDesign
+{
+    ElementIndex header;
+    QVector<StoredBlock> blocks;
+};
+
 // The values of the root's own children: a design file's header.
 class DesignHeaderSink : public XmlStreamSink
 {
@@ -66,6 +74,11 @@ private:
     bool inBlock = false;
     // The block's child being read, and the text of its first node.
     QString childName;
+    // The names of the last block's children by place, and the place of
+    // the child being read.
+    static constexpr int MaxSharedNames = 1024;
+    QVector<QString> childNames;
+    int childIndex = 0;
     QString childValue;
     bool childFirstNodeSeen = false;
     Points points = Points::None;

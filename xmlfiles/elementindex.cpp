@@ -21,7 +21,22 @@ double ElementIndex::toReal(const QString& text)
 
 QTime ElementIndex::toTime(const QString& text)
 {
-    return text.isEmpty() ? QTime() : QTime::fromString(text, QStringLiteral("hh:mm:ss"));
+    if (text.isEmpty())
+        return QTime();
+    // The form the writer uses, read by hand: QTime::fromString asks the
+    // system for the time zone on every call, a file read per text block.
+    const auto digit = [&text](int at) { return text.at(at) >= QLatin1Char('0') && text.at(at) <= QLatin1Char('9'); };
+    if (text.size() == 8 && text.at(2) == QLatin1Char(':') && text.at(5) == QLatin1Char(':') && digit(0) && digit(1)
+        && digit(3) && digit(4) && digit(6) && digit(7)) {
+        const auto number = [&text](int at) {
+            return (text.at(at).unicode() - '0') * 10 + text.at(at + 1).unicode() - '0';
+        };
+        const int hours = number(0);
+        const int minutes = number(3);
+        const int seconds = number(6);
+        return QTime::isValid(hours, minutes, seconds) ? QTime(hours, minutes, seconds) : QTime();
+    }
+    return QTime::fromString(text, QStringLiteral("hh:mm:ss"));
 }
 
 int ElementIndex::integer(const QString& tag) const { return toInteger(text(tag)); }

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QTime>
 
+#include <atomic>
 #include <functional>
 
 #include "boundedfile.h"
@@ -22,6 +23,7 @@ class softwaredefaults;
 class standardblock;
 class standarddesign;
 class standardmach;
+struct ParsedDesign;
 
 // Reads the program's XML files back into their objects. Built on the
 // caller's stack for one or a few reads.
@@ -106,6 +108,15 @@ public:
     // The design reader on bytes (see readdesignxml).
     bool readdesignbytes(const QByteArray& bytes, designobj* mydesign, designblockfactory* myGraphView = nullptr,
                          bool isloaddesign = true);
+    // The design reader's first half: the file (or bytes) checked whole and
+    // taken apart into its header and stored blocks, nothing built, with
+    // the same refusals (a design of too many blocks is refused as its
+    // first block past the limit is met). It touches no shared object, so
+    // it may run on any thread; cancel, when given and set, stops it (false).
+    bool parsedesignxml(const QString& filenamewithpath, ParsedDesign* parsed,
+                        const std::atomic_bool* cancel = nullptr);
+    bool parsedesignbytes(const QByteArray& bytes, ParsedDesign* parsed, const std::atomic_bool* cancel = nullptr);
+
     // What the last design read has to tell the user (logo files not found).
     QStringList designWarnings() const { return warnings; }
 

@@ -5,38 +5,42 @@
 
 #include <exception>
 
-#include "baseblockentity.h"
-#include "designblockfactory.h"
-#include "designblockreader.h"
-#include "designfields.h"
+#include "designassembly.h"
+#include "designfilesinks.h"
 #include "designobj.h"
 #include "elementindex.h"
 #include "xmlstreamwalker.h"
 
 namespace {
 
-void readHeader(const ElementIndex& values, designobj& design)
+// One walk hands every node to both sinks.
+class DesignSink : public XmlStreamSink
 {
-    for (const designfields::Field<designobj>& field : designfields::headerFields())
-        field.set(design, values.value(field.kind, QString::fromLatin1(field.tag)));
-    for (const designfields::CodeTable<designobj>& table : designfields::headerCodeTables()) {
-        const QString word = QString::fromLatin1(table.word);
-        for (int i = 0; i < table.count; ++i)
-            table.set(design, i, values.text(word + QString::number(i)));
+public:
+    explicit DesignSink(ParsedDesign* parsed)
+        : blockSink([parsed](const StoredBlock& stored) { parsed->blocks.append(stored); })
+    {
     }
-}
-
-// Only the values the file carries: the rest of the design stays as it was.
-void copyHeader(designobj& from, designobj& to)
-{
-    for (const designfields::Field<designobj>& field : designfields::headerFields())
-        field.set(to, field.get(from));
-    for (const designfields::CodeTable<designobj>& table : designfields::headerCodeTables()) {
-        for (int i = 0; i < table.count; ++i)
-            table.set(to, i, table.get(from, i));
+    void startElement(const QXmlStreamReader& reader, int depth) override
+    {
+        header.startElement(reader, depth);
+        blockSink.startElement(reader, depth);
     }
-}
+    void text(const QString& characters, int depth) override
+    {
+        header.text(characters, depth);
+        blockSink.text(characters, depth);
+    }
+    void endElement(int depth) override
+    {
+        header.endElement(depth);
+        blockSink.endElement(depth);
+    }
+    bool wantsText(int depth) const override { return header.wantsText(depth) || blockSink.wantsText(depth); }
 
+    DesignHeaderSink header;
+    DesignBlockSink blockSink;
+};
 }
 
 bool readallxml::readdesignxml(QString filenamewithpath, designobj* mydesign, designblockfactory* myGraphView,
@@ -50,52 +54,59 @@ bool readallxml::readdesignxml(QString filenamewithpath, designobj* mydesign, de
     return readdesignbytes(bytes, mydesign, myGraphView, isloaddesign);
 }
 
+bool readallxml::parsedesignxml(const QString& filenamewithpath, ParsedDesign* parsed, const std::atomic_bool* cancel)
+{
+    warnings.clear();
+    QByteArray bytes;
+    if (!loadFileBytes(filenamewithpath, &bytes, BoundedFile::DesignLimit))
+        return false;
+    lastStatus = BoundedFile::ReadStatus::Ok;
+    return parsedesignbytes(bytes, parsed, cancel);
+}
+
+bool readallxml::parsedesignbytes(const QByteArray& bytes, ParsedDesign* parsed, const std::atomic_bool* cancel)
+{
+    warnings.clear();
+    if (!parsed)
+        return false;
+    // One walk over the bytes, building no tree of the file and no block:
+    // the blocks are counted (and a file of too many refused) as they are
+    // met, and nothing is made unless the whole file is sound.
+    ParsedDesign found;
+    try {
+        DesignSink sink(&found);
+        if (!XmlStreamWalker::walk(bytes, { MaxDesignFileBytes, MaxDesignNodes, MaxDesignBlocks }, &sink, &failure,
+                                   cancel))
+            return false;
+        found.header = sink.header.values();
+    } catch (const std::exception& error) {
+        qDebug() << "Design not read:" << error.what();
+        failure = QStringLiteral("The design could not be read: %1").arg(QString::fromLocal8Bit(error.what()));
+        return false;
+    }
+    *parsed = std::move(found);
+    return true;
+}
+
 bool readallxml::readdesignbytes(const QByteArray& bytes, designobj* mydesign, designblockfactory* myGraphView,
                                  bool isloaddesign)
 {
     warnings.clear();
     if (!mydesign)
         return false;
-    designblockfactory* factory = isloaddesign ? myGraphView : nullptr;
-    const XmlStreamWalker::Limits limits { MaxDesignFileBytes, MaxDesignNodes, MaxDesignBlocks };
-
-    // Two walks over the bytes, neither building a tree of the file: the
-    // first checks all of it and reads the header, the second makes the
-    // blocks one by one. Nothing is made unless the whole file is sound,
-    // and text blocks find the whole header in place wherever it stands.
-    // Blocks and header go to a scratch design and a list of our own: the
+    ParsedDesign parsed;
+    if (!parsedesignbytes(bytes, &parsed))
+        return false;
+    // Blocks and header go to a scratch design and a list of their own: the
     // design changes only once the whole file has been read, so a failed
     // open leaves neither a half-read header nor stray blocks behind.
-    DesignHeaderSink header;
-    if (!XmlStreamWalker::walk(bytes, limits, &header, &failure))
-        return false;
-    designobj staged;
-    QList<baseblockentity*> blocks;
-    QStringList found;
-    DesignBlockSink blockSink([&](const StoredBlock& stored) {
-        if (baseblockentity* block = designblockreader::readBlock(stored, &staged, factory, &found))
-            blocks.append(block);
-    });
-    try {
-        readHeader(header.values(), staged);
-        if (!XmlStreamWalker::walk(bytes, limits, &blockSink, &failure)) {
-            qDeleteAll(blocks);
+    DesignAssembly assembly(std::move(parsed), isloaddesign ? myGraphView : nullptr);
+    while (!assembly.atEnd()) {
+        if (!assembly.step(&failure))
             return false;
-        }
-    } catch (const std::exception& error) {
-        qDebug() << "Design not read:" << error.what();
-        failure = QStringLiteral("The design could not be read: %1").arg(QString::fromLocal8Bit(error.what()));
-        qDeleteAll(blocks);
-        return false;
     }
-
-    copyHeader(staged, *mydesign);
-    if (factory) {
-        for (baseblockentity* block : qAsConst(blocks))
-            factory->addanobjecttoscene(block);
-    }
-    mydesign->setBlocks(blocks);
-    warnings = found;
+    assembly.handOver(mydesign, true);
+    warnings = assembly.warnings();
     return true;
 }
 

@@ -37,7 +37,8 @@ void XmlStreamSink::text(const QString&, int) {}
 void XmlStreamSink::endElement(int) {}
 bool XmlStreamSink::wantsText(int) const { return false; }
 
-bool XmlStreamWalker::walk(const QByteArray& bytes, const Limits& limits, XmlStreamSink* sink, QString* failure)
+bool XmlStreamWalker::walk(const QByteArray& bytes, const Limits& limits, XmlStreamSink* sink, QString* failure,
+                           const std::atomic_bool* cancel)
 {
     XmlStreamSink ignored;
     if (!sink)
@@ -97,7 +98,10 @@ bool XmlStreamWalker::walk(const QByteArray& bytes, const Limits& limits, XmlStr
         }
     };
 
+    int tokens = 0;
     while (!reader.atEnd()) {
+        if (cancel && ++tokens % 4096 == 0 && cancel->load(std::memory_order_relaxed))
+            return refuse(QStringLiteral("The reading was cancelled."));
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement: {
             dropIndentation();

@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <atomic>
+
 class QXmlStreamReader;
 
 // What a walk reports: each element as it opens and closes, and each text
@@ -47,7 +49,10 @@ public:
     // False when the bytes were refused or are not well-formed XML, with the
     // reason (to be shown inside a message) in *failure; true leaves it
     // empty. A refusal can come after the sink has seen much of the file.
-    static bool walk(const QByteArray& bytes, const Limits& limits, XmlStreamSink* sink, QString* failure);
+    // cancel, when given, is set from another thread to stop the walk (it
+    // then fails).
+    static bool walk(const QByteArray& bytes, const Limits& limits, XmlStreamSink* sink, QString* failure,
+                     const std::atomic_bool* cancel = nullptr);
 };
 
 #endif

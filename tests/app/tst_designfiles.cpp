@@ -37,6 +37,7 @@
 #include "softwaredefaults.h"
 #include "testsupport.h"
 #include "ui_dialog.h"
+#include "windowgap.h"
 
 using namespace canvasfixtures;
 using namespace designfixtures;
@@ -397,6 +398,44 @@ private slots:
         QCOMPARE(blocksOf(window.get()).size(), 2);
         for (baseblockentity* block : blocksOf(window.get()))
             QCOMPARE(qobject_cast<basegraphicentity*>(block)->scene(), window->canvasView()->scene());
+    }
+
+    // A large file of more blocks than a design may hold, opened through
+    // the design manager: refused while it is read, with the reader's
+    // reason, the design on show untouched, and the window thread never
+    // working long away from its event loop meanwhile (the whole file was
+    // once read there first, for over half a second of its own work).
+    void tooManyBlocksRefusedWhileTheWindowAnswers()
+    {
+        windowgap::keepFilesInMemory();
+        testsupport::resetToDefaults();
+        QByteArray block = "  <Block>\n   <TypeofBlock>9</TypeofBlock>\n   <PathPoints>\n";
+        for (int i = 0; i < 12; ++i)
+            block += "    <Point><PointX>" + QByteArray::number(10 + i) + ".25</PointX><PointY>20.5</PointY><Type>"
+                + (i == 0 ? "0" : "1") + "</Type></Point>\n";
+        block += "   </PathPoints>\n  </Block>\n";
+        QVERIFY(writeBytes(designPath("many"),
+                           "<?xml version='1.0' encoding='UTF-8'?>\n<GlemoraDesign>\n <DesignName>many</DesignName>\n"
+                           " <Blocks>\n"
+                               + block.repeated(readallxml::MaxDesignBlocks + 1) + " </Blocks>\n</GlemoraDesign>\n"));
+        auto window = shownWindow();
+        QVERIFY(window);
+        QVERIFY(showNamedDesign(window.get(), "keep", 2));
+        const QList<baseblockentity*> before = blocksOf(window.get());
+        windowgap::Ticker ticker;
+        ticker.start();
+        modalreplies::Replies replies;
+        open(window.get(), replies, { chooseRow("many"), press("OK") });
+        ticker.stop();
+        QCOMPARE(replies.count(), 2);
+        QVERIFY2(replies.texts().at(1).contains("The current design stays open")
+                     && replies.texts().at(1).contains("more than 10000 blocks"),
+                 qPrintable(replies.texts().at(1)));
+        QCOMPARE(currentName(), QStringLiteral("keep"));
+        QCOMPARE(blocksOf(window.get()), before);
+        QVERIFY(window->undoGroup()->isClean());
+        const QString held = windowgap::satOut(ticker, "opening a design of too many blocks", 300);
+        QVERIFY2(held.isEmpty(), qPrintable(held));
     }
 
     void openedDesignTellsWhatTheReaderReplaced()

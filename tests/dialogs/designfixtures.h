@@ -76,6 +76,14 @@ inline bool writeBytes(const QString& path, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
+// A design file of `count` empty blocks (each a drawn shape with every value
+// at its default), as small as a file of that many blocks can be.
+inline QByteArray emptyBlocks(int count)
+{
+    return "<?xml version='1.0' encoding='UTF-8'?>\n<GlemoraDesign>\n <DesignName>many</DesignName>\n <Blocks>\n"
+        + QByteArray("  <Block/>\n").repeated(count) + " </Blocks>\n</GlemoraDesign>\n";
+}
+
 // xmllint's verdict: true when it finds the file well-formed.
 inline bool xmllintAccepts(const QString& path)
 {

@@ -64,9 +64,17 @@ struct Manager {
         return list()->visualItemRect(list()->item(rowOf(text))).center();
     }
 
+    // The preview is read beside the window: done once it is on show (or
+    // the manager is gone, torn down under a box).
+    static bool previewShown(const QPointer<Dialog>& manager)
+    {
+        return QTest::qWaitFor([manager] { return !manager || !manager->isReading(); }, 60000);
+    }
+
     void clickRow(const QString& text) const
     {
         QTest::mouseClick(list()->viewport(), Qt::LeftButton, Qt::NoModifier, rowCentre(text));
+        QVERIFY(previewShown(dialog.get()));
     }
 
     void doubleClickRow(const QString& text) const
@@ -76,7 +84,13 @@ struct Manager {
         QTest::mouseDClick(list()->viewport(), Qt::LeftButton, Qt::NoModifier, rowCentre(text));
     }
 
-    void click(QPushButton* button) const { QTest::mouseClick(button, Qt::LeftButton); }
+    // This fixture itself may be gone once the click returns.
+    void click(QPushButton* button) const
+    {
+        const QPointer<Dialog> manager(dialog.get());
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(previewShown(manager));
+    }
 };
 
 QString root() { return QDir(gDesignsFolder).absoluteFilePath(QStringLiteral("..")); }
@@ -681,6 +695,103 @@ private slots:
         Manager manager(QString(), gPort);
         manager.clickRow("d");
         QVERIFY(manager.ui()->btn_ok->isVisible());
+    }
+
+    // Open pressed twice while the picked design is still being read (no
+    // event handled between the presses, so the read cannot have ended):
+    // the press waits for the read and then does what the design allows,
+    // once; the second press starts nothing more.
+    void openPressedTwiceWhileReading_data()
+    {
+        QTest::addColumn<int>("points");
+        QTest::addColumn<bool>("connected");
+        QTest::addColumn<QString>("message"); // "" when the design is chosen
+        QTest::newRow("offline, opened") << 3 << false << "";
+        QTest::newRow("connected, no blocks refused once")
+            << 0 << true << "There are no blocks in the design. Cannot open the design.";
+    }
+
+    void openPressedTwiceWhileReading()
+    {
+        QFETCH(int, points);
+        QFETCH(bool, connected);
+        QFETCH(QString, message);
+        QVERIFY(writeDesign("d", points));
+        if (connected)
+            QVERIFY(connectMachine());
+        Manager manager(QString(), connected ? gPort : nullptr);
+        modalreplies::Replies replies;
+        if (!message.isEmpty())
+            replies.arm({ press("OK") });
+        QTest::mouseClick(manager.list()->viewport(), Qt::LeftButton, Qt::NoModifier, manager.rowCentre("d"));
+        QVERIFY(manager.dialog->isReading());
+        QTest::mouseClick(manager.ui()->btn_ok, Qt::LeftButton);
+        QTest::mouseClick(manager.ui()->btn_ok, Qt::LeftButton);
+        QVERIFY(manager.dialog->isVisible());
+        QVERIFY(manager.dialog->selecteddesignpath.isEmpty());
+        if (message.isEmpty()) {
+            QTRY_VERIFY_WITH_TIMEOUT(!manager.dialog->isVisible(), 60000);
+            QCOMPARE(manager.dialog->selecteddesignpath, designPath("d"));
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(replies.count(), 1, 60000);
+            QCOMPARE(replies.texts(), QStringList{ message });
+            QVERIFY(manager.dialog->isVisible());
+            QVERIFY(manager.dialog->selecteddesignpath.isEmpty());
+        }
+        QVERIFY(!manager.dialog->isReading());
+        QCOMPARE(manager.dialog->previewDesign()->blocks().size(), points);
+        // Nothing more comes of the second press.
+        QTest::qWait(200);
+        QCOMPARE(replies.count(), message.isEmpty() ? 0 : 1);
+    }
+
+    // The manager closed or torn down while a preview is being read: the
+    // read stops with it and nothing is used afterwards (the sanitizer
+    // build sees any use after free).
+    void closedWhileReading_data()
+    {
+        QTest::addColumn<bool>("tornDown");
+        QTest::newRow("Close pressed") << false;
+        QTest::newRow("manager deleted") << true;
+    }
+
+    void closedWhileReading()
+    {
+        QFETCH(bool, tornDown);
+        QVERIFY(writeBytes(designPath("many"), emptyBlocks(readallxml::MaxDesignBlocks)));
+        auto manager = std::make_unique<Manager>();
+        QTest::mouseClick(manager->list()->viewport(), Qt::LeftButton, Qt::NoModifier, manager->rowCentre("many"));
+        QVERIFY(manager->dialog->isReading());
+        if (tornDown) {
+            manager.reset();
+        } else {
+            QTest::mouseClick(manager->ui()->btn_cancel, Qt::LeftButton);
+            QVERIFY(!manager->dialog->isVisible());
+            QVERIFY(manager->dialog->selecteddesignpath.isEmpty());
+            QVERIFY(!manager->dialog->newdesign);
+        }
+        QTest::qWait(50);
+        manager.reset();
+    }
+
+    // A file of more blocks than a design may hold is refused while it is
+    // read, before any block is made: no preview, the reason kept, and
+    // the row can still be chosen (the window then tells why it cannot
+    // be opened).
+    void tooManyBlocksRefusedWhileRead()
+    {
+        QVERIFY(writeBytes(designPath("many"), emptyBlocks(readallxml::MaxDesignBlocks + 1)));
+        QVERIFY(writeBytes(designPath("most"), emptyBlocks(readallxml::MaxDesignBlocks)));
+        Manager manager;
+        manager.clickRow("most");
+        QVERIFY(manager.dialog->previewDesign());
+        QCOMPARE(manager.dialog->previewDesign()->blocks().size(), readallxml::MaxDesignBlocks);
+        manager.clickRow("many");
+        QVERIFY(!manager.dialog->previewDesign());
+        QVERIFY2(manager.dialog->designProblem().contains(QStringLiteral("more than 10000 blocks")),
+                 qPrintable(manager.dialog->designProblem()));
+        manager.click(manager.ui()->btn_ok);
+        QCOMPARE(manager.dialog->selecteddesignpath, designPath("many"));
     }
 
     void designHeldByTheMachineHidesOpen()

@@ -1,0 +1,54 @@
+#ifndef DESIGNASSEMBLY_H
+#define DESIGNASSEMBLY_H
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "designfilesinks.h"
+#include "designobj.h"
+
+class baseblockentity;
+class designblockfactory;
+
+// The design reader's second half: a parsed design file made into blocks
+// one step at a time (the header first, then one stored block per step),
+// so a caller on the window thread can spread the work over turns of its
+// event loop. Nothing reaches the target design before handOver; whatever
+// was made and not handed over is freed with the assembly.
+class DesignAssembly
+{
+public:
+    // factory: where blocks come from for the canvas; null builds plain
+    // blocks in memory.
+    DesignAssembly(ParsedDesign parsed, designblockfactory* factory);
+    ~DesignAssembly();
+    DesignAssembly(const DesignAssembly&) = delete;
+    DesignAssembly& operator=(const DesignAssembly&) = delete;
+
+    int count() const { return stored.blocks.size(); }
+    int built() const { return next; }
+    bool atEnd() const { return headerRead && next >= stored.blocks.size(); }
+    // One step; false, with the reason, when it failed (the assembly is
+    // then of no further use).
+    bool step(QString* failure);
+    // The file's header values and the blocks into design (its block list
+    // replaced, the blocks the caller's); with announce, each block is then
+    // handed to the factory in file order. Only once atEnd().
+    void handOver(designobj* design, bool announce);
+    QStringList warnings() const { return found; }
+    // What was read from the file, to be freed elsewhere: millions of small
+    // values of a large file take the allocator a while to give back.
+    ParsedDesign takeStored();
+
+private:
+    ParsedDesign stored;
+    designblockfactory* factory;
+    designobj staged;
+    QList<baseblockentity*> blocks;
+    QStringList found;
+    int next = 0;
+    bool headerRead = false;
+};
+
+#endif
