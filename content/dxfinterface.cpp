@@ -1,11 +1,13 @@
 #include "dxfinterface.h"
 
 #include <QDebug>
+#include <QHash>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <iostream>
 #include <istream>
@@ -19,6 +21,7 @@
 #include "bsplinecurve.h"
 #include "commonfunctions.h"
 #include "dxfarcsplit.h"
+#include "dxffilepieces.h"
 #include "dxfprescan.h"
 #include "globals.h"
 
@@ -29,18 +32,22 @@ constexpr double FullTurn = 2 * M_PI;
 // marking job.
 constexpr size_t MaximumPathElements = 16u * 1024 * 1024;
 
-// Lets dxflib read a drawing held in memory without copying it, less the
-// pairs no outline needs (dxfprescan::codeUnusedByOutline): a third of the
-// pairs a current CAD program writes, each of which dxflib would copy into
-// its table of values. Walks the pairs as dxflib does (a code line, then its
-// value), so the lines must be as dxflib reads them: repaired, every line
-// whole and ended by a line feed.
+// Lets dxflib read repaired text without copying it, less the pairs no
+// outline needs (dxfprescan::codeUnusedByOutline): a third of the pairs a
+// current CAD program writes, each of which dxflib would copy into its table
+// of values. The text comes in windows of whole lines (a drawing held in
+// memory is one window, a file is read a piece at a time); the lines must be
+// as dxflib reads them: repaired, every line whole and ended by a line feed.
+// Walks the pairs as dxflib does (a code line, then its value), across
+// windows too.
 class OutlineLines : public std::streambuf
 {
 public:
-    OutlineLines(const char* data, size_t size)
-        : m_next(data)
-        , m_end(data + size)
+    // Sets the next window; false after the last.
+    using NextWindow = std::function<bool(const char** begin, const char** end)>;
+
+    explicit OutlineLines(NextWindow nextWindow)
+        : m_nextWindow(std::move(nextWindow))
     {
     }
 
@@ -49,18 +56,35 @@ protected:
     {
         if (gptr() < egptr())
             return traits_type::to_int_type(*gptr());
-        // Past the pairs left out, then as many kept pairs as follow.
-        const char* valueEnd = nullptr;
-        while (m_next < m_end && unneeded(m_next, &valueEnd))
-            m_next = valueEnd;
-        const char* keptBegin = m_next;
-        while (m_next < m_end && !unneeded(m_next, &valueEnd) && m_next - keptBegin < KeptRun)
-            m_next = valueEnd;
-        if (keptBegin == m_next)
-            return traits_type::eof();
-        char* begin = const_cast<char*>(keptBegin);
-        setg(begin, begin, const_cast<char*>(m_next));
-        return traits_type::to_int_type(*gptr());
+        for (;;) {
+            if (m_next == m_end) {
+                if (!m_nextWindow(&m_next, &m_end))
+                    return traits_type::eof();
+                continue;
+            }
+            const char* keptBegin = m_next;
+            if (m_valueNext) {
+                // The value of the pair whose code line ended the last window.
+                m_valueNext = false;
+                m_next = lineEnd(m_next);
+            } else {
+                // Past the pairs left out, then as many kept pairs as follow.
+                const char* valueEnd = nullptr;
+                const char* codeEnd = nullptr;
+                while (m_next < m_end && unneeded(m_next, &codeEnd, &valueEnd))
+                    m_next = valueEnd;
+                keptBegin = m_next;
+                while (m_next < m_end && !unneeded(m_next, &codeEnd, &valueEnd) && m_next - keptBegin < KeptRun) {
+                    m_next = valueEnd;
+                    m_valueNext = codeEnd == m_end;
+                }
+            }
+            if (keptBegin == m_next)
+                continue;
+            char* begin = const_cast<char*>(keptBegin);
+            setg(begin, begin, const_cast<char*>(m_next));
+            return traits_type::to_int_type(*gptr());
+        }
     }
 
 private:
@@ -74,18 +98,96 @@ private:
 
     // Whether the pair at `code` is left out; *pairEnd is where the next
     // pair starts. A pair is left out only whole (its value line ended).
-    bool unneeded(const char* code, const char** pairEnd) const
+    bool unneeded(const char* code, const char** codeEnd, const char** pairEnd) const
     {
-        const char* codeEnd = lineEnd(code);
-        const char* valueEnd = codeEnd < m_end ? lineEnd(codeEnd) : m_end;
+        *codeEnd = lineEnd(code);
+        const char* valueEnd = *codeEnd < m_end ? lineEnd(*codeEnd) : m_end;
         *pairEnd = valueEnd;
-        if (valueEnd == m_end && (valueEnd == codeEnd || valueEnd[-1] != '\n'))
+        if (valueEnd == m_end && (valueEnd == *codeEnd || valueEnd[-1] != '\n'))
             return false;
-        return dxfprescan::codeUnusedByOutline(code, codeEnd - 1);
+        return dxfprescan::codeUnusedByOutline(code, *codeEnd - 1);
     }
 
-    const char* m_next;
-    const char* m_end;
+    NextWindow m_nextWindow;
+    const char* m_next = nullptr;
+    const char* m_end = nullptr;
+    bool m_valueNext = false;
+};
+
+// A file's text for OutlineLines, read a piece at a time into one buffer
+// and edited as the plan made of the same pieces says. Each piece must be
+// the one planned (same length and hash): a file changed between the two
+// reads ends the text there, and changed() tells.
+class FileWindows
+{
+public:
+    FileWindows(const DxfFilePieces& file, const std::vector<std::pair<int, uint>>& pieces,
+                const dxfprescan::Edits& edits)
+        : m_file(file)
+        , m_pieces(pieces)
+        , m_edits(edits)
+        , m_buffer(file.pieceSize() + CarryRoom, Qt::Uninitialized)
+    {
+    }
+
+    bool next(const char** begin, const char** end)
+    {
+        if (m_piece >= qint64(m_pieces.size()))
+            return false;
+        std::memmove(m_buffer.data(), m_buffer.constData() + m_carryFrom, size_t(m_carryLength));
+        const int got = m_file.read(m_piece, m_buffer.data() + m_carryLength);
+        const auto& [planned, hash] = m_pieces[size_t(m_piece)];
+        if (got != planned || qHashBits(m_buffer.constData() + m_carryLength, size_t(got)) != hash) {
+            m_changed = true;
+            m_piece = qint64(m_pieces.size());
+            return false;
+        }
+        ++m_piece;
+        const int total = m_carryLength + got;
+        int whole = total;
+        if (m_piece < qint64(m_pieces.size())) {
+            const void* feed = memrchr(m_buffer.constData(), '\n', size_t(total));
+            whole = feed ? int(static_cast<const char*>(feed) - m_buffer.constData()) + 1 : 0;
+            // Planned lines are never that long.
+            if (total - whole > CarryRoom) {
+                m_changed = true;
+                m_piece = qint64(m_pieces.size());
+                return false;
+            }
+        }
+        const qint64 start = m_carryStart;
+        m_carryFrom = whole;
+        m_carryLength = total - whole;
+        m_carryStart = start + whole;
+        const char* text = m_buffer.constData();
+        if (m_edits.editsWithin(start + whole)) {
+            m_edited.resize(0);
+            m_edits.apply(text, start, start + whole, &m_edited);
+            *begin = m_edited.constData();
+            *end = m_edited.constData() + m_edited.size();
+        } else {
+            *begin = text;
+            *end = text + whole;
+        }
+        return true;
+    }
+
+    bool changed() const { return m_changed; }
+
+private:
+    // Room for the start of a line that runs on into the next piece.
+    static constexpr int CarryRoom = 4096;
+
+    const DxfFilePieces& m_file;
+    const std::vector<std::pair<int, uint>>& m_pieces;
+    dxfprescan::EditCursor m_edits;
+    QByteArray m_buffer;
+    QByteArray m_edited;
+    qint64 m_piece = 0;
+    int m_carryFrom = 0;
+    int m_carryLength = 0;
+    qint64 m_carryStart = 0;
+    bool m_changed = false;
 };
 
 bool usable(double value)
@@ -205,10 +307,24 @@ bool DXFInterface::readBytes(QByteArray bytes)
         m_messages << why;
         return false;
     }
-    QByteArray repaired = dxfprescan::repairForDxflib(bytes, &m_messages);
+    QByteArray repaired;
+    {
+        dxfprescan::Plan plan(&m_messages);
+        plan.addPiece(bytes.constData(), bytes.size());
+        plan.finish();
+        repaired = dxfprescan::applyEdits(bytes, plan.edits());
+    }
     bool ok = false;
     {
-        OutlineLines lines(repaired.constData(), size_t(repaired.size()));
+        bool given = false;
+        OutlineLines lines([&](const char** begin, const char** end) {
+            if (given)
+                return false;
+            given = true;
+            *begin = repaired.constData();
+            *end = repaired.constData() + repaired.size();
+            return true;
+        });
         std::istream stream(&lines);
         ok = parseStream(stream);
     }
@@ -221,18 +337,80 @@ bool DXFInterface::readBytes(QByteArray bytes)
     return ok;
 }
 
+bool DXFInterface::readFile(const QString& path, int pieceSize)
+{
+    DxfFilePieces file(pieceSize);
+    if (!file.open(path)) {
+        // Not a plain file that opens (or a resource): the whole-file reader
+        // says why, or reads it after all.
+        QByteArray bytes;
+        m_refusal = logoimport::readLogoFile(path, &bytes);
+        if (m_refusal != LogoImportStatus::Ok)
+            return false;
+        return readBytes(std::move(bytes));
+    }
+    const int messagesBefore = m_messages.size();
+    // First pass: the checks and the repair's plan, piece by piece; each
+    // piece's length and hash are kept so that the second pass reads the
+    // same text.
+    std::vector<std::pair<int, uint>> pieces;
+    dxfprescan::Plan plan(&m_messages);
+    {
+        QByteArray piece(file.pieceSize(), Qt::Uninitialized);
+        for (qint64 index = 0;; ++index) {
+            const int got = file.read(index, piece.data());
+            if (got < 0) {
+                qDebug().noquote() << "DXF logo cannot be read:" << path;
+                m_refusal = LogoImportStatus::FileUnreadable;
+                return false;
+            }
+            if (got > 0) {
+                plan.addPiece(piece.constData(), got);
+                pieces.emplace_back(got, qHashBits(piece.constData(), size_t(got)));
+            }
+            if (got < file.pieceSize() || plan.size() > logoimport::MaximumFileSize)
+                break;
+        }
+    }
+    plan.finish();
+    QString why;
+    m_refusal = plan.status(&why);
+    if (m_refusal != LogoImportStatus::Ok) {
+        qDebug() << "DXF logo refused:" << why;
+        while (m_messages.size() > messagesBefore)
+            m_messages.removeLast();
+        m_messages << why;
+        return false;
+    }
+    // Second pass: the same pieces, repaired, into dxflib.
+    bool ok = false;
+    bool changed = false;
+    {
+        FileWindows windows(file, pieces, plan.edits());
+        OutlineLines lines([&](const char** begin, const char** end) { return windows.next(begin, end); });
+        std::istream stream(&lines);
+        ok = parseStream(stream);
+        changed = windows.changed();
+    }
+    if (changed) {
+        // Half of one drawing and half of another is neither.
+        qDebug().noquote() << "DXF logo changed while it was read:" << path;
+        m_refusal = LogoImportStatus::FileUnreadable;
+        m_shapes.clear();
+        return false;
+    }
+    buildPath();
+    return ok;
+}
+
 bool DXFInterface::GenerateDXFPathFromBytes(const QByteArray& bytes)
 {
     return readBytes(bytes);
 }
 
-bool DXFInterface::GenerateDXFPath(const QString& filename)
+bool DXFInterface::GenerateDXFPath(const QString& filename, int pieceSize)
 {
-    QByteArray bytes;
-    m_refusal = logoimport::readLogoFile(filename, &bytes);
-    if (m_refusal != LogoImportStatus::Ok)
-        return false;
-    return readBytes(std::move(bytes));
+    return readFile(filename, pieceSize);
 }
 
 QPainterPath DXFInterface::DXFImage(const LogoPlacement& placement, const QByteArray& bytes,
@@ -245,17 +423,22 @@ QPainterPath DXFInterface::imageFrom(const LogoPlacement& placement, QByteArray 
 {
     DXFInterface sink;
     const bool read = sink.readBytes(std::move(bytes));
-    if (sink.refusal() != LogoImportStatus::Ok) {
+    return sink.placedImage(placement, read, status);
+}
+
+QPainterPath DXFInterface::placedImage(const LogoPlacement& placement, bool read, LogoImportStatus* status)
+{
+    if (refusal() != LogoImportStatus::Ok) {
         if (status)
-            *status = sink.refusal();
+            *status = refusal();
         return QPainterPath();
     }
     // Shared, not copied, unless there is a move to drop.
-    QPainterPath path = logoimport::removeTrailingMove(sink.takePath());
+    QPainterPath path = logoimport::removeTrailingMove(takePath());
     if (path.isEmpty()) {
         if (status)
-            *status = sink.tooLarge()      ? LogoImportStatus::TooLarge
-                : sink.onlyInLayout()      ? LogoImportStatus::InLayout
+            *status = tooLarge()      ? LogoImportStatus::TooLarge
+                : onlyInLayout()      ? LogoImportStatus::InLayout
                 : read                ? LogoImportStatus::NothingDrawn
                                       : LogoImportStatus::NotReadable;
         qDebug() << (read ? "DXF logo draws nothing" : "DXF logo cannot be read");
@@ -272,17 +455,15 @@ QPainterPath DXFInterface::imageFrom(const LogoPlacement& placement, QByteArray 
 QPainterPath DXFInterface::DXFFileImage(const LogoPlacement& placement, const QString& targetfilename,
                                         LogoImportStatus* status)
 {
-    QByteArray bytes;
-    const LogoImportStatus readStatus = targetfilename.isEmpty()
-        ? LogoImportStatus::FileMissing
-        : logoimport::readLogoFile(gDXFFolder + targetfilename, &bytes);
-    if (readStatus != LogoImportStatus::Ok) {
+    if (targetfilename.isEmpty()) {
         if (status)
-            *status = readStatus;
+            *status = LogoImportStatus::FileMissing;
         return QPainterPath();
     }
-    // Handed over, so the file's bytes are freed before the path is built.
-    return imageFrom(placement, std::move(bytes), status);
+    // Read a piece at a time: the file is never held whole.
+    DXFInterface sink;
+    const bool read = sink.readFile(gDXFFolder + targetfilename, DxfFilePieces::PieceSize);
+    return sink.placedImage(placement, read, status);
 }
 
 void DXFInterface::addShape(ShapeKind kind, std::initializer_list<double> values)
