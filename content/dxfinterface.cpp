@@ -211,6 +211,21 @@ double semiMajor(double mx, double my, double ratio)
     return std::hypot(mx, my) * std::max(1.0, std::fabs(ratio));
 }
 
+// The elements DXFInterface::drawPoints makes of a polyline's points (x y
+// pairs): none for a single point, a dot for points that all coincide,
+// else a move and a line to each further point (and back to the first
+// when closed).
+size_t polylineElements(const double* values, size_t points, bool closed)
+{
+    if (points < 2)
+        return 0;
+    for (size_t i = 1; i < points; ++i) {
+        if (values[2 * i] != values[0] || values[2 * i + 1] != values[1])
+            return points + (closed ? 1 : 0);
+    }
+    return 2;
+}
+
 // Points known to lie on the drawing, for its extent: a smaller extent only
 // asks for more curve pieces.
 struct Extent {
@@ -800,7 +815,7 @@ void DXFInterface::buildPath()
             case ShapeKind::Arc:
             case ShapeKind::Circle:
             case ShapeKind::Ellipse: elements += 1 + 3 * size_t(curvePieces(shape, v, scale)); break;
-            case ShapeKind::Polyline: elements += shape.count / 2 + 1; break;
+            case ShapeKind::Polyline: elements += polylineElements(v, shape.count / 2, shape.closed); break;
             case ShapeKind::Spline:
                 elements += size_t(bsplinecurve::bezierElementCount(shape.count / 2, shape.degree, shape.closed));
                 break;

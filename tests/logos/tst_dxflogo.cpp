@@ -444,7 +444,11 @@ void tst_dxflogo::drawingsOfManyShapesAreDrawnWhole()
         if (!found.value().isEmpty())
             expected << found.value();
     }
-    QCOMPARE(describe(rawPath(dxf(entities.join(QLatin1Char(' '))))), expected.join(QLatin1Char(' ')));
+    const QPainterPath whole = rawPath(dxf(entities.join(QLatin1Char(' '))));
+    QCOMPARE(describe(whole), expected.join(QLatin1Char(' ')));
+    // The path's storage is sized once, to the element (a path starts with
+    // room for a few, which these drawings are far beyond).
+    QCOMPARE(whole.capacity(), whole.elementCount());
 }
 
 void tst_dxflogo::splineBezierFollowsTheEvaluatedCurve_data()
@@ -987,6 +991,8 @@ void tst_dxflogo::fileReadInPiecesAsFromMemory()
         QCOMPARE(fromFile.messages(), fromMemory.messages());
         QCOMPARE(fromFile.layers(), fromMemory.layers());
         QCOMPARE(describe(fromFile.getpath()), describe(fromMemory.getpath()));
+        if (fromFile.getpath().elementCount() > 16)
+            QCOMPARE(fromFile.getpath().capacity(), fromFile.getpath().elementCount());
     }
     LogoImportStatus fileStatus = LogoImportStatus::Ok;
     LogoImportStatus memoryStatus = LogoImportStatus::Ok;
