@@ -7,11 +7,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <functional>
 #include <limits>
 #include <iostream>
 #include <istream>
-#include <streambuf>
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-copy"
@@ -22,6 +20,7 @@
 #include "commonfunctions.h"
 #include "dxfarcsplit.h"
 #include "dxffilepieces.h"
+#include "dxfoutlinelines.h"
 #include "dxfprescan.h"
 #include "globals.h"
 
@@ -31,164 +30,6 @@ constexpr double FullTurn = 2 * M_PI;
 // Sixteen million path elements are some 400 MB; a logo far beyond any
 // marking job.
 constexpr size_t MaximumPathElements = 16u * 1024 * 1024;
-
-// Lets dxflib read repaired text without copying it, less the pairs no
-// outline needs (dxfprescan::codeUnusedByOutline): a third of the pairs a
-// current CAD program writes, each of which dxflib would copy into its table
-// of values. The text comes in windows of whole lines (a drawing held in
-// memory is one window, a file is read a piece at a time); the lines must be
-// as dxflib reads them: repaired, every line whole and ended by a line feed.
-// Walks the pairs as dxflib does (a code line, then its value), across
-// windows too.
-class OutlineLines : public std::streambuf
-{
-public:
-    // Sets the next window; false after the last.
-    using NextWindow = std::function<bool(const char** begin, const char** end)>;
-
-    explicit OutlineLines(NextWindow nextWindow)
-        : m_nextWindow(std::move(nextWindow))
-    {
-    }
-
-protected:
-    int_type underflow() override
-    {
-        if (gptr() < egptr())
-            return traits_type::to_int_type(*gptr());
-        for (;;) {
-            if (m_next == m_end) {
-                if (!m_nextWindow(&m_next, &m_end))
-                    return traits_type::eof();
-                continue;
-            }
-            const char* keptBegin = m_next;
-            if (m_valueNext) {
-                // The value of the pair whose code line ended the last window.
-                m_valueNext = false;
-                m_next = lineEnd(m_next);
-            } else {
-                // Past the pairs left out, then as many kept pairs as follow.
-                const char* valueEnd = nullptr;
-                const char* codeEnd = nullptr;
-                while (m_next < m_end && unneeded(m_next, &codeEnd, &valueEnd))
-                    m_next = valueEnd;
-                keptBegin = m_next;
-                while (m_next < m_end && !unneeded(m_next, &codeEnd, &valueEnd) && m_next - keptBegin < KeptRun) {
-                    m_next = valueEnd;
-                    m_valueNext = codeEnd == m_end;
-                }
-            }
-            if (keptBegin == m_next)
-                continue;
-            char* begin = const_cast<char*>(keptBegin);
-            setg(begin, begin, const_cast<char*>(m_next));
-            return traits_type::to_int_type(*gptr());
-        }
-    }
-
-private:
-    static constexpr ptrdiff_t KeptRun = 1 << 16;
-
-    const char* lineEnd(const char* line) const
-    {
-        const void* feed = std::memchr(line, '\n', size_t(m_end - line));
-        return feed ? static_cast<const char*>(feed) + 1 : m_end;
-    }
-
-    // Whether the pair at `code` is left out; *pairEnd is where the next
-    // pair starts. A pair is left out only whole (its value line ended).
-    bool unneeded(const char* code, const char** codeEnd, const char** pairEnd) const
-    {
-        *codeEnd = lineEnd(code);
-        const char* valueEnd = *codeEnd < m_end ? lineEnd(*codeEnd) : m_end;
-        *pairEnd = valueEnd;
-        if (valueEnd == m_end && (valueEnd == *codeEnd || valueEnd[-1] != '\n'))
-            return false;
-        return dxfprescan::codeUnusedByOutline(code, *codeEnd - 1);
-    }
-
-    NextWindow m_nextWindow;
-    const char* m_next = nullptr;
-    const char* m_end = nullptr;
-    bool m_valueNext = false;
-};
-
-// A file's text for OutlineLines, read a piece at a time into one buffer
-// and edited as the plan made of the same pieces says. Each piece must be
-// the one planned (same length and hash): a file changed between the two
-// reads ends the text there, and changed() tells.
-class FileWindows
-{
-public:
-    FileWindows(const DxfFilePieces& file, const std::vector<std::pair<int, uint>>& pieces,
-                const dxfprescan::Edits& edits)
-        : m_file(file)
-        , m_pieces(pieces)
-        , m_edits(edits)
-        , m_buffer(file.pieceSize() + CarryRoom, Qt::Uninitialized)
-    {
-    }
-
-    bool next(const char** begin, const char** end)
-    {
-        if (m_piece >= qint64(m_pieces.size()))
-            return false;
-        std::memmove(m_buffer.data(), m_buffer.constData() + m_carryFrom, size_t(m_carryLength));
-        const int got = m_file.read(m_piece, m_buffer.data() + m_carryLength);
-        const auto& [planned, hash] = m_pieces[size_t(m_piece)];
-        if (got != planned || qHashBits(m_buffer.constData() + m_carryLength, size_t(got)) != hash) {
-            m_changed = true;
-            m_piece = qint64(m_pieces.size());
-            return false;
-        }
-        ++m_piece;
-        const int total = m_carryLength + got;
-        int whole = total;
-        if (m_piece < qint64(m_pieces.size())) {
-            const void* feed = memrchr(m_buffer.constData(), '\n', size_t(total));
-            whole = feed ? int(static_cast<const char*>(feed) - m_buffer.constData()) + 1 : 0;
-            // Planned lines are never that long.
-            if (total - whole > CarryRoom) {
-                m_changed = true;
-                m_piece = qint64(m_pieces.size());
-                return false;
-            }
-        }
-        const qint64 start = m_carryStart;
-        m_carryFrom = whole;
-        m_carryLength = total - whole;
-        m_carryStart = start + whole;
-        const char* text = m_buffer.constData();
-        if (m_edits.editsWithin(start + whole)) {
-            m_edited.resize(0);
-            m_edits.apply(text, start, start + whole, &m_edited);
-            *begin = m_edited.constData();
-            *end = m_edited.constData() + m_edited.size();
-        } else {
-            *begin = text;
-            *end = text + whole;
-        }
-        return true;
-    }
-
-    bool changed() const { return m_changed; }
-
-private:
-    // Room for the start of a line that runs on into the next piece.
-    static constexpr int CarryRoom = 4096;
-
-    const DxfFilePieces& m_file;
-    const std::vector<std::pair<int, uint>>& m_pieces;
-    dxfprescan::EditCursor m_edits;
-    QByteArray m_buffer;
-    QByteArray m_edited;
-    qint64 m_piece = 0;
-    int m_carryFrom = 0;
-    int m_carryLength = 0;
-    qint64 m_carryStart = 0;
-    bool m_changed = false;
-};
 
 bool usable(double value)
 {
@@ -332,7 +173,7 @@ bool DXFInterface::readBytes(QByteArray bytes)
     bool ok = false;
     {
         bool given = false;
-        OutlineLines lines([&](const char** begin, const char** end) {
+        DxfOutlineLines lines([&](const char** begin, const char** end) {
             if (given)
                 return false;
             given = true;
@@ -368,7 +209,7 @@ bool DXFInterface::readFile(const QString& path, int pieceSize)
     // First pass: the checks and the repair's plan, piece by piece; each
     // piece's length and hash are kept so that the second pass reads the
     // same text.
-    std::vector<std::pair<int, uint>> pieces;
+    DxfFileWindows::Pieces pieces;
     dxfprescan::Plan plan(&m_messages);
     {
         QByteArray piece(file.pieceSize(), Qt::Uninitialized);
@@ -401,8 +242,8 @@ bool DXFInterface::readFile(const QString& path, int pieceSize)
     bool ok = false;
     bool changed = false;
     {
-        FileWindows windows(file, pieces, plan.edits());
-        OutlineLines lines([&](const char** begin, const char** end) { return windows.next(begin, end); });
+        DxfFileWindows windows(file, pieces, plan.edits());
+        DxfOutlineLines lines([&](const char** begin, const char** end) { return windows.next(begin, end); });
         std::istream stream(&lines);
         ok = parseStream(stream);
         changed = windows.changed();

@@ -128,41 +128,6 @@ bool sameText(const char* begin, const char* end, const char* text)
 
 enum class Counted { Other, LWPolyline, Spline, Leader };
 
-// Lines as dxflib's stream reader gets them: up to each line feed, at most
-// LibraryLineLength characters of each (the rest is cut off).
-class Scanner
-{
-public:
-    explicit Scanner(const QByteArray& bytes)
-        : m_data(bytes.constData()), m_size(bytes.size())
-    {
-    }
-
-    // Steps to the next line; false at the end. *cutEnd is where the line
-    // really ends when it is longer than dxflib reads, else equal to *end.
-    bool nextLine(int* begin, int* end, int* cutEnd)
-    {
-        if (m_position >= m_size)
-            return false;
-        const void* found = std::memchr(m_data + m_position, '\n', size_t(m_size - m_position));
-        *begin = m_position;
-        *cutEnd = found ? int(static_cast<const char*>(found) - m_data) : m_size;
-        *end = std::min(*cutEnd, *begin + dxfprescan::LibraryLineLength);
-        m_position = *cutEnd + 1;
-        ++m_line;
-        return true;
-    }
-
-    const char* at(int offset) const { return m_data + offset; }
-    int lineNumber() const { return m_line; }
-
-private:
-    const char* m_data;
-    int m_size;
-    int m_position = 0;
-    int m_line = 0;
-};
-
 // One entity whose declared counts are checked: where each count stands and
 // how many values of its kind follow it (up to the same count's next
 // declaration, where dxflib starts its array afresh).
