@@ -37,6 +37,7 @@ bool DxfFilePieces::open(const QString& path)
         return false;
     }
     m_descriptor = descriptor;
+    m_size = qint64(opened.st_size);
     return true;
 }
 

@@ -28,9 +28,12 @@ public:
     // `into`; the bytes read (fewer only at the end), -1 on an error.
     int read(qint64 index, char* into) const;
     int pieceSize() const { return m_pieceSize; }
+    // The file's size when it was opened.
+    qint64 size() const { return m_size; }
 
 private:
     int m_pieceSize;
+    qint64 m_size = 0;
     int m_descriptor = -1;
 };
 

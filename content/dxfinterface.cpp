@@ -196,9 +196,9 @@ bool DXFInterface::readBytes(QByteArray bytes)
 bool DXFInterface::readFile(const QString& path, int pieceSize)
 {
     DxfFilePieces file(pieceSize);
-    if (!file.open(path)) {
-        // Not a plain file that opens (or a resource): the whole-file reader
-        // says why, or reads it after all.
+    if (!file.open(path) || file.size() > logoimport::MaximumFileSize) {
+        // Not a plain file that opens, too large, or a resource: the
+        // whole-file reader says why (reading nothing), or reads it after all.
         QByteArray bytes;
         m_refusal = logoimport::readLogoFile(path, &bytes);
         if (m_refusal != LogoImportStatus::Ok)
