@@ -227,7 +227,8 @@ QString drawingFile(int count)
 }
 
 // Our import and dxflib's bare parse of the same drawing, alternated (see
-// sidebyside.h); the ratio is our time over dxflib's (goal: at most 1.5).
+// sidebyside.h); the ratio is our time over dxflib's (goal: at most 1.3, in
+// memory and from a file).
 void BM_DXFImportVsBareParse(benchmark::State& state)
 {
     const int count = int(state.range(0));
@@ -250,8 +251,8 @@ void BM_DXFImportVsBareParse(benchmark::State& state)
 BENCHMARK(BM_DXFImportVsBareParse)->Arg(1000)->Arg(10000)->Arg(100000)->Apply(sidebyside::rounds)
     ->Unit(benchmark::kMillisecond);
 
-// The same from a file: our import of the file in the DXF folder against
-// dxflib reading the file by its name.
+// The same from a file: our import of the file in the DXF folder (read a
+// piece at a time, twice) against dxflib reading the file by its name.
 void BM_DXFImportFileVsBareParse(benchmark::State& state)
 {
     const int count = int(state.range(0));
