@@ -3,15 +3,19 @@
 // stands on), from memory and from a file; BM_DXFImportVsBareParse and
 // BM_DXFImportFileVsBareParse alternate the two and print the median ratio.
 // BM_DXFImportFile reads the file named by BRIVOLTE_BENCH_DXF
-// (bench/dxf_vs_ezdxf.py uses it). BM_DXFPeakMemoryVsBareParse compares the
-// peak memory of one read of the file in a fresh process per side; the
-// timed side-by-side benchmarks also count page faults per import.
+// (bench/dxf_vs_ezdxf.py uses it). BM_DXFPeakMemoryVsBareParse and
+// BM_DXFPeakMemoryEzdxfDrawing measure the memory one read of the file takes
+// in a fresh process per side (ours, and dxflib in a program of its own) on
+// our drawing and on ezdxf's; the timed side-by-side benchmarks also count
+// page faults per import.
 #include <benchmark/benchmark.h>
 
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
+#include <QPainterPath>
 #include <QProcess>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -223,7 +227,8 @@ QString drawingFile(int count)
 }
 
 // Our import and dxflib's bare parse of the same drawing, alternated (see
-// sidebyside.h); the ratio is our time over dxflib's (goal: at most 1.5).
+// sidebyside.h); the ratio is our time over dxflib's (goal: at most 1.3, in
+// memory and from a file).
 void BM_DXFImportVsBareParse(benchmark::State& state)
 {
     const int count = int(state.range(0));
@@ -246,8 +251,8 @@ void BM_DXFImportVsBareParse(benchmark::State& state)
 BENCHMARK(BM_DXFImportVsBareParse)->Arg(1000)->Arg(10000)->Arg(100000)->Apply(sidebyside::rounds)
     ->Unit(benchmark::kMillisecond);
 
-// The same from a file: our import of the file in the DXF folder against
-// dxflib reading the file by its name.
+// The same from a file: our import of the file in the DXF folder (read a
+// piece at a time, twice) against dxflib reading the file by its name.
 void BM_DXFImportFileVsBareParse(benchmark::State& state)
 {
     const int count = int(state.range(0));
@@ -274,7 +279,7 @@ void BM_DXFImportFileVsBareParse(benchmark::State& state)
 BENCHMARK(BM_DXFImportFileVsBareParse)->Arg(1000)->Arg(10000)->Arg(100000)->Apply(sidebyside::rounds)
     ->Unit(benchmark::kMillisecond);
 
-// What one read in a fresh process took (see memorychildren/dxfpeak.cpp).
+// What one read in a fresh process took (see memorychildren/).
 struct PeakRead
 {
     bool ok = false;
@@ -282,13 +287,15 @@ struct PeakRead
     double peakKilobytes = 0;
     double faults = 0;
     double elements = 0;  // of our path; none for dxflib
+
+    double growthKilobytes() const { return peakKilobytes - startKilobytes; }
 };
 
-PeakRead readInFreshProcess(const char* side, const QString& path)
+PeakRead readInFreshProcess(const QString& program, const QStringList& arguments)
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start(QStringLiteral(BRIVOLTE_DXFPEAK), {QString::fromLatin1(side), path});
+    process.start(program, arguments);
     PeakRead read;
     if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         return read;
@@ -303,29 +310,49 @@ PeakRead readInFreshProcess(const char* side, const QString& path)
     return read;
 }
 
-// Peak memory of a process that reads the drawing file once: our import
-// (as a logo block does) against dxflib's bare parse, each in a fresh
-// process of the same program, alternated. The ratio is ours over
-// dxflib's peak (goal at 100000 entities: at most 2); the growth is the
-// peak less what the process held before the read.
-void BM_DXFPeakMemoryVsBareParse(benchmark::State& state)
+// The drawing of `count` entities as ezdxf writes it (with handles, owners
+// and subclass markers, as CAD programs do), written once per run; empty
+// when ezdxf is not there.
+QString ezdxfDrawingFile(int count)
 {
-    const int count = int(state.range(0));
-    const QString path = drawingFile(count);
-    if (path.isEmpty()) {
-        state.SkipWithError("the drawing file was not written");
-        return;
+    static QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("ezdxf%1.dxf").arg(count));
+    if (!QFileInfo::exists(path)) {
+        QProcess writer;
+        writer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        writer.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(BRIVOLTE_EZDXF_WRITER),
+                                                          QStringLiteral("--write"), path, QString::number(count)});
+        if (!writer.waitForFinished(600000) || writer.exitStatus() != QProcess::NormalExit || writer.exitCode() != 0) {
+            QFile::remove(path);
+            return QString();
+        }
     }
+    return path;
+}
+
+// Peak memory of a process that reads the drawing file once: our import
+// (as a logo block does) against dxflib's bare parse in a program of
+// dxflib alone, each in a fresh process, alternated. Each side's growth is
+// its peak over what the process held just before the read (the peak mark
+// is reset there), so the programs' own sizes do not count. Ours is set
+// against the path it makes (its elements' storage): goal at 100000
+// entities, at most twice that.
+void measurePeak(benchmark::State& state, const std::string& what, const QString& path)
+{
     std::vector<PeakRead> ours, peer;
+    const auto readOurs = [&] {
+        ours.push_back(readInFreshProcess(QStringLiteral(BRIVOLTE_DXFPEAK), {QStringLiteral("ours"), path}));
+    };
+    const auto readPeer = [&] { peer.push_back(readInFreshProcess(QStringLiteral(BRIVOLTE_DXFLIBPEAK), {path})); };
     long round = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         if (round % 2 == 0) {
-            ours.push_back(readInFreshProcess("ours", path));
-            peer.push_back(readInFreshProcess("dxflib", path));
+            readOurs();
+            readPeer();
         } else {
-            peer.push_back(readInFreshProcess("dxflib", path));
-            ours.push_back(readInFreshProcess("ours", path));
+            readPeer();
+            readOurs();
         }
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         if (!ours.back().ok || !peer.back().ok) {
@@ -334,37 +361,70 @@ void BM_DXFPeakMemoryVsBareParse(benchmark::State& state)
         }
         ++round;
     }
-    const auto medianOf = [](const std::vector<PeakRead>& reads, double PeakRead::*field) {
+    const auto medianOf = [](const std::vector<PeakRead>& reads, auto value) {
         std::vector<double> values;
         for (const PeakRead& read : reads)
-            values.push_back(read.*field);
+            values.push_back(value(read));
         return sidebyside::median(values);
     };
+    const auto growth = [](const PeakRead& read) { return read.growthKilobytes() / 1024; };
+    const double elementMegabytes = double(sizeof(QPainterPath::Element)) / (1024 * 1024);
+    const auto overPath = [&](const PeakRead& read) {
+        return read.elements > 0 ? growth(read) / (read.elements * elementMegabytes) : 0.0;
+    };
+    const double oursGrowth = medianOf(ours, growth);
+    const double peerGrowth = medianOf(peer, growth);
+    const double elements = medianOf(ours, [](const PeakRead& read) { return read.elements; });
+    const double pathMegabytes = elements * elementMegabytes;
     std::vector<double> ratios;
-    for (size_t i = 0; i < ours.size(); ++i)
-        ratios.push_back(ours[i].peakKilobytes / peer[i].peakKilobytes);
-    const double oursPeak = medianOf(ours, &PeakRead::peakKilobytes) / 1024;
-    const double peerPeak = medianOf(peer, &PeakRead::peakKilobytes) / 1024;
-    const double oursGrowth = oursPeak - medianOf(ours, &PeakRead::startKilobytes) / 1024;
-    const double peerGrowth = peerPeak - medianOf(peer, &PeakRead::startKilobytes) / 1024;
-    state.counters["ours_peak_mb"] = oursPeak;
-    state.counters["peer_peak_mb"] = peerPeak;
-    state.counters["peak_ratio"] = sidebyside::median(ratios);
-    state.counters["ours_faults"] = medianOf(ours, &PeakRead::faults);
-    state.counters["peer_faults"] = medianOf(peer, &PeakRead::faults);
-    state.counters["ours_path_elements"] = medianOf(ours, &PeakRead::elements);
-    char line[440];
+    for (const PeakRead& read : ours)
+        ratios.push_back(overPath(read));
+    const double fileMegabytes = double(QFileInfo(path).size()) / (1024 * 1024);
+    state.counters["ours_growth_mb"] = oursGrowth;
+    state.counters["peer_growth_mb"] = peerGrowth;
+    state.counters["path_mb"] = pathMegabytes;
+    state.counters["growth_over_path"] = sidebyside::median(ratios);
+    state.counters["ours_faults"] = medianOf(ours, [](const PeakRead& read) { return read.faults; });
+    state.counters["peer_faults"] = medianOf(peer, [](const PeakRead& read) { return read.faults; });
+    char line[512];
     std::snprintf(line, sizeof line,
-                  "%-34s %6.2fx [%5.2f..%5.2f]  peak memory, median of %zu alternated rounds: ours %.1f MB "
-                  "(+%.1f MB during the read, %.0f page faults, a path of %.0f elements), dxflib %.1f MB "
-                  "(+%.1f MB, %.0f page faults); fresh process each, same file",
-                  ("DXF peak memory, " + std::to_string(count) + " entities").c_str(), sidebyside::median(ratios),
-                  *std::min_element(ratios.begin(), ratios.end()), *std::max_element(ratios.begin(), ratios.end()),
-                  ratios.size(), oursPeak, oursGrowth, medianOf(ours, &PeakRead::faults),
-                  medianOf(ours, &PeakRead::elements), peerPeak, peerGrowth, medianOf(peer, &PeakRead::faults));
+                  "%-34s %6.2fx [%5.2f..%5.2f]  peak growth over the path's storage, median of %zu alternated "
+                  "rounds: ours +%.1f MB for a path of %.0f elements (%.1f MB), %.0f page faults; dxflib alone "
+                  "+%.1f MB, %.0f page faults (peaks %.1f / %.1f MB); file %.1f MB; fresh process each",
+                  what.c_str(), sidebyside::median(ratios), *std::min_element(ratios.begin(), ratios.end()),
+                  *std::max_element(ratios.begin(), ratios.end()), ratios.size(), oursGrowth, elements,
+                  pathMegabytes, medianOf(ours, [](const PeakRead& read) { return read.faults; }), peerGrowth,
+                  medianOf(peer, [](const PeakRead& read) { return read.faults; }),
+                  medianOf(ours, [](const PeakRead& read) { return read.peakKilobytes / 1024; }),
+                  medianOf(peer, [](const PeakRead& read) { return read.peakKilobytes / 1024; }), fileMegabytes);
     sidebyside::addSummaryLine(line);
 }
+
+void BM_DXFPeakMemoryVsBareParse(benchmark::State& state)
+{
+    const int count = int(state.range(0));
+    const QString path = drawingFile(count);
+    if (path.isEmpty()) {
+        state.SkipWithError("the drawing file was not written");
+        return;
+    }
+    measurePeak(state, "DXF peak memory, " + std::to_string(count) + " entities", path);
+}
 BENCHMARK(BM_DXFPeakMemoryVsBareParse)->Arg(1000)->Arg(10000)->Arg(100000)->Apply(sidebyside::rounds)
+    ->Unit(benchmark::kMillisecond);
+
+// The same on the drawing as ezdxf writes it.
+void BM_DXFPeakMemoryEzdxfDrawing(benchmark::State& state)
+{
+    const int count = int(state.range(0));
+    const QString path = ezdxfDrawingFile(count);
+    if (path.isEmpty()) {
+        state.SkipWithError("ezdxf (python3-ezdxf) did not write the drawing");
+        return;
+    }
+    measurePeak(state, "DXF peak memory (ezdxf), " + std::to_string(count), path);
+}
+BENCHMARK(BM_DXFPeakMemoryEzdxfDrawing)->Arg(10000)->Arg(100000)->Apply(sidebyside::rounds)
     ->Unit(benchmark::kMillisecond);
 
 void BM_DXFImportFile(benchmark::State& state)

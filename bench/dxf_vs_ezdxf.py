@@ -16,6 +16,11 @@ sides. Prints our time over ezdxf's for every round and their median,
 minimum and maximum, against the goal.
 
   /usr/bin/python3 bench/dxf_vs_ezdxf.py [--cold] [path/to/brivolte_bench] [entities] [rounds]
+
+With --write PATH ENTITIES it only writes the drawing (the DXF peak-memory
+benchmark reads it).
+
+  /usr/bin/python3 bench/dxf_vs_ezdxf.py --write PATH ENTITIES
 """
 import json
 import os
@@ -95,6 +100,9 @@ def time_ours(bench, path, cold):
 
 def main():
     arguments = sys.argv[1:]
+    if len(arguments) == 3 and arguments[0] == "--write":
+        write_drawing(arguments[1], int(arguments[2]))
+        return
     cold = "--cold" in arguments
     arguments = [a for a in arguments if a != "--cold"]
     bench = arguments[0] if len(arguments) > 0 else os.path.join(HERE, "..", "build", "bench", "brivolte_bench")

@@ -1,6 +1,7 @@
 #include "dxfinterface.h"
 
 #include <QDebug>
+#include <QHash>
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +10,6 @@
 #include <limits>
 #include <iostream>
 #include <istream>
-#include <streambuf>
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-copy"
@@ -19,6 +19,8 @@
 #include "bsplinecurve.h"
 #include "commonfunctions.h"
 #include "dxfarcsplit.h"
+#include "dxffilepieces.h"
+#include "dxfoutlinelines.h"
 #include "dxfprescan.h"
 #include "globals.h"
 
@@ -28,65 +30,6 @@ constexpr double FullTurn = 2 * M_PI;
 // Sixteen million path elements are some 400 MB; a logo far beyond any
 // marking job.
 constexpr size_t MaximumPathElements = 16u * 1024 * 1024;
-
-// Lets dxflib read a drawing held in memory without copying it, less the
-// pairs no outline needs (dxfprescan::codeUnusedByOutline): a third of the
-// pairs a current CAD program writes, each of which dxflib would copy into
-// its table of values. Walks the pairs as dxflib does (a code line, then its
-// value), so the lines must be as dxflib reads them: repaired, every line
-// whole and ended by a line feed.
-class OutlineLines : public std::streambuf
-{
-public:
-    OutlineLines(const char* data, size_t size)
-        : m_next(data)
-        , m_end(data + size)
-    {
-    }
-
-protected:
-    int_type underflow() override
-    {
-        if (gptr() < egptr())
-            return traits_type::to_int_type(*gptr());
-        // Past the pairs left out, then as many kept pairs as follow.
-        const char* valueEnd = nullptr;
-        while (m_next < m_end && unneeded(m_next, &valueEnd))
-            m_next = valueEnd;
-        const char* keptBegin = m_next;
-        while (m_next < m_end && !unneeded(m_next, &valueEnd) && m_next - keptBegin < KeptRun)
-            m_next = valueEnd;
-        if (keptBegin == m_next)
-            return traits_type::eof();
-        char* begin = const_cast<char*>(keptBegin);
-        setg(begin, begin, const_cast<char*>(m_next));
-        return traits_type::to_int_type(*gptr());
-    }
-
-private:
-    static constexpr ptrdiff_t KeptRun = 1 << 16;
-
-    const char* lineEnd(const char* line) const
-    {
-        const void* feed = std::memchr(line, '\n', size_t(m_end - line));
-        return feed ? static_cast<const char*>(feed) + 1 : m_end;
-    }
-
-    // Whether the pair at `code` is left out; *pairEnd is where the next
-    // pair starts. A pair is left out only whole (its value line ended).
-    bool unneeded(const char* code, const char** pairEnd) const
-    {
-        const char* codeEnd = lineEnd(code);
-        const char* valueEnd = codeEnd < m_end ? lineEnd(codeEnd) : m_end;
-        *pairEnd = valueEnd;
-        if (valueEnd == m_end && (valueEnd == codeEnd || valueEnd[-1] != '\n'))
-            return false;
-        return dxfprescan::codeUnusedByOutline(code, codeEnd - 1);
-    }
-
-    const char* m_next;
-    const char* m_end;
-};
 
 bool usable(double value)
 {
@@ -107,6 +50,21 @@ bool usableCurve(double cx, double cy, double radius)
 double semiMajor(double mx, double my, double ratio)
 {
     return std::hypot(mx, my) * std::max(1.0, std::fabs(ratio));
+}
+
+// The elements DXFInterface::drawPoints makes of a polyline's points (x y
+// pairs): none for a single point, a dot for points that all coincide,
+// else a move and a line to each further point (and back to the first
+// when closed).
+size_t polylineElements(const double* values, size_t points, bool closed)
+{
+    if (points < 2)
+        return 0;
+    for (size_t i = 1; i < points; ++i) {
+        if (values[2 * i] != values[0] || values[2 * i + 1] != values[1])
+            return points + (closed ? 1 : 0);
+    }
+    return 2;
 }
 
 // Points known to lie on the drawing, for its extent: a smaller extent only
@@ -205,10 +163,24 @@ bool DXFInterface::readBytes(QByteArray bytes)
         m_messages << why;
         return false;
     }
-    QByteArray repaired = dxfprescan::repairForDxflib(bytes, &m_messages);
+    QByteArray repaired;
+    {
+        dxfprescan::Plan plan(&m_messages);
+        plan.addPiece(bytes.constData(), bytes.size());
+        plan.finish();
+        repaired = dxfprescan::applyEdits(bytes, plan.edits());
+    }
     bool ok = false;
     {
-        OutlineLines lines(repaired.constData(), size_t(repaired.size()));
+        bool given = false;
+        DxfOutlineLines lines([&](const char** begin, const char** end) {
+            if (given)
+                return false;
+            given = true;
+            *begin = repaired.constData();
+            *end = repaired.constData() + repaired.size();
+            return true;
+        });
         std::istream stream(&lines);
         ok = parseStream(stream);
     }
@@ -221,18 +193,80 @@ bool DXFInterface::readBytes(QByteArray bytes)
     return ok;
 }
 
+bool DXFInterface::readFile(const QString& path, int pieceSize)
+{
+    DxfFilePieces file(pieceSize);
+    if (!file.open(path) || file.size() > logoimport::MaximumFileSize) {
+        // Not a plain file that opens, too large, or a resource: the
+        // whole-file reader says why (reading nothing), or reads it after all.
+        QByteArray bytes;
+        m_refusal = logoimport::readLogoFile(path, &bytes);
+        if (m_refusal != LogoImportStatus::Ok)
+            return false;
+        return readBytes(std::move(bytes));
+    }
+    const int messagesBefore = m_messages.size();
+    // First pass: the checks and the repair's plan, piece by piece; each
+    // piece's length and hash are kept so that the second pass reads the
+    // same text.
+    DxfFileWindows::Pieces pieces;
+    dxfprescan::Plan plan(&m_messages);
+    {
+        QByteArray piece(file.pieceSize(), Qt::Uninitialized);
+        for (qint64 index = 0;; ++index) {
+            const int got = file.read(index, piece.data());
+            if (got < 0) {
+                qDebug().noquote() << "DXF logo cannot be read:" << path;
+                m_refusal = LogoImportStatus::FileUnreadable;
+                return false;
+            }
+            if (got > 0) {
+                plan.addPiece(piece.constData(), got);
+                pieces.emplace_back(got, qHashBits(piece.constData(), size_t(got)));
+            }
+            if (got < file.pieceSize() || plan.size() > logoimport::MaximumFileSize)
+                break;
+        }
+    }
+    plan.finish();
+    QString why;
+    m_refusal = plan.status(&why);
+    if (m_refusal != LogoImportStatus::Ok) {
+        qDebug() << "DXF logo refused:" << why;
+        while (m_messages.size() > messagesBefore)
+            m_messages.removeLast();
+        m_messages << why;
+        return false;
+    }
+    // Second pass: the same pieces, repaired, into dxflib.
+    bool ok = false;
+    bool changed = false;
+    {
+        DxfFileWindows windows(file, pieces, plan.edits());
+        DxfOutlineLines lines([&](const char** begin, const char** end) { return windows.next(begin, end); });
+        std::istream stream(&lines);
+        ok = parseStream(stream);
+        changed = windows.changed();
+    }
+    if (changed) {
+        // Half of one drawing and half of another is neither.
+        qDebug().noquote() << "DXF logo changed while it was read:" << path;
+        m_refusal = LogoImportStatus::FileUnreadable;
+        m_shapes.clear();
+        return false;
+    }
+    buildPath();
+    return ok;
+}
+
 bool DXFInterface::GenerateDXFPathFromBytes(const QByteArray& bytes)
 {
     return readBytes(bytes);
 }
 
-bool DXFInterface::GenerateDXFPath(const QString& filename)
+bool DXFInterface::GenerateDXFPath(const QString& filename, int pieceSize)
 {
-    QByteArray bytes;
-    m_refusal = logoimport::readLogoFile(filename, &bytes);
-    if (m_refusal != LogoImportStatus::Ok)
-        return false;
-    return readBytes(std::move(bytes));
+    return readFile(filename, pieceSize);
 }
 
 QPainterPath DXFInterface::DXFImage(const LogoPlacement& placement, const QByteArray& bytes,
@@ -245,17 +279,22 @@ QPainterPath DXFInterface::imageFrom(const LogoPlacement& placement, QByteArray 
 {
     DXFInterface sink;
     const bool read = sink.readBytes(std::move(bytes));
-    if (sink.refusal() != LogoImportStatus::Ok) {
+    return sink.placedImage(placement, read, status);
+}
+
+QPainterPath DXFInterface::placedImage(const LogoPlacement& placement, bool read, LogoImportStatus* status)
+{
+    if (refusal() != LogoImportStatus::Ok) {
         if (status)
-            *status = sink.refusal();
+            *status = refusal();
         return QPainterPath();
     }
     // Shared, not copied, unless there is a move to drop.
-    QPainterPath path = logoimport::removeTrailingMove(sink.takePath());
+    QPainterPath path = logoimport::removeTrailingMove(takePath());
     if (path.isEmpty()) {
         if (status)
-            *status = sink.tooLarge()      ? LogoImportStatus::TooLarge
-                : sink.onlyInLayout()      ? LogoImportStatus::InLayout
+            *status = tooLarge()      ? LogoImportStatus::TooLarge
+                : onlyInLayout()      ? LogoImportStatus::InLayout
                 : read                ? LogoImportStatus::NothingDrawn
                                       : LogoImportStatus::NotReadable;
         qDebug() << (read ? "DXF logo draws nothing" : "DXF logo cannot be read");
@@ -272,17 +311,15 @@ QPainterPath DXFInterface::imageFrom(const LogoPlacement& placement, QByteArray 
 QPainterPath DXFInterface::DXFFileImage(const LogoPlacement& placement, const QString& targetfilename,
                                         LogoImportStatus* status)
 {
-    QByteArray bytes;
-    const LogoImportStatus readStatus = targetfilename.isEmpty()
-        ? LogoImportStatus::FileMissing
-        : logoimport::readLogoFile(gDXFFolder + targetfilename, &bytes);
-    if (readStatus != LogoImportStatus::Ok) {
+    if (targetfilename.isEmpty()) {
         if (status)
-            *status = readStatus;
+            *status = LogoImportStatus::FileMissing;
         return QPainterPath();
     }
-    // Handed over, so the file's bytes are freed before the path is built.
-    return imageFrom(placement, std::move(bytes), status);
+    // Read a piece at a time: the file is never held whole.
+    DXFInterface sink;
+    const bool read = sink.readFile(gDXFFolder + targetfilename, DxfFilePieces::PieceSize);
+    return sink.placedImage(placement, read, status);
 }
 
 void DXFInterface::addShape(ShapeKind kind, std::initializer_list<double> values)
@@ -619,7 +656,7 @@ void DXFInterface::buildPath()
             case ShapeKind::Arc:
             case ShapeKind::Circle:
             case ShapeKind::Ellipse: elements += 1 + 3 * size_t(curvePieces(shape, v, scale)); break;
-            case ShapeKind::Polyline: elements += shape.count / 2 + 1; break;
+            case ShapeKind::Polyline: elements += polylineElements(v, shape.count / 2, shape.closed); break;
             case ShapeKind::Spline:
                 elements += size_t(bsplinecurve::bezierElementCount(shape.count / 2, shape.degree, shape.closed));
                 break;

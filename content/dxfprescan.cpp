@@ -128,46 +128,6 @@ bool sameText(const char* begin, const char* end, const char* text)
 
 enum class Counted { Other, LWPolyline, Spline, Leader };
 
-struct Edit {
-    int end;  // equal to the start for an insertion
-    QByteArray text;
-};
-
-// Lines as dxflib's stream reader gets them: up to each line feed, at most
-// LibraryLineLength characters of each (the rest is cut off).
-class Scanner
-{
-public:
-    explicit Scanner(const QByteArray& bytes)
-        : m_data(bytes.constData()), m_size(bytes.size())
-    {
-    }
-
-    // Steps to the next line; false at the end. *cutEnd is where the line
-    // really ends when it is longer than dxflib reads, else equal to *end.
-    bool nextLine(int* begin, int* end, int* cutEnd)
-    {
-        if (m_position >= m_size)
-            return false;
-        const void* found = std::memchr(m_data + m_position, '\n', size_t(m_size - m_position));
-        *begin = m_position;
-        *cutEnd = found ? int(static_cast<const char*>(found) - m_data) : m_size;
-        *end = std::min(*cutEnd, *begin + dxfprescan::LibraryLineLength);
-        m_position = *cutEnd + 1;
-        ++m_line;
-        return true;
-    }
-
-    const char* at(int offset) const { return m_data + offset; }
-    int lineNumber() const { return m_line; }
-
-private:
-    const char* m_data;
-    int m_size;
-    int m_position = 0;
-    int m_line = 0;
-};
-
 // One entity whose declared counts are checked: where each count stands and
 // how many values of its kind follow it (up to the same count's next
 // declaration, where dxflib starts its array afresh).
@@ -179,6 +139,8 @@ struct CountedEntity {
         int end;
         long long valuesBefore;
         long long actual;  // -1 while open
+        long long written;  // the count as written
+        bool plainNumber;   // written as a plain number
     };
     std::vector<Declared> declared;
     long long points = 0;     // code 10
@@ -210,10 +172,10 @@ struct CountedEntity {
                 d.actual = valuesOf(code) - d.valuesBefore;
         }
     }
-    void declare(unsigned int code, int begin, int end)
+    void declare(unsigned int code, int begin, int end, long long written, bool plainNumber)
     {
         closeOpen(code);
-        declared.push_back({code, begin, end, valuesOf(code), -1});
+        declared.push_back({code, begin, end, valuesOf(code), -1, written, plainNumber});
     }
 };
 
@@ -279,86 +241,91 @@ LogoImportStatus dxfprescan::check(const QByteArray& bytes, QString* detail)
     return LogoImportStatus::Ok;
 }
 
-QByteArray dxfprescan::repairForDxflib(const QByteArray& bytes, QStringList* notes)
-{
-    std::map<int, Edit> edits;
+// The repair's walk, fed one line at a time (see dxfprescan::Plan).
+struct dxfprescan::Plan::Walk {
     // No count can be larger than the file's lines, nor need be cut below
     // 2048. The lines are known once all are read: until then the counts
     // that may be too large wait, with where they stand.
-    constexpr long long SmallCount = 2048;
+    static constexpr long long SmallCount = 2048;
     struct LargeCount
     {
         int begin;
         int end;
         long long value; // -1: not a plain number; set to the bound
     };
-    std::vector<LargeCount> largeCounts;
-    Scanner scanner(bytes);
 
-    // Steps to the next line as dxflib reads it; what dxflib would not read
-    // whole is cut to what it reads.
-    const auto nextLine = [&](int* begin, int* end) {
-        int cutEnd = 0;
-        if (!scanner.nextLine(begin, end, &cutEnd))
-            return false;
-        if (cutEnd != *end) {
-            edits.emplace(*end, Edit{cutEnd, QByteArray()});
+    Edits edits;
+    QStringList* notes = nullptr;
+    std::vector<LargeCount> largeCounts;
+    CountedEntity entity;
+    bool inBlock = false;
+    // The code line of the pair whose value comes next.
+    bool haveCode = false;
+    unsigned int code = 0;
+    bool plainCode = true;
+    int codeBegin = 0;
+    int codeEnd = 0;
+
+    // Outside the counted entities, a count larger than the file could hold
+    // is cut down.
+    void limit(const char* text, int begin, int end)
+    {
+        long long value = 0;
+        bool plain = false;
+        const bool number = leadingInteger(text, text + (end - begin), &value, &plain);
+        if (!number || value <= 0) {
+            if (!number || !plain || value < 0)
+                edits.emplace(begin, Edit{end, QByteArray("0")});
+        } else if (!plain) {
+            largeCounts.push_back({begin, end, -1});
+        } else if (value > SmallCount) {
+            largeCounts.push_back({begin, end, value});
+        }
+    }
+
+    // Counted entities get their real counts.
+    void finishEntity()
+    {
+        for (CountedEntity::Declared& declared : entity.declared) {
+            if (declared.actual < 0)
+                declared.actual = entity.valuesOf(declared.code) - declared.valuesBefore;
+            if (!declared.plainNumber || declared.written != declared.actual)
+                edits[declared.begin] = Edit{declared.end, QByteArray::number(declared.actual)};
+        }
+        entity = CountedEntity();
+    }
+
+    // A line as dxflib reads it: [begin, end) of the text at `text`, at
+    // most LibraryLineLength characters; the line really ends at cutEnd.
+    void line(int number, const char* text, int begin, int end, int cutEnd)
+    {
+        if (cutEnd != end) {
+            edits.emplace(end, Edit{cutEnd, QByteArray()});
             const QString note = QStringLiteral("Line %1 has %2 characters; only the first %3 are read.")
-                                     .arg(scanner.lineNumber()).arg(cutEnd - *begin).arg(LibraryLineLength);
+                                     .arg(number).arg(cutEnd - begin).arg(LibraryLineLength);
             qDebug() << "DXF logo:" << note;
             if (notes)
                 *notes << note;
         }
-        return true;
-    };
-
-    // Outside the counted entities, a count larger than the file could hold
-    // is cut down.
-    const auto limit = [&](int begin, int end) {
-        long long value = 0;
-        bool plain = false;
-        const bool number = leadingInteger(scanner.at(begin), scanner.at(end), &value, &plain);
-        if (!number || value <= 0) {
-            if (!number || !plain || value < 0)
-                edits.emplace(begin, Edit{ end, QByteArray("0") });
-        } else if (!plain) {
-            largeCounts.push_back({ begin, end, -1 });
-        } else if (value > SmallCount) {
-            largeCounts.push_back({ begin, end, value });
+        if (!haveCode) {
+            // Walking code/value pairs as dxflib does: a code line, then its
+            // value.
+            code = groupCode(text, text + (end - begin), &plainCode);
+            codeBegin = begin;
+            codeEnd = end;
+            haveCode = true;
+            return;
         }
-    };
+        haveCode = false;
+        value(text, begin, end);
+    }
 
-    // Counted entities get their real counts.
-    CountedEntity entity;
-    const auto finishEntity = [&]() {
-        for (CountedEntity::Declared& declared : entity.declared) {
-            if (declared.actual < 0)
-                declared.actual = entity.valuesOf(declared.code) - declared.valuesBefore;
-            long long value = 0;
-            bool plain = false;
-            if (!leadingInteger(scanner.at(declared.begin), scanner.at(declared.end), &value, &plain) || !plain
-                || value != declared.actual)
-                edits[declared.begin] = Edit{declared.end, QByteArray::number(declared.actual)};
-        }
-        entity = CountedEntity();
-    };
-
-    // Walking code/value pairs as dxflib does: a code line, then its value.
-    bool inBlock = false;
-    int codeBegin = 0, codeEnd = 0, valueBegin = 0, valueEnd = 0;
-    while (nextLine(&codeBegin, &codeEnd)) {
-        bool plainCode = true;
-        const unsigned int code = groupCode(scanner.at(codeBegin), scanner.at(codeEnd), &plainCode);
+    void value(const char* value, int valueBegin, int valueEnd)
+    {
+        const char* valueStop = value + (valueEnd - valueBegin);
         QByteArray codeText;
         if (!plainCode)
             codeText = QByteArray::number(static_cast<int>(code));
-        if (!nextLine(&valueBegin, &valueEnd)) {
-            if (!plainCode)
-                edits[codeBegin] = Edit{codeEnd, codeText};
-            break;
-        }
-        const char* value = scanner.at(valueBegin);
-        const char* valueStop = scanner.at(valueEnd);
         QByteArray before;
         // dxflib ends an entity, and reads the next one's kind, at code 0
         // and at code 9 alike.
@@ -380,9 +347,12 @@ QByteArray dxfprescan::repairForDxflib(const QByteArray& bytes, QStringList* not
                 entity.kind = Counted::Leader;
             }
         } else if (entity.countsFor(code)) {
-            entity.declare(code, valueBegin, valueEnd);
+            long long written = 0;
+            bool plain = false;
+            const bool number = leadingInteger(value, valueStop, &written, &plain);
+            entity.declare(code, valueBegin, valueEnd, written, number && plain);
         } else if (isCountCode(code)) {
-            limit(valueBegin, valueEnd);
+            limit(value, valueBegin, valueEnd);
         } else if (code == 10) {
             ++entity.points;
         } else if (code == 11) {
@@ -391,32 +361,209 @@ QByteArray dxfprescan::repairForDxflib(const QByteArray& bytes, QStringList* not
             ++entity.knots;
         }
         if (isNumberCode(code) && onlyBlanks(value, valueStop))
-            edits.emplace(valueBegin, Edit{ valueEnd, QByteArray("0") });
+            edits.emplace(valueBegin, Edit{valueEnd, QByteArray("0")});
         if (!before.isEmpty() || !plainCode)
             edits[codeBegin] = Edit{plainCode ? codeBegin : codeEnd, before + codeText};
     }
-    finishEntity();
-    if (!largeCounts.empty()) {
-        const long long lines = scanner.lineNumber() + (bytes.endsWith('\n') ? 1 : 0);
-        const long long bound = std::max(lines, SmallCount);
-        for (const LargeCount& count : largeCounts) {
-            if (count.value < 0 || count.value > bound)
-                edits.emplace(count.begin, Edit{ count.end, QByteArray::number(bound) });
+
+    void finish(long long lines)
+    {
+        // A code line without its value.
+        if (haveCode && !plainCode)
+            edits[codeBegin] = Edit{codeEnd, QByteArray::number(static_cast<int>(code))};
+        haveCode = false;
+        finishEntity();
+        if (!largeCounts.empty()) {
+            const long long bound = std::max(lines, SmallCount);
+            for (const LargeCount& count : largeCounts) {
+                if (count.value < 0 || count.value > bound)
+                    edits.emplace(count.begin, Edit{count.end, QByteArray::number(bound)});
+            }
         }
     }
+};
 
+dxfprescan::Plan::Plan(QStringList* notes)
+    : m_walk(std::make_unique<Walk>())
+{
+    m_walk->notes = notes;
+}
+
+dxfprescan::Plan::~Plan() = default;
+
+void dxfprescan::Plan::refuse(LogoImportStatus status, const QString& why)
+{
+    // The first reason of each kind; which one is told is settled at the end.
+    if (m_refusals.count(status))
+        return;
+    m_refusals.emplace(status, why);
+}
+
+void dxfprescan::Plan::wholeLine(const char* text, int begin, int length)
+{
+    ++m_lines;
+    int visible = length;
+    if (visible > 0 && text[visible - 1] == '\r')
+        --visible;
+    if (visible > MaximumLineLength) {
+        refuseLongLine(visible);
+        return;
+    }
+    if (!m_refusals.empty())
+        return;
+    m_walk->line(m_lines, text, begin, begin + std::min(length, int(LibraryLineLength)), begin + length);
+}
+
+void dxfprescan::Plan::refuseLongLine(qint64 length)
+{
+    refuse(LogoImportStatus::LineTooLong, QStringLiteral("line %1 has %2 characters, more than the %3 of a DXF line")
+                                              .arg(m_lines).arg(length).arg(MaximumLineLength));
+}
+
+void dxfprescan::Plan::addPiece(const char* data, int size)
+{
+    if (size <= 0)
+        return;
+    // The start, until it is long enough to tell a binary DXF.
+    static const QByteArray binary = QByteArrayLiteral("AutoCAD Binary DXF");
+    if (m_size < binary.size()) {
+        const QByteArray head = m_head + QByteArray::fromRawData(data, std::min(size, int(binary.size())));
+        if (head.startsWith(binary))
+            refuse(LogoImportStatus::BinaryDxf, QStringLiteral("a binary DXF"));
+        m_head = head.left(binary.size());
+    }
+    if (const void* nul = std::memchr(data, '\0', size_t(size)))
+        refuse(LogoImportStatus::NotText, QStringLiteral("a NUL byte at offset %1")
+                                              .arg(m_size + (static_cast<const char*>(nul) - data)));
+    const char* p = data;
+    const char* end = data + size;
+    while (p < end) {
+        const char* feed = static_cast<const char*>(std::memchr(p, '\n', size_t(end - p)));
+        const char* stop = feed ? feed : end;
+        if (m_carryBegin < 0 && feed) {
+            // A whole line within the piece: read where it stands.
+            wholeLine(p, int(m_size), int(stop - p));
+            m_size += stop - p + 1;
+            p = feed + 1;
+            continue;
+        }
+        if (m_carryBegin < 0)
+            m_carryBegin = m_size;
+        if (m_longLine < 0) {
+            m_carry.append(p, int(stop - p));
+            if (m_carry.size() > MaximumLineLength + 1) {
+                // Past what any line may hold: only counted from here.
+                m_longLine = m_carry.size();
+                m_carry.clear();
+            }
+        } else {
+            m_longLine += stop - p;
+        }
+        if (stop > p)
+            m_longLineEndsInReturn = stop[-1] == '\r';
+        m_size += stop - p;
+        p = stop;
+        if (feed) {
+            endCarriedLine();
+            ++m_size;
+            ++p;
+        }
+    }
+    m_endsInFeed = end[-1] == '\n';
+}
+
+void dxfprescan::Plan::endCarriedLine()
+{
+    const qint64 begin = m_carryBegin;
+    m_carryBegin = -1;
+    if (m_longLine >= 0) {
+        ++m_lines;
+        refuseLongLine(m_longLine - (m_longLineEndsInReturn ? 1 : 0));
+        m_longLine = -1;
+        return;
+    }
+    const QByteArray line = m_carry;
+    m_carry.clear();
+    wholeLine(line.constData(), int(begin), line.size());
+}
+
+void dxfprescan::Plan::finish()
+{
+    // The last line, without a line feed.
+    if (m_carryBegin >= 0)
+        endCarriedLine();
+    if (m_refusals.empty())
+        m_walk->finish(m_lines + (m_endsInFeed ? 1 : 0));
+}
+
+LogoImportStatus dxfprescan::Plan::status(QString* detail) const
+{
+    QString why;
+    LogoImportStatus status = LogoImportStatus::Ok;
+    if (m_size == 0) {
+        status = LogoImportStatus::FileEmpty;
+        why = QStringLiteral("the file is empty");
+    } else if (m_size > logoimport::MaximumFileSize) {
+        status = LogoImportStatus::FileTooLarge;
+        why = QStringLiteral("%1 bytes, more than %2").arg(m_size).arg(logoimport::MaximumFileSize);
+    } else {
+        // In the order check() tells them.
+        for (LogoImportStatus kind : {LogoImportStatus::BinaryDxf, LogoImportStatus::NotText,
+                                      LogoImportStatus::LineTooLong}) {
+            const auto found = m_refusals.find(kind);
+            if (found != m_refusals.end()) {
+                status = kind;
+                why = found->second;
+                break;
+            }
+        }
+    }
+    if (detail)
+        *detail = why;
+    return status;
+}
+
+const dxfprescan::Edits& dxfprescan::Plan::edits() const
+{
+    return m_walk->edits;
+}
+
+QByteArray dxfprescan::applyEdits(const QByteArray& bytes, const Edits& edits)
+{
     if (edits.empty())
         return bytes;
     QByteArray repaired;
     repaired.reserve(bytes.size() + 64);
-    int copied = 0;
-    for (const auto& [begin, edit] : edits) {
-        if (begin < copied)
-            continue;
-        repaired.append(bytes.constData() + copied, begin - copied);
-        repaired.append(edit.text);
-        copied = edit.end;
-    }
-    repaired.append(bytes.constData() + copied, bytes.size() - copied);
+    EditCursor cursor(edits);
+    cursor.apply(bytes.constData(), 0, bytes.size(), &repaired);
     return repaired;
+}
+
+void dxfprescan::EditCursor::apply(const char* text, qint64 begin, qint64 end, QByteArray* out)
+{
+    qint64 position = begin;
+    while (m_next != m_edits.end() && m_next->first < end) {
+        const auto& [at, edit] = *m_next;
+        ++m_next;
+        if (at < m_copied)
+            continue;
+        out->append(text + (position - begin), int(at - position));
+        out->append(edit.text);
+        position = m_copied = edit.end;
+    }
+    if (position < end)
+        out->append(text + (position - begin), int(end - position));
+}
+
+bool dxfprescan::EditCursor::editsWithin(qint64 end) const
+{
+    return m_next != m_edits.end() && m_next->first < end;
+}
+
+QByteArray dxfprescan::repairForDxflib(const QByteArray& bytes, QStringList* notes)
+{
+    Plan plan(notes);
+    plan.addPiece(bytes.constData(), bytes.size());
+    plan.finish();
+    return applyEdits(bytes, plan.edits());
 }

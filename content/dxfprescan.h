@@ -5,6 +5,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <map>
+#include <memory>
+
 #include "logoplacement.h"
 
 // Keeps dxflib's stream reader to what it reads safely. It reads a line at a
@@ -47,6 +50,73 @@ public:
 
     // Only for bytes check() let through. Each line cut is told in *notes.
     static QByteArray repairForDxflib(const QByteArray& bytes, QStringList* notes = nullptr);
+
+    // What the repair changes: the text from an offset (the key) to `end`
+    // is replaced by `text` (an insertion when end is the offset). Edits
+    // never reach past the line feed of the line they start in.
+    struct Edit {
+        qint64 end;
+        QByteArray text;
+    };
+    using Edits = std::map<qint64, Edit>;
+
+    // The check and the repair in one walk over text that may come in
+    // pieces (a file read a piece at a time, never held whole): the pieces
+    // in order, then finish(). status() then tells what check() would, and
+    // edits() what repairForDxflib() would change (meaningful only when
+    // the status is Ok). Each line cut is told in *notes.
+    class Plan
+    {
+    public:
+        explicit Plan(QStringList* notes = nullptr);
+        ~Plan();
+        Plan(const Plan&) = delete;
+        Plan& operator=(const Plan&) = delete;
+
+        void addPiece(const char* data, int size);
+        void finish();
+        // Bytes seen so far.
+        qint64 size() const { return m_size; }
+        LogoImportStatus status(QString* detail = nullptr) const;
+        const Edits& edits() const;
+
+    private:
+        struct Walk;
+        void refuse(LogoImportStatus status, const QString& why);
+        void refuseLongLine(qint64 length);
+        void wholeLine(const char* text, int begin, int length);
+        void endCarriedLine();
+
+        std::unique_ptr<Walk> m_walk;
+        std::map<LogoImportStatus, QString> m_refusals;
+        qint64 m_size = 0;
+        long long m_lines = 0;
+        // A line that runs on past the piece that holds its start.
+        QByteArray m_carry;
+        QByteArray m_head;
+        qint64 m_carryBegin = -1;
+        qint64 m_longLine = -1;  // its length once past any line's
+        bool m_longLineEndsInReturn = false;
+        bool m_endsInFeed = false;
+    };
+
+    // Applies edits to text that comes in pieces of whole lines, in order.
+    class EditCursor
+    {
+    public:
+        explicit EditCursor(const Edits& edits) : m_edits(edits), m_next(edits.begin()) {}
+        // Whether an edit starts before the offset `end`.
+        bool editsWithin(qint64 end) const;
+        // Appends the text [begin, end) (file offsets; `text` holds it),
+        // edited, to *out.
+        void apply(const char* text, qint64 begin, qint64 end, QByteArray* out);
+
+    private:
+        const Edits& m_edits;
+        Edits::const_iterator m_next;
+        qint64 m_copied = 0;
+    };
+    static QByteArray applyEdits(const QByteArray& bytes, const Edits& edits);
 
     // Whether dxflib reads the group-code line [begin, end) (no line feed)
     // of repaired text as a handle (5), an owner (330) or a subclass marker

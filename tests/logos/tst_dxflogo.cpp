@@ -140,6 +140,8 @@ private slots:
     void notDxfTextIsRefused();
     void handlesOwnersAndSubclassesLeftOut_data();
     void handlesOwnersAndSubclassesLeftOut();
+    void fileReadInPiecesAsFromMemory_data();
+    void fileReadInPiecesAsFromMemory();
 };
 
 void tst_dxflogo::matchesEzdxf_data()
@@ -442,7 +444,11 @@ void tst_dxflogo::drawingsOfManyShapesAreDrawnWhole()
         if (!found.value().isEmpty())
             expected << found.value();
     }
-    QCOMPARE(describe(rawPath(dxf(entities.join(QLatin1Char(' '))))), expected.join(QLatin1Char(' ')));
+    const QPainterPath whole = rawPath(dxf(entities.join(QLatin1Char(' '))));
+    QCOMPARE(describe(whole), expected.join(QLatin1Char(' ')));
+    // The path's storage is sized once, to the element (a path starts with
+    // room for a few, which these drawings are far beyond).
+    QCOMPARE(whole.capacity(), whole.elementCount());
 }
 
 void tst_dxflogo::splineBezierFollowsTheEvaluatedCurve_data()
@@ -927,6 +933,73 @@ void tst_dxflogo::handlesOwnersAndSubclassesLeftOut()
     QCOMPARE(describe(full.getpath()), describe(plain.getpath()));
     QCOMPARE(full.layers(), plain.layers());
     QVERIFY(describe(plain.getpath()).startsWith(QStringLiteral("M0,-5 L100,-100 M5,0 C")));
+}
+
+void tst_dxflogo::fileReadInPiecesAsFromMemory_data()
+{
+    // A file is read a piece at a time, twice (checked and its repair
+    // planned, then repaired into dxflib), never held whole. Whatever the
+    // pieces' size, it reads as the same bytes from memory: the same path,
+    // layers, notes and refusals. Small pieces put every line, pair, cut
+    // and repair across a piece's end somewhere.
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray head = "0\nSECTION\n2\nENTITIES\n";
+    const QByteArray tail = "0\nENDSEC\n0\nEOF\n";
+    const QByteArray line = "0\nLINE\n5\n2A\n330\n1F\n100\nAcDbEntity\n8\nOutline\n10\n0\n20\n0\n11\n10\n21\n5\n";
+    const QByteArray arc = "0\nARC\n5\n2B\n100\nAcDbCircle\n8\n0\n10\n3\n20\n4\n40\n2\n50\n10\n51\n200\n";
+    QTest::newRow("handles, owners and subclasses") << head + (line + arc).repeated(40) + tail;
+    QTest::newRow("carriage returns") << QByteArray(head + (line + arc).repeated(10) + tail).replace("\n", "\r\n");
+    QTest::newRow("lines cut to what dxflib reads")
+        << head + line + "999\n" + QByteArray(1500, 'c') + '\n' + arc + "0\nLINE\n8\n" + QByteArray(2049, 'L')
+               + "\r\n10\n1\n20\n1\n11\n2\n21\n2\n" + tail + "999\n" + QByteArray(1200, 'e');
+    QTest::newRow("lying counts")
+        << head + "0\nLWPOLYLINE\n8\n0\n90\n99999999\n70\n1\n10\n1\n20\n1\n10\n4\n20\n1\n10\n4\n20\n3\n"
+               + "0\nSPLINE\n8\n0\n70\n8\n71\n3\n72\n3\n73\n 9\n74\n0\n40\n0\n40\n0\n40\n1\n"
+               + "10\n0\n20\n0\n10\n1\n20\n2\n10\n2\n20\n0\n10\n3\n20\n1\n0\nHATCH\n8\n0\n90\n2000000000\n" + tail;
+    QTest::newRow("blank numbers and a block without its end")
+        << "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nB\n0\nLINE\n10\n0\n20\n0\n11\n1\n21\n1\n0\nENDSEC\n" + head
+               + "0\nLINE\n8\n0\n10\n \n20\n0\n11\n10\n21\n5\n" + "\f70\n\t\n" + tail;
+    QTest::newRow("last pair without its value") << head + line + tail + "5";
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("binary DXF") << QByteArray("AutoCAD Binary DXF\r\n\x1a", 21) + '\0' + head + line + tail;
+    QTest::newRow("long line, then a NUL byte")
+        << head + "999\n" + QByteArray(3000, 'c') + '\n' + line + QByteArray(1, '\0') + tail;
+    QTest::newRow("2050 characters and a carriage return")
+        << head + line.repeated(30) + "999\n" + QByteArray(2050, 'c') + "\r\n" + tail;
+    QTest::newRow("2049 characters and a carriage return")
+        << head + line.repeated(30) + "999\n" + QByteArray(2049, 'c') + "\r\n" + tail;
+    QTest::newRow("last line too long") << head + line + tail + QByteArray(70000, 'x');
+    QTest::newRow("line feeds missing") << QByteArray(head + line + tail).replace('\n', '\r').repeated(60);
+}
+
+void tst_dxflogo::fileReadInPiecesAsFromMemory()
+{
+    QFETCH(QByteArray, bytes);
+    DXFInterface fromMemory;
+    const bool memoryRead = fromMemory.GenerateDXFPathFromBytes(bytes);
+    QVERIFY(QDir().mkpath(gDXFFolder));
+    const QString path = gDXFFolder + QStringLiteral("pieces.dxf");
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(bytes), qint64(bytes.size()));
+    }
+    for (int pieceSize : {1, 2, 3, 7, 64, 1000, 1024, 4096, DxfFilePieces::PieceSize}) {
+        DXFInterface fromFile;
+        QCOMPARE(fromFile.GenerateDXFPath(path, pieceSize), memoryRead);
+        QCOMPARE(fromFile.refusal(), fromMemory.refusal());
+        QCOMPARE(fromFile.messages(), fromMemory.messages());
+        QCOMPARE(fromFile.layers(), fromMemory.layers());
+        QCOMPARE(describe(fromFile.getpath()), describe(fromMemory.getpath()));
+        if (fromFile.getpath().elementCount() > 16)
+            QCOMPARE(fromFile.getpath().capacity(), fromFile.getpath().elementCount());
+    }
+    LogoImportStatus fileStatus = LogoImportStatus::Ok;
+    LogoImportStatus memoryStatus = LogoImportStatus::Ok;
+    QCOMPARE(describe(DXFInterface::DXFFileImage(LogoPlacement{QPointF(3, 4), 20, 30, 20}, QStringLiteral("pieces.dxf"),
+                                                 &fileStatus)),
+             describe(DXFInterface::DXFImage(LogoPlacement{QPointF(3, 4), 20, 30, 20}, bytes, &memoryStatus)));
+    QCOMPARE(fileStatus, memoryStatus);
 }
 
 QTEST_GUILESS_MAIN(tst_dxflogo)

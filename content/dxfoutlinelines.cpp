@@ -1,0 +1,107 @@
+#include "dxfoutlinelines.h"
+
+#include <QHash>
+
+#include <cstring>
+
+DxfOutlineLines::int_type DxfOutlineLines::underflow()
+{
+    if (gptr() < egptr())
+        return traits_type::to_int_type(*gptr());
+    for (;;) {
+        if (m_next == m_end) {
+            if (!m_nextWindow(&m_next, &m_end))
+                return traits_type::eof();
+            continue;
+        }
+        const char* keptBegin = m_next;
+        if (m_valueNext) {
+            // The value of the pair whose code line ended the last window.
+            m_valueNext = false;
+            m_next = lineEnd(m_next);
+        } else {
+            // Past the pairs left out, then as many kept pairs as follow.
+            const char* valueEnd = nullptr;
+            const char* codeEnd = nullptr;
+            while (m_next < m_end && unneeded(m_next, &codeEnd, &valueEnd))
+                m_next = valueEnd;
+            keptBegin = m_next;
+            while (m_next < m_end && !unneeded(m_next, &codeEnd, &valueEnd) && m_next - keptBegin < KeptRun) {
+                m_next = valueEnd;
+                m_valueNext = codeEnd == m_end;
+            }
+        }
+        if (keptBegin == m_next)
+            continue;
+        char* begin = const_cast<char*>(keptBegin);
+        setg(begin, begin, const_cast<char*>(m_next));
+        return traits_type::to_int_type(*gptr());
+    }
+}
+
+const char* DxfOutlineLines::lineEnd(const char* line) const
+{
+    const void* feed = std::memchr(line, '\n', size_t(m_end - line));
+    return feed ? static_cast<const char*>(feed) + 1 : m_end;
+}
+
+bool DxfOutlineLines::unneeded(const char* code, const char** codeEnd, const char** pairEnd) const
+{
+    *codeEnd = lineEnd(code);
+    const char* valueEnd = *codeEnd < m_end ? lineEnd(*codeEnd) : m_end;
+    *pairEnd = valueEnd;
+    if (valueEnd == m_end && (valueEnd == *codeEnd || valueEnd[-1] != '\n'))
+        return false;
+    return dxfprescan::codeUnusedByOutline(code, *codeEnd - 1);
+}
+
+DxfFileWindows::DxfFileWindows(const DxfFilePieces& file, const Pieces& pieces, const dxfprescan::Edits& edits)
+    : m_file(file)
+    , m_pieces(pieces)
+    , m_edits(edits)
+    , m_buffer(file.pieceSize() + CarryRoom, Qt::Uninitialized)
+{
+}
+
+bool DxfFileWindows::stop()
+{
+    m_changed = true;
+    m_piece = qint64(m_pieces.size());
+    return false;
+}
+
+bool DxfFileWindows::next(const char** begin, const char** end)
+{
+    if (m_piece >= qint64(m_pieces.size()))
+        return false;
+    std::memmove(m_buffer.data(), m_buffer.constData() + m_carryFrom, size_t(m_carryLength));
+    const int got = m_file.read(m_piece, m_buffer.data() + m_carryLength);
+    const auto& [planned, hash] = m_pieces[size_t(m_piece)];
+    if (got != planned || qHashBits(m_buffer.constData() + m_carryLength, size_t(got)) != hash)
+        return stop();
+    ++m_piece;
+    const int total = m_carryLength + got;
+    int whole = total;
+    if (m_piece < qint64(m_pieces.size())) {
+        const void* feed = memrchr(m_buffer.constData(), '\n', size_t(total));
+        whole = feed ? int(static_cast<const char*>(feed) - m_buffer.constData()) + 1 : 0;
+        // Planned lines are never that long.
+        if (total - whole > CarryRoom)
+            return stop();
+    }
+    const qint64 start = m_carryStart;
+    m_carryFrom = whole;
+    m_carryLength = total - whole;
+    m_carryStart = start + whole;
+    const char* text = m_buffer.constData();
+    if (m_edits.editsWithin(start + whole)) {
+        m_edited.resize(0);
+        m_edits.apply(text, start, start + whole, &m_edited);
+        *begin = m_edited.constData();
+        *end = m_edited.constData() + m_edited.size();
+    } else {
+        *begin = text;
+        *end = text + whole;
+    }
+    return true;
+}
