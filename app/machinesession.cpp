@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "applog.h"
 #include "commonviewfunc.h"
 #include "counterreadback.h"
 #include "createmachinexml.h"
@@ -188,7 +189,7 @@ void MachineSession::linkStateChanged()
             if (host->isDesignClean() && !areCountersUnknown())
                 host->createnewdesign();
             else
-                qInfo() << "Link lost; the design on show has unsaved changes and is kept";
+                qCInfo(lcApp) << "Link lost; the design on show has unsaved changes and is kept";
         }
     }
     if (port && port->portschanged) {
@@ -325,7 +326,7 @@ void MachineSession::settingsRead()
 void MachineSession::sendnewemptydesign()
 {
     if (!host->maySetAsideDesign()) {
-        qInfo() << "The new empty design was not sent: the design on show was kept";
+        qCInfo(lcApp) << "The new empty design was not sent: the design on show was kept";
         return;
     }
     host->createnewdesign();
