@@ -13,6 +13,7 @@
 #include <memory>
 #include <sys/stat.h>
 
+#include "applog.h"
 #include "boundedfile.h"
 #include "createmachinexml.h"
 #include "dataroot.h"
@@ -40,7 +41,7 @@ QStringList& startupNotices()
 
 void notice(const QString& text)
 {
-    qWarning().noquote() << text;
+    qCWarning(lcApp).noquote() << text;
     startupNotices() << text;
 }
 
@@ -236,7 +237,7 @@ bool copyTranslations(QString* failure)
                 continue;
             if (!readShipped())
                 continue;
-            qInfo().noquote() << "Updating the translation" << target;
+            qCInfo(lcApp).noquote() << "Updating the translation" << target;
         } else if (!readShipped()) {
             continue;
         }
@@ -307,7 +308,7 @@ bool CreateDataFolders(const QString& root, QString* failure)
             fail(failure, tr("The folder %1 cannot be created: %2").arg(QDir::toNativeSeparators(*folder), reason));
             return false;
         }
-        qInfo().noquote() << "Created the folder" << *folder;
+        qCInfo(lcApp).noquote() << "Created the folder" << *folder;
     }
     if (!copyTranslations(failure))
         return false;
@@ -326,7 +327,7 @@ bool CreateDefaultPrefFiles(QString* failure)
         if (!missing && !keepDamaged(path, damage, failure))
             return false;
         if (write()) {
-            qInfo().noquote() << "Wrote the default preferences" << path;
+            qCInfo(lcApp).noquote() << "Wrote the default preferences" << path;
             return true;
         }
         fail(failure, tr("The preference file %1 could not be written: %2")
@@ -358,7 +359,7 @@ bool CreateDefaultMachineFile(QString* failure)
                         gMachPref->defaultmachine, defaultName));
         gMachPref->defaultmachine = defaultName;
         if (!createmachinexml().CreateMachPrefXML(gMachPref))
-            qWarning().noquote() << "The machine preferences could not be rewritten with the machine file" << defaultName;
+            qCWarning(lcApp).noquote() << "The machine preferences could not be rewritten with the machine file" << defaultName;
     }
     const QString fileName = gMachPref ? gMachPref->defaultmachine : defaultName;
     QString machineName = fileName;
@@ -377,7 +378,7 @@ bool CreateDefaultMachineFile(QString* failure)
         return true;
     }
     if (createmachinexml().CreateMXML(&machine)) {
-        qInfo().noquote() << "Wrote the default machine file" << createmachinexml::machineFilePath(machineName);
+        qCInfo(lcApp).noquote() << "Wrote the default machine file" << createmachinexml::machineFilePath(machineName);
         return true;
     }
     fail(failure, tr("The machine file %1 could not be written: %2")

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QTranslator>
 
+#include "applog.h"
 #include "boundedfile.h"
 #include "createmachinexml.h"
 #include "globals.h"
@@ -26,7 +27,7 @@ QList<LanguageRow> parseLanguageList(const QByteArray& bytes)
             continue;
         const QStringList fields = lines.at(i).split(QLatin1Char(','));
         if (fields.size() < 4) {
-            qDebug().noquote() << "Language list row" << i << "has fewer than four fields; skipped";
+            qCDebug(lcApp).noquote() << "Language list row" << i << "has fewer than four fields; skipped";
             continue;
         }
         LanguageRow row;
@@ -55,7 +56,7 @@ bool applyDefaultFontRule()
         gBlockPref->fontfile = font;
         gBlockPref->fonttype = font.right(3).compare(QLatin1String("shm"), Qt::CaseInsensitive) == 0 ? 6 : 1;
         if (!createmachinexml().CreateBlockPrefXML(gBlockPref))
-            qWarning().noquote() << "The block preferences could not be rewritten with the font" << font;
+            qCWarning(lcApp).noquote() << "The block preferences could not be rewritten with the font" << font;
         return true;
     }
     return false;
@@ -76,7 +77,7 @@ bool selectLanguage(QTranslator* translator, const QLocale& systemLocale)
     QString listFailure;
     if (BoundedFile::read(listPath, BoundedFile::LanguageListLimit, &listBytes, &listFailure)
         != BoundedFile::ReadStatus::Ok)
-        qWarning().noquote() << BoundedFile::readFailureText(listPath, listFailure);
+        qCWarning(lcApp).noquote() << BoundedFile::readFailureText(listPath, listFailure);
     else {
         for (const LanguageRow& row : parseLanguageList(listBytes)) {
             qDebug() << "Language FIle details " << row.languageNumber << row.translationFile
@@ -96,9 +97,9 @@ bool selectLanguage(QTranslator* translator, const QLocale& systemLocale)
             // The file name comes from the list: it never leads out of the
             // Languages folder.
             if (!isSafeFileName(row.translationFile))
-                qWarning().noquote() << "The language list names no usable translation file in row" << row.row;
+                qCWarning(lcApp).noquote() << "The language list names no usable translation file in row" << row.row;
             else if (!translator->load(row.translationFile, gLanguagesFolder))
-                qInfo().noquote() << "No translation" << row.translationFile << "in" << gLanguagesFolder;
+                qCInfo(lcApp).noquote() << "No translation" << row.translationFile << "in" << gLanguagesFolder;
             QLocale::setDefault(QLocale(QLocale::Language(row.languageNumber), QLocale::AnyCountry));
             found = true;
             break;
@@ -108,7 +109,7 @@ bool selectLanguage(QTranslator* translator, const QLocale& systemLocale)
         if (language != QLocale::Chinese)
             return false;
         if (!translator->load(QStringLiteral("mynewcalbruneth_zh_CN"), gLanguagesFolder))
-            qInfo().noquote() << "No translation mynewcalbruneth_zh_CN in" << gLanguagesFolder;
+            qCInfo(lcApp).noquote() << "No translation mynewcalbruneth_zh_CN in" << gLanguagesFolder;
         QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::AnyCountry));
     }
     QCoreApplication::installTranslator(translator);

@@ -4,6 +4,7 @@
 #include <QSerialPort>
 #include <QTimer>
 
+#include "applog.h"
 #include "globals.h"
 #include "linkaddresses.h"
 #include "machinetype.h"
@@ -81,7 +82,7 @@ void MachineConnector::trynextserialport()
         return;
     }
     serialtrying = serialcandidates.takeFirst();
-    qInfo().noquote() << "Trying serial port" << serialtrying;
+    qCInfo(lcApp).noquote() << "Trying serial port" << serialtrying;
     port->ConntoSerialPort(serialtrying);
 }
 
@@ -89,7 +90,7 @@ void MachineConnector::skipserialport()
 {
     const QString skipped = serialtrying;
     serialtrying.clear();
-    qWarning().noquote() << tr("Serial port %1 skipped: %2")
+    qCWarning(lcApp).noquote() << tr("Serial port %1 skipped: %2")
                                 .arg(skipped, serialSkipReason(port ? port->commandSerialPort() : nullptr));
     QTimer::singleShot(0, this, &MachineConnector::trynextserialport);
 }
@@ -109,7 +110,7 @@ bool MachineConnector::takesLinkFailure(const QString& reason)
 {
     if (serialtrying.isEmpty())
         return false;
-    qWarning().noquote() << reason;
+    qCWarning(lcApp).noquote() << reason;
     skipserialport();
     return true;
 }
@@ -118,7 +119,7 @@ void MachineConnector::linkChanged(bool up)
 {
     if (up) {
         if (!serialtrying.isEmpty()) {
-            qInfo().noquote() << "Serial port" << serialtrying << "answered";
+            qCInfo(lcApp).noquote() << "Serial port" << serialtrying << "answered";
             serialtrying.clear();
             serialcandidates.clear();
         }

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "applog.h"
 #include "commonviewfunc.h"
 #include "counterreadback.h"
 #include "createmachinexml.h"
@@ -200,7 +201,7 @@ void MachineSession::linkStateChanged()
             if (shown->isClean() && !areCountersUnknown())
                 files->createnewdesign();
             else
-                qInfo() << "Link lost; the design on show has unsaved changes and is kept";
+                qCInfo(lcApp) << "Link lost; the design on show has unsaved changes and is kept";
         }
     }
     if (port && port->portschanged) {
@@ -338,7 +339,7 @@ void MachineSession::settingsRead()
 void MachineSession::sendnewemptydesign()
 {
     if (!files->maySetAsideDesign()) {
-        qInfo() << "The new empty design was not sent: the design on show was kept";
+        qCInfo(lcApp) << "The new empty design was not sent: the design on show was kept";
         return;
     }
     files->createnewdesign();

@@ -11,6 +11,7 @@
 #include <QScopeGuard>
 #include <QWidget>
 
+#include "applog.h"
 #include "barcodejob.h"
 #include "commonviewfunc.h"
 #include "counterreadback.h"
@@ -92,7 +93,7 @@ void MachineSession::sync()
         || counters->isReadingBeforeSync()) {
         if (!pendingruns)
             syncjoined = true;
-        qInfo() << "A press joined the transfer of" << design->DesignName() << "under way";
+        qCInfo(lcApp) << "A press joined the transfer of" << design->DesignName() << "under way";
         return;
     }
     if (counters->areUnknownFor(design) && !port->lockedtoother) {
@@ -256,7 +257,7 @@ void MachineSession::PrintBarcode()
     commonviewfunc printer;
     const int result = printer.GenPRNTempFile(design);
     if (result != BarcodeJob::Printed) {
-        qWarning().noquote() << "Barcode job not printed:" << result;
+        qCWarning(lcApp).noquote() << "Barcode job not printed:" << result;
         tell(tr("The barcode label was not printed: %1. Marking goes on.").arg(barcodeFailure(result)));
     }
 }

@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "applog.h"
 #include "datafolders.h"
 #include "dataroot.h"
 #include "fileicon.h"
@@ -109,7 +110,7 @@ int runStartup(const StartupOptions& options)
         options.executableFolder.isEmpty() ? QCoreApplication::applicationDirPath() : options.executableFolder;
     const DataRootChoice root = chooseDataRoot(executableFolder);
     chosenDataRoot = root.folder;
-    qInfo().noquote() << "Data folder:" << root.folder << "(" + root.reason + ")";
+    qCInfo(lcApp).noquote() << "Data folder:" << root.folder << "(" + root.reason + ")";
 
     // The port object points at the machine of an earlier start (tests
     // start more than once in one process).

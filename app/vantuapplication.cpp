@@ -4,6 +4,7 @@
 
 #include <exception>
 
+#include "applog.h"
 #include "messagebox.h"
 
 VantuApplication::VantuApplication(int& argc, char** argv)
@@ -19,7 +20,7 @@ bool VantuApplication::notify(QObject* receiver, QEvent* event)
         return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {
         const QString name = receiver ? receiver->objectName() : QString();
-        qWarning().noquote() << "Exception in an event handler of" << name << ":" << error.what();
+        qCWarning(lcApp).noquote() << "Exception in an event handler of" << name << ":" << error.what();
         messagebox::tell(nullptr, QMessageBox::Information, QStringLiteral("Exception Thrown = ") + name);
         return false;
     }

@@ -147,20 +147,30 @@ void BM_DesignReadInMemory(benchmark::State& state)
 BENCHMARK(BM_DesignReadInMemory)->Arg(100)->Arg(1000)->Arg(10000)->MinTime(2)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 // Growth per ten times the blocks: a design of `count` blocks against one of
-// a tenth as many, alternated as the side-by-side benchmarks are; the
-// ratio is the growth (goal: at most 11, written and read alike).
+// a tenth as many, alternated as the side-by-side benchmarks are (the larger
+// in the place of ours, the smaller in the peer's); the ratio is the growth
+// (goal: at most 11, written and read alike).
+template <typename Larger, typename Smaller>
+void timeGrowth(benchmark::State& state, const std::string& what, const std::string& note, Larger larger,
+                Smaller smaller)
+{
+    const int count = int(state.range(0));
+    sidebyside::Names names;
+    names.what = what + ", " + std::to_string(count / 10) + " -> " + std::to_string(count);
+    names.ours = std::to_string(count) + " blocks";
+    names.peer = std::to_string(count / 10) + " blocks";
+    names.note = note + "; the ratio is the growth per ten times the blocks (goal at most 11)";
+    sidebyside::alternate(state, names, larger, smaller);
+}
+
 void BM_DesignWriteInMemoryGrowth(benchmark::State& state)
 {
     const int count = int(state.range(0));
     DesignOf larger(count);
     DesignOf smaller(count / 10);
-    sidebyside::Names names;
-    names.what = "Design write growth in memory, " + std::to_string(count / 10) + " -> " + std::to_string(count);
-    names.ours = std::to_string(count) + " blocks";
-    names.peer = std::to_string(count / 10) + " blocks";
-    names.note = "time per file, the ratio is the growth per ten times the blocks (goal at most 11)";
-    sidebyside::alternate(
-        state, names, [&] { benchmark::DoNotOptimize(createmachinexml().DesignXML(&larger.design).constData()); },
+    timeGrowth(
+        state, "Design write growth in memory", "time per file",
+        [&] { benchmark::DoNotOptimize(createmachinexml().DesignXML(&larger.design).constData()); },
         [&] { benchmark::DoNotOptimize(createmachinexml().DesignXML(&smaller.design).constData()); });
 }
 BENCHMARK(BM_DesignWriteInMemoryGrowth)->Arg(1000)->Arg(10000)->Apply(sidebyside::rounds)->Unit(benchmark::kMillisecond);
@@ -186,12 +196,8 @@ void BM_DesignReadInMemoryGrowth(benchmark::State& state)
         DesignOf design(count / 10);
         smaller = createmachinexml().DesignXML(&design.design);
     }
-    sidebyside::Names names;
-    names.what = "Design read growth in memory, " + std::to_string(count / 10) + " -> " + std::to_string(count);
-    names.ours = std::to_string(count) + " blocks";
-    names.peer = std::to_string(count / 10) + " blocks";
-    names.note = "read and freed, per file; the ratio is the growth per ten times the blocks (goal at most 11)";
-    sidebyside::alternate(state, names, [&] { readAndFree(larger); }, [&] { readAndFree(smaller); });
+    timeGrowth(state, "Design read growth in memory", "read and freed, per file", [&] { readAndFree(larger); },
+               [&] { readAndFree(smaller); });
 }
 BENCHMARK(BM_DesignReadInMemoryGrowth)->Arg(1000)->Arg(10000)->Apply(sidebyside::rounds)->Unit(benchmark::kMillisecond);
 
@@ -215,6 +221,21 @@ bool saveDesign(DesignOf& fixture)
     return DesignFiles::writeDesign(&fixture.design, &reason);
 }
 
+// The two designs of a growth benchmark, named "larger" and "smaller" and
+// saved once.
+struct SavedPair
+{
+    DesignOf larger;
+    DesignOf smaller;
+    bool saved = false;
+    explicit SavedPair(int count) : larger(count), smaller(count / 10)
+    {
+        larger.design.SetDesignName(QStringLiteral("larger"));
+        smaller.design.SetDesignName(QStringLiteral("smaller"));
+        saved = saveDesign(larger) && saveDesign(smaller);
+    }
+};
+
 bool readAndFreeFile(const QString& path, int count)
 {
     designobj design;
@@ -228,23 +249,15 @@ void BM_DesignFileWriteGrowth(benchmark::State& state)
 {
     const int count = int(state.range(0));
     FilesFolder files;
-    DesignOf larger(count);
-    DesignOf smaller(count / 10);
-    larger.design.SetDesignName(QStringLiteral("larger"));
-    smaller.design.SetDesignName(QStringLiteral("smaller"));
-    if (!saveDesign(larger) || !saveDesign(smaller)) {
+    SavedPair designs(count);
+    if (!designs.saved) {
         state.SkipWithError("a design file could not be written");
         return;
     }
-    sidebyside::Names names;
-    names.what = "Design file write growth, " + std::to_string(count / 10) + " -> " + std::to_string(count);
-    names.ours = std::to_string(count) + " blocks";
-    names.peer = std::to_string(count / 10) + " blocks";
-    names.note = "saved to a file through the program's save, per file; the ratio is the growth per ten times the "
-                 "blocks (goal at most 11)";
-    sidebyside::alternate(
-        state, names, [&] { benchmark::DoNotOptimize(saveDesign(larger)); },
-        [&] { benchmark::DoNotOptimize(saveDesign(smaller)); });
+    timeGrowth(
+        state, "Design file write growth", "saved to a file through the program's save, per file",
+        [&] { benchmark::DoNotOptimize(saveDesign(designs.larger)); },
+        [&] { benchmark::DoNotOptimize(saveDesign(designs.smaller)); });
     state.counters["file_bytes"] = double(QFileInfo(createmachinexml::designFilePath(QStringLiteral("larger"))).size());
 }
 BENCHMARK(BM_DesignFileWriteGrowth)->Arg(1000)->Arg(10000)->Apply(sidebyside::rounds)->Unit(benchmark::kMillisecond);
@@ -253,15 +266,9 @@ void BM_DesignFileReadGrowth(benchmark::State& state)
 {
     const int count = int(state.range(0));
     FilesFolder files;
-    {
-        DesignOf larger(count);
-        DesignOf smaller(count / 10);
-        larger.design.SetDesignName(QStringLiteral("larger"));
-        smaller.design.SetDesignName(QStringLiteral("smaller"));
-        if (!saveDesign(larger) || !saveDesign(smaller)) {
-            state.SkipWithError("a design file could not be written");
-            return;
-        }
+    if (!SavedPair(count).saved) {
+        state.SkipWithError("a design file could not be written");
+        return;
     }
     const QString largerPath = createmachinexml::designFilePath(QStringLiteral("larger"));
     const QString smallerPath = createmachinexml::designFilePath(QStringLiteral("smaller"));
@@ -269,14 +276,9 @@ void BM_DesignFileReadGrowth(benchmark::State& state)
         state.SkipWithError("a design file was not read back whole");
         return;
     }
-    sidebyside::Names names;
-    names.what = "Design file read growth, " + std::to_string(count / 10) + " -> " + std::to_string(count);
-    names.ours = std::to_string(count) + " blocks";
-    names.peer = std::to_string(count / 10) + " blocks";
-    names.note = "read from its file through the program's reader and freed, per file; the ratio is the growth per "
-                 "ten times the blocks (goal at most 11)";
-    sidebyside::alternate(
-        state, names, [&] { benchmark::DoNotOptimize(readAndFreeFile(largerPath, count)); },
+    timeGrowth(
+        state, "Design file read growth", "read from its file through the program's reader and freed, per file",
+        [&] { benchmark::DoNotOptimize(readAndFreeFile(largerPath, count)); },
         [&] { benchmark::DoNotOptimize(readAndFreeFile(smallerPath, count / 10)); });
     state.counters["file_bytes"] = double(QFileInfo(largerPath).size());
 }

@@ -21,6 +21,7 @@
 #include "dmatrix.h"
 #include "qr.h"
 #include "sidebyside.h"
+#include "startupchildren/symbolrows.h"
 
 #if __has_include(<qrencode.h>) && __has_include(<dmtx.h>)
 #include <dmtx.h>
@@ -66,31 +67,6 @@ const std::string& dataMatrixText(int which)
 
 const char* const SizeNames[] = {"short", "medium", "full"};
 const char* const QrSizeNames[] = {"8 digits", "short", "medium", "full"};
-
-// A text matrix of ours as rows of '1' and '0' from the top.
-std::string rowsOfOurs(const char* matrix, int width, int height)
-{
-    std::string rows;
-    for (int r = 0; r < height; ++r) {
-        for (int c = 0; c < width; ++c)
-            rows += matrix[r * (width + 1) + c] == '*' ? '1' : '0';
-        rows += '\n';
-    }
-    return rows;
-}
-
-// libdmtx's symbol the same way (it counts rows from the bottom).
-std::string rowsOfLibdmtx(DmtxEncode* encoder)
-{
-    std::string rows;
-    for (int r = encoder->region.symbolRows - 1; r >= 0; --r) {
-        for (int c = 0; c < encoder->region.symbolCols; ++c)
-            rows += (dmtxSymbolModuleStatus(encoder->message, encoder->region.sizeIdx, r, c) & DmtxModuleOnRGB) ? '1'
-                                                                                                                : '0';
-        rows += '\n';
-    }
-    return rows;
-}
 
 // The libdmtx image drawing, as dmtxEncodeDataMatrix does it after placing
 // the modules (allocate an RGB image, fill it white, set every pixel of every
@@ -188,7 +164,7 @@ void dataMatrixAgainst(benchmark::State& state, int peerScheme, const char* sche
                                       reinterpret_cast<const unsigned char*>(text.data()), int(text.size()), true, 0);
         benchmark::DoNotOptimize(matrix);
         if (matrix && oursRows.empty())
-            oursRows = rowsOfOurs(matrix, oursWidth, oursHeight);
+            oursRows = symbolrows::ofOurs(matrix, oursWidth, oursHeight);
         dmatrix_free(matrix);
         return matrix != nullptr;
     };
@@ -210,7 +186,7 @@ void dataMatrixAgainst(benchmark::State& state, int peerScheme, const char* sche
         state.SkipWithError("a text did not encode");
         return;
     }
-    if (oursRows != rowsOfLibdmtx(drawn)) {
+    if (oursRows != symbolrows::ofLibdmtx(drawn)) {
         dmtxEncodeDestroy(&drawn);
         state.SkipWithError("the two symbols differ: the times would compare different work");
         return;
@@ -292,7 +268,7 @@ void BM_SymbolFirstCallVsPeers(benchmark::State& state)
     const int which = int(state.range(0));
     const bool qr = which < 2;
     const int level = which == 1 ? 4 : 1;
-    const std::string text = qr ? std::string("20261214") : dataMatrixText(0);
+    const std::string& text = qr ? qrText(0, level) : dataMatrixText(0);
     const char* kind = qr ? "qr" : "datamatrix";
     sidebyside::Rounds measured;
     long round = 0;

@@ -9,6 +9,7 @@
 #include "addtextcmd.h"
 #include "baseblockentity.h"
 #include "basegraphicentity.h"
+#include "canvaslog.h"
 #include "changeanglecmd.h"
 #include "changebarcodeprintercmd.h"
 #include "changehpglcmd.h"
@@ -216,11 +217,11 @@ textpathitem* designeditor::copyheldtext(textpathitem* held)
         readallxml reader;
         blocks = reader.readclipboardbytes(bytes, this);
     } catch (const std::exception& error) {
-        qWarning() << "Text block not copied:" << error.what();
+        qCWarning(lcCanvas) << "Text block not copied:" << error.what();
         qDeleteAll(blocks);
         return nullptr;
     } catch (...) {
-        qWarning() << "Text block not copied";
+        qCWarning(lcCanvas) << "Text block not copied";
         qDeleteAll(blocks);
         return nullptr;
     }
@@ -350,7 +351,7 @@ void designeditor::backtorest()
 // A placement that adds nothing says why, on the status line and the log.
 void designeditor::refuse(const QString& message)
 {
-    qWarning().noquote() << message;
+    qCWarning(lcCanvas).noquote() << message;
     emit showstatusmessage(message);
 }
 
@@ -476,7 +477,7 @@ bool designeditor::accepts(basegraphicentity* block, bool valuesfit, const char*
     if (!editable(block))
         return false;
     if (!valuesfit)
-        qDebug() << refusal;
+        qCDebug(lcCanvas) << refusal;
     return valuesfit;
 }
 
@@ -540,7 +541,7 @@ void designeditor::changepltfile(linecurvepathitem* block, QString file)
         // A file that gives no image would be an undo step that does
         // nothing: the logo stays and the user hears why.
         const QString why = tr("The logo is unchanged: %1 cannot be used. %2").arg(file, command->whyempty());
-        qDebug().noquote() << why;
+        qCDebug(lcCanvas).noquote() << why;
         emit showstatusmessage(why);
         delete command;
         return;

@@ -3,6 +3,7 @@
 #include <QDebug>
 
 #include "boundedfile.h"
+#include "contentlog.h"
 #include "globals.h"
 
 bool readFontFile(const QString& fontfilename, QByteArray& bytes)
@@ -13,7 +14,7 @@ bool readFontFile(const QString& fontfilename, QByteArray& bytes)
     // named there must not hang or exhaust the program.
     QString reason;
     if (BoundedFile::read(fontfilename, MaxFontFileBytes, &bytes, &reason) != BoundedFile::ReadStatus::Ok) {
-        qWarning().noquote() << "Font file refused:" << BoundedFile::readFailureText(fontfilename, reason);
+        qCWarning(lcContent).noquote() << "Font file refused:" << BoundedFile::readFailureText(fontfilename, reason);
         return false;
     }
     return true;

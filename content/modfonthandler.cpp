@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "bytecursor.h"
-#include "fontfile.h"
+#include "contentlog.h"
 #include "globals.h"
 
 namespace {
@@ -35,13 +35,13 @@ QPainterPath decodeGlyph(ByteCursor& cursor, int code)
     QPainterPath path;
     for (int step = 0;; ++step) {
         if (step == MaxStepsPerGlyph) {
-            qDebug() << "Font glyph" << code << "has no end mark within" << MaxStepsPerGlyph << "steps";
+            qCDebug(lcContent) << "Font glyph" << code << "has no end mark within" << MaxStepsPerGlyph << "steps";
             break;
         }
         std::uint8_t a = 0;
         std::uint8_t b = 0;
         if (!cursor.readU8(a) || !cursor.readU8(b)) {
-            qDebug() << "Font glyph" << code << "runs past the end of the file";
+            qCDebug(lcContent) << "Font glyph" << code << "runs past the end of the file";
             break;
         }
         const bool flagA = a > 127;
@@ -70,41 +70,19 @@ QPainterPath decodeGlyph(ByteCursor& cursor, int code)
 
 }
 
-MODFontHandler::MODFontHandler(QObject* parent) : QObject(parent) {}
+MODFontHandler::MODFontHandler(QObject* parent) : StrokeFontReader(parent) {}
 
-MODFontHandler::MODFontHandler(QString fontfilename) : QObject(nullptr)
+MODFontHandler::MODFontHandler(QString fontfilename) : StrokeFontReader(nullptr)
 {
     setfontfilename(fontfilename);
 }
 
 MODFontHandler::~MODFontHandler() = default;
 
-void MODFontHandler::clear()
+void MODFontHandler::clearGlyphs()
 {
-    loaded = false;
-    top = 0.0;
     glyphs.clear();
     firstIndexOfCode.clear();
-}
-
-bool MODFontHandler::setfontfilename(QString fontfilename)
-{
-    clear();
-    fileName = fontfilename;
-    QByteArray bytes;
-    if (!readFontFile(fontfilename, bytes))
-        return false;
-    return setfontfile(fontfilename, bytes);
-}
-
-bool MODFontHandler::setfontfile(const QString& fontfilename, const QByteArray& bytes)
-{
-    fileName = fontfilename;
-    if (!loadFromBytes(bytes)) {
-        qDebug() << "Font file refused:" << fontfilename;
-        return false;
-    }
-    return true;
 }
 
 bool MODFontHandler::loadFromBytes(const QByteArray& bytes)
@@ -117,24 +95,24 @@ bool MODFontHandler::loadFromBytes(const QByteArray& bytes)
     std::uint8_t topByte = 0;
     if (!cursor.readI16LE(count) || !cursor.readU8(firstByte) || !cursor.readU16LE(base)
         || !cursor.skip(1) || !cursor.readU8(topByte) || !cursor.seek(HeaderSize)) {
-        qDebug() << "Font header is shorter than" << HeaderSize << "bytes";
+        qCDebug(lcContent) << "Font header is shorter than" << HeaderSize << "bytes";
         return false;
     }
     const int first = static_cast<std::int8_t>(firstByte);
     if (count < 0 || first < 0 || first + count > CodeRoom) {
-        qDebug() << "Font header names codes outside 0.." << CodeRoom - 1 << ": first" << first
+        qCDebug(lcContent) << "Font header names codes outside 0.." << CodeRoom - 1 << ": first" << first
                  << "count" << count;
         return false;
     }
     // Glyph strokes start at base + offset - 1: a base of 0 would put a
     // glyph with offset 0 in front of the file.
     if (base == 0) {
-        qDebug() << "Font header has a stroke base of 0";
+        qCDebug(lcContent) << "Font header has a stroke base of 0";
         return false;
     }
     // The height of every text is divided by the top.
     if (topByte == 0) {
-        qDebug() << "Font header has a top of 0";
+        qCDebug(lcContent) << "Font header has a top of 0";
         return false;
     }
 
@@ -142,13 +120,13 @@ bool MODFontHandler::loadFromBytes(const QByteArray& bytes)
     QVector<std::uint8_t> widths(count);
     for (int i = 0; i < count; ++i) {
         if (!cursor.readU16LE(offsets[i])) {
-            qDebug() << "Font offset table runs past the end of the file";
+            qCDebug(lcContent) << "Font offset table runs past the end of the file";
             return false;
         }
     }
     for (int i = 0; i < count; ++i) {
         if (!cursor.readU8(widths[i])) {
-            qDebug() << "Font width table runs past the end of the file";
+            qCDebug(lcContent) << "Font width table runs past the end of the file";
             return false;
         }
     }
@@ -158,7 +136,7 @@ bool MODFontHandler::loadFromBytes(const QByteArray& bytes)
         const int code = first + i;
         const std::size_t start = std::size_t(base) + offsets[i] - 1;
         if (!cursor.seek(start) || cursor.atEnd()) {
-            qDebug() << "Font glyph" << code << "starts past the end of the file";
+            qCDebug(lcContent) << "Font glyph" << code << "starts past the end of the file";
             clear();
             return false;
         }
@@ -197,18 +175,6 @@ double MODFontHandler::getglyphwidth(uint glyphIndex)
 {
     const Glyph* glyph = findGlyph(glyphIndex);
     return glyph ? glyph->width : 0.0;
-}
-
-double MODFontHandler::getfontdtop()
-{
-    return top;
-}
-
-// True only for a font that was read and accepted: a file that exists but
-// was refused as damaged is not a usable font.
-bool MODFontHandler::isvalidfont()
-{
-    return loaded;
 }
 
 int MODFontHandler::GetGlyphNumber(int listindx)

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "commonfunctions.h"
+#include "contentlog.h"
 #include "dxfarcsplit.h"
 #include "globals.h"
 #include "hpglencoded.h"
@@ -354,7 +355,7 @@ bool drawEncoded(const Command& command, Plotter* plotter)
         return !plotter->tooLarge();
     });
     if (!read && !plotter->tooLarge())
-        qDebug().noquote() << "PLT logo: encoded polyline (PE) not read:" << why;
+        qCDebug(lcContent).noquote() << "PLT logo: encoded polyline (PE) not read:" << why;
     return read;
 }
 
@@ -427,7 +428,7 @@ QPainterPath pltfileimage::parsePLT(const QByteArray& bytes, const QPointF& inse
                                          plotter.mode() == Mode::Relative));
     }
     if (plotter.tooLarge()) {
-        qDebug() << "PLT logo too large to draw:" << plotter.path().elementCount() << "path elements";
+        qCDebug(lcContent) << "PLT logo too large to draw:" << plotter.path().elementCount() << "path elements";
         if (refusal)
             *refusal = LogoImportStatus::TooLarge;
         return QPainterPath();
@@ -453,7 +454,7 @@ QPainterPath pltfileimage::PLTImage(const LogoPlacement& placement, const QByteA
         return QPainterPath();
     }
     if (path.isEmpty()) {
-        qDebug() << "PLT logo draws nothing";
+        qCDebug(lcContent) << "PLT logo draws nothing";
         if (status)
             *status = LogoImportStatus::NothingDrawn;
         return QPainterPath();

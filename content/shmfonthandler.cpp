@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "bytecursor.h"
-#include "fontfile.h"
+#include "contentlog.h"
 #include "globals.h"
 
 namespace {
@@ -21,43 +21,21 @@ constexpr std::size_t StepSize = 5;
 
 }
 
-shmfonthandler::shmfonthandler(QObject* parent) : QObject(parent) {}
+shmfonthandler::shmfonthandler(QObject* parent) : StrokeFontReader(parent) {}
 
-shmfonthandler::shmfonthandler(QString fontfilename) : QObject(nullptr)
+shmfonthandler::shmfonthandler(QString fontfilename) : StrokeFontReader(nullptr)
 {
     setfontfilename(fontfilename);
 }
 
 shmfonthandler::~shmfonthandler() = default;
 
-void shmfonthandler::clear()
+void shmfonthandler::clearGlyphs()
 {
-    loaded = false;
     content.clear();
-    top = 0.0;
     dotFlag = 0;
     glyphs.clear();
     firstIndexOfCode.clear();
-}
-
-bool shmfonthandler::setfontfilename(QString fontfilename)
-{
-    clear();
-    fileName = fontfilename;
-    QByteArray bytes;
-    if (!readFontFile(fontfilename, bytes))
-        return false;
-    return setfontfile(fontfilename, bytes);
-}
-
-bool shmfonthandler::setfontfile(const QString& fontfilename, const QByteArray& bytes)
-{
-    fileName = fontfilename;
-    if (!loadFromBytes(bytes)) {
-        qDebug() << "Font file refused:" << fontfilename;
-        return false;
-    }
-    return true;
 }
 
 bool shmfonthandler::loadFromBytes(const QByteArray& bytes)
@@ -68,16 +46,16 @@ bool shmfonthandler::loadFromBytes(const QByteArray& bytes)
     std::uint8_t topByte = 0;
     std::uint8_t flag = 0;
     if (!cursor.readU16LE(count) || !cursor.readU8(topByte) || !cursor.readU8(flag)) {
-        qDebug() << "Font header is shorter than" << HeaderSize << "bytes";
+        qCDebug(lcContent) << "Font header is shorter than" << HeaderSize << "bytes";
         return false;
     }
     // The height of every text is divided by the top.
     if (topByte == 0) {
-        qDebug() << "Font header has a top of 0";
+        qCDebug(lcContent) << "Font header has a top of 0";
         return false;
     }
     if (!cursor.has(std::size_t(count) * DirectoryEntrySize)) {
-        qDebug() << "Font directory of" << count << "glyphs runs past the end of the file";
+        qCDebug(lcContent) << "Font directory of" << count << "glyphs runs past the end of the file";
         return false;
     }
     glyphs.reserve(count);
@@ -87,7 +65,7 @@ bool shmfonthandler::loadFromBytes(const QByteArray& bytes)
         cursor.readU16LE(glyph.length);
         cursor.readU32LE(glyph.offset);
         if (std::uint64_t(glyph.offset) + glyph.length > std::uint64_t(bytes.size())) {
-            qDebug() << "Font glyph" << glyph.code << "has strokes past the end of the file";
+            qCDebug(lcContent) << "Font glyph" << glyph.code << "has strokes past the end of the file";
             clear();
             return false;
         }
@@ -140,7 +118,7 @@ QPainterPath shmfonthandler::getglyphpath(uint glyphIndex)
             path.lineTo(point);
     }
     if (!steps.atEnd())
-        qDebug() << "Font glyph" << glyph->code << "ends in an incomplete step; skipped";
+        qCDebug(lcContent) << "Font glyph" << glyph->code << "ends in an incomplete step; skipped";
     glyph->strokes = strokes;
     glyph->path = path;
     glyph->read = true;
@@ -155,17 +133,6 @@ double shmfonthandler::getglyphwidth(uint glyphIndex)
     if (!glyph || !glyph->read)
         return 0.0;
     return glyph->path.boundingRect().width();
-}
-
-double shmfonthandler::getfontdtop()
-{
-    return top;
-}
-
-// True only for a font that was read and accepted.
-bool shmfonthandler::isvalidfont()
-{
-    return loaded;
 }
 
 int shmfonthandler::GetGlyphNumber(int listindx)

@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "commonfunctions.h"
+#include "contentlog.h"
 #include "curvewalker.h"
 #include "fontcache.h"
 #include "globals.h"
@@ -160,12 +161,12 @@ QPainterPath TextLayout::AddFontText(textpathitem* targetitem, QPointF myinsertp
             targetitem->SetDotMarking(shmFont->isdotfont());
         const double top = shm ? shmFont->getfontdtop() : strokeFont->getfontdtop();
         if (!usableTop(top)) {
-            qDebug() << "Font refused for layout, its top is" << top << ":" << path;
+            qCDebug(lcContent) << "Font refused for layout, its top is" << top << ":" << path;
             return QPainterPath();
         }
         heightFactor /= top;
         if (!std::isfinite(heightFactor)) {
-            qDebug() << "Text height not usable:" << targetitem->FontHeight();
+            qCDebug(lcContent) << "Text height not usable:" << targetitem->FontHeight();
             return QPainterPath();
         }
         run.source = shm ? GlyphSource::ShmFont : GlyphSource::StrokeFont;
@@ -185,7 +186,7 @@ QPainterPath TextLayout::AddFontText(textpathitem* targetitem, QPointF myinsertp
         // Qt ignores a point size below 1 and would draw the text at its
         // default size instead.
         if (pointSize < 1) {
-            qDebug() << "System font height too small to lay out:" << targetitem->FontHeight();
+            qCDebug(lcContent) << "System font height too small to lay out:" << targetitem->FontHeight();
             return QPainterPath();
         }
         QFont font(targetitem->FontFileName(), pointSize, -1, false);

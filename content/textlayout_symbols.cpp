@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "dmatrix.h"
+#include "contentlog.h"
 #include "qr.h"
 #include "textpathitem.h"
 
@@ -68,7 +69,7 @@ QPainterPath TextLayout::generatematrix(textpathitem* block, int kind)
     QList<QByteArray> rows = text.split(RowEnd);
     rows.removeLast();
     if (rows.size() < 2) {
-        qDebug() << "Symbol has too few rows to lay out:" << rows.size();
+        qCDebug(lcContent) << "Symbol has too few rows to lay out:" << rows.size();
         return modules;
     }
 
@@ -77,7 +78,7 @@ QPainterPath TextLayout::generatematrix(textpathitem* block, int kind)
         pitch = block->FontHeight() / (rows.size() - 1);
     // Without a positive pitch every module would be struck on one spot.
     if (!(pitch > 0) || !std::isfinite(pitch * 10)) {
-        qDebug() << "Symbol module pitch is not usable:" << pitch;
+        qCDebug(lcContent) << "Symbol module pitch is not usable:" << pitch;
         return modules;
     }
     if (!block->isFixedCenter())

@@ -2,6 +2,7 @@
 // name, password, channel and two ports. Every module command goes through
 // the port object to the module's address.
 #include "wifimodulepage.h"
+#include "dialogslog.h"
 #include "ui_machprop.h"
 
 #include <QDebug>
@@ -68,7 +69,7 @@ void WifiModulePage::SSIDPassReturned()
 void WifiModulePage::moduleFailed(const QString& reason)
 {
     // The fields keep what they showed; the page does not wait for the module.
-    qDebug().noquote() << "Wi-Fi module read-back:" << reason;
+    qCDebug(lcDialogs).noquote() << "Wi-Fi module read-back:" << reason;
 }
 
 void WifiModulePage::showStoredWifi()
@@ -229,7 +230,7 @@ void WifiModulePage::saveModuleChange(WifiModulePage* module, bool preferences)
     }
     createmachinexml writer;
     if (!(preferences ? writer.CreateSoftPrefXML(gSoftDefaults) : writer.CreateMXML(gMachine)))
-        qWarning().noquote() << "A Wi-Fi module change could not be written to its file";
+        qCWarning(lcDialogs).noquote() << "A Wi-Fi module change could not be written to its file";
 }
 
 // Greyed buttons say why, on hover and to a screen reader.

@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "globals.h"
+#include "modellog.h"
 #include "standardblock.h"
 
 namespace {
@@ -50,7 +51,7 @@ bool linecurvepathitem::ApplyLogoFile(const QString& fileName)
 {
     const LogoImageFunction& function = logoImageFunction();
     if (!function) {
-        qDebug() << "No logo importer installed; logo not changed:" << fileName;
+        qCDebug(lcModel) << "No logo importer installed; logo not changed:" << fileName;
         return false;
     }
     return function(this, fileName);

@@ -12,6 +12,7 @@
 #include "globals.h"
 #include "messagebox.h"
 #include "nongraphicentity.h"
+#include "panelslog.h"
 #include "panelsupport.h"
 #include "pltfilelist.h"
 #include "ui_barcodeprinterdialog.h"
@@ -97,7 +98,7 @@ bool barcodeprinterDialog::readtemplate(const QString& filename)
     QByteArray bytes;
     QString reason;
     if (BoundedFile::read(path, BoundedFile::PrinterTemplateLimit, &bytes, &reason) != BoundedFile::ReadStatus::Ok) {
-        qWarning().noquote() << BoundedFile::readFailureText(path, reason);
+        qCWarning(lcPanels).noquote() << BoundedFile::readFailureText(path, reason);
         ui->txt_prncontents->clear();
         ui->txt_prncontents->setPlaceholderText(tr("The PRN file %1 cannot be read: %2").arg(filename, reason));
         return false;

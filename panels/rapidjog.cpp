@@ -13,6 +13,7 @@
 #include "imageresources.h"
 #include "linecurvepathitem.h"
 #include "machinetype.h"
+#include "panelslog.h"
 #include "panelsupport.h"
 #include "portmasterallports.h"
 #include "softwaredefaults.h"
@@ -236,7 +237,7 @@ void rapidjog::resendPending()
 {
     if (trySend() || ++pendingTries >= ResendTries) {
         if (hasPending)
-            qDebug() << "The machine stayed busy; the head was not moved";
+            qCDebug(lcPanels) << "The machine stayed busy; the head was not moved";
         hasPending = false;
         resendTimer.stop();
     }

@@ -15,6 +15,7 @@
 #include "designobj.h"
 #include "globals.h"
 #include "modfonthandler.h"
+#include "panelslog.h"
 #include "shmfonthandler.h"
 #include "softwaredefaults.h"
 #include "textpathitem.h"
@@ -77,7 +78,7 @@ void textprop::readUnicodeRanges()
     QByteArray table;
     QString reason;
     if (BoundedFile::read(RangeTable, BoundedFile::TextTableLimit, &table, &reason) != BoundedFile::ReadStatus::Ok) {
-        qWarning().noquote() << BoundedFile::readFailureText(RangeTable, reason);
+        qCWarning(lcPanels).noquote() << BoundedFile::readFailureText(RangeTable, reason);
         return;
     }
     const QList<QByteArray> lines = table.split('\n');

@@ -4,6 +4,7 @@
 #include <QDebug>
 
 #include "boundedfile.h"
+#include "widgetslog.h"
 
 int sheetForSizeNumber(int sizeNumber)
 {
@@ -39,7 +40,7 @@ int applySizeSheet(int sizeNumber)
     QByteArray bytes;
     QString reason;
     if (BoundedFile::read(path, BoundedFile::TextTableLimit, &bytes, &reason) != BoundedFile::ReadStatus::Ok)
-        qWarning().noquote() << BoundedFile::readFailureText(path, reason);
+        qCWarning(lcWidgets).noquote() << BoundedFile::readFailureText(path, reason);
     const int end = bytes.indexOf('\0');
     if (end >= 0)
         bytes.truncate(end);

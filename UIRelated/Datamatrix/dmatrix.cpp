@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <new>
 #include <vector>
@@ -41,17 +42,39 @@ const SymbolSize* automaticSize(const Encodation& encodation, bool squareOnly, s
     return nullptr;
 }
 
+// What a symbol is worked out in, kept between symbols to spare its
+// allocations: one set waits in a slot for the next call, and a call that
+// finds the slot taken by another thread makes its own. Not thread_local:
+// a thread_local with a destructor registers it on each thread's first
+// use, which costs a process's first symbol more than the encoding.
+struct Workspace
+{
+    Encodation encodation;
+    std::vector<std::uint8_t> codewords;
+};
+
+std::atomic<Workspace*> spareWorkspace{nullptr}; // constant-initialised: nothing runs at start-up
+
+std::unique_ptr<Workspace> takeWorkspace()
+{
+    Workspace* spare = spareWorkspace.exchange(nullptr, std::memory_order_acquire);
+    return std::unique_ptr<Workspace>(spare ? spare : new Workspace);
 }
 
-bool symbolCodewords(const unsigned char* data, int length, bool squareOnly, int requestedSize,
-                     const SymbolSize*& chosen, std::vector<std::uint8_t>& codewords)
+void returnWorkspace(std::unique_ptr<Workspace> workspace)
+{
+    Workspace* expected = nullptr;
+    if (spareWorkspace.compare_exchange_strong(expected, workspace.get(), std::memory_order_release,
+                                               std::memory_order_relaxed))
+        workspace.release();
+}
+
+bool chooseSizeAndCodewords(const unsigned char* data, int length, bool squareOnly, int requestedSize,
+                            Encodation& encodation, const SymbolSize*& chosen, std::vector<std::uint8_t>& codewords)
 {
     if (!data || length <= 0 || length > MaxInputLength)
         return false;
-    // Each thread keeps its encodation between symbols to spare allocations.
-    thread_local Encodation encodation;
     encodeCodewords(data, length, encodation);
-    codewords.reserve(MaxTotalCodewords);
     // A requested size that holds the data is used as asked, even where it
     // comes before the automatic choice in capacity order (the further
     // rectangles lie between the standard sizes); one too small is enlarged
@@ -64,6 +87,18 @@ bool symbolCodewords(const unsigned char* data, int length, bool squareOnly, int
     appendErrorCorrection(*size, codewords);
     chosen = size;
     return true;
+}
+
+}
+
+bool symbolCodewords(const unsigned char* data, int length, bool squareOnly, int requestedSize,
+                     const SymbolSize*& chosen, std::vector<std::uint8_t>& codewords)
+{
+    std::unique_ptr<Workspace> workspace = takeWorkspace();
+    const bool made
+        = chooseSizeAndCodewords(data, length, squareOnly, requestedSize, workspace->encodation, chosen, codewords);
+    returnWorkspace(std::move(workspace));
+    return made;
 }
 
 // Appends the error-correction codewords of each interleaved block. The
@@ -119,9 +154,14 @@ Layout buildLayout(const SymbolSize& size)
         const int regionRow = r / size.regionHeight;
         const int localRow = r % size.regionHeight;
         std::uint16_t* line = layout.sources.data() + std::size_t(r) * std::size_t(stride);
+        // The region and the column in it counted along, not divided out.
+        int regionColumn = 0;
+        int localColumn = -1;
         for (int c = 0; c < size.columns; ++c) {
-            const int regionColumn = c / size.regionWidth;
-            const int localColumn = c % size.regionWidth;
+            if (++localColumn == size.regionWidth) {
+                localColumn = 0;
+                ++regionColumn;
+            }
             bool isDark;
             if (localColumn == 0 || localRow == size.regionHeight - 1) {
                 isDark = true; // solid finder edges, left and bottom
@@ -248,10 +288,12 @@ char* dmatrix_encode(int* width, int* height, int* sizeIndex, const unsigned cha
     if (!width || !height || !sizeIndex)
         return nullptr;
     const SymbolSize* size = nullptr;
-    thread_local std::vector<std::uint8_t> codewords; // kept between symbols, like the encodation
-    if (!symbolCodewords(data, length, squareOnly, requestedSize, size, codewords))
-        return nullptr;
-    char* matrix = writeSymbol(*size, codewords);
+    std::unique_ptr<Workspace> workspace = takeWorkspace();
+    char* matrix = nullptr;
+    if (chooseSizeAndCodewords(data, length, squareOnly, requestedSize, workspace->encodation, size,
+                               workspace->codewords))
+        matrix = writeSymbol(*size, workspace->codewords);
+    returnWorkspace(std::move(workspace));
     if (!matrix)
         return nullptr;
     *width = size->columns;

@@ -59,7 +59,10 @@ private:
     bool taken(int row, int col) const { return modules[index(row, col)] != PlacedLight; }
 
     // Bit 1 is the most significant bit of the codeword, bit 8 the least.
-    void module(int row, int col, int word, int bit)
+    // Kept out of line: one copy of the wrapping rules instead of one per
+    // module of every pattern keeps the placement small, which is most of
+    // what a process's first symbol of a size pays for it.
+    __attribute__((noinline)) void module(int row, int col, int word, int bit)
     {
         if (row < 0) {
             row += rows;

@@ -4,7 +4,7 @@ namespace datamatrix {
 
 namespace {
 
-const SymbolSize Sizes[] = {
+constexpr SymbolSize Sizes[] = {
     // n, columns, rows, data, ecc, blocks, position, regions across, down, region width, height
     {1, 10, 10, 3, 5, 1, 0, 1, 1, 10, 10},
     {2, 12, 12, 5, 7, 1, 1, 1, 1, 12, 12},
@@ -52,15 +52,18 @@ const SymbolSize Sizes[] = {
 
 constexpr int SizeCount = int(sizeof(Sizes) / sizeof(Sizes[0]));
 
+// Made at compile time, so a process's first symbol finds it ready.
 struct CapacityOrder
 {
-    int index[SizeCount];
-    CapacityOrder()
+    int index[SizeCount] = {};
+    constexpr CapacityOrder()
     {
         for (int i = 0; i < SizeCount; ++i)
             index[Sizes[i].position] = i;
     }
 };
+
+constexpr CapacityOrder Order;
 
 }
 
@@ -74,8 +77,7 @@ const SymbolSize* sizeByRequest(int request)
 
 const int* sizesInCapacityOrder()
 {
-    static const CapacityOrder order;
-    return order.index;
+    return Order.index;
 }
 
 }

@@ -145,6 +145,33 @@ void rs_free_tables()
 constexpr int RowChunk = 16;
 typedef std::uint8_t Chunk __attribute__((vector_size(RowChunk)));
 
+// The log and antilog tables of a field GF(2^8), alpha = 2.
+struct ByteField
+{
+    std::uint8_t power[510] = {}; // doubled so sums of two logs need no modulo
+    std::uint8_t logOf[256] = {};
+};
+
+constexpr ByteField makeByteField(int poly)
+{
+    ByteField field;
+    int value = 1;
+    for (int i = 0; i < 255; ++i) {
+        field.power[i] = std::uint8_t(value);
+        field.power[i + 255] = std::uint8_t(value);
+        field.logOf[value] = std::uint8_t(i);
+        value <<= 1;
+        if (value & 256)
+            value ^= poly;
+    }
+    return field;
+}
+
+// QR Code's and Data Matrix's fields, in the program's read-only data: a
+// process's first symbol neither computes nor writes them.
+constexpr ByteField QrField = makeByteField(285);
+constexpr ByteField DataMatrixField = makeByteField(301);
+
 struct ReedSolomonCache
 {
     struct Entry
@@ -154,6 +181,7 @@ struct ReedSolomonCache
         int degree;
         ReedSolomonCode code;
         std::vector<std::uint8_t> products;
+        std::unique_ptr<ByteField> otherField; // a field other than the two above
     };
     std::mutex mutex;
     std::vector<std::unique_ptr<Entry>> entries; // entries never move nor go away
@@ -168,18 +196,17 @@ struct ReedSolomonCache
 
     static std::unique_ptr<Entry> build(int poly, int firstRoot, int degree)
     {
-        std::unique_ptr<Entry> entry(new Entry{poly, firstRoot, degree, {}, {}});
+        std::unique_ptr<Entry> entry(new Entry{poly, firstRoot, degree, {}, {}, {}});
         ReedSolomonCode& code = entry->code;
-        // Field tables.
-        int value = 1;
-        for (int i = 0; i < 255; ++i) {
-            code.power[i] = value;
-            code.power[i + 255] = value;
-            code.logOf[value] = i;
-            value <<= 1;
-            if (value & 256)
-                value ^= poly;
+        const ByteField* field = &DataMatrixField;
+        if (poly == 285) {
+            field = &QrField;
+        } else if (poly != 301) {
+            entry->otherField.reset(new ByteField(makeByteField(poly)));
+            field = entry->otherField.get();
         }
+        code.power = field->power;
+        code.logOf = field->logOf;
         const auto times = [&](int a, int log) { return a ? code.power[code.logOf[a] + log] : 0; };
         // Generator, lowest degree first: g(x) = 1 times (x + alpha^root) for each root.
         int rootLog = firstRoot % 255;
@@ -196,7 +223,7 @@ struct ReedSolomonCache
         // The coefficient of x^(degree - 1 - k) goes to position k; the leading 1 is implied.
         for (int k = 0; k < degree; ++k) {
             const int c = coefficient[std::size_t(degree - 1 - k)];
-            code.generatorLog[k] = c ? code.logOf[c] : -1;
+            code.generatorLog[k] = std::int16_t(c ? code.logOf[c] : -1);
         }
         code.symbolCount = degree;
         code.rowStride = (degree + RowChunk - 1) / RowChunk * RowChunk;

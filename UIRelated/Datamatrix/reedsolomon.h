@@ -31,7 +31,8 @@ void rs_encode_words(int len, const unsigned int* data, unsigned int* res);
 // Releases the tables and the generator.
 void rs_free_tables();
 
-// A Reed-Solomon code over GF(2^8) built once and kept. Its first block is
+// A Reed-Solomon code over GF(2^8) built once and kept. The fields of the
+// two symbologies (285, 301) are tables made at compile time. Its first block is
 // divided with the field's log tables; from the second on, with the
 // generator multiplied by every symbol value (built then, once), so that
 // encoding a block is a long division done a row of bytes at a time: a
@@ -69,9 +70,9 @@ private:
 
     int symbolCount = 0;
     int rowStride = 0;                   // symbolCount rounded up to whole 16-byte chunks
-    int power[510] = {};                 // alpha^i, doubled so sums of two logs need no modulo
-    int logOf[256] = {};
-    int generatorLog[MaxDegree] = {};    // log of each coefficient, highest first (-1: zero)
+    const std::uint8_t* power = nullptr; // alpha^i, doubled so sums of two logs need no modulo
+    const std::uint8_t* logOf = nullptr;
+    std::int16_t generatorLog[MaxDegree] = {}; // log of each coefficient, highest first (-1: zero)
     mutable std::atomic<bool> used{false};
     mutable std::once_flag productsBuilt;
     mutable std::atomic<const std::uint8_t*> products{nullptr}; // 256 rows: value times the generator

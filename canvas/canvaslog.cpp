@@ -1,0 +1,3 @@
+#include "canvaslog.h"
+
+Q_LOGGING_CATEGORY(lcCanvas, "brivolte.canvas")
