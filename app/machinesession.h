@@ -7,6 +7,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "linktype.h"
+
 class CounterReadBack;
 class DesignReadBack;
 class DesignResender;
@@ -45,7 +47,7 @@ public:
     virtual void showreadbackdesign() = 0;
     virtual void repaintDesign() = 0;
     // The link's state on the tool bars and the canvas.
-    virtual void showLinkState(bool up, int linkType) = 0;
+    virtual void showLinkState(bool up, LinkType linkType) = 0;
     virtual void showSyncAction(bool shown) = 0;
     // Sync is offered again as the machine's copy or the history now say.
     virtual void showSyncState() = 0;

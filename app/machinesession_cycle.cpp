@@ -74,11 +74,11 @@ void MachineSession::sync()
     if (!port || !host->designOnShow())
         return;
     designobj* design = host->designOnShow();
-    if (port->markinginprogress) {
+    if (port->markinginprogress()) {
         showMarkingInProgress();
         return;
     }
-    if (!port->initialised) {
+    if (!port->initialised()) {
         clearPendingMachineActions();
         tell(tr("The design was not sent: the machine is not connected."));
         return;
@@ -93,7 +93,7 @@ void MachineSession::sync()
         qInfo() << "A press joined the transfer of" << design->DesignName() << "under way";
         return;
     }
-    if (counters->areUnknownFor(design) && !port->lockedtoother) {
+    if (counters->areUnknownFor(design) && !port->lockedtoother()) {
         // The machine stepped counters that never came back: they are
         // read before the design goes, so no serial is marked twice.
         counters->readBeforeSync();
@@ -121,7 +121,7 @@ void MachineSession::sync()
                    "and read the design from the machine?"),
                 tr("Cancel"), tr("Yes"), tr("No"), 0, window);
             if (answer == 2) {
-                if (port->markinginprogress)
+                if (port->markinginprogress())
                     showMarkingInProgress();
                 else
                     port->getdesignnamefrommachine();
@@ -147,9 +147,9 @@ void MachineSession::sync()
     if (!port->senddesigntomachine(bytes)) {
         designbeingsent = nullptr;
         clearPendingMachineActions();
-        tell(port->markinginprogress
-                       ? tr("The design was not sent: the machine is marking.")
-                       : tr("The design was not sent: the machine is busy with another command. Please sync again."));
+        tell(port->markinginprogress()
+                 ? tr("The design was not sent: the machine is marking.")
+                 : tr("The design was not sent: the machine is busy with another command. Please sync again."));
     }
 
     if (barcodeCounter && gSoftDefaults->maintoolbar)
@@ -169,7 +169,7 @@ void MachineSession::startRun(bool simulation)
     designobj* design = host->designOnShow();
     if (!port || !design)
         return;
-    if (port->lockedtoother || port->machineDesign().holds(design)) {
+    if (port->lockedtoother() || port->machineDesign().holds(design)) {
         if (simulation)
             port->startsimulation();
         else
@@ -276,8 +276,8 @@ void MachineSession::markingStatus(bool value)
     closeQuietBox();
     if (!port)
         return;
-    port->commandpending = false;
-    if (port->simulation || !completed)
+    port->commandAnswered();
+    if (port->simulation() || !completed)
         return;
 
     designobj* design = host->designOnShow();
@@ -293,7 +293,7 @@ void MachineSession::markingStatus(bool value)
 
 void MachineSession::markingCompleted()
 {
-    if (!port || port->simulation)
+    if (!port || port->simulation())
         return;
     runcompleted = true;
     designobj* design = host->designOnShow();
@@ -369,7 +369,7 @@ void MachineSession::stopWaitingForMarking()
     designobj* design = host->designOnShow();
     // The machine may be marking still, or have stepped its counters
     // already: they count as unknown until read back.
-    if (design && !(port && port->simulation))
+    if (design && !(port && port->simulation()))
         counters->markStepped(design);
     clearPendingMachineActions();
     runcompleted = false;
@@ -422,7 +422,7 @@ void MachineSession::linkFailedForCycle()
 
 void MachineSession::linkStateForCycle()
 {
-    if (!port || port->initialised)
+    if (!port || port->initialised())
         return;
     designbeingsent = nullptr;
     if (runcompleted) {

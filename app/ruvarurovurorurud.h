@@ -207,7 +207,7 @@ private:
     bool readDesignFile(const QString& path) override;
     void showreadbackdesign() override;
     void repaintDesign() override;
-    void showLinkState(bool up, int linkType) override;
+    void showLinkState(bool up, LinkType linkType) override;
     void showSyncAction(bool shown) override;
     void showSyncState() override;
     void showMachineClock(const QString& battery, const QString& machineTime, bool connected) override;
