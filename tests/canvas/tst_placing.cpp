@@ -174,7 +174,7 @@ void tst_placing::pointGoesWhereReleased()
     QCOMPARE(drawn.count(), 1);
     QCOMPARE(drawn.first().first().value<baseblockentity*>(), static_cast<baseblockentity*>(block));
     QCOMPARE(view->editor->toolmode, 7);
-    QCOMPARE(view->editor->toolstate, 3);
+    QCOMPARE(view->editor->toolstate, designeditor::ToolState::AtRest);
 
     undoRedo(host, block, true);
 
@@ -225,7 +225,7 @@ void tst_placing::textKinds()
     QCOMPARE(drawn.count(), 1);
     QCOMPARE(drawn.first().first().value<baseblockentity*>(), static_cast<baseblockentity*>(block));
     QCOMPARE(view->editor->toolmode, 7);
-    QCOMPARE(view->editor->toolstate, 3);
+    QCOMPARE(view->editor->toolstate, designeditor::ToolState::AtRest);
     if (circular) {
         QVERIFY(!block->BaseCurve().isEmpty());
     } else {
@@ -614,7 +614,7 @@ void tst_placing::logoWithoutImageAddsNothing()
     QCOMPARE(drawn.count(), 1);
     QVERIFY(!drawn.first().first().value<baseblockentity*>());
     QCOMPARE(view->editor->toolmode, 7);
-    QCOMPARE(view->editor->toolstate, 3);
+    QCOMPARE(view->editor->toolstate, designeditor::ToolState::AtRest);
 }
 
 void tst_placing::cancelledChooserAddsNothing()
@@ -641,7 +641,7 @@ void tst_placing::cancelledChooserAddsNothing()
     QCOMPARE(drawn.count(), 1);
     QVERIFY(!drawn.first().first().value<baseblockentity*>());
     QCOMPARE(view->editor->toolmode, 7);
-    QCOMPARE(view->editor->toolstate, 3);
+    QCOMPARE(view->editor->toolstate, designeditor::ToolState::AtRest);
 
     // Without a chooser plugged in, every choice counts as cancelled.
     view->editor->choosefile = nullptr;
@@ -687,7 +687,7 @@ void tst_placing::startSwitchesAndOneBarcodePrinter()
     QCOMPARE(status.count(), 1);
     QVERIFY(status.first().first().toString().contains(QStringLiteral("barcode printer")));
     QCOMPARE(view->editor->toolmode, 7);
-    QCOMPARE(view->editor->toolstate, 3);
+    QCOMPARE(view->editor->toolstate, designeditor::ToolState::AtRest);
 
     // Once the printer is undone, a new one may come.
     view->editor->undostack->undo();

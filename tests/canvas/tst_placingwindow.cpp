@@ -184,7 +184,7 @@ void tst_placingwindow::logoChosenInTheChooser()
     QCOMPARE(drawn.count(), 1);
     QCOMPARE(drawn.first().first().value<baseblockentity*>(), static_cast<baseblockentity*>(block));
     QCOMPARE(view->editor->toolmode, 7);
-    QCOMPARE(view->editor->toolstate, 3);
+    QCOMPARE(view->editor->toolstate, designeditor::ToolState::AtRest);
 
     view->editor->undostack->undo();
     QVERIFY(host.design->blocks().isEmpty());
@@ -222,7 +222,7 @@ void tst_placingwindow::cancelledChooserAddsNothing()
     QCOMPARE(drawn.count(), 1);
     QVERIFY(!drawn.first().first().value<baseblockentity*>());
     QCOMPARE(view->editor->toolmode, 7);
-    QCOMPARE(view->editor->toolstate, 3);
+    QCOMPARE(view->editor->toolstate, designeditor::ToolState::AtRest);
 }
 
 void tst_placingwindow::heldTextCopiedWithoutTheDesignsFolder_data()

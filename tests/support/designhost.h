@@ -106,7 +106,7 @@ public:
         view->editor->isdatamatrix = datamatrix;
         view->editor->isqrcode = qrcode;
         view->editor->toolmode = mode;
-        view->editor->toolstate = 0;
+        view->editor->toolstate = designeditor::ToolState::Armed;
         view->makeallitemsSelectable(false);
     }
 
@@ -121,7 +121,7 @@ public:
     void disarm()
     {
         view->editor->toolmode = 7;
-        view->editor->toolstate = 3;
+        view->editor->toolstate = designeditor::ToolState::AtRest;
         view->makeallitemsSelectable(true);
     }
 
