@@ -10,7 +10,10 @@
 #include <QGraphicsItem>
 #include <QHBoxLayout>
 #include <QObject>
+#include <QScrollBar>
 #include <QString>
+#include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <memory>
@@ -97,6 +100,23 @@ public:
         ++listfills;
         design->RepopulateList();
         return true;
+    }
+
+    // Shown, fitted, then one scene unit per pixel with the scene's origin
+    // at the viewport's top-left corner, so a click lands on the exact
+    // point. False when the window did not show or never settled.
+    bool showOneToOne()
+    {
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            return false;
+        auto* fit = view->findChild<QTimer*>(QStringLiteral("fittimer"));
+        if (!fit || !QTest::qWaitFor([fit] { return !fit->isActive(); }, 5000))
+            return false;
+        view->resetTransform();
+        view->horizontalScrollBar()->setValue(0);
+        view->verticalScrollBar()->setValue(0);
+        return view->mapToScene(view->mapFromScene(QPointF(100, 50))) == QPointF(100, 50);
     }
 
     // Arms a tool as the window does: fields first, then no selection.
