@@ -118,7 +118,7 @@ void CounterReadBack::readBeforeSync()
 {
     if (!port)
         return;
-    if (port->commandpending) {
+    if (port->commandpending()) {
         emit sendDropped();
         tell(tr("The design was not sent: the machine is busy with another command. Please sync "
                                 "again."),
@@ -150,7 +150,7 @@ bool CounterReadBack::areUnknownFor(designobj* design) const
 void CounterReadBack::take(const QByteArray& counterBytes)
 {
     if (port)
-        port->commandpending = false;
+        port->commandAnswered();
     const Question question = asked;
     asked = Question::None;
     if (question == Question::BeforeSync)

@@ -68,7 +68,7 @@ bool DesignReadBack::takeEmptyDesignOwed()
 void DesignReadBack::designBytesReceived(const QByteArray& recdbytes)
 {
     if (port)
-        port->commandpending = false;
+        port->commandAnswered();
 
     // Read into a scratch design first: a stream that cannot be read, or a
     // name that is no plain file name, changes nothing on show or on disk.
@@ -120,7 +120,7 @@ void DesignReadBack::designBytesReceived(const QByteArray& recdbytes)
         }
         return;
     }
-    if (port && port->lockedtoother) {
+    if (port && port->lockedtoother()) {
         tell(tr("Some Blocks had problems. The problematic blocks are skipped."), true);
         return;
     }
@@ -136,7 +136,7 @@ void DesignReadBack::designNameReceived(const QByteArray& recdbytes)
     qDebug() << "Design name received" << recdbytes;
     QCoreApplication::processEvents();
     if (port)
-        port->commandpending = false;
+        port->commandAnswered();
 
     // The first two bytes are not part of the name; it ends at its first
     // zero byte.

@@ -39,24 +39,24 @@ MachineConnector::MachineConnector(PortMasterAllPorts* linkPort, QObject* parent
 {
 }
 
-int MachineConnector::linkTypeOf(PortMasterAllPorts* port)
+LinkType MachineConnector::linkTypeOf(PortMasterAllPorts* port)
 {
     if (gMachine)
         return gMachine->TypeofComnPort();
-    return port ? port->linkType() : 0;
+    return port ? port->linkType() : LinkType::Tcp;
 }
 
 void MachineConnector::start()
 {
     if (!port || connecting)
         return;
-    const int linkType = linkTypeOf(port);
-    if (linkType != 0 && linkType != 1)
+    const LinkType linkType = linkTypeOf(port);
+    if (linkType == LinkType::None)
         return;
     connecting = true;
     if (port->linkType() != linkType)
         port->SetPortNumber(linkType);
-    if (linkType == 0) {
+    if (linkType == LinkType::Tcp) {
         port->connecttoethernet(LinkAddresses::accessPointAddress());
         return;
     }

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "linktype.h"
+
 class PortMasterAllPorts;
 
 // Finds the machine for the session: over TCP at the access point's
@@ -20,9 +22,9 @@ class MachineConnector : public QObject
 public:
     explicit MachineConnector(PortMasterAllPorts* port, QObject* parent = nullptr);
 
-    // The machine's link type (0 TCP, 1 serial), which the settings may
+    // The machine's link type, which the settings may
     // have changed since start-up.
-    static int linkTypeOf(PortMasterAllPorts* port);
+    static LinkType linkTypeOf(PortMasterAllPorts* port);
 
     // Starts an attempt; nothing while one runs.
     void start();

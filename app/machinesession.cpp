@@ -125,18 +125,18 @@ void MachineSession::logBytesReceived(const QByteArray& bytes) { readback->logBy
 
 void MachineSession::refreshTextBlocks() { readback->refreshTextBlocks(); }
 
-bool MachineSession::isConnected() const { return port && port->initialised; }
+bool MachineSession::isConnected() const { return port && port->initialised(); }
 
-bool MachineSession::isMarking() const { return port && port->markinginprogress; }
+bool MachineSession::isMarking() const { return port && port->markinginprogress(); }
 
 void MachineSession::connectOrDisconnect()
 {
     if (!port)
         return;
-    if (port->initialised) {
+    if (port->initialised()) {
         // Connected: the action disconnects, after asking about unsynced
         // changes.
-        if (shown->isClean() || port->lockedtoother) {
+        if (shown->isClean() || port->lockedtoother()) {
             port->switchoffmachine(false);
             return;
         }
@@ -165,7 +165,7 @@ void MachineSession::linkFailed(const QString& reason)
     // Settings the machine sent but that could not be taken (an erased
     // marking window among them): the dialog opens with this computer's
     // values, from which a usable setup can be sent.
-    if (openpropertiesaftersetup && port && port->initialised) {
+    if (openpropertiesaftersetup && port && port->initialised()) {
         openpropertiesaftersetup = false;
         QTimer::singleShot(10, this, &MachineSession::invokeproperties);
     }
@@ -173,12 +173,12 @@ void MachineSession::linkFailed(const QString& reason)
 
 void MachineSession::linkStateChanged()
 {
-    const bool up = port && port->initialised;
+    const bool up = port && port->initialised();
     host->showLinkState(up, MachineConnector::linkTypeOf(port));
     connector->linkChanged(up);
     if (up) {
         linkwasup = true;
-        if (port->firstuse) {
+        if (port->firstuse()) {
             // A new machine gets the standard window and then this setup.
             if (gMachine) {
                 gMachine->SetXMax(100.0);
@@ -204,10 +204,10 @@ void MachineSession::linkStateChanged()
                 qCInfo(lcApp) << "Link lost; the design on show has unsaved changes and is kept";
         }
     }
-    if (port && port->portschanged) {
+    if (port && port->portschanged()) {
         createmachinexml writer;
         writer.CreateSoftPrefXML(gSoftDefaults);
-        port->portschanged = false;
+        port->changedPortsSaved();
     }
     host->repaintDesign();
     host->showDisplayMode();
@@ -216,7 +216,7 @@ void MachineSession::linkStateChanged()
 
 void MachineSession::sendmachinesetup()
 {
-    if (!port || !port->initialised)
+    if (!port || !port->initialised())
         return;
     if (!setupretry) {
         setupretry = new RetryLoop(SetupRetryMs, SetupTries, this);
@@ -229,7 +229,7 @@ void MachineSession::sendmachinesetup()
     }
     QPointer<PortMasterAllPorts> link = port;
     setupretry->start([link] {
-        const bool sent = link && link->initialised && link->sendmachinesetup();
+        const bool sent = link && link->initialised() && link->sendmachinesetup();
         qDebug() << "Machine Setup Sent Result =" << (sent ? "true" : "false");
         return sent;
     });
@@ -262,7 +262,7 @@ void MachineSession::startdesignresend(const QByteArray& bytes)
     // The one resender of the window: a design on show that changes stops
     // it, whichever send started it.
     QPointer<PortMasterAllPorts> link = port;
-    designResender()->start([link, bytes] { return link && link->initialised && link->senddesigntomachine(bytes); });
+    designResender()->start([link, bytes] { return link && link->initialised() && link->senddesigntomachine(bytes); });
 }
 
 void MachineSession::sendOpenedDesign(const QByteArray& bytes)
@@ -282,7 +282,7 @@ void MachineSession::stopResending()
     shown->sendSettled();
 }
 
-bool MachineSession::sendsOpenedDesigns() const { return isConnected() && !port->lockedtoother; }
+bool MachineSession::sendsOpenedDesigns() const { return isConnected() && !port->lockedtoother(); }
 
 void MachineSession::forgetMachineDesign()
 {
@@ -307,7 +307,7 @@ void MachineSession::settingsRead()
         createmachinexml writer;
         writer.CreateMXML(gMachine);
     }
-    const bool foreign = port && port->lockedtoother;
+    const bool foreign = port && port->lockedtoother();
     host->showSyncAction(!foreign);
     if (openpropertiesaftersetup) {
         openpropertiesaftersetup = false;
@@ -351,7 +351,7 @@ void MachineSession::setupSent()
 {
     if (!port)
         return;
-    if (port->firstuse) {
+    if (port->firstuse()) {
         // A new machine takes the design on show as its first design; an
         // empty one travels as a transfer without bytes.
         QByteArray bytes;
@@ -366,7 +366,7 @@ void MachineSession::setupSent()
         startdesignresend(bytes);
         return;
     }
-    host->showSyncAction(!port->lockedtoother);
+    host->showSyncAction(!port->lockedtoother());
     port->gethebatteryreading();
 }
 
@@ -374,11 +374,11 @@ void MachineSession::setupSent()
 
 void MachineSession::openProperties()
 {
-    if (!port || !port->initialised) {
+    if (!port || !port->initialised()) {
         invokeproperties();
         return;
     }
-    if (port->markinginprogress) {
+    if (port->markinginprogress()) {
         showMarkingInProgress();
         return;
     }
@@ -400,7 +400,7 @@ void MachineSession::invokeproperties()
 
     if (design && design->DesignName() != QLatin1String("Untitled"))
         shown->save();
-    if (port && port->initialised)
+    if (port && port->initialised())
         linkStateChanged();
 }
 

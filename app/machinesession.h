@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "machinesessionhost.h"
+#include "linktype.h"
 
 class CounterReadBack;
 class DesignFileSession;

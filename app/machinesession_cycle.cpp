@@ -77,11 +77,11 @@ void MachineSession::sync()
     if (!port || !shown->design())
         return;
     designobj* design = shown->design();
-    if (port->markinginprogress) {
+    if (port->markinginprogress()) {
         showMarkingInProgress();
         return;
     }
-    if (!port->initialised) {
+    if (!port->initialised()) {
         clearPendingMachineActions();
         tell(tr("The design was not sent: the machine is not connected."));
         return;
@@ -96,7 +96,7 @@ void MachineSession::sync()
         qCInfo(lcApp) << "A press joined the transfer of" << design->DesignName() << "under way";
         return;
     }
-    if (counters->areUnknownFor(design) && !port->lockedtoother) {
+    if (counters->areUnknownFor(design) && !port->lockedtoother()) {
         // The machine stepped counters that never came back: they are
         // read before the design goes, so no serial is marked twice.
         counters->readBeforeSync();
@@ -124,7 +124,7 @@ void MachineSession::sync()
                    "and read the design from the machine?"),
                 tr("Cancel"), tr("Yes"), tr("No"), 0, window);
             if (answer == 2) {
-                if (port->markinginprogress)
+                if (port->markinginprogress())
                     showMarkingInProgress();
                 else
                     port->getdesignnamefrommachine();
@@ -152,9 +152,9 @@ void MachineSession::sync()
         designbeingsent = nullptr;
         shown->sendSettled();
         clearPendingMachineActions();
-        tell(port->markinginprogress
-                       ? tr("The design was not sent: the machine is marking.")
-                       : tr("The design was not sent: the machine is busy with another command. Please sync again."));
+        tell(port->markinginprogress()
+                 ? tr("The design was not sent: the machine is marking.")
+                 : tr("The design was not sent: the machine is busy with another command. Please sync again."));
     }
 
     if (barcodeCounter && gSoftDefaults->maintoolbar)
@@ -174,7 +174,7 @@ void MachineSession::startRun(bool simulation)
     designobj* design = shown->design();
     if (!port || !design)
         return;
-    if (port->lockedtoother || shown->held()) {
+    if (port->lockedtoother() || shown->held()) {
         if (simulation)
             port->startsimulation();
         else
@@ -284,8 +284,8 @@ void MachineSession::markingStatus(bool value)
     closeQuietBox();
     if (!port)
         return;
-    port->commandpending = false;
-    if (port->simulation || !completed)
+    port->commandAnswered();
+    if (port->simulation() || !completed)
         return;
 
     designobj* design = shown->design();
@@ -301,7 +301,7 @@ void MachineSession::markingStatus(bool value)
 
 void MachineSession::markingCompleted()
 {
-    if (!port || port->simulation)
+    if (!port || port->simulation())
         return;
     runcompleted = true;
     designobj* design = shown->design();
@@ -379,7 +379,7 @@ void MachineSession::stopWaitingForMarking()
     designobj* design = shown->design();
     // The machine may be marking still, or have stepped its counters
     // already: they count as unknown until read back.
-    if (design && !(port && port->simulation))
+    if (design && !(port && port->simulation()))
         counters->markStepped(design);
     clearPendingMachineActions();
     runcompleted = false;
@@ -434,7 +434,7 @@ void MachineSession::linkFailedForCycle()
 
 void MachineSession::linkStateForCycle()
 {
-    if (!port || port->initialised)
+    if (!port || port->initialised())
         return;
     designbeingsent = nullptr;
     shown->sendSettled();

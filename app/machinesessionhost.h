@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include "linktype.h"
+
 // What the machine session asks of the window that shows it: what the
 // window shows of the link and of the machine. The design on show and its
 // files the session reaches directly (DesignOnShow, DesignFileSession). The
@@ -12,7 +14,7 @@ class MachineSessionHost
 public:
     virtual void repaintDesign() = 0;
     // The link's state on the tool bars and the canvas.
-    virtual void showLinkState(bool up, int linkType) = 0;
+    virtual void showLinkState(bool up, LinkType linkType) = 0;
     virtual void showSyncAction(bool shown) = 0;
     // Sync is offered again as the machine's copy or the history now say.
     virtual void showSyncState() = 0;

@@ -205,7 +205,7 @@ public slots:
 private:
     // What the session asks of the window.
     void repaintDesign() override;
-    void showLinkState(bool up, int linkType) override;
+    void showLinkState(bool up, LinkType linkType) override;
     void showSyncAction(bool shown) override;
     void showSyncState() override;
     void showMachineClock(const QString& battery, const QString& machineTime, bool connected) override;

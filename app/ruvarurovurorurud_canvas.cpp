@@ -60,7 +60,7 @@ void RuvarUrovUrorurud::rulertimerevent() { centre->rulerTick(); }
 void RuvarUrovUrorurud::ChangeDisplayMode()
 {
     view->makeallitemsSelectable(true);
-    const bool connected = gPort && gPort->initialised;
+    const bool connected = gPort && gPort->initialised();
     ui->actionSync->setVisible(connected);
     ui->actionSave_Design->setVisible(!connected);
     ui->actionAdd_Point_Block->setVisible(true);

@@ -72,14 +72,14 @@ DesignResender* RuvarUrovUrorurud::designResender() { return session->designRese
 
 void RuvarUrovUrorurud::repaintDesign() { view->mainscene->update(); }
 
-void RuvarUrovUrorurud::showLinkState(bool up, int linkType)
+void RuvarUrovUrorurud::showLinkState(bool up, LinkType linkType)
 {
     view->mainscene->isconnected = up;
-    if (linkType == 0) {
+    if (linkType == LinkType::Tcp) {
         ui->actionConnect_Device->setVisible(true);
         ui->actionConnect_Device->setIcon(imageIcon(up ? "Connect.png" : "Disconnect-Dark Green.png"));
         ui->actionUSBConnect->setVisible(false);
-    } else if (linkType == 1) {
+    } else if (linkType == LinkType::Serial) {
         ui->actionConnect_Device->setVisible(false);
         ui->actionUSBConnect->setVisible(true);
         ui->actionUSBConnect->setIcon(imageIcon(up ? "USB-green.png" : "USB-darkgreen.png"));

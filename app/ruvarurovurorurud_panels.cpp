@@ -14,7 +14,7 @@
 
 namespace {
 
-bool portConnected() { return gPort && gPort->initialised; }
+bool portConnected() { return gPort && gPort->initialised(); }
 
 }
 

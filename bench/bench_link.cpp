@@ -72,7 +72,7 @@ void BM_DesignOverSerialLine(benchmark::State& state)
     }
 
     PortMasterAllPorts port(gMachine);
-    port.SetPortNumber(1);
+    port.SetPortNumber(LinkType::Serial);
     port.ConntoSerialPort(pty);
     QEventLoop loop;
     QTimer limit;
@@ -83,7 +83,7 @@ void BM_DesignOverSerialLine(benchmark::State& state)
     QObject::connect(&port, &PortMasterAllPorts::LinkFailure, &loop, &QEventLoop::quit);
     limit.start(5000);
     loop.exec();
-    if (!port.initialised) {
+    if (!port.initialised()) {
         state.SkipWithError("no link to the emulator");
         return;
     }

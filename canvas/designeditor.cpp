@@ -307,7 +307,7 @@ void designeditor::adddesignblkstoscene(designobj* design)
 void designeditor::arm(int mode)
 {
     toolmode = mode;
-    toolstate = 0;
+    toolstate = ToolState::Armed;
 }
 
 void designeditor::arm(int mode, bool circular, bool datamatrix, bool qrcode)
@@ -345,7 +345,7 @@ void designeditor::place(QPointF point)
 void designeditor::backtorest()
 {
     toolmode = CommonFunctions::Unset;
-    toolstate = 3;
+    toolstate = ToolState::AtRest;
 }
 
 // A placement that adds nothing says why, on the status line and the log.
@@ -379,7 +379,7 @@ void designeditor::placelogo(QPointF point)
 // and its block is freed.
 void designeditor::addvectorblock(QPointF point, QString file)
 {
-    if (toolstate != 0)
+    if (toolstate != ToolState::Armed)
         return;
     linecurvepathitem* made = nullptr;
     if (undostack) {
@@ -401,7 +401,7 @@ void designeditor::addvectorblock(QPointF point, QString file)
 
 void designeditor::addtextobject(QPointF point)
 {
-    if (toolstate != 0)
+    if (toolstate != ToolState::Armed)
         return;
     textpathitem* made = nullptr;
     if (undostack) {
@@ -432,7 +432,8 @@ void designeditor::addtextobject(QPointF point)
 
 void designeditor::addnongraphicobject()
 {
-    if (toolstate != 0 || (toolmode != CommonFunctions::StartSwitch && toolmode != CommonFunctions::BarPrinter))
+    if (toolstate != ToolState::Armed
+        || (toolmode != CommonFunctions::StartSwitch && toolmode != CommonFunctions::BarPrinter))
         return;
     if (toolmode == CommonFunctions::BarPrinter && currentdesign() && currentdesign()->IsBarcodePrinterBlockDefined()) {
         backtorest();

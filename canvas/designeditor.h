@@ -48,10 +48,11 @@ public:
     static constexpr int UndoLimit = 15;
 
     QUndoStack* undostack = nullptr;
-    // The placing tool: toolstate 0 arms toolmode (a CommonFunctions kind)
-    // for the next click; 3 is the rest state.
+    // The placing tool: while Armed, the next click places a block of
+    // toolmode (a CommonFunctions kind); at rest a click selects.
+    enum class ToolState { Armed, AtRest };
     int toolmode = 7;
-    int toolstate = 3;
+    ToolState toolstate = ToolState::AtRest;
     // How the next text block made by the factory looks.
     bool iscircular = false;
     bool isdatamatrix = false;
@@ -79,7 +80,7 @@ public:
     QPointF lastpoint() const { return lastReportedPoint; }
 
     // Whether a click places a block now.
-    bool isarmed() const { return toolstate == 0; }
+    bool isarmed() const { return toolstate == ToolState::Armed; }
     // Arms a placing tool: the next click places a block of this kind; the
     // text look is set too when given.
     void arm(int mode);
@@ -148,7 +149,7 @@ public slots:
     void addtextobject(textpathitem* block);
     void addvectorblock(linecurvepathitem* block);
     void addpointblock(linecurvepathitem* block);
-    // Placing new blocks while a tool is armed (toolstate 0); each ends in
+    // Placing new blocks while a tool is armed; each ends in
     // the rest state. A text placement copies the held text block when
     // there is one.
     void addtextobject(QPointF point);

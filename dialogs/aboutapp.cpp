@@ -26,10 +26,10 @@ AboutApp::AboutApp(QWidget* parent, PortMasterAllPorts* port) : QDialog(parent),
 
     if (!port)
         port = gPort;
-    if (port && port->initialised) {
+    if (port && port->initialised()) {
         ui->lbl_machstate->setText(tr("Machine Connected"));
-        ui->lbl_firmversion->setText(tr("Firmware Version# =%1").arg(port->firmwareversion));
-        ui->lbl_totalcount->setText(tr("Total Marking Count = %1").arg(port->markingcount));
+        ui->lbl_firmversion->setText(tr("Firmware Version# =%1").arg(port->firmwareversion()));
+        ui->lbl_totalcount->setText(tr("Total Marking Count = %1").arg(port->markingcount()));
     } else {
         ui->lbl_machstate->setText(tr("Machine Not Connected"));
         ui->lbl_firmversion->hide();

@@ -93,9 +93,9 @@ void Dialog::setupdesigns(PortMasterAllPorts* machinePort, QString openName, boo
     selecteddesignpath.clear();
 }
 
-bool Dialog::connected() const { return port && port->initialised; }
+bool Dialog::connected() const { return port && port->initialised(); }
 
-bool Dialog::lockedToOther() const { return port && port->lockedtoother; }
+bool Dialog::lockedToOther() const { return port && port->lockedtoother(); }
 
 QString Dialog::rowPath(const QString& rowText) const { return gDesignsFolder + rowText + DesignExtension; }
 

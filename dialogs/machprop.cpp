@@ -39,7 +39,7 @@ machprop::machprop(PortMasterAllPorts* linkPort, designobj* currentDesign, QWidg
 
     machinetype* machine = gMachine;
     softwaredefaults* soft = gSoftDefaults;
-    wifiConnected = port && port->initialised;
+    wifiConnected = port && port->initialised();
 
     unitfactor = soft->Unit ? 25.4 : 1.0;
     setUnitFormats();
@@ -101,7 +101,7 @@ machprop::machprop(PortMasterAllPorts* linkPort, designobj* currentDesign, QWidg
         control->setEnabled(wifiConnected);
 
     ui->btn_lockmobile->setText(machine->IsMachineDeviceLocked() ? tr("Unlock") : tr("Lock"));
-    ui->cmb_porttype->setCurrentIndex(machine->TypeofComnPort() > 0 ? 1 : 0);
+    ui->cmb_porttype->setCurrentIndex(machine->TypeofComnPort() == LinkType::Serial ? 1 : 0);
 
     ui->frm_defaults->hide();
     ui->lbl_fontheight->setText(tr("Font Height"));
@@ -112,7 +112,7 @@ machprop::machprop(PortMasterAllPorts* linkPort, designobj* currentDesign, QWidg
     ui->cmb_porttype->show();
     ui->lbl_commtype->show();
     ui->cmb_porttype->setEnabled(true);
-    if (machine->TypeofComnPort() > 0)
+    if (machine->TypeofComnPort() == LinkType::Serial)
         showWifiRows(false);
 }
 

@@ -129,7 +129,7 @@ void machprop::on_btn_lockmobile_clicked()
         return;
     }
     if (port)
-        port->lockedtoother = false;
+        port->deviceLockRemoved();
     machine->SetUUIDResetPassword(QString());
     machine->SetDeviceUUID(QString());
     machine->SetMachineDeviceLocked(false);

@@ -146,11 +146,11 @@ void showmachprop::closeWithSetup(int result)
     // A second request while the record is being sent waits for the first.
     if (closing)
         return;
-    if (!port || !port->initialised || port->lockedtoother) {
+    if (!port || !port->initialised() || port->lockedtoother()) {
         QDialog::done(result);
         return;
     }
-    if (port->markinginprogress) {
+    if (port->markinginprogress()) {
         informUser(tr("Marking in Progress. Please wait."));
         return;
     }

@@ -56,14 +56,14 @@ void WifiModulePage::SSIDPassReturned()
     if (!port)
         return;
     machinetype* machine = gMachine;
-    machine->SetDeviceSSID(port->wifissid);
-    machine->SetDevicePassword(port->wifipassword);
-    machine->SetDeviceChannel(port->wifichannel.toInt(nullptr, 10));
+    machine->SetDeviceSSID(port->wifissid());
+    machine->SetDevicePassword(port->wifipassword());
+    machine->SetDeviceChannel(port->wifichannel().toInt(nullptr, 10));
     services.saveMachine();
     ui->txt_wifiname->setText(machine->DeviceSSID());
     ui->txt_password->setText(machine->DevicePassword());
     // Shown only when it is one of the listed channels.
-    ui->cmb_channel->setCurrentText(port->wifichannel);
+    ui->cmb_channel->setCurrentText(port->wifichannel());
 }
 
 void WifiModulePage::moduleFailed(const QString& reason)

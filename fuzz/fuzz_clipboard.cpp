@@ -5,30 +5,18 @@
 // and from then on writing and reading are stable.
 #include <QByteArray>
 #include <QGraphicsItem>
-#include <QGuiApplication>
-#include <QTime>
-#include <QtGlobal>
 
 #include <cstdint>
 #include <cstdlib>
 
-#include "baseblockentity.h"
 #include "createmachinexml.h"
 #include "designblockfactory.h"
+#include "fuzzsupport.h"
 #include "linecurvepathitem.h"
 #include "nongraphicentity.h"
-#include "readallxml.h"
 #include "textpathitem.h"
 
 namespace {
-
-void quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
-
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 class Factory : public designblockfactory
 {
@@ -57,7 +45,7 @@ struct Copy {
     void read(const QByteArray& bytes)
     {
         blocks = readallxml().readclipboardbytes(bytes, &factory);
-        check(blocks == factory.made);
+        FUZZ_CHECK(blocks == factory.made);
     }
 
     // The blocks the scene writer writes, in order.
@@ -78,32 +66,21 @@ struct Copy {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    // Text blocks in system fonts are laid out through the font database.
-    static int argc = 1;
-    static char name[] = "fuzz_clipboard";
-    static char* argv[] = { name, nullptr };
-    static const bool ready = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static QGuiApplication app(argc, argv);
-        qInstallMessageHandler(quiet);
-        readallxml::setClock([] { return QTime(1, 2, 3); });
-        return true;
-    }();
-    Q_UNUSED(ready);
+    fuzzsupport::startApplication("fuzz_clipboard");
 
-    const QByteArray input = QByteArray::fromRawData(reinterpret_cast<const char*>(data), int(size));
+    const QByteArray input = fuzzsupport::bytesOf(data, size);
     Copy first;
     first.read(input);
     for (baseblockentity* block : first.blocks) {
         const int type = int(block->TypeofBlock());
         if (auto* graphic = dynamic_cast<basegraphicentity*>(block)) {
-            check(CommonFunctions::isGraphicType(type) || type == CommonFunctions::Point);
-            check(graphic->flags() & QGraphicsItem::ItemIsSelectable);
-            check(graphic->flags() & QGraphicsItem::ItemIsMovable);
-            check(graphic->isPlaced);
+            FUZZ_CHECK(CommonFunctions::isGraphicType(type) || type == CommonFunctions::Point);
+            FUZZ_CHECK(graphic->flags() & QGraphicsItem::ItemIsSelectable);
+            FUZZ_CHECK(graphic->flags() & QGraphicsItem::ItemIsMovable);
+            FUZZ_CHECK(graphic->isPlaced);
         } else {
-            check(type == CommonFunctions::Timer || type == CommonFunctions::StartSwitch
-                  || type == CommonFunctions::BarPrinter || type == CommonFunctions::SerialOutput);
+            FUZZ_CHECK(type == CommonFunctions::Timer || type == CommonFunctions::StartSwitch
+                       || type == CommonFunctions::BarPrinter || type == CommonFunctions::SerialOutput);
         }
     }
 
@@ -111,11 +88,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray firstBytes = createmachinexml().ClipboardXML(firstItems);
     Copy second;
     second.read(firstBytes);
-    check(second.blocks.size() == firstItems.size());
+    FUZZ_CHECK(second.blocks.size() == firstItems.size());
     const QByteArray secondBytes = createmachinexml().ClipboardXML(second.writable());
 
     Copy third;
     third.read(secondBytes);
-    check(createmachinexml().ClipboardXML(third.writable()) == secondBytes);
+    FUZZ_CHECK(createmachinexml().ClipboardXML(third.writable()) == secondBytes);
     return 0;
 }

@@ -52,7 +52,7 @@ bool DesignTransfer::send(const QByteArray& design)
     // The record of what is sent is written while the first piece goes
     // out: a slow disk must not hold the line.
     dumpDesign(design);
-    if (written && uploading && link->type() == 0)
+    if (written && uploading && link->type() == LinkType::Tcp)
         link->expectReply(linkTimings.tcpReplyWaitMs);
     if (!written && uploading) {
         // Nothing reached the machine: close the progress.
@@ -82,7 +82,7 @@ void DesignTransfer::sendMore()
             emit failed(tr("A piece of the design could not be sent to the machine."));
         return;
     }
-    if (uploading && link->type() == 0)
+    if (uploading && link->type() == LinkType::Tcp)
         link->expectReply(linkTimings.tcpReplyWaitMs);
 }
 
@@ -107,7 +107,7 @@ void DesignTransfer::request(bool repeated)
     if (!repeated)
         designRepeats = 0;
     link->clearDownload();
-    write(MachineCommands::command(MachineCommands::ReadDesign), link->type() == 0, false, link->unansweredReason());
+    write(MachineCommands::command(MachineCommands::ReadDesign), link->type() == LinkType::Tcp, false, link->unansweredReason());
 }
 
 void DesignTransfer::requestMore()

@@ -78,10 +78,10 @@ void MachineLink::resetSerialGaps()
     pacer->resetGaps();
 }
 
-void MachineLink::setType(int type)
+void MachineLink::setType(LinkType type)
 {
     linktype = type;
-    if (type == 0 && !tcpsocket) {
+    if (type == LinkType::Tcp && !tcpsocket) {
         attemptno = 0;
         tcpsocket = new QTcpSocket(this);
         connect(tcpsocket, &QTcpSocket::connected, this, &MachineLink::tcpConnected);
@@ -89,7 +89,7 @@ void MachineLink::setType(int type)
         connect(tcpsocket, &QTcpSocket::disconnected, this, &MachineLink::closed);
         connect(tcpsocket, &QTcpSocket::bytesWritten, this, &MachineLink::bytesWent);
     }
-    if (type == 1 && !serialport) {
+    if (type == LinkType::Serial && !serialport) {
         serialport = new QSerialPort(this);
         connect(serialport, &QSerialPort::readyRead, this, &MachineLink::readAvailable);
         connect(serialport, &QSerialPort::aboutToClose, this, &MachineLink::closed);
@@ -100,9 +100,9 @@ void MachineLink::setType(int type)
 
 bool MachineLink::isUp() const
 {
-    if (linktype == 0)
+    if (linktype == LinkType::Tcp)
         return tcpsocket && tcpsocket->state() == QAbstractSocket::ConnectedState;
-    if (linktype == 1)
+    if (linktype == LinkType::Serial)
         return serialport && serialport->isOpen();
     return false;
 }
@@ -114,9 +114,9 @@ bool MachineLink::awaitingReply() const
 
 QIODevice* MachineLink::device() const
 {
-    if (linktype == 0)
+    if (linktype == LinkType::Tcp)
         return tcpsocket;
-    if (linktype == 1)
+    if (linktype == LinkType::Serial)
         return serialport;
     return nullptr;
 }
@@ -245,9 +245,9 @@ void MachineLink::settleClosed()
 void MachineLink::close()
 {
     writewatch->stop();
-    if (linktype == 0 && tcpsocket && tcpsocket->state() == QAbstractSocket::ConnectedState)
+    if (linktype == LinkType::Tcp && tcpsocket && tcpsocket->state() == QAbstractSocket::ConnectedState)
         tcpsocket->abort();
-    else if (linktype == 1 && serialport && serialport->isOpen())
+    else if (linktype == LinkType::Serial && serialport && serialport->isOpen())
         closeSerialPort();
 }
 
@@ -365,7 +365,7 @@ void MachineLink::expectReply(int milliseconds, const QString& unanswered)
 
 QString MachineLink::unansweredReason() const
 {
-    const int waitMs = linktype == 0 ? linkTimings.tcpReplyWaitMs : linkTimings.serialReplyWaitMs;
+    const int waitMs = linktype == LinkType::Tcp ? linkTimings.tcpReplyWaitMs : linkTimings.serialReplyWaitMs;
     return tr("The machine did not answer within %1 s; the link to it is closed.")
         .arg(QLocale().toString(waitMs / 1000.0, 'g', 3));
 }
@@ -392,7 +392,7 @@ void MachineLink::replyTimedOut()
 
 void MachineLink::tcpWriteTimedOut()
 {
-    if (linktype != 0 || !tcpsocket || tcpsocket->bytesToWrite() == 0)
+    if (linktype != LinkType::Tcp || !tcpsocket || tcpsocket->bytesToWrite() == 0)
         return;
     emit writeStalled(tr("The machine stopped taking the bytes sent to it for %1 s; the link to it is closed.")
                           .arg(QLocale().toString(linkTimings.writeWaitMs / 1000.0, 'g', 3)));
@@ -404,7 +404,7 @@ bool MachineLink::write(const QByteArray& bytes, bool waitread, const QString& u
 {
     if (!isUp())
         return false;
-    if (linktype == 0) {
+    if (linktype == LinkType::Tcp) {
         drain();
         writeMark = bytesReadCount;
         // The system takes the bytes from the event loop; a machine that
@@ -446,7 +446,7 @@ void MachineLink::bytesWent()
 {
     // Bytes went out: the watch counts again from here, or ends with the
     // last of them.
-    if (linktype == 0 && tcpsocket) {
+    if (linktype == LinkType::Tcp && tcpsocket) {
         if (tcpsocket->bytesToWrite() > 0)
             writewatch->start(linkTimings.writeWaitMs);
         else

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "linktimings.h"
+#include "linktype.h"
 #include "replyparser.h"
 
 class QIODevice;
@@ -17,8 +18,8 @@ class QTcpSocket;
 class QTimer;
 class SerialPacer;
 
-// The bytes between the program and the marking machine, over TCP (link
-// type 0) or a serial port (link type 1): the connection (TCP: the given
+// The bytes between the program and the marking machine, over TCP or a
+// serial port (its LinkType): the connection (TCP: the given
 // address, then the access point on two fallback ports), the one writer,
 // the wait for a reply, and the replies, parsed and handed on one at a time
 // from the event loop, never by a nested handler. A pause the machine needs
@@ -35,9 +36,9 @@ public:
     ~MachineLink() override;
 
     void setTimings(const LinkTimings& timings) { linkTimings = timings; }
-    // Makes the TCP socket (0) or the serial port (1) on first use.
-    void setType(int type);
-    int type() const { return linktype; }
+    // Makes the TCP socket or the serial port on first use.
+    void setType(LinkType type);
+    LinkType type() const { return linktype; }
     QTcpSocket* tcpSocket() const { return tcpsocket; }
     QSerialPort* serialPort() const { return serialport; }
     bool isUp() const;
@@ -121,7 +122,7 @@ private:
     void quietEnded();
 
     LinkTimings linkTimings;
-    int linktype = 0;
+    LinkType linktype = LinkType::Tcp;
     QTcpSocket* tcpsocket = nullptr;
     QSerialPort* serialport = nullptr;
     SerialPacer* pacer = nullptr;

@@ -46,7 +46,7 @@ PortMasterAllPorts::PortMasterAllPorts(machinetype* currentMachine, QObject* par
     markingwatch = new MarkingWatch(this);
     connect(markingwatch, &MarkingWatch::silent, this, &PortMasterAllPorts::markingwatchtimeout);
     connect(markingwatch, &MarkingWatch::quiet, this, [this](int quietMs) {
-        if (markinginprogress && initialised)
+        if (state.markinginprogress && state.initialised)
             emit MarkingQuiet(quietMs);
     });
     // Each of these durations is part of the exchange with the machine: a
@@ -83,9 +83,9 @@ PortMasterAllPorts::PortMasterAllPorts(machinetype* currentMachine, QObject* par
 
     connect(wifiModule, &WifiModuleChannel::settingsRead, this,
             [this](const QString& channel, const QString& ssid, const QString& password) {
-                wifichannel = channel;
-                wifissid = ssid;
-                wifipassword = password;
+                state.wifichannel = channel;
+                state.wifissid = ssid;
+                state.wifipassword = password;
                 emit SSIDPassReturned();
             });
     connect(wifiModule, &WifiModuleChannel::failed, this, &PortMasterAllPorts::WifiModuleFailure);
@@ -116,10 +116,25 @@ void PortMasterAllPorts::setClock(std::function<QDateTime()> newClock)
     clock = newClock ? std::move(newClock) : [] { return QDateTime::currentDateTime(); };
 }
 
-void PortMasterAllPorts::SetPortNumber(int mport)
+void PortMasterAllPorts::commandAnswered()
+{
+    state.commandpending = false;
+}
+
+void PortMasterAllPorts::changedPortsSaved()
+{
+    state.portschanged = false;
+}
+
+void PortMasterAllPorts::deviceLockRemoved()
+{
+    state.lockedtoother = false;
+}
+
+void PortMasterAllPorts::SetPortNumber(LinkType mport)
 {
     link->setType(mport);
-    if (mport != 0 && mport != 1)
+    if (mport == LinkType::None)
         return;
     // The timers exist from construction; connecting them once here keeps a
     // second call from doubling their slots.
@@ -131,7 +146,7 @@ void PortMasterAllPorts::SetPortNumber(int mport)
 
 void PortMasterAllPorts::connecttoethernet(QString ipadd)
 {
-    if (link->type() != 0 || !link->tcpSocket())
+    if (link->type() != LinkType::Tcp || !link->tcpSocket())
         return;
     // The machine is still switching off: the attempt starts when the
     // pause after the switch-off is over.
@@ -144,10 +159,10 @@ void PortMasterAllPorts::connecttoethernet(QString ipadd)
 
 void PortMasterAllPorts::clearLinkState()
 {
-    markinginprogress = false;
-    commandpending = false;
-    initialised = false;
-    lockedtoother = false;
+    state.markinginprogress = false;
+    state.commandpending = false;
+    state.initialised = false;
+    state.lockedtoother = false;
     transfer->forget();
     commandwatchdog->stop();
     markingwatch->forget();
@@ -162,18 +177,18 @@ void PortMasterAllPorts::connected()
     if (gSoftDefaults && attempt == 2) {
         gSoftDefaults->mainport = LinkAddresses::secondAttemptPort();
         gSoftDefaults->otherport = LinkAddresses::secondAttemptOtherPort();
-        portschanged = true;
+        state.portschanged = true;
     } else if (gSoftDefaults && attempt == 3) {
         gSoftDefaults->mainport = LinkAddresses::thirdAttemptPort();
         gSoftDefaults->otherport = LinkAddresses::thirdAttemptOtherPort();
-        portschanged = true;
+        state.portschanged = true;
     }
     checkinitialisemachine();
 }
 
 bool PortMasterAllPorts::ConntoSerialPort(QString myportname)
 {
-    if (link->type() != 1 || !link->serialPort())
+    if (link->type() != LinkType::Serial || !link->serialPort())
         return false;
     if (link->deferWhileQuiet([this, myportname] { ConntoSerialPort(myportname); }))
         return true;
@@ -197,7 +212,7 @@ void PortMasterAllPorts::checkinitialisemachine()
 void PortMasterAllPorts::iptimeout()
 {
     qCDebug(lcLink) << "IPTimeout Called";
-    commandpending = false;
+    state.commandpending = false;
     link->close();
     initchecktimer->stop();
     emit ConnectionAttemptFail();
@@ -236,7 +251,7 @@ void PortMasterAllPorts::replyMissing(const QString& awaited)
     else if (link->isReceivingDesign())
         failTransfer(awaited.isEmpty() ? tr("The machine stopped answering during a transfer.") : awaited);
     else if (!awaited.isEmpty()) {
-        commandpending = false;
+        state.commandpending = false;
         qWarning().noquote() << awaited;
         emit LinkFailure(awaited);
     }
@@ -247,7 +262,7 @@ void PortMasterAllPorts::writeStalled(const QString& reason)
     if (transfer->isSending() || link->isReceivingDesign()) {
         failTransfer(reason);
     } else {
-        commandpending = false;
+        state.commandpending = false;
         qWarning().noquote() << reason;
         emit LinkFailure(reason);
     }
@@ -267,7 +282,7 @@ bool PortMasterAllPorts::sendBytes(const QByteArray& cmds, bool waitread, bool n
         return false;
     batterytimer->stop();
     commandtimer->stop();
-    commandpending = true;
+    state.commandpending = true;
     commandwatchdog->start(linkTimings.commandWatchdogMs);
     return link->write(cmds, waitread, unanswered, std::move(afterWrite));
 }
@@ -287,29 +302,29 @@ void PortMasterAllPorts::cmdtimeout()
     // gives it up: a battery poll between design pieces would land inside
     // the design. A reply still awaited keeps it too: the next command
     // would start its wait afresh.
-    if (!batterytimer->isActive() && initialised && !transfer->isSending() && !link->isReceivingDesign()
+    if (!batterytimer->isActive() && state.initialised && !transfer->isSending() && !link->isReceivingDesign()
         && !link->awaitingReply()) {
         qCDebug(lcLink) << "Battery Read timer Started cmdtimeout called";
-        commandpending = false;
+        state.commandpending = false;
         batterytimer->start(linkTimings.batteryMs);
     }
 }
 
 void PortMasterAllPorts::markingwatchtimeout(int bound)
 {
-    if (!markinginprogress)
+    if (!state.markinginprogress)
         return;
     qWarning().noquote() << "No word from the machine for" << bound << "ms while marking; the run is taken as ended";
-    markinginprogress = false;
-    commandpending = false;
+    state.markinginprogress = false;
+    state.commandpending = false;
     emit MarkingUnanswered(bound);
-    if (initialised && link->isUp())
+    if (state.initialised && link->isUp())
         batterytimer->start(linkTimings.batteryMs);
 }
 
 void PortMasterAllPorts::keepWaitingForMarking()
 {
-    if (markinginprogress)
+    if (state.markinginprogress)
         markingwatch->keepWaiting();
 }
 
@@ -317,8 +332,8 @@ void PortMasterAllPorts::stopWaitingForMarking()
 {
     qWarning().noquote() << "The user stopped waiting for a quiet marking run; the link is closed";
     markingwatch->stop();
-    markinginprogress = false;
-    commandpending = false;
+    state.markinginprogress = false;
+    state.commandpending = false;
     DisconnectPort();
 }
 
@@ -326,19 +341,19 @@ void PortMasterAllPorts::commandwatchdogtimeout()
 {
     if (transfer->isSending() || link->isReceivingDesign()) {
         failTransfer(tr("The machine stopped answering during a transfer."));
-    } else if (commandpending) {
+    } else if (state.commandpending) {
         qCDebug(lcLink) << "No reply to the last command; the link takes commands again";
-        commandpending = false;
+        state.commandpending = false;
         emit CommandUnanswered();
     }
-    if (initialised && link->isUp() && !markinginprogress)
+    if (state.initialised && link->isUp() && !state.markinginprogress)
         batterytimer->start(linkTimings.batteryMs);
 }
 
 void PortMasterAllPorts::failTransfer(const QString& reason)
 {
     transfer->abandon();
-    commandpending = false;
+    state.commandpending = false;
     qWarning().noquote() << reason;
     emit LinkFailure(reason);
 }
@@ -346,9 +361,9 @@ void PortMasterAllPorts::failTransfer(const QString& reason)
 void PortMasterAllPorts::pauseLink(int milliseconds, std::function<void()> then)
 {
     // The window sees the writer busy meanwhile.
-    commandpending = true;
+    state.commandpending = true;
     link->pause(milliseconds, [this, then = std::move(then)] {
-        commandpending = false;
+        state.commandpending = false;
         if (then)
             then();
     });

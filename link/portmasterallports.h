@@ -36,22 +36,33 @@ class PortMasterAllPorts : public QObject
 public:
     PortMasterAllPorts(machinetype* machine, QObject* parent = nullptr);
 
-    // Flags and values the main window reads (and some it clears) directly.
-    bool initialised = false;
-    bool lockedtoother = false;
-    bool markinginprogress = false;
-    bool commandpending = false;
-    bool emergencystopped = false;
-    bool simulation = false;
-    double batteryvalue = 0.0;
-    bool firstuse = false;
-    QString firmwareversion = QStringLiteral("1");
-    QString wifichannel;
-    QString wifissid;
-    QString wifipassword;
-    QTime machineclock;
-    int markingcount = 0;
-    bool portschanged = false;
+    // What the machine reported and what the link is doing. Only the port
+    // changes these, each through the event that changes it; the window
+    // reads them and tells the port the few things only it knows (below).
+    bool initialised() const { return state.initialised; }
+    bool lockedtoother() const { return state.lockedtoother; }
+    bool markinginprogress() const { return state.markinginprogress; }
+    bool commandpending() const { return state.commandpending; }
+    bool emergencystopped() const { return state.emergencystopped; }
+    bool simulation() const { return state.simulation; }
+    double batteryvalue() const { return state.batteryvalue; }
+    bool firstuse() const { return state.firstuse; }
+    QString firmwareversion() const { return state.firmwareversion; }
+    QString wifichannel() const { return state.wifichannel; }
+    QString wifissid() const { return state.wifissid; }
+    QString wifipassword() const { return state.wifipassword; }
+    QTime machineclock() const { return state.machineclock; }
+    int markingcount() const { return state.markingcount; }
+    bool portschanged() const { return state.portschanged; }
+
+    // The window handled the reply its command waited for (the design, its
+    // name, the counters, the end of a run): the writer takes commands again.
+    void commandAnswered();
+    // The software preferences holding the fallback ports were written.
+    void changedPortsSaved();
+    // The user removed the device lock here: the machine is no longer known
+    // to be locked to another computer.
+    void deviceLockRemoved();
 
     static QByteArray make_point(int value);
 
@@ -68,7 +79,7 @@ public:
     // True while a pause the machine needs keeps the writer to itself.
     bool isPaused() const { return link->isPaused(); }
     void setClock(std::function<QDateTime()> clock);
-    int linkType() const { return link->type(); }
+    LinkType linkType() const { return link->type(); }
     QTcpSocket* commandSocket() const { return link->tcpSocket(); }
     QSerialPort* commandSerialPort() const { return link->serialPort(); }
     // True from the first design piece until the machine confirms the
@@ -120,7 +131,7 @@ signals:
     void CommandUnanswered();
 
 public slots:
-    void SetPortNumber(int mport);
+    void SetPortNumber(LinkType mport);
     void connecttoethernet(QString ipadd);
     bool ConntoSerialPort(QString myportname = QString());
     void checkinitialisemachine();
@@ -164,13 +175,32 @@ private:
     void clearLinkState();
     bool sendBytes(const QByteArray& cmds, bool waitread, bool nochecking, const QString& unanswered,
                    std::function<void()> afterWrite = {});
-    bool writerBusy() const { return markinginprogress || commandpending || link->isPaused(); }
+    bool writerBusy() const { return state.markinginprogress || state.commandpending || link->isPaused(); }
     void pauseLink(int milliseconds, std::function<void()> then);
     void replyMissing(const QString& awaited);
     void writeStalled(const QString& reason);
     void handle(const ReplyParser::Event& event);
     void requestDesign(bool repeated);
     void failTransfer(const QString& reason);
+
+    struct State {
+        bool initialised = false;
+        bool lockedtoother = false;
+        bool markinginprogress = false;
+        bool commandpending = false;
+        bool emergencystopped = false;
+        bool simulation = false;
+        double batteryvalue = 0.0;
+        bool firstuse = false;
+        QString firmwareversion = QStringLiteral("1");
+        QString wifichannel;
+        QString wifissid;
+        QString wifipassword;
+        QTime machineclock;
+        int markingcount = 0;
+        bool portschanged = false;
+    };
+    State state;
 
     machinetype* machine = nullptr;
     MachineLink* link = nullptr;

@@ -26,7 +26,7 @@ void PortMasterAllPorts::getmachinesetup()
 
 bool PortMasterAllPorts::sendmachinesetup()
 {
-    emergencystopped = false;
+    state.emergencystopped = false;
     qCDebug(lcLink) << "Sending Machine Setup";
     if (!machine)
         return false;
@@ -37,14 +37,14 @@ bool PortMasterAllPorts::sendmachinesetup()
 
 void PortMasterAllPorts::startmarkingaction()
 {
-    simulation = false;
+    state.simulation = false;
     senddatatoport(MachineCommands::command(MachineCommands::StartMarking));
     qCDebug(lcLink) << "startmark";
 }
 
 void PortMasterAllPorts::startsimulation()
 {
-    simulation = true;
+    state.simulation = true;
     senddatatoport(MachineCommands::command(MachineCommands::StartSimulation));
 }
 
@@ -63,7 +63,7 @@ bool PortMasterAllPorts::moveboundry(QByteArray cmds)
 
 void PortMasterAllPorts::requestDesign(bool repeated)
 {
-    qCDebug(lcLink) << "Getting the Design " << markinginprogress << commandpending;
+    qCDebug(lcLink) << "Getting the Design " << state.markinginprogress << state.commandpending;
     // A request the writer will refuse must not wipe a download that runs.
     if (writerBusy())
         return;
@@ -87,7 +87,8 @@ void PortMasterAllPorts::getdesignnamefrommachine()
 void PortMasterAllPorts::getcountervaluesfrommachine()
 {
     const QString unanswered = link->unansweredReason();
-    sendBytes(MachineCommands::command(MachineCommands::CounterValues), link->type() == 0, false, unanswered);
+    sendBytes(MachineCommands::command(MachineCommands::CounterValues), link->type() == LinkType::Tcp, false,
+              unanswered);
 }
 
 void PortMasterAllPorts::switchoffmachine(bool poweroff)
@@ -97,7 +98,7 @@ void PortMasterAllPorts::switchoffmachine(bool poweroff)
     // Over TCP the machine answers the switch-off and the link ends with the
     // answer (or when none comes in time); over the serial line it ends once
     // the command is out. A command the busy writer refuses still ends it.
-    const bool tcp = link->type() == 0;
+    const bool tcp = link->type() == LinkType::Tcp;
     const QString unanswered = link->unansweredReason();
     const auto written = [this, tcp] {
         if (tcp)
@@ -114,7 +115,7 @@ void PortMasterAllPorts::switchoffmachine(bool poweroff)
 
 void PortMasterAllPorts::gethebatteryreading()
 {
-    if (!initialised)
+    if (!state.initialised)
         return;
     if (link->isPaused()) {
         // Polled as soon as the pause is over, in its turn.
@@ -122,18 +123,19 @@ void PortMasterAllPorts::gethebatteryreading()
         return;
     }
     const QString unanswered = link->unansweredReason();
-    sendBytes(MachineCommands::command(MachineCommands::BatteryReading), link->type() == 0, false, unanswered);
+    sendBytes(MachineCommands::command(MachineCommands::BatteryReading), link->type() == LinkType::Tcp, false,
+              unanswered);
 }
 
 bool PortMasterAllPorts::senddesigntomachine(QByteArray design)
 {
-    emergencystopped = false;
+    state.emergencystopped = false;
     if (writerBusy() || transfer->isSending())
         return false;
-    commandpending = true;
+    state.commandpending = true;
     const bool written = transfer->send(design);
     if (!written)
-        commandpending = false;
+        state.commandpending = false;
     return written;
 }
 
@@ -159,11 +161,11 @@ void PortMasterAllPorts::AssignMachineSetup(QByteArray recdbytes)
     const QString recorded = machine->DeviceUUID().trimmed();
     if (recorded.isEmpty()) {
         machine->SetMachineDeviceLocked(false);
-        lockedtoother = false;
+        state.lockedtoother = false;
     } else {
         machine->SetMachineDeviceLocked(true);
         const QString mine = commonviewfunc().GetDeviceUUID().trimmed();
-        lockedtoother = !(mine.isEmpty() || mine.compare(recorded, Qt::CaseInsensitive) == 0);
+        state.lockedtoother = !(mine.isEmpty() || mine.compare(recorded, Qt::CaseInsensitive) == 0);
     }
     qCDebug(lcLink) << "Battery Read timer Started after assigning machine setup";
     batterytimer->start(linkTimings.batteryMs);
@@ -175,7 +177,7 @@ void PortMasterAllPorts::AssignMachineSetup(QByteArray recdbytes)
 void PortMasterAllPorts::handle(const ReplyParser::Event& event)
 {
     using Kind = ReplyParser::Kind;
-    if (event.isFrame() && initialised) {
+    if (event.isFrame() && state.initialised) {
         batterytimer->start(linkTimings.batteryMs);
         if (commandtimer->isActive())
             commandtimer->stop();
@@ -191,17 +193,17 @@ void PortMasterAllPorts::handle(const ReplyParser::Event& event)
         transfer->requestMore();
         break;
     case Kind::DesignComplete:
-        commandpending = false;
+        state.commandpending = false;
         transfer->received(event.payload);
         break;
     case Kind::DownloadFailed:
-        commandpending = false;
+        state.commandpending = false;
         emit DisplayProgress(0, false, QLatin1String(TestHeading));
         qWarning().noquote() << event.text;
         emit LinkFailure(event.text);
         break;
     case Kind::RepeatDesign:
-        commandpending = false;
+        state.commandpending = false;
         // The machine needs the pause before it is asked again.
         if (transfer->repeatAsked())
             pauseLink(linkTimings.repeatDesignPauseMs, [this] { requestDesign(true); });
@@ -210,7 +212,7 @@ void PortMasterAllPorts::handle(const ReplyParser::Event& event)
         emit DesignNameReceived(event.payload);
         break;
     case Kind::Counter:
-        commandpending = false;
+        state.commandpending = false;
         emit CounterBytesReceived(event.payload);
         break;
     case Kind::FaultYAxis:
@@ -221,11 +223,11 @@ void PortMasterAllPorts::handle(const ReplyParser::Event& event)
         break;
     case Kind::Firmware:
         initchecktimer->stop();
-        firmwareversion = event.text;
-        markingcount = event.number;
-        initialised = true;
-        commandpending = false;
-        firstuse = event.flag;
+        state.firmwareversion = event.text;
+        state.markingcount = event.number;
+        state.initialised = true;
+        state.commandpending = false;
+        state.firstuse = event.flag;
         // A machine on a new link may hold anything.
         transfer->machineDesign().forget();
         emit MachineStatusChanged();
@@ -236,84 +238,85 @@ void PortMasterAllPorts::handle(const ReplyParser::Event& event)
         // A link still waiting for the firmware answer asked for no
         // switch-off: this is the answer an earlier link's switch-off left
         // waiting in the serial port.
-        if (!initialised) {
+        if (!state.initialised) {
             qCDebug(lcLink) << "A switch-off answer left from an earlier link ignored";
             break;
         }
         DisconnectPort();
-        commandpending = false;
+        state.commandpending = false;
         break;
     case Kind::MarkingProgress:
-        markingwatch->progressReported(!markinginprogress);
-        markinginprogress = true;
-        emergencystopped = false;
-        commandpending = false;
+        markingwatch->progressReported(!state.markinginprogress);
+        state.markinginprogress = true;
+        state.emergencystopped = false;
+        state.commandpending = false;
         commandtimer->stop();
         qCDebug(lcLink) << "Battery Read timer Stopped because markingprogress received";
         batterytimer->stop();
-        if (initialised)
+        if (state.initialised)
             emit MarkingStatus(true);
         break;
     case Kind::EmergencyStop:
         markingwatch->stop();
-        markinginprogress = false;
-        commandpending = false;
-        emergencystopped = true;
+        state.markinginprogress = false;
+        state.commandpending = false;
+        state.emergencystopped = true;
         emit EmergencyStopped();
         break;
     case Kind::SetupBlock:
-        commandpending = false;
+        state.commandpending = false;
         AssignMachineSetup(event.payload);
         break;
     case Kind::SetupReceived:
-        commandpending = false;
+        state.commandpending = false;
         emit MachineSetupSentCompleted();
         break;
     case Kind::Battery:
-        batteryvalue = event.value;
+        state.batteryvalue = event.value;
         if (event.flag)
-            machineclock = event.time;
-        commandpending = false;
-        emit SendBatreading(QString::number(batteryvalue, 'g', 6),
-                            machineclock.isValid() ? machineclock.toString(QStringLiteral("HH:mm:ss")) : QString());
+            state.machineclock = event.time;
+        state.commandpending = false;
+        emit SendBatreading(QString::number(state.batteryvalue, 'g', 6),
+                            state.machineclock.isValid() ? state.machineclock.toString(QStringLiteral("HH:mm:ss"))
+                                                         : QString());
         break;
     case Kind::SendMoreData:
-        if (!markinginprogress)
+        if (!state.markinginprogress)
             transfer->sendMore();
         break;
     case Kind::DesignReceivedComplete:
-        commandpending = false;
+        state.commandpending = false;
         if (transfer->confirm()) {
             emit MachineDesignConfirmed();
-            if (!firstuse)
+            if (!state.firstuse)
                 emit DesignSentSuccessful();
-            firstuse = false;
+            state.firstuse = false;
         }
         break;
     case Kind::MarkingComplete:
         markingwatch->runCompleted();
-        markingcount = event.number;
-        markinginprogress = false;
+        state.markingcount = event.number;
+        state.markinginprogress = false;
         // The machine has stepped its counters now, whatever becomes of
         // the link in the pause below.
         emit MarkingCompleted();
         // The machine takes no command for a moment after a run; the run
         // counts as ended for the window once that moment is over.
         pauseLink(linkTimings.markingCompletePauseMs, [this] {
-            commandpending = false;
-            if (initialised)
+            state.commandpending = false;
+            if (state.initialised)
                 emit MarkingStatus(false);
         });
         break;
     case Kind::LogData:
-        commandpending = false;
+        state.commandpending = false;
         emit DisplayProgress(event.number, true, tr("Getting Log in Progress."));
         emit DisplayProgress(0, false, QLatin1String(TestHeading));
         emit LogBytesRecieved(event.payload);
         break;
     case Kind::JogDone:
-        commandpending = false;
-        firstuse = false;
+        state.commandpending = false;
+        state.firstuse = false;
         break;
     case Kind::Unknown:
         qCDebug(lcLink) << "Reply without a known keyword";

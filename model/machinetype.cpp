@@ -116,8 +116,8 @@ bool machinetype::OutofLimit() { return outOfLimit; }
 void machinetype::SetOutofLimit(bool value) { outOfLimit = value; }
 bool machinetype::IsInputRecieveMode() { return inputReceiveMode; }
 void machinetype::SetInputRecieveMode(bool value) { inputReceiveMode = value; }
-int machinetype::TypeofComnPort() { return linkType; }
-void machinetype::SetTypeofComnPort(bool value) { linkType = value ? 1 : 0; }
+LinkType machinetype::TypeofComnPort() { return linkType; }
+void machinetype::SetTypeofComnPort(bool value) { linkType = value ? LinkType::Serial : LinkType::Tcp; }
 bool machinetype::IsDesignForceCode() { return designForceCode; }
 void machinetype::SetDesignForceCode(bool value) { designForceCode = value; }
 bool machinetype::IsCSVMarkingMode() { return csvMarkingMode; }

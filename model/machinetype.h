@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QString>
 
+#include "linktype.h"
+
 #include "machineaxis.h"
 
 // The marking machine the program works with: its axes, homing and start-up
@@ -63,7 +65,7 @@ public slots:
     void SetOutofLimit(bool value);
     bool IsInputRecieveMode();
     void SetInputRecieveMode(bool value);
-    int TypeofComnPort();
+    LinkType TypeofComnPort();
     void SetTypeofComnPort(bool value);
     bool IsDesignForceCode();
     void SetDesignForceCode(bool value);
@@ -176,7 +178,7 @@ private:
     bool outOfLimit = false;
     bool inputReceiveMode = false;
     double blockSpacing = 1.0;
-    int linkType = 0;
+    LinkType linkType = LinkType::Tcp;
     bool designForceCode = false;
     bool csvMarkingMode = false;
     bool deviceLocked = false;

@@ -221,7 +221,7 @@ bool rapidjog::trySend()
         return true;
     // Without a machine linked there is nothing to wait for; the block has
     // moved on the canvas all the same.
-    if (!gPort || !gPort->initialised) {
+    if (!gPort || !gPort->initialised()) {
         hasPending = false;
         return true;
     }

@@ -223,7 +223,7 @@ QByteArray createmachinexml::createMachinePropXML(machinetype* mymachine)
     add("MachineType", number(m.MachineType()));
     add("NumberofAxis", number(m.NumberofAxis()));
     add("InputRecMode", boolText(m.IsInputRecieveMode()));
-    add("SerialRecMode", number(m.TypeofComnPort()));
+    add("SerialRecMode", number(int(m.TypeofComnPort())));
     add("DesignForceCode", boolText(m.IsDesignForceCode()));
     add("CSVMarkingMode", boolText(m.IsCSVMarkingMode()));
     add("MarkingHEAD", m.MarkingHeadName());

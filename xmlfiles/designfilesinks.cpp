@@ -37,12 +37,12 @@ void DesignBlockSink::startElement(const QXmlStreamReader& reader, int depth)
     const QStringRef name = reader.qualifiedName();
     switch (depth) {
     case 2:
-        inList = !listSeen && name == QLatin1String("Blocks");
-        listSeen = listSeen || inList;
+        if (place == Place::BeforeList && name == QLatin1String("Blocks"))
+            place = Place::InList;
         break;
     case 3:
-        if (inList && name == QLatin1String("Block")) {
-            inBlock = true;
+        if (place == Place::InList && name == QLatin1String("Block")) {
+            place = Place::InBlock;
             block.values.clear();
             block.pathPoints.clear();
             block.basePoints.clear();
@@ -52,7 +52,7 @@ void DesignBlockSink::startElement(const QXmlStreamReader& reader, int depth)
         }
         break;
     case 4:
-        if (!inBlock)
+        if (!inBlock())
             break;
         // Blocks of a file mostly hold the same children in the same
         // order: the name of the last block's child at this place is
@@ -79,11 +79,11 @@ void DesignBlockSink::startElement(const QXmlStreamReader& reader, int depth)
         }
         break;
     case 5:
-        if (!inBlock)
+        if (!inBlock())
             break;
         childFirstNodeSeen = true;
         if (points != Points::None && name == QLatin1String("Point")) {
-            inPoint = true;
+            place = Place::InPoint;
             for (int i = 0; i < PointValueCount; ++i) {
                 pointTexts[i] = QString();
                 pointValueSeen[i] = false;
@@ -91,7 +91,7 @@ void DesignBlockSink::startElement(const QXmlStreamReader& reader, int depth)
         }
         break;
     case 6:
-        if (!inPoint)
+        if (place != Place::InPoint)
             break;
         openPointValue = name == QLatin1String("PointX") ? X
             : name == QLatin1String("PointY")            ? Y
@@ -113,10 +113,10 @@ void DesignBlockSink::startElement(const QXmlStreamReader& reader, int depth)
 
 void DesignBlockSink::text(const QString& characters, int depth)
 {
-    if (depth == 4 && inBlock && !childFirstNodeSeen) {
+    if (depth == 4 && inBlock() && !childFirstNodeSeen) {
         childValue = characters;
         childFirstNodeSeen = true;
-    } else if (depth == 6 && inPoint && openPointValue >= 0 && !pointFirstNodeSeen) {
+    } else if (depth == 6 && place == Place::InPoint && openPointValue >= 0 && !pointFirstNodeSeen) {
         pointTexts[openPointValue] = characters;
         pointFirstNodeSeen = true;
     }
@@ -124,29 +124,30 @@ void DesignBlockSink::text(const QString& characters, int depth)
 
 bool DesignBlockSink::wantsText(int depth) const
 {
-    return (depth == 4 && inBlock) || (depth == 6 && inPoint && openPointValue >= 0);
+    return (depth == 4 && inBlock()) || (depth == 6 && place == Place::InPoint && openPointValue >= 0);
 }
 
 void DesignBlockSink::endElement(int depth)
 {
     switch (depth) {
     case 2:
-        inList = false;
+        if (place == Place::InList)
+            place = Place::AfterList;
         break;
     case 3:
-        if (inBlock) {
-            inBlock = false;
+        if (inBlock()) {
+            place = Place::InList;
             take(block);
         }
         break;
     case 4:
-        if (inBlock)
+        if (inBlock())
             block.values.add(childName, childValue);
         points = Points::None;
         break;
     case 5:
-        if (inPoint) {
-            inPoint = false;
+        if (place == Place::InPoint) {
+            place = Place::InBlock;
             const StoredPoint point { ElementIndex::toReal(pointTexts[X]), ElementIndex::toReal(pointTexts[Y]),
                                       ElementIndex::toInteger(pointTexts[Type]) };
             (points == Points::Path ? block.pathPoints : block.basePoints).append(point);

@@ -64,14 +64,16 @@ public:
     bool wantsText(int depth) const override;
 
 private:
+    // Where the walk is: each place lies inside the one before it, and the
+    // list is read once (the first "Blocks" only).
+    enum class Place { BeforeList, InList, InBlock, InPoint, AfterList };
     enum class Points { None, Path, Base };
     enum PointValue { X, Y, Type, PointValueCount };
 
     std::function<void(const StoredBlock&)> take;
     StoredBlock block;
-    bool listSeen = false;
-    bool inList = false;
-    bool inBlock = false;
+    Place place = Place::BeforeList;
+    bool inBlock() const { return place == Place::InBlock || place == Place::InPoint; }
     // The block's child being read, and the text of its first node.
     QString childName;
     // The names of the last block's children by place, and the place of
@@ -85,7 +87,6 @@ private:
     bool pathSeen = false;
     bool baseSeen = false;
     // The "Point" being read: the texts of its values, and which is open.
-    bool inPoint = false;
     QString pointTexts[PointValueCount];
     bool pointValueSeen[PointValueCount] = {};
     int openPointValue = -1;

@@ -301,7 +301,7 @@ protected:
         QVERIFY(writer.CreateMXML(gMachine));
         readallxml reader;
         machinetype* stored = reader.readmachinexml(createmachinexml::machineFilePath(gMachine->MachineName()));
-        QCOMPARE(stored->TypeofComnPort(), 1);
+        QCOMPARE(stored->TypeofComnPort(), LinkType::Serial);
         delete gMachine;
         gMachine = stored;
         qputenv("BRIVOLTE_SERIAL_PORTS", QFile::encodeName(ports.join(QLatin1Char(':'))));
@@ -316,7 +316,7 @@ protected:
 
     QAction* connectAction() const
     {
-        return gMachine->TypeofComnPort() == 1 ? window->form()->actionUSBConnect
+        return gMachine->TypeofComnPort() == LinkType::Serial ? window->form()->actionUSBConnect
                                                  : window->form()->actionConnect_Device;
     }
 
@@ -329,7 +329,7 @@ protected:
         if (!clickConnect())
             return false;
         return !machine->take(QStringLiteral("CMD 83"), 10000).isEmpty()
-            && QTest::qWaitFor([] { return gPort->initialised && !gPort->commandpending; }, 10000);
+            && QTest::qWaitFor([] { return gPort->initialised() && !gPort->commandpending(); }, 10000);
     }
 
     void placePoint()

@@ -270,7 +270,7 @@ protected:
         if (!clickTool(window.get(), ui()->actionConnect_Device))
             return false;
         return !emulator->take(QStringLiteral("CMD 83"), 10000).isEmpty()
-            && QTest::qWaitFor([] { return gPort->initialised && !gPort->commandpending; }, 10000);
+            && QTest::qWaitFor([] { return gPort->initialised() && !gPort->commandpending(); }, 10000);
     }
 
     Ui::RuvarUrovUrorurud* ui() const { return window->form(); }
@@ -375,7 +375,7 @@ protected:
             return false;
         gMachine->SetTypeofComnPort(false);
         gPort = new PortMasterAllPorts(gMachine);
-        gPort->SetPortNumber(0);
+        gPort->SetPortNumber(LinkType::Tcp);
         LinkTimings timings;
         timings.connectionAttemptMs = 300;
         timings.batteryMs = 600000;

@@ -68,7 +68,7 @@ private slots:
 
         // The machine confirmed the record: the design on show follows.
         QVERIFY(!machine->take(QStringLiteral("DESIGN "), 15000).isEmpty());
-        QTRY_VERIFY_WITH_TIMEOUT(!gPort->firstuse, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!gPort->firstuse(), 5000);
         Ui::RuvarUrovUrorurud* ui = window->form();
         QVERIFY(ui->actionSync->isVisible());
         QVERIFY(!ui->actionSave_Design->isVisible());
@@ -102,7 +102,7 @@ private slots:
         QVERIFY(window->isConnecting());
         QVERIFY(!silent->take(QStringLiteral("CMD 81"), 10000).isEmpty());
         QVERIFY(!answering->take(QStringLiteral("CMD 81"), 15000).isEmpty());
-        QTRY_VERIFY_WITH_TIMEOUT(gPort->initialised, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(gPort->initialised(), 10000);
         QCOMPARE(log.matching(QStringLiteral("Serial port %1 answered").arg(answering->ptyPath)).size(), 1);
         QVERIFY(window->form()->actionUSBConnect->isVisible());
         QVERIFY(!window->form()->actionConnect_Device->isVisible());
@@ -150,7 +150,7 @@ private slots:
         QVERIFY(messages.waitFor(1));
         QTRY_VERIFY(!window->isConnecting());
         QCOMPARE(messages.texts, QStringList({ QStringLiteral("Unable to connect to the machine.") }));
-        QVERIFY(!gPort->initialised);
+        QVERIFY(!gPort->initialised());
         QVERIFY(window->form()->actionSave_Design->isVisible());
         QVERIFY(!window->form()->actionMark_Design->isEnabled());
 
@@ -180,14 +180,14 @@ private slots:
         QVERIFY(connectAndSettle(machine));
         QVERIFY(messages.waitFor(1));
         QVERIFY(messages.texts.first().startsWith(QStringLiteral("This Device is not the regular device")));
-        QVERIFY(gPort->lockedtoother);
+        QVERIFY(gPort->lockedtoother());
         QVERIFY(!window->form()->actionSync->isVisible());
         QVERIFY(!buttonOf(window.get(), window->form()->actionSync)->isVisible());
 
         placePoint();
         QVERIFY(clickConnect());
         QVERIFY(!machine->take(QStringLiteral("CMD 87"), 5000).isEmpty());
-        QTRY_VERIFY(!gPort->initialised);
+        QTRY_VERIFY(!gPort->initialised());
         QCOMPARE(messages.count(), 1);
         // The unsynced point stays on show.
         QCOMPARE(blocksOf(window.get()).size(), 1);
@@ -235,7 +235,7 @@ private slots:
         // Five pauses of 500 ms between the six tries.
         QVERIFY2(clock.elapsed() >= 2500, qPrintable(QString::number(clock.elapsed())));
         QVERIFY(machine->linesStartingWith(QStringLiteral("CMD 82")).isEmpty());
-        QVERIFY(gPort->initialised);
+        QVERIFY(gPort->initialised());
     }
 
     void lostLink_data()
@@ -261,7 +261,7 @@ private slots:
         designobj* before = window->canvasView()->currentdesign;
 
         QVERIFY(machine->control(QStringLiteral("drop")));
-        QTRY_VERIFY(!gPort->initialised);
+        QTRY_VERIFY(!gPort->initialised());
         Ui::RuvarUrovUrorurud* ui = window->form();
         QTRY_VERIFY(ui->actionSave_Design->isVisible());
         QVERIFY(!ui->actionSync->isVisible());
@@ -305,14 +305,14 @@ private slots:
         QVERIFY(clickConnect());
         MODAL_TRY_ACTED(sync);
         QCOMPARE(question, QStringLiteral("The Current Design needs to be Synced. Do you want to Sync it?"));
-        QVERIFY(gPort->initialised);
+        QVERIFY(gPort->initialised());
         QVERIFY(machine->linesStartingWith(QStringLiteral("CMD 87")).isEmpty());
 
         const modaldriver::Reply noSync = modaldriver::clickButton(QStringLiteral("No"));
         QVERIFY(clickConnect());
         MODAL_TRY_ACTED(noSync);
         QVERIFY(!machine->take(QStringLiteral("CMD 87"), 5000).isEmpty());
-        QTRY_VERIFY(!gPort->initialised);
+        QTRY_VERIFY(!gPort->initialised());
         QCOMPARE(blocksOf(window.get()).size(), 1);
     }
 

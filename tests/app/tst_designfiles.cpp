@@ -159,7 +159,7 @@ class tst_designfiles : public QObject
         timings.commandMs = 600000;
         timings.batteryMs = 600000;
         gPort->setTimings(timings);
-        gPort->SetPortNumber(0);
+        gPort->SetPortNumber(LinkType::Tcp);
         gMachine->SetTypeofComnPort(false);
         gSoftDefaults->mainport = emulator->tcpPort;
         // The design on show is the test's: the machine's is not read on
@@ -179,7 +179,7 @@ class tst_designfiles : public QObject
         if (!clickTool(window, window->form()->actionConnect_Device))
             return false;
         if (emulator->take(QStringLiteral("CMD 83"), 10000).isEmpty()
-            || !QTest::qWaitFor([] { return gPort->initialised && !gPort->commandpending; }, 10000))
+            || !QTest::qWaitFor([] { return gPort->initialised() && !gPort->commandpending(); }, 10000))
             return false;
         gMachine->SetXMax(100);
         gMachine->SetYMax(70);
@@ -654,7 +654,7 @@ private slots:
         // A command the silent machine never answers keeps the port busy.
         QVERIFY(emulator->control("silent 1"));
         gPort->getdesignnamefrommachine();
-        QVERIFY(gPort->commandpending);
+        QVERIFY(gPort->commandpending());
         QSignalSpy gaveUp(window->designResender(), &DesignResender::gaveUp);
         modalreplies::Replies replies;
         open(window.get(), replies, { chooseRow("other"), press("OK") });
@@ -689,7 +689,7 @@ private slots:
         QVERIFY(window);
         QVERIFY(connectWindow(window.get()));
         gPort->startmarkingaction();
-        QTRY_VERIFY_WITH_TIMEOUT(gPort->markinginprogress, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(gPort->markinginprogress(), 5000);
         // The tool bars are locked while the machine marks, Quit with them;
         // closing the window is refused with the marking notice and asks
         // nothing else.

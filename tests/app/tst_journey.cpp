@@ -205,7 +205,7 @@ private slots:
         QCOMPARE(record.size(), int(MachineSetupRecord::Size));
         QCOMPARE(u16At(record, 25), 1000);
         QCOMPARE(u16At(record, 27), 700);
-        QTRY_VERIFY_WITH_TIMEOUT(gPort->initialised && !gPort->firstuse && !gPort->commandpending, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(gPort->initialised() && !gPort->firstuse() && !gPort->commandpending(), 15000);
         QTRY_VERIFY(ui->actionSync->isVisible());
         QVERIFY(ui->actionMark_Design->isEnabled());
         QCOMPARE(gDesign->DesignName(), DesignName);
@@ -214,7 +214,7 @@ private slots:
         // changes), then synced, the machine taking its time over each
         // answer so the file and the progress form can be looked at while
         // the design travels.
-        QTRY_VERIFY(!gPort->commandpending);
+        QTRY_VERIFY(!gPort->commandpending());
         QVERIFY(!ui->actionSync->isEnabled());
         panel = textPanel();
         if (!panel || panel->block() != text)
@@ -276,7 +276,7 @@ private slots:
         // The file holds the new value and the text laid out with it.
         QTRY_COMPARE(storedCounter().first, 42);
         QCOMPARE(storedCounter().second, text->MarkingString());
-        QTRY_VERIFY(!gPort->commandpending);
+        QTRY_VERIFY(!gPort->commandpending());
         QVERIFY(window->undoGroup()->isClean());
         panel = textPanel();
         if (!panel || panel->block() != text)
@@ -305,12 +305,12 @@ private slots:
         machine->forget();
         QVERIFY(clickConnect());
         QVERIFY(!machine->take(QStringLiteral("CMD 87"), 5000).isEmpty());
-        QTRY_VERIFY(!gPort->initialised);
+        QTRY_VERIFY(!gPort->initialised());
         gSoftDefaults->CurvesControl = true;
         QVERIFY(clickConnect());
         QVERIFY(!machine->take(QStringLiteral("CMD 8f"), 10000).isEmpty());
         QTRY_COMPARE(gDesign->DesignName(), DesignName);
-        QTRY_VERIFY(gPort->initialised && !gPort->commandpending);
+        QTRY_VERIFY(gPort->initialised() && !gPort->commandpending());
         QCOMPARE(commandsOf(gDesign), QStringList({ Command, pointName }));
         QCOMPARE(window->canvasView()->mainscene->designname, DesignName);
         // Synced before; the machine naming its design on a new link does not
@@ -341,7 +341,7 @@ private slots:
         QCOMPARE(fileBytes(designPath()), unclaimed);
 
         // (7) Quit, the unsaved copy given up: the machine is switched off.
-        QTRY_VERIFY(!gPort->commandpending);
+        QTRY_VERIFY(!gPort->commandpending());
         machine->forget();
         const modaldriver::Reply quit = modaldriver::clickButton(QStringLiteral("Yes"));
         QVERIFY(clickTool(window.get(), ui->actionQuit));

@@ -205,7 +205,7 @@ void tst_machinecycle::symbolsReachTheMachineAndStepAfterMarking()
         QVERIFY(!emulator->take(QStringLiteral("DESIGN "), 5000).isEmpty());
         QTRY_VERIFY(!window->isLockedForMarking());
         QTRY_VERIFY(window->undoGroup()->isClean());
-        QTRY_VERIFY(!gPort->commandpending);
+        QTRY_VERIFY(!gPort->commandpending());
     }
     QCOMPARE(textAt(0)->CurrentValue(), 9);
     QVERIFY(!sawCommand(QStringLiteral("90")));

@@ -86,8 +86,8 @@ void tst_machinecyclebreaks::brokenCycles()
     // A later sync that the machine confirms starts nothing.
     QVERIFY(emulator->control(QStringLiteral("silent 0")));
     QVERIFY(emulator->control(QStringLiteral("delay 0")));
-    QTRY_VERIFY_WITH_TIMEOUT(!gPort->commandpending, 5000);
-    if (!gPort->initialised)
+    QTRY_VERIFY_WITH_TIMEOUT(!gPort->commandpending(), 5000);
+    if (!gPort->initialised())
         QVERIFY(connectMachine());
     emulator->forget();
     QVERIFY(clickTool(window.get(), ui()->actionSync));
@@ -120,7 +120,7 @@ void tst_machinecyclebreaks::resyncClaimsNothingUntilConfirmed()
     QCOMPARE(storedSyncMark(QStringLiteral("Again")), QStringLiteral("0"));
     QVERIFY(!window->canvasView()->currentdesign->IsDesignLoaded());
     // So Mark sends the design first (the link went with the transfer).
-    if (!gPort->initialised)
+    if (!gPort->initialised())
         QVERIFY(connectMachine());
     emulator->forget();
     QVERIFY(clickTool(window.get(), ui()->actionMark_Design));

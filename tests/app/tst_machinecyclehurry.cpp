@@ -135,7 +135,7 @@ void tst_machinecyclehurry::secondPressJoinsTheTransfer()
     // Each piece answered late: the transfer is under way for a while.
     QVERIFY(emulator->control(QStringLiteral("delay 600")));
     emulator->forget();
-    const int runsBefore = gPort->markingcount;
+    const int runsBefore = gPort->markingcount();
 
     QVERIFY(clickTool(window.get(), action(first)));
     QVERIFY(gPort->isSendingDesign());
@@ -148,11 +148,11 @@ void tst_machinecyclehurry::secondPressJoinsTheTransfer()
         QVERIFY2(!emulator->take(marks ? QStringLiteral("CMD 88") : QStringLiteral("CMD 89"), 10000).isEmpty(),
                  qPrintable(boxes->seen.join(QLatin1Char('|'))));
         // The run's end, as the machine reported it.
-        QTRY_VERIFY_WITH_TIMEOUT(gPort->markingcount > runsBefore, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(gPort->markingcount() > runsBefore, 15000);
         QTRY_VERIFY_WITH_TIMEOUT(!window->isLockedForMarking(), 10000);
     }
     QTRY_COMPARE_WITH_TIMEOUT(storedSyncMark(name), QStringLiteral("1"), 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(!gPort->commandpending, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!gPort->commandpending(), 10000);
     QTest::qWait(300);
     QCOMPARE(emulator->linesStartingWith(QStringLiteral("DESIGN ")).size(), 1);
     QCOMPARE(emulator->linesStartingWith(QStringLiteral("CMD 88")).size(), marks);
@@ -218,7 +218,7 @@ void tst_machinecyclehurry::runCompletedThenMachineLost()
     QVERIFY(!emulator->take(QStringLiteral("CMD 88"), 10000).isEmpty());
     // The machine marked 7 and stepped to 8, then died.
     QVERIFY(!emulator->take(QStringLiteral("DYING"), 10000).isEmpty());
-    QTRY_VERIFY_WITH_TIMEOUT(!gPort->initialised, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!gPort->initialised(), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(boxes->sawContaining(QStringLiteral("marking run completed")), 5000);
     QVERIFY2(!boxes->sawContaining(QStringLiteral("No counter was stepped")), qPrintable(boxes->seen.join('|')));
     QVERIFY(!window->isLockedForMarking());
@@ -232,7 +232,7 @@ void tst_machinecyclehurry::runCompletedThenMachineLost()
     QVERIFY(showDesign(name));
     QVERIFY(!emulator->take(QStringLiteral("CMD 90"), 10000).isEmpty());
     QVERIFY(!emulator->take(QStringLiteral("DESIGN "), 10000).isEmpty());
-    QTRY_VERIFY_WITH_TIMEOUT(!gPort->commandpending && !window->areCountersUnknown(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!gPort->commandpending() && !window->areCountersUnknown(), 10000);
     QVERIFY(clickTool(window.get(), ui()->actionMark_Design));
     QVERIFY(!emulator->take(QStringLiteral("CMD 88"), 10000).isEmpty());
     // Sent once, after the counter was read, and marked as sent.
@@ -268,7 +268,7 @@ void tst_machinecyclehurry::shortCounterAnswerIsReported()
     QCOMPARE(storedCounter(name), 7);
 
     // An edit: the design goes again, after its counters are read whole.
-    QTRY_VERIFY_WITH_TIMEOUT(!gPort->commandpending, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!gPort->commandpending(), 10000);
     QVERIFY(nudgeBlock(0));
     emulator->forget();
     QVERIFY(clickTool(window.get(), ui()->actionSync));
@@ -323,7 +323,7 @@ void tst_machinecyclehurry::quietMachineLetsTheUserOut()
         QVERIFY(ui()->toolBar->isEnabled());
     }
     QVERIFY(!window->isLockedForMarking());
-    QTRY_VERIFY_WITH_TIMEOUT(!gPort->initialised, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!gPort->initialised(), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(boxes->sawContaining(QStringLiteral("You stopped waiting for the machine")), 5000);
     QVERIFY(window->areCountersUnknown());
     QCOMPARE(window->canvasView()->currentdesign->DesignName(), name);

@@ -241,7 +241,7 @@ void tst_mainwindow::toolPlacesItsBlock()
     auto* action = window->findChild<QAction*>(tool);
     QVERIFY(clickTool(window.get(), action));
     QVERIFY(action->isChecked());
-    QCOMPARE(view->editor->toolstate, 0);
+    QCOMPARE(view->editor->toolstate, designeditor::ToolState::Armed);
     QCOMPARE(view->viewport()->cursor().shape(), Qt::CrossCursor);
 
     dragOnCanvas(view, onCanvas(view, 0.5, 0.5), onCanvas(view, 0.7, 0.5));
@@ -252,7 +252,7 @@ void tst_mainwindow::toolPlacesItsBlock()
         QCOMPARE(text->isCircularText(), circular);
     QVERIFY(!action->isChecked());
     QCOMPARE(view->editor->toolmode, 7);
-    QCOMPARE(view->editor->toolstate, 3);
+    QCOMPARE(view->editor->toolstate, designeditor::ToolState::AtRest);
     QVERIFY(dynamic_cast<basegraphicentity*>(blocks.first())->isSelected());
 }
 
@@ -449,7 +449,7 @@ void tst_mainwindow::secondToolUnchecksTheFirst()
     QVERIFY(ui->actionAdd_Point_Block->isChecked());
     QVERIFY(!ui->actionAdd_Circular_Text->isChecked());
     QCOMPARE(view->editor->toolmode, 12);
-    QCOMPARE(view->editor->toolstate, 0);
+    QCOMPARE(view->editor->toolstate, designeditor::ToolState::Armed);
     // The point tool still rules: a click places a point.
     click(view, onCanvas(view, 0.5, 0.5));
     QCOMPARE(blocksOf(window.get()).size(), 1);
@@ -459,7 +459,7 @@ void tst_mainwindow::secondToolUnchecksTheFirst()
     QVERIFY(clickTool(window.get(), ui->actionAddTextBlock));
     QVERIFY(clickTool(window.get(), ui->actionAddTextBlock));
     QCOMPARE(view->editor->toolmode, 7);
-    QCOMPARE(view->editor->toolstate, 3);
+    QCOMPARE(view->editor->toolstate, designeditor::ToolState::AtRest);
     QVERIFY(!view->editor->iscircular && !view->editor->isdatamatrix && !view->editor->isqrcode);
     QCOMPARE(view->viewport()->cursor().shape(), Qt::ArrowCursor);
     click(view, onCanvas(view, 0.2, 0.2));

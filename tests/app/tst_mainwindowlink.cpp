@@ -47,10 +47,10 @@ private slots:
 
     void connectedShowsSyncNotSave()
     {
-        gPort->SetPortNumber(0);
+        gPort->SetPortNumber(LinkType::Tcp);
         gSoftDefaults->mainport = emulator->tcpPort;
         gPort->connecttoethernet(QStringLiteral("127.0.0.1"));
-        QTRY_VERIFY_WITH_TIMEOUT(gPort->initialised, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(gPort->initialised(), 5000);
 
         auto window = shownWindow();
         QVERIFY(window);

@@ -127,7 +127,7 @@ private slots:
                      : QStringLiteral("Some Problem in opening the Design. \nOpened a New Design Instead."));
         QCOMPARE(gDesign->DesignName(), QStringLiteral("Untitled"));
         QVERIFY(gDesign->blocks().isEmpty());
-        QVERIFY(!gPort->commandpending);
+        QVERIFY(!gPort->commandpending());
     }
 
     void symbolCountersNeedNoCounterRead_data()
@@ -160,7 +160,7 @@ private slots:
         QVERIFY(clickConnect());
         QVERIFY(!machine->take(QStringLiteral("CMD 8f"), 10000).isEmpty());
         QTRY_COMPARE(gDesign->DesignName(), QStringLiteral("coded"));
-        QTRY_VERIFY(allOnCanvas() && !gPort->commandpending);
+        QTRY_VERIFY(allOnCanvas() && !gPort->commandpending());
         auto* text = qobject_cast<textpathitem*>(gDesign->blocks().first());
         QVERIFY(text);
         if (askCounters) {
@@ -242,7 +242,7 @@ private slots:
         QVERIFY(!QFileInfo::exists(gDesignsFolder + QStringLiteral("spill.sim")));
 
         QVERIFY(machine->control(QStringLiteral("drop")));
-        QTRY_VERIFY(!gPort->initialised);
+        QTRY_VERIFY(!gPort->initialised());
         machine->forget();
         QVERIFY(connectAndSettle(machine));
         // An empty design: the command byte and the terminator alone.
@@ -297,7 +297,7 @@ private slots:
         QVERIFY(gDesign->blocks().isEmpty());
         QCOMPARE(gDesign->DesignName(), QStringLiteral("Untitled"));
         QCOMPARE(filesUnder(root), files);
-        QVERIFY(!gPort->commandpending);
+        QVERIFY(!gPort->commandpending());
     }
 
     // Counters back from the machine: every text block is laid out again,

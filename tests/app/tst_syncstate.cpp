@@ -148,7 +148,7 @@ private:
         boxes->answers << QStringLiteral("No");
         if (!clickTool(window.get(), ui()->actionConnect_Device))
             return false;
-        return QTest::qWaitFor([] { return !gPort->initialised; }, 8000);
+        return QTest::qWaitFor([] { return !gPort->initialised(); }, 8000);
     }
 
     // One block, synced with the machine from the window's Sync tool.
@@ -213,14 +213,14 @@ void tst_syncstate::markSendsExactlyWhenTheBytesDiffer()
             const int seen = boxes->seen.size();
             QVERIFY(clickTool(window.get(), ui()->actionMachine_Properties));
             QTRY_VERIFY_WITH_TIMEOUT(boxes->seen.size() > seen, 5000);
-            QTRY_VERIFY_WITH_TIMEOUT(!window->propertiesDialog() && !gPort->commandpending, 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(!window->propertiesDialog() && !gPort->commandpending(), 5000);
         } else if (action == QLatin1String("reopen")) {
             boxes->answers << QStringLiteral("Yes");
             emulator->forget();
             QVERIFY(showDesign(name));
             // Opened while connected, it goes to the machine at once.
             QVERIFY(!emulator->take(QStringLiteral("DESIGN "), 8000).isEmpty());
-            QTRY_VERIFY_WITH_TIMEOUT(!gPort->commandpending, 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(!gPort->commandpending(), 5000);
         } else if (action.startsWith(QLatin1String("printer"))) {
             QVERIFY(typePrinterLocation(QStringLiteral("2"), action.endsWith(QLatin1String("return"))));
             QVERIFY(!window->undoGroup()->isClean());
@@ -250,7 +250,7 @@ void tst_syncstate::markSendsExactlyWhenTheBytesDiffer()
                 boxes->answers << QStringLiteral("Yes");
             QVERIFY(emulator->control(QStringLiteral("push designdata")));
             QTRY_VERIFY_WITH_TIMEOUT(boxes->sawContaining(QStringLiteral("from the machine is shown unsaved")), 8000);
-            QTRY_VERIFY_WITH_TIMEOUT(!gPort->commandpending, 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(!gPort->commandpending(), 5000);
             if (edited) {
                 QVERIFY(boxes->sawContaining(QStringLiteral("changes that are not saved")));
                 QVERIFY(samePlace(storedFirstBlockAt(name), editedAt));
@@ -308,7 +308,7 @@ void tst_syncstate::editSavedOfflineIsSentBeforeMarking()
         boxes->answers << QStringLiteral("Yes");
         QVERIFY(connectMachine());
         QTRY_VERIFY_WITH_TIMEOUT(boxes->sawContaining(QStringLiteral("changes that are not saved")), 8000);
-        QTRY_VERIFY_WITH_TIMEOUT(window->undoGroup()->isClean() && !gPort->commandpending, 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(window->undoGroup()->isClean() && !gPort->commandpending(), 8000);
         QVERIFY(samePlace(storedFirstBlockAt(name), editedAt));
         QVERIFY(samePlace(textAt(0)->InsertionPoint(), editedAt));
         QCOMPARE(storedSyncMark(name), QStringLiteral("0"));
@@ -343,7 +343,7 @@ void tst_syncstate::openedDesignWhoseTransferBrokeIsSentBeforeMarking()
     QVERIFY(emulator->control(QStringLiteral("push recdcomplete")));
     QTRY_VERIFY_WITH_TIMEOUT(!gPort->isSendingDesign(), 5000);
     QTRY_VERIFY_WITH_TIMEOUT(boxes->sawContaining(QStringLiteral("before its last piece")), 5000);
-    QVERIFY(gPort->initialised);
+    QVERIFY(gPort->initialised());
     // Every answer the machine still owed has arrived (its replies keep
     // their order), and it drops the half design it got.
     QVERIFY(emulator->control(QStringLiteral("delay 0")));
@@ -351,7 +351,7 @@ void tst_syncstate::openedDesignWhoseTransferBrokeIsSentBeforeMarking()
     QVERIFY(emulator->control(QStringLiteral("push battery")));
     QVERIFY(battery.wait(5000) || !battery.isEmpty());
     QVERIFY(emulator->control(QStringLiteral("idle")));
-    QTRY_VERIFY_WITH_TIMEOUT(!gPort->commandpending, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!gPort->commandpending(), 5000);
     QCOMPARE(storedSyncMark(QStringLiteral("Long")), QStringLiteral("0"));
     QVERIFY(markAndCheckWhatIsMarked());
 }
@@ -377,8 +377,8 @@ void tst_syncstate::openedDesignWhoseSerialTransferWasGivenUpIsSentBeforeMarking
     QVERIFY(showDesign(QStringLiteral("First")));
     QVERIFY(clickTool(window.get(), ui()->actionUSBConnect));
     QVERIFY(!emulator->take(QStringLiteral("CMD 83"), 15000).isEmpty());
-    QTRY_VERIFY_WITH_TIMEOUT(gPort->initialised && !gPort->commandpending, 10000);
-    QCOMPARE(gPort->linkType(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(gPort->initialised() && !gPort->commandpending(), 10000);
+    QCOMPARE(gPort->linkType(), LinkType::Serial);
 
     QVERIFY(emulator->control(QStringLiteral("noreplytopiece 1")));
     emulator->forget();
@@ -386,10 +386,10 @@ void tst_syncstate::openedDesignWhoseSerialTransferWasGivenUpIsSentBeforeMarking
     QVERIFY(!emulator->take(QStringLiteral("NOREPLY"), 15000).isEmpty());
     QTRY_VERIFY_WITH_TIMEOUT(boxes->sawContaining(QStringLiteral("stopped answering during a transfer")), 10000);
     QVERIFY(!gPort->isSendingDesign());
-    QVERIFY(gPort->initialised);
+    QVERIFY(gPort->initialised());
     // The machine drops the half design it got.
     QVERIFY(emulator->control(QStringLiteral("idle")));
-    QTRY_VERIFY_WITH_TIMEOUT(!gPort->commandpending, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!gPort->commandpending(), 5000);
     QCOMPARE(storedSyncMark(QStringLiteral("Long")), QStringLiteral("0"));
     QVERIFY(machineDesign() != streamOnShow());
     QVERIFY(markAndCheckWhatIsMarked());
@@ -461,8 +461,8 @@ void tst_syncstate::erasedMarkingWindowIsRefused()
         QCOMPARE(stored->XMax(), width);
         QCOMPARE(stored->YMax(), height);
     }
-    QVERIFY(gPort->initialised);
-    QTRY_VERIFY_WITH_TIMEOUT(!gPort->commandpending, 5000);
+    QVERIFY(gPort->initialised());
+    QTRY_VERIFY_WITH_TIMEOUT(!gPort->commandpending(), 5000);
     QVERIFY(markAndCheckWhatIsMarked());
     QVERIFY(!boxes->sawContaining(QStringLiteral("going out of marking window")));
 }
@@ -556,7 +556,7 @@ void tst_syncstate::silentMarkingEndsTheRun()
     QVERIFY(ui()->toolBar->isEnabled());
     QVERIFY(ui()->drawtoobar->isEnabled());
     QVERIFY(ui()->menuBar->isEnabled());
-    QVERIFY(!gPort->markinginprogress);
+    QVERIFY(!gPort->markinginprogress());
     QCOMPARE(textAt(0)->CurrentValue(), 7);
     QVERIFY(!sawCommand(QStringLiteral("90")));
 
@@ -604,7 +604,7 @@ void tst_syncstate::unreadCountersAreReadBeforeTheNextSend()
     QVERIFY(emulator->control(QStringLiteral("silent 0")));
     QVERIFY(emulator->control(QStringLiteral("markhold 0")));
     QVERIFY(emulator->control(QStringLiteral("counters ") + machineCounter));
-    QTRY_VERIFY_WITH_TIMEOUT(!gPort->initialised, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!gPort->initialised(), 5000);
     QVERIFY(connectMachine());
     if (!answer.isEmpty())
         boxes->answers << answer;

@@ -267,7 +267,7 @@ private slots:
         ticker.start();
         QVERIFY(clickConnect());
         QVERIFY(!machine->take(QStringLiteral("CMD 87"), 5000).isEmpty());
-        QTRY_VERIFY_WITH_TIMEOUT(!gPort->initialised, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!gPort->initialised(), 10000);
         const qint64 downAt = silent && reportedAt > 0 ? reportedAt : monotonicMs();
         if (silent) {
             QVERIFY(messages.waitFor(1));
@@ -317,7 +317,7 @@ private slots:
         QVERIFY(messages.waitFor(1, 15000));
         QVERIFY2(messages.anyContains(QStringLiteral("did not answer within")),
                  qPrintable(messages.texts.join(QLatin1Char('|'))));
-        QTRY_VERIFY(!gPort->initialised);
+        QTRY_VERIFY(!gPort->initialised());
         judgeGap("an unanswered battery poll", 3000);
     }
 
@@ -356,7 +356,7 @@ private slots:
             QVERIFY(messages.waitFor(1, 15000));
             QVERIFY2(messages.anyContains(QStringLiteral("did not answer within")),
                  qPrintable(messages.texts.join(QLatin1Char('|'))));
-            QTRY_VERIFY(!gPort->initialised);
+            QTRY_VERIFY(!gPort->initialised());
         } else {
             QSignalSpy counters(gPort, &PortMasterAllPorts::CounterBytesReceived);
             QVERIFY(counters.wait(15000));
@@ -365,7 +365,7 @@ private slots:
             auto* text = qobject_cast<textpathitem*>(gDesign->blocks().value(0));
             QVERIFY(text);
             QTRY_COMPARE_WITH_TIMEOUT(text->MarkingString(), QStringLiteral("SN042"), 15000);
-            QVERIFY(gPort->initialised);
+            QVERIFY(gPort->initialised());
             QCOMPARE(messages.texts, QStringList());
         }
     }
@@ -433,13 +433,13 @@ private slots:
             QVERIFY(messages.waitFor(1, 15000));
             QVERIFY2(messages.anyContains(QStringLiteral("did not answer within")),
                  qPrintable(messages.texts.join(QLatin1Char('|'))));
-            QTRY_VERIFY(!gPort->initialised);
+            QTRY_VERIFY(!gPort->initialised());
         } else {
             // The next frame is asked for once the late one is in.
             QVERIFY(!machine->take(QStringLiteral("CMD 8c"), 10000).isEmpty());
             judgeGap("a late design frame", 1500);
             QTRY_COMPARE_WITH_TIMEOUT(gDesign->DesignName(), QStringLiteral("plate"), 30000);
-            QVERIFY(gPort->initialised);
+            QVERIFY(gPort->initialised());
         }
     }
 };

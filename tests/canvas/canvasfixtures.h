@@ -61,6 +61,15 @@ inline void click(QGraphicsView* view, QPointF scenePoint, Qt::MouseButton butto
     release(view, scenePoint, button);
 }
 
+// Pressed at one point, dragged through the middle, released at another.
+inline void pressMoveRelease(QGraphicsView* view, QPointF pressed, QPointF released)
+{
+    press(view, pressed);
+    moveHolding(view, at(view, (pressed + released) / 2));
+    moveHolding(view, at(view, released));
+    release(view, released);
+}
+
 // The every-block sample saved in the Designs folder, its logo files in place.
 // Returns the file's path and its bytes.
 inline QString writeSample(QByteArray* bytes = nullptr)

@@ -126,7 +126,7 @@ void tst_designview::restState()
     designhost host;
     mymainview* view = host.view;
     QCOMPARE(view->editor->toolmode, 7);
-    QCOMPARE(view->editor->toolstate, 3);
+    QCOMPARE(view->editor->toolstate, designeditor::ToolState::AtRest);
     QCOMPARE(view->zoomfactor, 1.01);
     QCOMPARE(view->dragMode(), QGraphicsView::ScrollHandDrag);
     QCOMPARE(view->mainscene->itemIndexMethod(), QGraphicsScene::BspTreeIndex);
@@ -217,7 +217,7 @@ void tst_designview::armedToolAndRightRelease()
     QCOMPARE(view->dragMode(), QGraphicsView::ScrollHandDrag);
     release(view, QPointF(500, 300), Qt::RightButton);
     QCOMPARE(view->editor->toolmode, 12);
-    QCOMPARE(view->editor->toolstate, 0);
+    QCOMPARE(view->editor->toolstate, designeditor::ToolState::Armed);
     QVERIFY(!view->mousereleased);
     QCOMPARE(view->dragMode(), QGraphicsView::ScrollHandDrag);
 

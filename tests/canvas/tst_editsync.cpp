@@ -122,10 +122,10 @@ void tst_editsync::editedAndUndoneDesignsGoAndComeBack()
     PortMasterAllPorts port(gMachine);
     port.setTimings(fastTimings());
     port.setClock([] { return FixedNow; });
-    port.SetPortNumber(0);
+    port.SetPortNumber(LinkType::Tcp);
     gSoftDefaults->mainport = emulator.tcpPort;
     port.connecttoethernet(QStringLiteral("127.0.0.1"));
-    QVERIFY(QTest::qWaitFor([&] { return port.initialised; }, 5000));
+    QVERIFY(QTest::qWaitFor([&] { return port.initialised(); }, 5000));
 
     QCOMPARE(sendAndReadBack(&port, edited), edited);
 

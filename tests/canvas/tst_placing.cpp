@@ -32,30 +32,6 @@ using namespace canvasfixtures;
 
 namespace {
 
-// Shown, fitted, then one scene unit per pixel with the scene's origin at
-// the viewport's top-left corner, so a click lands on the exact point.
-void showOneToOne(designhost& host)
-{
-    host.window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(host.window.get()));
-    auto* fit = host.view->findChild<QTimer*>(QStringLiteral("fittimer"));
-    QVERIFY(fit);
-    QTRY_VERIFY(!fit->isActive());
-    host.view->resetTransform();
-    host.view->horizontalScrollBar()->setValue(0);
-    host.view->verticalScrollBar()->setValue(0);
-    QCOMPARE(host.view->mapToScene(host.view->mapFromScene(QPointF(100, 50))), QPointF(100, 50));
-}
-
-// Pressed at one point, dragged, released at another.
-void pressMoveRelease(mymainview* view, QPointF pressed, QPointF released)
-{
-    press(view, pressed);
-    moveHolding(view, at(view, (pressed + released) / 2));
-    moveHolding(view, at(view, released));
-    release(view, released);
-}
-
 int handlesOnScene(mymainview* view)
 {
     int count = 0;
@@ -155,7 +131,7 @@ private slots:
 void tst_placing::pointGoesWhereReleased()
 {
     designhost host;
-    showOneToOne(host);
+    QVERIFY(host.showOneToOne());
     mymainview* view = host.view;
     QSignalSpy drawn(view->editor, &designeditor::graphitemdrawn);
     host.armtool(CommonFunctions::Point);
@@ -174,7 +150,7 @@ void tst_placing::pointGoesWhereReleased()
     QCOMPARE(drawn.count(), 1);
     QCOMPARE(drawn.first().first().value<baseblockentity*>(), static_cast<baseblockentity*>(block));
     QCOMPARE(view->editor->toolmode, 7);
-    QCOMPARE(view->editor->toolstate, 3);
+    QCOMPARE(view->editor->toolstate, designeditor::ToolState::AtRest);
 
     undoRedo(host, block, true);
 
@@ -204,7 +180,7 @@ void tst_placing::textKinds()
     QFETCH(bool, qrcode);
     QFETCH(int, fonttype);
     designhost host;
-    showOneToOne(host);
+    QVERIFY(host.showOneToOne());
     mymainview* view = host.view;
     QSignalSpy drawn(view->editor, &designeditor::graphitemdrawn);
     host.armtool(CommonFunctions::Text, circular, datamatrix, qrcode);
@@ -225,7 +201,7 @@ void tst_placing::textKinds()
     QCOMPARE(drawn.count(), 1);
     QCOMPARE(drawn.first().first().value<baseblockentity*>(), static_cast<baseblockentity*>(block));
     QCOMPARE(view->editor->toolmode, 7);
-    QCOMPARE(view->editor->toolstate, 3);
+    QCOMPARE(view->editor->toolstate, designeditor::ToolState::AtRest);
     if (circular) {
         QVERIFY(!block->BaseCurve().isEmpty());
     } else {
@@ -253,7 +229,7 @@ void tst_placing::circularTextBaseCircle()
     gBlockPref->angle = 0.0;
     gBlockPref->CircleDiameter = diameter;
     designhost host;
-    showOneToOne(host);
+    QVERIFY(host.showOneToOne());
     host.armtool(CommonFunctions::Text, true);
     canvasfixtures::click(host.view, click);
 
@@ -271,7 +247,7 @@ void tst_placing::circularTextBaseCircle()
 void tst_placing::circleOnItsOwnCentreHasNoRadius()
 {
     designhost host;
-    showOneToOne(host);
+    QVERIFY(host.showOneToOne());
     // A new block's circle centre is the origin: the view shows a margin
     // above and left of it so that it can be clicked.
     host.view->setSceneRect(QRectF(-20, -20, 1020, 720));
@@ -307,7 +283,7 @@ void tst_placing::startPercentage()
     QFETCH(double, percentage);
     gBlockPref->angle = angle;
     designhost host;
-    showOneToOne(host);
+    QVERIFY(host.showOneToOne());
     host.armtool(CommonFunctions::Text, true);
     click(host.view, QPointF(400, 300));
     auto* block = qobject_cast<textpathitem*>(host.design->blocks().value(0));
@@ -433,7 +409,7 @@ void tst_placing::strokeFontDotMarking()
     gBlockPref->fontfile = font;
     gBlockPref->DotMarking = before;
     designhost host;
-    showOneToOne(host);
+    QVERIFY(host.showOneToOne());
     host.armtool(CommonFunctions::Text);
     click(host.view, QPointF(300, 300));
     auto* block = qobject_cast<textpathitem*>(host.design->blocks().value(0));
@@ -448,7 +424,7 @@ void tst_placing::heldTextIsCopiedUnderIt()
 {
     gMachine->SetBlockSpacing(2.5);
     designhost host;
-    showOneToOne(host);
+    QVERIFY(host.showOneToOne());
     mymainview* view = host.view;
     int reads = 0;
     view->editor->readheldcopy = [&](textpathitem* held) {
@@ -499,7 +475,7 @@ void tst_placing::heldTextNotReadAddsNothing()
 {
     QFETCH(bool, throws);
     designhost host;
-    showOneToOne(host);
+    QVERIFY(host.showOneToOne());
     mymainview* view = host.view;
     host.armtool(CommonFunctions::Text);
     click(view, QPointF(200, 200));
@@ -543,7 +519,7 @@ void tst_placing::logoFromChooser()
     if (!source.isEmpty())
         copyInto(source, (name.endsWith(QLatin1String("dxf")) ? gDXFFolder : gPLTFolder) + name);
     designhost host;
-    showOneToOne(host);
+    QVERIFY(host.showOneToOne());
     mymainview* view = host.view;
     QStringList asked;
     view->editor->choosefile = [&](const QString& title, int mode) {
@@ -595,7 +571,7 @@ void tst_placing::logoWithoutImageAddsNothing()
         svg.write("<svg xmlns='http://www.w3.org/2000/svg'><rect width='10' height='10'/></svg>");
     }
     designhost host;
-    showOneToOne(host);
+    QVERIFY(host.showOneToOne());
     mymainview* view = host.view;
     const int pooled = view->editor->blockpool()->children().size();
     view->editor->choosefile = [&](const QString&, int) { return name; };
@@ -614,13 +590,13 @@ void tst_placing::logoWithoutImageAddsNothing()
     QCOMPARE(drawn.count(), 1);
     QVERIFY(!drawn.first().first().value<baseblockentity*>());
     QCOMPARE(view->editor->toolmode, 7);
-    QCOMPARE(view->editor->toolstate, 3);
+    QCOMPARE(view->editor->toolstate, designeditor::ToolState::AtRest);
 }
 
 void tst_placing::cancelledChooserAddsNothing()
 {
     designhost host;
-    showOneToOne(host);
+    QVERIFY(host.showOneToOne());
     mymainview* view = host.view;
     // A path block made earlier is not what the cancelled choice reports.
     host.armtool(CommonFunctions::Point);
@@ -641,7 +617,7 @@ void tst_placing::cancelledChooserAddsNothing()
     QCOMPARE(drawn.count(), 1);
     QVERIFY(!drawn.first().first().value<baseblockentity*>());
     QCOMPARE(view->editor->toolmode, 7);
-    QCOMPARE(view->editor->toolstate, 3);
+    QCOMPARE(view->editor->toolstate, designeditor::ToolState::AtRest);
 
     // Without a chooser plugged in, every choice counts as cancelled.
     view->editor->choosefile = nullptr;
@@ -687,7 +663,7 @@ void tst_placing::startSwitchesAndOneBarcodePrinter()
     QCOMPARE(status.count(), 1);
     QVERIFY(status.first().first().toString().contains(QStringLiteral("barcode printer")));
     QCOMPARE(view->editor->toolmode, 7);
-    QCOMPARE(view->editor->toolstate, 3);
+    QCOMPARE(view->editor->toolstate, designeditor::ToolState::AtRest);
 
     // Once the printer is undone, a new one may come.
     view->editor->undostack->undo();
@@ -716,7 +692,7 @@ void tst_placing::disarmedPlacingSlotsDoNothing()
 void tst_placing::placeUndoAndNewCommandFreeDroppedBlocks()
 {
     designhost host;
-    showOneToOne(host);
+    QVERIFY(host.showOneToOne());
     mymainview* view = host.view;
     view->editor->choosefile = [](const QString&, int) { return QStringLiteral(":Square1.plt"); };
     const int modes[] = { CommonFunctions::Point, CommonFunctions::Text, CommonFunctions::Vector };

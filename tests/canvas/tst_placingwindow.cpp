@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QSignalSpy>
 #include <QUndoStack>
 #include <QtTest>
@@ -28,29 +27,6 @@
 using namespace canvasfixtures;
 
 namespace {
-
-// Shown, fitted, then one scene unit per pixel with the scene's origin at
-// the viewport's top-left corner, so a click lands on the exact point.
-void showOneToOne(designhost& host)
-{
-    host.window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(host.window.get()));
-    auto* fit = host.view->findChild<QTimer*>(QStringLiteral("fittimer"));
-    QVERIFY(fit);
-    QTRY_VERIFY(!fit->isActive());
-    host.view->resetTransform();
-    host.view->horizontalScrollBar()->setValue(0);
-    host.view->verticalScrollBar()->setValue(0);
-    QCOMPARE(host.view->mapToScene(host.view->mapFromScene(QPointF(100, 50))), QPointF(100, 50));
-}
-
-void pressMoveRelease(mymainview* view, QPointF pressed, QPointF released)
-{
-    press(view, pressed);
-    moveHolding(view, at(view, (pressed + released) / 2));
-    moveHolding(view, at(view, released));
-    release(view, released);
-}
 
 QListWidget* listOf(QWidget* chooser) { return chooser->findChild<QListWidget*>(QStringLiteral("listView")); }
 
@@ -155,7 +131,7 @@ void tst_placingwindow::logoChosenInTheChooser()
     if (!source.isEmpty())
         QVERIFY(QFile::copy(source, (row.endsWith(QLatin1String(".dxf")) ? gDXFFolder : gPLTFolder) + row));
     designhost host;
-    showOneToOne(host);
+    QVERIFY(host.showOneToOne());
     mymainview* view = host.view;
     QSignalSpy drawn(view->editor, &designeditor::graphitemdrawn);
     chooserseen seen;
@@ -184,7 +160,7 @@ void tst_placingwindow::logoChosenInTheChooser()
     QCOMPARE(drawn.count(), 1);
     QCOMPARE(drawn.first().first().value<baseblockentity*>(), static_cast<baseblockentity*>(block));
     QCOMPARE(view->editor->toolmode, 7);
-    QCOMPARE(view->editor->toolstate, 3);
+    QCOMPARE(view->editor->toolstate, designeditor::ToolState::AtRest);
 
     view->editor->undostack->undo();
     QVERIFY(host.design->blocks().isEmpty());
@@ -199,7 +175,7 @@ void tst_placingwindow::logoChosenInTheChooser()
 void tst_placingwindow::cancelledChooserAddsNothing()
 {
     designhost host;
-    showOneToOne(host);
+    QVERIFY(host.showOneToOne());
     mymainview* view = host.view;
     host.armtool(CommonFunctions::Point);
     click(view, QPointF(100, 100));
@@ -222,7 +198,7 @@ void tst_placingwindow::cancelledChooserAddsNothing()
     QCOMPARE(drawn.count(), 1);
     QVERIFY(!drawn.first().first().value<baseblockentity*>());
     QCOMPARE(view->editor->toolmode, 7);
-    QCOMPARE(view->editor->toolstate, 3);
+    QCOMPARE(view->editor->toolstate, designeditor::ToolState::AtRest);
 }
 
 void tst_placingwindow::heldTextCopiedWithoutTheDesignsFolder_data()
@@ -261,7 +237,7 @@ void tst_placingwindow::heldTextCopiedWithoutTheDesignsFolder()
     const QStringList listed = folderListing(gDesignsFolder);
 
     designhost host;
-    showOneToOne(host);
+    QVERIFY(host.showOneToOne());
     mymainview* view = host.view;
     host.armtool(CommonFunctions::Text, circular, datamatrix, qrcode);
     click(view, QPointF(200, 200));

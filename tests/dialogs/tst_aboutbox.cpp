@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 #include <QUrl>
 
@@ -69,6 +71,51 @@ QStringList visibleButtons(QWidget* window)
     return texts;
 }
 
+// A machine on loopback that answers the firmware query (0x81) with the
+// given version (up to four characters) and marking count, and nothing
+// else; it can hang up.
+class FirmwareMachine : public QObject
+{
+    Q_OBJECT
+public:
+    FirmwareMachine(const QByteArray& version, int count)
+        : answer("|||||Quendaric Firmware Version" + version.leftJustified(4, '\0', true) + " Count:"
+                 + QByteArray::number(count) + ":+++++")
+    {
+        server.listen(QHostAddress::LocalHost, 0);
+        connect(&server, &QTcpServer::newConnection, this, [this] {
+            client = server.nextPendingConnection();
+            connect(client, &QTcpSocket::readyRead, this, [this] {
+                if (client->readAll().contains('\x81'))
+                    client->write(answer);
+            });
+        });
+    }
+    quint16 port() const { return server.serverPort(); }
+    void hangUp()
+    {
+        if (client)
+            client->abort();
+    }
+
+private:
+    QByteArray answer;
+    QTcpServer server;
+    QPointer<QTcpSocket> client;
+};
+
+// Connects the port to the machine over TCP and waits for its answer.
+bool connectTo(PortMasterAllPorts& link, const FirmwareMachine& machine)
+{
+    LinkTimings timings;
+    timings.batteryMs = 600000;
+    link.setTimings(timings);
+    link.SetPortNumber(LinkType::Tcp);
+    gSoftDefaults->mainport = machine.port();
+    link.connecttoethernet(QStringLiteral("127.0.0.1"));
+    return QTest::qWaitFor([&link] { return link.initialised(); }, 10000);
+}
+
 // Collects the links the windows hand to the desktop, so nothing opens.
 class UrlCatcher : public QObject
 {
@@ -123,7 +170,7 @@ private slots:
         QTest::addColumn<QString>("firmwareText");
         QTest::addColumn<QString>("countText");
         QTest::newRow("offline") << false << "1" << 0 << "Machine Not Connected" << "" << "";
-        QTest::newRow("connected, before the machine answered")
+        QTest::newRow("connected, short version, no count yet")
             << true << "1" << 0 << "Machine Connected" << "Firmware Version# =1" << "Total Marking Count = 0";
         QTest::newRow("connected, answered")
             << true << "V2.4" << 48213 << "Machine Connected" << "Firmware Version# =V2.4"
@@ -141,19 +188,20 @@ private slots:
             LinkTimings timings;
             timings.batteryMs = 600000;
             link.setTimings(timings);
-            link.SetPortNumber(0);
+            link.SetPortNumber(LinkType::Tcp);
             gSoftDefaults->mainport = emulator.tcpPort;
             link.connecttoethernet(QStringLiteral("127.0.0.1"));
-            QTRY_VERIFY_WITH_TIMEOUT(link.initialised, 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(link.initialised(), 10000);
 
             QPointer<AboutApp> about = new AboutApp(nullptr, &link);
             about->show();
             QVERIFY(QTest::qWaitForWindowExposed(about));
             QCOMPARE(labelText(about, "lbl_machstate"), QStringLiteral("Machine Connected"));
-            QCOMPARE(labelText(about, "lbl_firmversion"), QStringLiteral("Firmware Version# =") + link.firmwareversion);
+            QCOMPARE(labelText(about, "lbl_firmversion"),
+                     QStringLiteral("Firmware Version# =") + link.firmwareversion());
             QCOMPARE(labelText(about, "lbl_totalcount"),
-                     QStringLiteral("Total Marking Count = %1").arg(link.markingcount));
-            QVERIFY(!link.firmwareversion.isEmpty() && link.firmwareversion != QLatin1String("1"));
+                     QStringLiteral("Total Marking Count = %1").arg(link.markingcount()));
+            QVERIFY(!link.firmwareversion().isEmpty() && link.firmwareversion() != QLatin1String("1"));
             QVERIFY(shown(about, "btn_help"));
             QTest::mouseClick(child<QPushButton>(about, "btn_close"), Qt::LeftButton);
             QTRY_VERIFY(about.isNull());
@@ -171,9 +219,9 @@ private slots:
         QFETCH(QString, machineState);
         QFETCH(QString, firmwareText);
         QFETCH(QString, countText);
-        port->initialised = connected;
-        port->firmwareversion = firmware;
-        port->markingcount = count;
+        FirmwareMachine machine(firmware.toLatin1(), count);
+        if (connected)
+            QVERIFY(connectTo(*port, machine));
 
         QPointer<AboutApp> about = new AboutApp(nullptr, port.get());
         QVERIFY(about->testAttribute(Qt::WA_DeleteOnClose));
@@ -199,7 +247,12 @@ private slots:
         render(about, QStringLiteral("about-") + QTest::currentDataTag());
 
         // It does not follow the link once open.
-        port->initialised = !connected;
+        if (connected) {
+            machine.hangUp();
+            QTRY_VERIFY_WITH_TIMEOUT(!port->initialised(), 10000);
+        } else {
+            QVERIFY(connectTo(*port, machine));
+        }
         QCOMPARE(labelText(about, "lbl_machstate"), machineState);
 
         QTest::mouseClick(child<QPushButton>(about, "btn_close"), Qt::LeftButton);
@@ -266,7 +319,8 @@ private slots:
     void helpWindow()
     {
         QFETCH(bool, escape);
-        port->initialised = true;
+        FirmwareMachine machine("2.15", 7);
+        QVERIFY(connectTo(*port, machine));
         QPointer<AboutApp> about = new AboutApp(nullptr, port.get());
         QString title;
         QStringList buttons;

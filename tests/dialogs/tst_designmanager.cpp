@@ -116,10 +116,10 @@ class tst_designmanager : public QObject
         timings.commandMs = 1000;
         timings.batteryMs = 600000;
         gPort->setTimings(timings);
-        gPort->SetPortNumber(0);
+        gPort->SetPortNumber(LinkType::Tcp);
         gSoftDefaults->mainport = emulator->tcpPort;
         gPort->connecttoethernet(QStringLiteral("127.0.0.1"));
-        if (!QTest::qWaitFor([] { return gPort->initialised; }, 5000))
+        if (!QTest::qWaitFor([] { return gPort->initialised(); }, 5000))
             return false;
         gMachine->SetXMax(100);
         gMachine->SetYMax(70);
@@ -131,7 +131,7 @@ class tst_designmanager : public QObject
     bool readSetup()
     {
         QSignalSpy read(gPort, &PortMasterAllPorts::MachineSettingsRead);
-        if (!QTest::qWaitFor([] { return !gPort->commandpending; }, 5000))
+        if (!QTest::qWaitFor([] { return !gPort->commandpending(); }, 5000))
             return false;
         gPort->getmachinesetup();
         return read.wait(5000);
@@ -639,7 +639,7 @@ private slots:
         QFETCH(QString, message);
         QVERIFY(writeDesign("d", lines, x));
         QVERIFY(connectMachine());
-        QVERIFY(!gPort->lockedtoother);
+        QVERIFY(!gPort->lockedtoother());
         Manager manager(QString(), gPort);
         manager.clickRow("d");
         QCOMPARE(manager.dialog->designState(), state);
@@ -675,7 +675,7 @@ private slots:
         QVERIFY(connectMachine());
         QVERIFY(emulator->control("lockto 0A:0B:0C:0D:0E:0F"));
         QVERIFY(readSetup());
-        QVERIFY(gPort->lockedtoother);
+        QVERIFY(gPort->lockedtoother());
         Manager manager(QString(), gPort);
         QVERIFY(!manager.ui()->btn_ok->isVisible());
         manager.clickRow("d");
@@ -691,7 +691,7 @@ private slots:
         QVERIFY(connectMachine());
         QVERIFY(emulator->control("lockto 02:00:00:00:00:01"));
         QVERIFY(readSetup());
-        QVERIFY(!gPort->lockedtoother);
+        QVERIFY(!gPort->lockedtoother());
         Manager manager(QString(), gPort);
         manager.clickRow("d");
         QVERIFY(manager.ui()->btn_ok->isVisible());

@@ -78,14 +78,14 @@ class tst_designtransfer : public QObject
     bool connectOver(const QString& link)
     {
         if (link == QLatin1String("tcp")) {
-            port->SetPortNumber(0);
+            port->SetPortNumber(LinkType::Tcp);
             gSoftDefaults->mainport = emulator->tcpPort;
             port->connecttoethernet(QStringLiteral("127.0.0.1"));
         } else {
-            port->SetPortNumber(1);
+            port->SetPortNumber(LinkType::Serial);
             port->ConntoSerialPort(emulator->ptyPath);
         }
-        return QTest::qWaitFor([this] { return port->initialised; }, 5000)
+        return QTest::qWaitFor([this] { return port->initialised(); }, 5000)
             && !emulator->take(QStringLiteral("CMD 81")).isEmpty();
     }
 
@@ -206,7 +206,7 @@ private slots:
         QVERIFY(emulator->control(QStringLiteral("design")));
         QCOMPARE(emulator->linesStartingWith(QStringLiteral("DESIGN-HEX ")).last().mid(11).toLatin1(),
                  design.toHex());
-        QVERIFY(!port->commandpending);
+        QVERIFY(!port->commandpending());
         if (link == QLatin1String("pty")) {
             // Every byte was followed by its time on the line and the pause,
             // and by at least the pause after its write returned, whatever
@@ -233,7 +233,7 @@ private slots:
         QSignalSpy progress(port, &PortMasterAllPorts::DisplayProgress);
         QVERIFY(port->senddesigntomachine(designStream(3000)));
         QVERIFY(QTest::qWaitFor([&] { return progress.count() >= 3; }, 5000));
-        QVERIFY(port->commandpending);
+        QVERIFY(port->commandpending());
         QVERIFY(!port->gotolocation(1, 1));
         QVERIFY(!port->senddesigntomachine(designStream(500)));
         port->gethebatteryreading();
@@ -261,7 +261,7 @@ private slots:
         QVERIFY(port->senddesigntomachine(designStream(3000)));
         QVERIFY(QTest::qWaitFor([&] { return failure.count() >= 1; }, 10000));
         QVERIFY(!port->isSendingDesign());
-        QVERIFY(!port->commandpending);
+        QVERIFY(!port->commandpending());
         QVERIFY(emulator->control(QStringLiteral("design")));
         QCOMPARE(emulator->linesStartingWith(QStringLiteral("PIECE ")).size(), 2);
         QCOMPARE(sent.count(), 0);
@@ -296,7 +296,7 @@ private slots:
         QCOMPARE(emulator->linesStartingWith(QStringLiteral("PIECE ")).size(), 2);
         QCOMPARE(sent.count(), 0);
         QVERIFY(!port->isSendingDesign());
-        QVERIFY(!port->commandpending);
+        QVERIFY(!port->commandpending());
         QCOMPARE(progress.last().at(0).toInt(), 0);
     }
 
@@ -324,7 +324,7 @@ private slots:
         QVector<PortMasterAllPorts*> ports;
         for (int run = 0; run < runs; ++run) {
             auto* runPort = new PortMasterAllPorts(gMachine, &owner);  // the program's own timings
-            runPort->SetPortNumber(0);
+            runPort->SetPortNumber(LinkType::Tcp);
             ports << runPort;
             connect(runPort, &PortMasterAllPorts::ConnectionAttemptFail, &owner, [&, run] {
                 failedAt[run] = monotonicMicroseconds();

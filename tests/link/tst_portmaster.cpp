@@ -94,14 +94,14 @@ class tst_portmaster : public QObject
     bool connectOver(const QString& link)
     {
         if (link == QLatin1String("tcp")) {
-            port->SetPortNumber(0);
+            port->SetPortNumber(LinkType::Tcp);
             gSoftDefaults->mainport = emulator->tcpPort;
             port->connecttoethernet(QStringLiteral("127.0.0.1"));
         } else {
-            port->SetPortNumber(1);
+            port->SetPortNumber(LinkType::Serial);
             port->ConntoSerialPort(emulator->ptyPath);
         }
-        return QTest::qWaitFor([this] { return port->initialised; }, 5000)
+        return QTest::qWaitFor([this] { return port->initialised(); }, 5000)
             && !emulator->take(QStringLiteral("CMD 81")).isEmpty();
     }
 
@@ -150,7 +150,7 @@ private slots:
         timings.commandWatchdogMs = 600000;
         timings.writeWaitMs = 500;
         port->setTimings(timings);
-        port->SetPortNumber(0);
+        port->SetPortNumber(LinkType::Tcp);
         gSoftDefaults->mainport = machine.serverPort();
         port->connecttoethernet(QStringLiteral("127.0.0.1"));
         QVERIFY(machine.waitForNewConnection(10000));
@@ -177,7 +177,8 @@ private slots:
         QCOMPARE(failed.count(), 1);
         QVERIFY2(failed.first().value(0).toString().startsWith(QStringLiteral("The machine stopped taking the bytes")),
                  qPrintable(failed.first().value(0).toString()));
-        QTRY_VERIFY(!port->initialised && (!port->findChild<QTcpSocket*>() || socket->state() != QAbstractSocket::ConnectedState));
+        QTRY_VERIFY(!port->initialised()
+                    && (!port->findChild<QTcpSocket*>() || socket->state() != QAbstractSocket::ConnectedState));
         const QString satOut = windowgap::satOut(ticker, "a stalled peer", 500);
         QVERIFY2(satOut.isEmpty(), qPrintable(satOut));
     }
@@ -189,10 +190,10 @@ private slots:
         QSignalSpy status(port, &PortMasterAllPorts::MachineStatusChanged);
         QVERIFY(connectOver(link));
         QCOMPARE(status.count(), 1);
-        QCOMPARE(port->firmwareversion, QStringLiteral("2.15"));
-        QCOMPARE(port->markingcount, 42);
-        QVERIFY(!port->firstuse);
-        QVERIFY(!port->commandpending);
+        QCOMPARE(port->firmwareversion(), QStringLiteral("2.15"));
+        QCOMPARE(port->markingcount(), 42);
+        QVERIFY(!port->firstuse());
+        QVERIFY(!port->commandpending());
     }
 
     void fallbackOrder_data()
@@ -217,24 +218,24 @@ private slots:
         qputenv("BRIVOLTE_MACHINE_AP_PORT_SECOND", QByteArray::number(ports[1]));
         qputenv("BRIVOLTE_MACHINE_AP_PORT_THIRD", QByteArray::number(ports[2]));
         gSoftDefaults->mainport = ports[0];
-        port->SetPortNumber(0);
+        port->SetPortNumber(LinkType::Tcp);
         QSignalSpy failed(port, &PortMasterAllPorts::ConnectionAttemptFail);
         port->connecttoethernet(QStringLiteral("127.0.0.1"));
         if (reachableAt == 0) {
             QVERIFY(waitFor(failed, 5000));
-            QVERIFY(!port->portschanged);
+            QVERIFY(!port->portschanged());
             return;
         }
-        QVERIFY(QTest::qWaitFor([this] { return port->initialised; }, 5000));
+        QVERIFY(QTest::qWaitFor([this] { return port->initialised(); }, 5000));
         QCOMPARE(failed.count(), 0);
         QCOMPARE(gSoftDefaults->mainport, ports[reachableAt - 1]);
         QCOMPARE(gSoftDefaults->otherport, otherPort);
-        QCOMPARE(port->portschanged, reachableAt > 1);
+        QCOMPARE(port->portschanged(), reachableAt > 1);
     }
 
     void loopbackOnlyRefusesOtherAddresses()
     {
-        port->SetPortNumber(0);
+        port->SetPortNumber(LinkType::Tcp);
         QTcpSocket* socket = port->commandSocket();
         QSignalSpy states(socket, &QAbstractSocket::stateChanged);
         QSignalSpy failed(port, &PortMasterAllPorts::ConnectionAttemptFail);
@@ -249,14 +250,14 @@ private slots:
 
     void otherLinkTypeDoesNothing()
     {
-        port->SetPortNumber(2);
-        QCOMPARE(port->linkType(), 2);
+        port->SetPortNumber(LinkType::None);
+        QCOMPARE(port->linkType(), LinkType::None);
         port->connecttoethernet(QStringLiteral("127.0.0.1"));
         QVERIFY(!port->commandSocket());
         QVERIFY(!port->ConntoSerialPort(emulator->ptyPath));
         QVERIFY(!port->senddatatoport(QByteArray(1, char(0x81)), false, true));
         QVERIFY(!port->senddesigntomachine(designStream(400)));
-        QVERIFY(!port->commandpending);
+        QVERIFY(!port->commandpending());
         port->gethebatteryreading();
         QVERIFY(emulator->control(QStringLiteral("design")));
         QVERIFY(emulator->linesStartingWith(QStringLiteral("CONNECTED")).isEmpty());
@@ -332,8 +333,8 @@ private slots:
             QVERIFY(QTest::qWaitFor([&] { return marking.count() == 2; }, 3000));
             QCOMPARE(marking.at(0).at(0).toBool(), true);
             QCOMPARE(marking.at(1).at(0).toBool(), false);
-            QCOMPARE(port->simulation, sender == QLatin1String("startsimulation"));
-            QCOMPARE(port->markingcount, 43);
+            QCOMPARE(port->simulation(), sender == QLatin1String("startsimulation"));
+            QCOMPARE(port->markingcount(), 43);
         } else if (sender == QLatin1String("getcountervaluesfrommachine")) {
             QVERIFY(waitFor(counters, 3000));
             QCOMPARE(counters.at(0).at(0).toByteArray(), QByteArray::fromHex("0100000002000000"));
@@ -341,7 +342,7 @@ private slots:
             QVERIFY(waitFor(battery, 3000));
             QCOMPARE(battery.at(0).at(0).toString(), QStringLiteral("12.5"));
             QCOMPARE(battery.at(0).at(1).toString(), QStringLiteral("10:20:30"));
-            QCOMPARE(port->batteryvalue, 12.5);
+            QCOMPARE(port->batteryvalue(), 12.5);
         } else if (sender == QLatin1String("getdesignnamefrommachine")) {
             QVERIFY(waitFor(name, 3000));
             // The stream's length bytes, then its 40-byte name field.
@@ -350,12 +351,12 @@ private slots:
         } else if (sender.startsWith(QLatin1String("switchoffmachine"))) {
             // The link ends with the machine's answer (TCP) or once the
             // command is out (serial line), from the event loop.
-            QVERIFY(QTest::qWaitFor([this] { return !port->initialised; }, 3000));
+            QVERIFY(QTest::qWaitFor([this] { return !port->initialised(); }, 3000));
             QVERIFY(status.count() >= 1);
         } else if (sender == QLatin1String("sendmachinesetup")) {
             QVERIFY(waitFor(setupSent, 3000));
         } else {
-            QVERIFY(QTest::qWaitFor([this] { return !port->commandpending; }, 3000));  // JOGDONE
+            QVERIFY(QTest::qWaitFor([this] { return !port->commandpending(); }, 3000));  // JOGDONE
         }
     }
 
@@ -382,7 +383,7 @@ private slots:
         for (const QString& piece : expectedPieces(design))
             QCOMPARE(emulator->take(QStringLiteral("PIECE ")), piece);
         QVERIFY(!emulator->take(QStringLiteral("DESIGN ")).isEmpty());
-        QVERIFY(!port->commandpending);
+        QVERIFY(!port->commandpending());
         QVERIFY(!port->isSendingDesign());
 
         QCOMPARE(progress.first().at(0).toInt(), length);
@@ -426,7 +427,7 @@ private slots:
         QCOMPARE(received.at(0).at(0).toByteArray(), design);
         QCOMPARE(progress.first().at(0).toInt(), length);
         QCOMPARE(progress.first().at(2).toString(), QStringLiteral("Getting Design in Progress."));
-        QVERIFY(!port->commandpending);
+        QVERIFY(!port->commandpending());
         QVERIFY(!port->isReceivingDesign());
     }
 
@@ -458,13 +459,13 @@ private slots:
         QCOMPARE(gMachine->Year(), 2026);
         QCOMPARE(gMachine->DeviceUUID(), QStringLiteral("aa:bb:cc:dd:ee:ff"));
         QVERIFY(gMachine->IsMachineDeviceLocked());
-        QVERIFY(!port->lockedtoother);  // same identifier in other letter case
+        QVERIFY(!port->lockedtoother());  // same identifier in other letter case
 
         wifi.hardwareAddress = QStringLiteral("11:22:33:44:55:66");
         DeviceIdentifier::setSource([wifi] { return QList<DeviceIdentifier::Interface> { wifi }; });
         port->getmachinesetup();
         QVERIFY(QTest::qWaitFor([&] { return settings.count() == 2; }, 3000));
-        QVERIFY(port->lockedtoother);
+        QVERIFY(port->lockedtoother());
     }
 
     void batteryPoll()
@@ -484,7 +485,7 @@ private slots:
             return battery.last().at(0).toString() == QLatin1String("3.75")
                 && battery.last().at(1).toString() == QLatin1String("01:02:03");
         }, 3000));
-        QCOMPARE(port->machineclock, QTime(1, 2, 3));
+        QCOMPARE(port->machineclock(), QTime(1, 2, 3));
     }
 
     void faultsEmergencyStopAndLog_data() { addLinks(); }
@@ -502,11 +503,11 @@ private slots:
         QSignalSpy marking(port, &PortMasterAllPorts::MarkingStatus);
         port->startmarkingaction();
         QVERIFY(waitFor(marking, 3000));
-        QVERIFY(port->markinginprogress);
+        QVERIFY(port->markinginprogress());
         QVERIFY(!port->gotolocation(1, 1));  // refused while marking
         QVERIFY(emulator->control(QStringLiteral("push estop")));
-        QVERIFY(QTest::qWaitFor([this] { return !port->markinginprogress; }, 3000));
-        QVERIFY(port->emergencystopped);
+        QVERIFY(QTest::qWaitFor([this] { return !port->markinginprogress(); }, 3000));
+        QVERIFY(port->emergencystopped());
         QCOMPARE(marking.count(), 1);  // the stop is no marking status
         QVERIFY(port->gotolocation(1, 1));
         QCOMPARE(emulator->take(QStringLiteral("CMD 8b")), QStringLiteral("CMD 8b0a000a00232323"));
@@ -527,9 +528,9 @@ private slots:
         QVERIFY(emulator->control(QStringLiteral("silent 1")));
         port->getmachinesetup();
         QVERIFY(!emulator->take(QStringLiteral("CMD 83")).isEmpty());
-        QVERIFY(port->commandpending);
+        QVERIFY(port->commandpending());
         QVERIFY(!port->gotolocation(1, 1));
-        QVERIFY(QTest::qWaitFor([this] { return !port->commandpending; }, 3000));
+        QVERIFY(QTest::qWaitFor([this] { return !port->commandpending(); }, 3000));
         QVERIFY(port->gotolocation(2, 2));
         QCOMPARE(emulator->take(QStringLiteral("CMD 8b")), QStringLiteral("CMD 8b14001400232323"));
         QVERIFY(emulator->control(QStringLiteral("design")));
@@ -540,12 +541,12 @@ private slots:
     {
         QVERIFY(emulator->control(QStringLiteral("firstuse 1")));
         QVERIFY(connectOver(QStringLiteral("tcp")));
-        QVERIFY(port->firstuse);
+        QVERIFY(port->firstuse());
         QSignalSpy sent(port, &PortMasterAllPorts::DesignSentSuccessful);
         QVERIFY(port->senddesigntomachine(designStream(400)));
         QVERIFY(QTest::qWaitFor([this] { return !port->isSendingDesign(); }, 5000));
         QCOMPARE(sent.count(), 0);
-        QVERIFY(!port->firstuse);
+        QVERIFY(!port->firstuse());
         QVERIFY(port->senddesigntomachine(designStream(400)));
         QVERIFY(waitFor(sent, 5000));
     }
@@ -561,7 +562,7 @@ private slots:
         QSignalSpy counters(port, &PortMasterAllPorts::CounterBytesReceived);
         port->getcountervaluesfrommachine();
         QVERIFY(waitFor(counters, 5000));
-        QVERIFY(port->initialised);
+        QVERIFY(port->initialised());
     }
 
     void silenceDropsTheLink()
@@ -574,8 +575,8 @@ private slots:
         QSignalSpy status(port, &PortMasterAllPorts::MachineStatusChanged);
         port->gethebatteryreading();
         QVERIFY(waitFor(status, 3000));
-        QVERIFY(!port->initialised);
-        QVERIFY(!port->commandpending);
+        QVERIFY(!port->initialised());
+        QVERIFY(!port->commandpending());
     }
 
     void silentMachineFailsTheUpload_data() { addLinks(); }
@@ -595,7 +596,7 @@ private slots:
         QVERIFY(waitFor(failure, 5000));
         QCOMPARE(sent.count(), 0);
         QVERIFY(!port->isSendingDesign());
-        QVERIFY(!port->commandpending);
+        QVERIFY(!port->commandpending());
         QCOMPARE(progress.last().at(0).toInt(), 0);
     }
 
@@ -650,12 +651,12 @@ private slots:
         QSignalSpy failure(port, &PortMasterAllPorts::LinkFailure);
         QSignalSpy status(port, &PortMasterAllPorts::MachineStatusChanged);
         port->senddesigntomachine(designStream(1500));
-        QVERIFY(QTest::qWaitFor([&] { return !port->initialised; }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return !port->initialised(); }, 5000));
         QVERIFY(failure.count() >= 1);
         QVERIFY(status.count() >= 1);
         QCOMPARE(sent.count(), 0);
         QVERIFY(!port->isSendingDesign());
-        QVERIFY(!port->commandpending);
+        QVERIFY(!port->commandpending());
     }
 
     void linkDroppedMidDownload_data() { addLinks(); }
@@ -668,7 +669,7 @@ private slots:
         QSignalSpy received(port, &PortMasterAllPorts::DesignBytesRecieved);
         QSignalSpy failure(port, &PortMasterAllPorts::LinkFailure);
         port->getdesignfrommachine();
-        QVERIFY(QTest::qWaitFor([&] { return !port->initialised; }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return !port->initialised(); }, 5000));
         QVERIFY(failure.count() >= 1);
         QCOMPARE(received.count(), 0);
         QVERIFY(!port->isReceivingDesign());
@@ -680,12 +681,12 @@ private slots:
             emulator->ptyPath = emulator->take(QStringLiteral("PTY ")).mid(4);
         failure.clear();
         QVERIFY(connectOver(link));
-        QVERIFY(!port->commandpending);
+        QVERIFY(!port->commandpending());
         QVERIFY(!port->isReceivingDesign());
         QSignalSpy battery(port, &PortMasterAllPorts::SendBatreading);
         port->gethebatteryreading();
         QVERIFY(waitFor(battery, 3000));
-        QVERIFY(port->initialised);
+        QVERIFY(port->initialised());
         QCOMPARE(failure.count(), 0);
     }
 
@@ -694,11 +695,11 @@ private slots:
         QVERIFY(connectOver(QStringLiteral("tcp")));
         QVERIFY(emulator->control(QStringLiteral("markhold 1")));
         port->startmarkingaction();
-        QVERIFY(QTest::qWaitFor([this] { return port->markinginprogress; }, 3000));
+        QVERIFY(QTest::qWaitFor([this] { return port->markinginprogress(); }, 3000));
         QVERIFY(emulator->control(QStringLiteral("drop")));
-        QVERIFY(QTest::qWaitFor([this] { return !port->initialised; }, 3000));
+        QVERIFY(QTest::qWaitFor([this] { return !port->initialised(); }, 3000));
         QVERIFY(connectOver(QStringLiteral("tcp")));
-        QVERIFY(!port->markinginprogress);
+        QVERIFY(!port->markinginprogress());
         QVERIFY(port->gotolocation(1, 1));
     }
 
@@ -730,7 +731,7 @@ private slots:
                 QVERIFY(!emulator->take(QStringLiteral("CMD 85")).isEmpty());
             QVERIFY(emulator->control(QStringLiteral("design")));
             QCOMPARE(emulator->linesStartingWith(QStringLiteral("CMD 85")).size(), 1 + port->timings().maxDesignRepeats);
-            QVERIFY(!port->commandpending);
+            QVERIFY(!port->commandpending());
         }
     }
 
@@ -745,7 +746,7 @@ private slots:
         QVERIFY(waitFor(failure, 3000));
         QCOMPARE(settings.count(), 0);
         QCOMPARE(gMachine->MarkSpeed(), 77);
-        QVERIFY(!port->commandpending);
+        QVERIFY(!port->commandpending());
     }
 
     void strayConfirmationsIgnored()
@@ -778,8 +779,8 @@ private slots:
         QSignalSpy faults(port, &PortMasterAllPorts::FaultDetected);
         QVERIFY(emulator->control(QStringLiteral("push faultx")));
         QVERIFY(waitFor(faults, 3000));
-        QVERIFY(port->commandpending);
-        QVERIFY(QTest::qWaitFor([this] { return !port->commandpending; }, 5000));
+        QVERIFY(port->commandpending());
+        QVERIFY(QTest::qWaitFor([this] { return !port->commandpending(); }, 5000));
         QVERIFY(emulator->control(QStringLiteral("silent 0")));
         QSignalSpy battery(port, &PortMasterAllPorts::SendBatreading);
         port->gethebatteryreading();

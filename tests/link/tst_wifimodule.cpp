@@ -186,9 +186,9 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return returned.count() + failed.count() > 0; }, 5000));
         QCOMPARE(failed.count(), 0);
         QCOMPARE(returned.count(), 1);
-        QCOMPARE(port->wifissid, ssid);
-        QCOMPARE(port->wifipassword, password);
-        QCOMPARE(port->wifichannel, channel);
+        QCOMPARE(port->wifissid(), ssid);
+        QCOMPARE(port->wifipassword(), password);
+        QCOMPARE(port->wifichannel(), channel);
         QCOMPARE(emulator->take(QStringLiteral("WIFI-CONN ")), QStringLiteral("WIFI-CONN 42"));
         QCOMPARE(moduleSockets(), 0);
     }
@@ -209,10 +209,17 @@ private slots:
     void incompleteAnswerFails()
     {
         QFETCH(QStringList, setup);
+        // Values read before, which the failed read must leave alone.
+        QVERIFY(knobs(
+            { QStringLiteral("wifissid kept"), QStringLiteral("wifipassword kept"), QStringLiteral("wifichannel 3") }));
+        QSignalSpy readBefore(port, SIGNAL(SSIDPassReturned()));
+        port->getwifissidpass(ModuleAddress);
+        QVERIFY(QTest::qWaitFor([&] { return readBefore.count() > 0; }, 5000));
+        QCOMPARE(port->wifissid(), QStringLiteral("kept"));
+        QVERIFY(!emulator->take(QStringLiteral("WIFI-CONN 42")).isEmpty());
+        QVERIFY(QTest::qWaitFor([&] { return moduleSockets() == 0; }, 5000));
+
         QVERIFY(knobs(setup));
-        port->wifissid = QStringLiteral("kept");
-        port->wifipassword = QStringLiteral("kept");
-        port->wifichannel = QStringLiteral("3");
         QSignalSpy returned(port, SIGNAL(SSIDPassReturned()));
         QSignalSpy failed(port, SIGNAL(WifiModuleFailure(QString)));
         port->getwifissidpass(ModuleAddress);
@@ -220,9 +227,9 @@ private slots:
         QTest::qWait(50);
         QCOMPARE(returned.count(), 0);
         QCOMPARE(failed.count(), 1);
-        QCOMPARE(port->wifissid, QStringLiteral("kept"));
-        QCOMPARE(port->wifipassword, QStringLiteral("kept"));
-        QCOMPARE(port->wifichannel, QStringLiteral("3"));
+        QCOMPARE(port->wifissid(), QStringLiteral("kept"));
+        QCOMPARE(port->wifipassword(), QStringLiteral("kept"));
+        QCOMPARE(port->wifichannel(), QStringLiteral("3"));
         QCOMPARE(moduleSockets(), 0);
         QVERIFY(!emulator->take(QStringLiteral("WIFI-CONN 42")).isEmpty());
     }

@@ -95,10 +95,10 @@ void tst_dxfmarking::marksTheDrawing()
     EmulatorProcess emulator;
     QVERIFY(emulator.start({QStringLiteral("--render"), render}));
     PortMasterAllPorts port(gMachine);
-    port.SetPortNumber(0);
+    port.SetPortNumber(LinkType::Tcp);
     gSoftDefaults->mainport = emulator.tcpPort;
     port.connecttoethernet(QStringLiteral("127.0.0.1"));
-    QVERIFY(QTest::qWaitFor([&port] { return port.initialised; }, 10000));
+    QVERIFY(QTest::qWaitFor([&port] { return port.initialised(); }, 10000));
 
     streamfixtures::OwningDesign design;
     design.add(streamfixtures::logoBlock(logo, name));

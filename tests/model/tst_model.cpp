@@ -423,7 +423,7 @@ void tst_model::newMachine_data()
     addRow("OutofLimit", m.OutofLimit(), false);
     addRow("IsInputRecieveMode", m.IsInputRecieveMode(), false);
     addRow("BlockSpacing", m.BlockSpacing(), 1.0);
-    addRow("TypeofComnPort", m.TypeofComnPort(), 0);
+    addRow("TypeofComnPort", int(m.TypeofComnPort()), 0);
     addRow("IsDesignForceCode", m.IsDesignForceCode(), false);
     addRow("IsCSVMarkingMode", m.IsCSVMarkingMode(), false);
     addRow("IsMachineDeviceLocked", m.IsMachineDeviceLocked(), false);
@@ -591,9 +591,9 @@ void tst_model::setNumberOfAxisKeepsAxes()
     QCOMPARE(m.NumberofAxis(), 3);
     QCOMPARE(m.Axes().size(), 2);
     m.SetTypeofComnPort(true);
-    QCOMPARE(m.TypeofComnPort(), 1);
+    QCOMPARE(m.TypeofComnPort(), LinkType::Serial);
     m.SetTypeofComnPort(false);
-    QCOMPARE(m.TypeofComnPort(), 0);
+    QCOMPARE(m.TypeofComnPort(), LinkType::Tcp);
 }
 
 void tst_model::replaceAxes()

@@ -379,17 +379,17 @@ void tst_paneldispatch::jogClickOnEmptyCanvasSendsHeadHome()
     timings.commandMs = 300;
     timings.batteryMs = 600000;
     gPort->setTimings(timings);
-    gPort->SetPortNumber(0);
+    gPort->SetPortNumber(LinkType::Tcp);
     gSoftDefaults->mainport = emulator.tcpPort;
     gPort->connecttoethernet(QStringLiteral("127.0.0.1"));
-    QTRY_VERIFY_WITH_TIMEOUT(gPort->initialised, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(gPort->initialised(), 5000);
 
     SampleDesign sample;
     auto window = mixedWindow(sample);
     QVERIFY(window);
     QVERIFY(openTextPanel(window.get(), 0));
     QVERIFY(window->form()->actionJogging->isEnabled());
-    QTRY_VERIFY(!gPort->commandpending);
+    QTRY_VERIFY(!gPort->commandpending());
     emulator.forget();
     // Jogging, as the jog action sets it: a block clicked now gets the jog
     // panel's place, not its property panel.
@@ -402,13 +402,13 @@ void tst_paneldispatch::jogClickOnEmptyCanvasSendsHeadHome()
     // machine's 100 x 70 mm window); the click on the empty canvas sends it
     // home.
     QVERIFY(!emulator.take(QStringLiteral("CMD 8bc2019600232323")).isEmpty());
-    QTRY_VERIFY(!gPort->commandpending);
+    QTRY_VERIFY(!gPort->commandpending());
     canvasfixtures::click(window->canvasView(), emptySpot());
     QVERIFY(!emulator.take(QStringLiteral("CMD 8b00000000232323")).isEmpty());
     QVERIFY(!window->isJogActive());
     QTRY_VERIFY(!window->sideArea());
     // Not jogging: an empty click sends nothing.
-    QTRY_VERIFY(!gPort->commandpending);
+    QTRY_VERIFY(!gPort->commandpending());
     emulator.forget();
     QVERIFY(openTextPanel(window.get(), 0));
     canvasfixtures::click(window->canvasView(), emptySpot());

@@ -44,7 +44,7 @@ inline std::unique_ptr<RuvarUrovUrorurud> offlineWindow(const QString& machineNa
         || !writer.CreateBlockPrefXML(gBlockPref))
         return nullptr;
     gPort = new PortMasterAllPorts(gMachine);
-    gPort->SetPortNumber(0);
+    gPort->SetPortNumber(LinkType::Tcp);
     return mainwindowfixture::shownWindow();
 }
 

@@ -396,7 +396,7 @@ private slots:
             QTest::keyClick(type->view(), Qt::Key_Return);
             QVERIFY(allAnswered(log));
             QCOMPARE(log->texts.value(0), QStringLiteral("Please Restart the application for changes to happen."));
-            QCOMPARE(storedMachine()->TypeofComnPort(), 0);
+            QCOMPARE(storedMachine()->TypeofComnPort(), LinkType::Tcp);
             for (const char* name : rows)
                 QVERIFY2(page->findChild<QWidget*>(QLatin1String(name))->isVisible(), name);
             click(dialog, dialog->findChild<QPushButton*>(QStringLiteral("btn_close")));

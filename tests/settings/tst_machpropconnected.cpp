@@ -100,7 +100,7 @@ class tst_machpropconnected : public QObject
     bool open(std::function<void(showmachprop*, machprop*)> body)
     {
         emulator->forget();
-        if (!QTest::qWaitFor([] { return !gPort->commandpending; }, 5000))
+        if (!QTest::qWaitFor([] { return !gPort->commandpending(); }, 5000))
             return false;
         return withProperties(window.get(), body, action());
     }
@@ -178,10 +178,10 @@ private slots:
         timings.wifiPauseMs = 5;
         timings.wifiReplyMs = 1000;
         gPort->setTimings(timings);
-        gPort->SetPortNumber(0);
+        gPort->SetPortNumber(LinkType::Tcp);
         gPort->connecttoethernet(QStringLiteral("127.0.0.1"));
-        QTRY_VERIFY_WITH_TIMEOUT(gPort->initialised, 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(!gPort->commandpending, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(gPort->initialised(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!gPort->commandpending(), 5000);
 
         window = mainwindowfixture::shownWindow();
         QVERIFY(window);
@@ -689,7 +689,7 @@ private slots:
         QString told;
         modaldriver::Reply notice;
         QVERIFY(open([&](showmachprop* dialog, machprop*) {
-            QVERIFY(gPort->lockedtoother);
+            QVERIFY(gPort->lockedtoother());
             notice = modaldriver::whenShown(
                 [&told](QWidget* box) {
                     if (auto* message = qobject_cast<QMessageBox*>(box))
@@ -712,7 +712,7 @@ private slots:
     {
         QVERIFY(open([&](showmachprop* dialog, machprop*) {
             QVERIFY(emulator->control(QStringLiteral("push progress")));
-            QTRY_VERIFY(gPort->markinginprogress);
+            QTRY_VERIFY(gPort->markinginprogress());
             auto log = answerBoxes(dialog, { Answer::ok() });
             closeDialog(dialog);
             QVERIFY(allAnswered(log));
@@ -720,8 +720,8 @@ private slots:
             QVERIFY(dialog->isVisible());
             QVERIFY(emulator->linesStartingWith(QStringLiteral("CMD 82")).isEmpty());
             QVERIFY(emulator->control(QStringLiteral("push complete")));
-            QTRY_VERIFY(!gPort->markinginprogress);
-            QTRY_VERIFY_WITH_TIMEOUT(!gPort->commandpending, 5000);
+            QTRY_VERIFY(!gPort->markinginprogress());
+            QTRY_VERIFY_WITH_TIMEOUT(!gPort->commandpending(), 5000);
             closeDialog(dialog);
             QVERIFY(!dialog->isVisible());
         }));
@@ -736,7 +736,7 @@ private slots:
             // An earlier request whose answer the machine holds back a second.
             QVERIFY(emulator->control(QStringLiteral("delay 1000")));
             gPort->getmachinesetup();
-            QVERIFY(gPort->commandpending);
+            QVERIFY(gPort->commandpending());
             log = answerBoxes(dialog, { Answer::ok() });
             waited.start();
             closeDialog(dialog);

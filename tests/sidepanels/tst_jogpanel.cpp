@@ -83,7 +83,7 @@ class tst_jogpanel : public QObject
     QString nextGoTo(int timeoutMs = 5000) { return emulator->take(QStringLiteral("CMD 8b"), timeoutMs); }
 
     // Waits until the link takes commands again (the last one answered).
-    bool linkFree() { return QTest::qWaitFor([] { return !gPort->commandpending; }, 5000); }
+    bool linkFree() { return QTest::qWaitFor([] { return !gPort->commandpending(); }, 5000); }
 
     rapidjog* jogFor(SideHost& host, basegraphicentity* block)
     {
@@ -114,10 +114,10 @@ private slots:
         timings.commandMs = 300;
         timings.batteryMs = 600000;
         gPort->setTimings(timings);
-        gPort->SetPortNumber(0);
+        gPort->SetPortNumber(LinkType::Tcp);
         gSoftDefaults->mainport = emulator->tcpPort;
         gPort->connecttoethernet(QStringLiteral("127.0.0.1"));
-        QTRY_VERIFY_WITH_TIMEOUT(gPort->initialised, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(gPort->initialised(), 5000);
         QVERIFY(linkFree());
     }
 
@@ -444,7 +444,7 @@ void tst_jogpanel::jogActionOpensThePanel()
     QVERIFY(linkFree());
     auto window = shownWindow();
     QVERIFY(window);
-    QTRY_VERIFY(!gPort->commandpending);
+    QTRY_VERIFY(!gPort->commandpending());
     Ui::RuvarUrovUrorurud* ui = window->form();
     mymainview* view = window->canvasView();
     // A point placed with the point tool, as a user places it.

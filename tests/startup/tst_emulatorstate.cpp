@@ -20,9 +20,9 @@ private:
     {
         auto* port = new PortMasterAllPorts(gMachine);
         gSoftDefaults->mainport = emulator.tcpPort;
-        port->SetPortNumber(0);
+        port->SetPortNumber(LinkType::Tcp);
         port->connecttoethernet(QStringLiteral("127.0.0.1"));
-        if (!QTest::qWaitFor([port] { return port->initialised; }, 5000)) {
+        if (!QTest::qWaitFor([port] { return port->initialised(); }, 5000)) {
             delete port;
             return nullptr;
         }
@@ -43,7 +43,7 @@ private slots:
             QVERIFY(emulator.start(arguments));
             std::unique_ptr<PortMasterAllPorts> port(connectTo(emulator));
             QVERIFY(port);
-            QVERIFY(port->firstuse);
+            QVERIFY(port->firstuse());
             QSignalSpy setupSent(port.get(), &PortMasterAllPorts::MachineSetupSentCompleted);
             QVERIFY(port->sendmachinesetup());
             QVERIFY(setupSent.wait(5000) || setupSent.count() > 0);
@@ -59,8 +59,8 @@ private slots:
         QVERIFY(emulator.start(arguments));
         std::unique_ptr<PortMasterAllPorts> port(connectTo(emulator));
         QVERIFY(port);
-        QVERIFY(!port->firstuse);
-        QCOMPARE(port->markingcount, 7);
+        QVERIFY(!port->firstuse());
+        QCOMPARE(port->markingcount(), 7);
         QSignalSpy counters(port.get(), &PortMasterAllPorts::CounterBytesReceived);
         port->getcountervaluesfrommachine();
         QVERIFY(counters.wait(5000) || counters.count() > 0);
@@ -78,7 +78,7 @@ private slots:
         QVERIFY(emulator.start({"--state", state.filePath("new")}));
         std::unique_ptr<PortMasterAllPorts> port(connectTo(emulator));
         QVERIFY(port);
-        QVERIFY(port->firstuse);
+        QVERIFY(port->firstuse());
     }
 };
 

@@ -41,9 +41,9 @@ private slots:
         // Nothing listens on the preferences' port.
         gSoftDefaults->mainport = 1;
         qputenv("BRIVOLTE_MACHINE_PORT", QByteArray::number(emulator->tcpPort));
-        port->SetPortNumber(0);
+        port->SetPortNumber(LinkType::Tcp);
         port->connecttoethernet(QStringLiteral("127.0.0.1"));
-        QVERIFY(QTest::qWaitFor([this] { return port->initialised; }, 5000));
+        QVERIFY(QTest::qWaitFor([this] { return port->initialised(); }, 5000));
         QVERIFY(!emulator->take(QStringLiteral("CMD 81")).isEmpty());
         QCOMPARE(gSoftDefaults->mainport, quint16(1));
     }
@@ -85,9 +85,9 @@ private slots:
         const QStringList names = LinkAddresses::serialPortNames();
         // Loopback only: no real serial line of this computer is offered.
         QCOMPARE(names, QStringList({emulator->ptyPath}));
-        port->SetPortNumber(1);
+        port->SetPortNumber(LinkType::Serial);
         QVERIFY(port->ConntoSerialPort(names.first()));
-        QVERIFY(QTest::qWaitFor([this] { return port->initialised; }, 5000));
+        QVERIFY(QTest::qWaitFor([this] { return port->initialised(); }, 5000));
     }
 };
 

@@ -28,10 +28,10 @@ private slots:
         EmulatorProcess emulator;
         QVERIFY(emulator.start());
         PortMasterAllPorts port(gMachine);
-        port.SetPortNumber(0);
+        port.SetPortNumber(LinkType::Tcp);
         gSoftDefaults->mainport = emulator.tcpPort;
         port.connecttoethernet(QStringLiteral("127.0.0.1"));
-        QVERIFY(QTest::qWaitFor([&port] { return port.initialised; }, 10000));
+        QVERIFY(QTest::qWaitFor([&port] { return port.initialised(); }, 10000));
 
         OwningDesign source;
         fillEveryKind(source);

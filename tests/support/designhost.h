@@ -10,7 +10,10 @@
 #include <QGraphicsItem>
 #include <QHBoxLayout>
 #include <QObject>
+#include <QScrollBar>
 #include <QString>
+#include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <memory>
@@ -99,6 +102,23 @@ public:
         return true;
     }
 
+    // Shown, fitted, then one scene unit per pixel with the scene's origin
+    // at the viewport's top-left corner, so a click lands on the exact
+    // point. False when the window did not show or never settled.
+    bool showOneToOne()
+    {
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            return false;
+        auto* fit = view->findChild<QTimer*>(QStringLiteral("fittimer"));
+        if (!fit || !QTest::qWaitFor([fit] { return !fit->isActive(); }, 5000))
+            return false;
+        view->resetTransform();
+        view->horizontalScrollBar()->setValue(0);
+        view->verticalScrollBar()->setValue(0);
+        return view->mapToScene(view->mapFromScene(QPointF(100, 50))) == QPointF(100, 50);
+    }
+
     // Arms a tool as the window does: fields first, then no selection.
     void armtool(int mode, bool circular = false, bool datamatrix = false, bool qrcode = false)
     {
@@ -106,7 +126,7 @@ public:
         view->editor->isdatamatrix = datamatrix;
         view->editor->isqrcode = qrcode;
         view->editor->toolmode = mode;
-        view->editor->toolstate = 0;
+        view->editor->toolstate = designeditor::ToolState::Armed;
         view->makeallitemsSelectable(false);
     }
 
@@ -121,7 +141,7 @@ public:
     void disarm()
     {
         view->editor->toolmode = 7;
-        view->editor->toolstate = 3;
+        view->editor->toolstate = designeditor::ToolState::AtRest;
         view->makeallitemsSelectable(true);
     }
 

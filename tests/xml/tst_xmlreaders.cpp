@@ -156,6 +156,8 @@ void preferenceRoundTrip(const QVector<Field<T>>& fields)
 
 }
 
+Q_DECLARE_METATYPE(LinkType)
+
 class tst_xmlreaders : public QObject
 {
     Q_OBJECT
@@ -179,6 +181,8 @@ private slots:
     void preferenceRoundTrips();
     void machineRoundTrip_data();
     void machineRoundTrip();
+    void linkTypeNumbers_data();
+    void linkTypeNumbers();
     void passwordsStayOutOfLogs_data();
     void passwordsStayOutOfLogs();
 };
@@ -424,7 +428,7 @@ void tst_xmlreaders::machineAxes()
     }
     QCOMPARE(readRoles.join(QLatin1Char(',')), roles);
     QCOMPARE(machine->NumberofAxis(), stored);
-    QCOMPARE(machine->TypeofComnPort(), 1);
+    QCOMPARE(machine->TypeofComnPort(), LinkType::Serial);
 }
 
 void tst_xmlreaders::preferenceRoundTrips()
@@ -528,7 +532,7 @@ void tst_xmlreaders::machineRoundTrip()
         [](machinetype& x) { return QVariant(int(x.MachineType())); },
         [](machinetype& x) { return QVariant(x.NumberofAxis()); },
         [](machinetype& x) { return QVariant(x.IsInputRecieveMode()); },
-        [](machinetype& x) { return QVariant(x.TypeofComnPort()); },
+        [](machinetype& x) { return QVariant(int(x.TypeofComnPort())); },
         [](machinetype& x) { return QVariant(x.IsDesignForceCode()); },
         [](machinetype& x) { return QVariant(x.IsCSVMarkingMode()); },
         [](machinetype& x) { return QVariant(x.MarkingHeadName()); },
@@ -581,6 +585,32 @@ void tst_xmlreaders::machineRoundTrip()
     }
     QVERIFY(createmachinexml().CreateMXML(read.get()));
     QCOMPARE(fileBytes(path), written);
+}
+
+// The machine file keeps the link type as the number it always held, and
+// reads it back as the same type.
+void tst_xmlreaders::linkTypeNumbers_data()
+{
+    QTest::addColumn<bool>("serial");
+    QTest::addColumn<QByteArray>("element");
+    QTest::addColumn<LinkType>("type");
+    QTest::newRow("tcp") << false << QByteArray("<SerialRecMode>0</SerialRecMode>") << LinkType::Tcp;
+    QTest::newRow("serial") << true << QByteArray("<SerialRecMode>1</SerialRecMode>") << LinkType::Serial;
+}
+
+void tst_xmlreaders::linkTypeNumbers()
+{
+    QFETCH(bool, serial);
+    QFETCH(QByteArray, element);
+    QFETCH(LinkType, type);
+    machinetype written;
+    written.SetTypeofComnPort(serial);
+    QCOMPARE(written.TypeofComnPort(), type);
+    const QByteArray bytes = createmachinexml().createMachinePropXML(&written);
+    QVERIFY2(bytes.contains(element), bytes.constData());
+    std::unique_ptr<machinetype> read(readallxml().readmachinebytes(bytes));
+    QVERIFY(read);
+    QCOMPARE(read->TypeofComnPort(), type);
 }
 
 void tst_xmlreaders::passwordsStayOutOfLogs_data()
