@@ -328,7 +328,7 @@ protected:
     {
         if (!clickConnect())
             return false;
-        return !machine->take(QStringLiteral("CMD 83"), 10000).isEmpty()
+        return !machine->take(QStringLiteral("CMD 83")).isEmpty()
             && QTest::qWaitFor([] { return gPort->initialised() && !gPort->commandpending(); }, 10000);
     }
 

@@ -269,7 +269,7 @@ protected:
         gSoftDefaults->mainport = emulator->tcpPort;
         if (!clickTool(window.get(), ui()->actionConnect_Device))
             return false;
-        return !emulator->take(QStringLiteral("CMD 83"), 10000).isEmpty()
+        return !emulator->take(QStringLiteral("CMD 83")).isEmpty()
             && QTest::qWaitFor([] { return gPort->initialised() && !gPort->commandpending(); }, 10000);
     }
 

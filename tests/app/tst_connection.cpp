@@ -11,6 +11,7 @@
 #include "deviceidentifier.h"
 #include "linkaddresses.h"
 #include "linkwindowfixture.h"
+#include "patience.h"
 #include "testsupport.h"
 
 using namespace mainwindowfixture;
@@ -53,8 +54,8 @@ private slots:
         MessageCollector messages;
 
         QVERIFY(clickConnect());
-        QVERIFY(!machine->take(QStringLiteral("CMD 81"), 10000).isEmpty());
-        const QByteArray record = setupRecordOf(machine->take(QStringLiteral("CMD 82"), 15000));
+        QVERIFY(!machine->take(QStringLiteral("CMD 81")).isEmpty());
+        const QByteArray record = setupRecordOf(machine->take(QStringLiteral("CMD 82")));
         QCOMPARE(record.size(), 111);
         // X and Y travel at offsets 25 and 27, in tenths of a millimetre.
         QCOMPARE(u16At(record, 25), 1000);
@@ -67,8 +68,8 @@ private slots:
         QCOMPARE(stored->YMax(), 70.0);
 
         // The machine confirmed the record: the design on show follows.
-        QVERIFY(!machine->take(QStringLiteral("DESIGN "), 15000).isEmpty());
-        QTRY_VERIFY_WITH_TIMEOUT(!gPort->firstuse(), 5000);
+        QVERIFY(!machine->take(QStringLiteral("DESIGN ")).isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!gPort->firstuse(), testsupport::PatienceMs);
         Ui::RuvarUrovUrorurud* ui = window->form();
         QVERIFY(ui->actionSync->isVisible());
         QVERIFY(!ui->actionSave_Design->isVisible());
@@ -100,13 +101,13 @@ private slots:
 
         QVERIFY(clickConnect());
         QVERIFY(window->isConnecting());
-        QVERIFY(!silent->take(QStringLiteral("CMD 81"), 10000).isEmpty());
-        QVERIFY(!answering->take(QStringLiteral("CMD 81"), 15000).isEmpty());
-        QTRY_VERIFY_WITH_TIMEOUT(gPort->initialised(), 10000);
+        QVERIFY(!silent->take(QStringLiteral("CMD 81")).isEmpty());
+        QVERIFY(!answering->take(QStringLiteral("CMD 81")).isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(gPort->initialised(), testsupport::PatienceMs);
         QCOMPARE(log.matching(QStringLiteral("Serial port %1 answered").arg(answering->ptyPath)).size(), 1);
         QVERIFY(window->form()->actionUSBConnect->isVisible());
         QVERIFY(!window->form()->actionConnect_Device->isVisible());
-        QVERIFY(!answering->take(QStringLiteral("CMD 83"), 10000).isEmpty());
+        QVERIFY(!answering->take(QStringLiteral("CMD 83")).isEmpty());
 
         // Nobody wrote to the busy port, and the port after the one that
         // answered was never opened.
@@ -186,7 +187,7 @@ private slots:
 
         placePoint();
         QVERIFY(clickConnect());
-        QVERIFY(!machine->take(QStringLiteral("CMD 87"), 5000).isEmpty());
+        QVERIFY(!machine->take(QStringLiteral("CMD 87")).isEmpty());
         QTRY_VERIFY(!gPort->initialised());
         QCOMPARE(messages.count(), 1);
         // The unsynced point stays on show.
@@ -219,13 +220,13 @@ private slots:
         clock.start();
         QVERIFY(clickConnect());
         const auto refused = [&log] { return log.matching(QStringLiteral("Machine Setup Sent Result = false")).size(); };
-        QTRY_VERIFY_WITH_TIMEOUT(refused() >= 2, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(refused() >= 2, testsupport::PatienceMs);
         if (refusalEnds) {
             QVERIFY(machine->control(QStringLiteral("push complete")));
-            QVERIFY(!setupRecordOf(machine->take(QStringLiteral("CMD 82"), 5000)).isEmpty());
+            QVERIFY(!setupRecordOf(machine->take(QStringLiteral("CMD 82"))).isEmpty());
             QVERIFY(refused() < 6);
             QCOMPARE(log.matching(QStringLiteral("Machine Setup Sent Result = true")).size(), 1);
-            QVERIFY(!machine->take(QStringLiteral("DESIGN "), 10000).isEmpty());
+            QVERIFY(!machine->take(QStringLiteral("DESIGN ")).isEmpty());
             QCOMPARE(messages.texts, QStringList());
             return;
         }
@@ -311,7 +312,7 @@ private slots:
         const modaldriver::Reply noSync = modaldriver::clickButton(QStringLiteral("No"));
         QVERIFY(clickConnect());
         MODAL_TRY_ACTED(noSync);
-        QVERIFY(!machine->take(QStringLiteral("CMD 87"), 5000).isEmpty());
+        QVERIFY(!machine->take(QStringLiteral("CMD 87")).isEmpty());
         QTRY_VERIFY(!gPort->initialised());
         QCOMPARE(blocksOf(window.get()).size(), 1);
     }

@@ -33,6 +33,7 @@
 #include "mainwindowfixture.h"
 #include "modalreplies.h"
 #include "mymainscene.h"
+#include "patience.h"
 #include "portmasterallports.h"
 #include "softwaredefaults.h"
 #include "testsupport.h"
@@ -178,7 +179,7 @@ class tst_designfiles : public QObject
     {
         if (!clickTool(window, window->form()->actionConnect_Device))
             return false;
-        if (emulator->take(QStringLiteral("CMD 83"), 10000).isEmpty()
+        if (emulator->take(QStringLiteral("CMD 83")).isEmpty()
             || !QTest::qWaitFor([] { return gPort->initialised() && !gPort->commandpending(); }, 10000))
             return false;
         gMachine->SetXMax(100);
@@ -659,7 +660,7 @@ private slots:
         modalreplies::Replies replies;
         open(window.get(), replies, { chooseRow("other"), press("OK") });
         QCOMPARE(currentName(), QStringLiteral("other"));
-        QTRY_COMPARE_WITH_TIMEOUT(replies.count(), 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(replies.count(), 2, testsupport::PatienceMs);
         QCOMPARE(replies.texts().at(1), DesignResender::gaveUpMessage());
         QCOMPARE(gaveUp.count(), 1);
         QCOMPARE(window->designResender()->triesMade(), DesignResender::MostTries);
@@ -689,11 +690,11 @@ private slots:
         QVERIFY(window);
         QVERIFY(connectWindow(window.get()));
         gPort->startmarkingaction();
-        QTRY_VERIFY_WITH_TIMEOUT(gPort->markinginprogress(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(gPort->markinginprogress(), testsupport::PatienceMs);
         // The tool bars are locked while the machine marks, Quit with them;
         // closing the window is refused with the marking notice and asks
         // nothing else.
-        QTRY_VERIFY_WITH_TIMEOUT(window->isLockedForMarking(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(window->isLockedForMarking(), testsupport::PatienceMs);
         QVERIFY(!clickTool(window.get(), window->form()->actionQuit));
         modalreplies::Replies replies;
         replies.arm({ press("OK") });

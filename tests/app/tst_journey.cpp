@@ -16,6 +16,7 @@
 
 #include "linkwindowfixture.h"
 #include "modalreplies.h"
+#include "patience.h"
 #include "progressbar.h"
 #include "rapidscroll.h"
 #include "textprop.h"
@@ -200,12 +201,13 @@ private slots:
         // record, in tenths of a millimetre.
         MessageCollector messages;
         QVERIFY(clickConnect());
-        QVERIFY(!machine->take(QStringLiteral("CMD 81"), 10000).isEmpty());
-        const QByteArray record = setupRecordOf(machine->take(QStringLiteral("CMD 82"), 15000));
+        QVERIFY(!machine->take(QStringLiteral("CMD 81")).isEmpty());
+        const QByteArray record = setupRecordOf(machine->take(QStringLiteral("CMD 82")));
         QCOMPARE(record.size(), int(MachineSetupRecord::Size));
         QCOMPARE(u16At(record, 25), 1000);
         QCOMPARE(u16At(record, 27), 700);
-        QTRY_VERIFY_WITH_TIMEOUT(gPort->initialised() && !gPort->firstuse() && !gPort->commandpending(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(gPort->initialised() && !gPort->firstuse() && !gPort->commandpending(),
+                                 testsupport::PatienceMs);
         QTRY_VERIFY(ui->actionSync->isVisible());
         QVERIFY(ui->actionMark_Design->isEnabled());
         QCOMPARE(gDesign->DesignName(), DesignName);
@@ -231,11 +233,12 @@ private slots:
         QVERIFY(machine->control(QStringLiteral("delay 300")));
         machine->forget();
         QVERIFY(clickTool(window.get(), ui->actionSync));
-        QTRY_VERIFY_WITH_TIMEOUT(window->sideArea() && qobject_cast<progressbar*>(window->sideArea()->widget()), 5000);
-        QVERIFY(!machine->take(QStringLiteral("DESIGN "), 10000).isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(window->sideArea() && qobject_cast<progressbar*>(window->sideArea()->widget()),
+                                 testsupport::PatienceMs);
+        QVERIFY(!machine->take(QStringLiteral("DESIGN ")).isEmpty());
         // Received whole, not yet confirmed: the file does not claim it.
         QCOMPARE(storedSyncMark(), QStringLiteral("0"));
-        QTRY_COMPARE_WITH_TIMEOUT(storedSyncMark(), QStringLiteral("1"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(storedSyncMark(), QStringLiteral("1"), testsupport::PatienceMs);
         QTRY_VERIFY(!window->sideArea() || !qobject_cast<progressbar*>(window->sideArea()->widget()));
         QVERIFY(window->undoGroup()->isClean());
         // The machine holds the program's own stream of the design, and its
@@ -264,13 +267,13 @@ private slots:
         QVERIFY(machine->control(QStringLiteral("markms 400")));
         machine->forget();
         QVERIFY(clickTool(window.get(), ui->actionMark_Design));
-        QVERIFY(!machine->take(QStringLiteral("CMD 88"), 5000).isEmpty());
+        QVERIFY(!machine->take(QStringLiteral("CMD 88")).isEmpty());
         QTRY_VERIFY(window->isLockedForMarking());
         QVERIFY(!ui->toolBar->isEnabled());
         QVERIFY(!ui->menuBar->isEnabled());
-        QTRY_VERIFY_WITH_TIMEOUT(!window->isLockedForMarking(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isLockedForMarking(), testsupport::PatienceMs);
         QVERIFY(ui->toolBar->isEnabled());
-        QVERIFY(!machine->take(QStringLiteral("CMD 90"), 5000).isEmpty());
+        QVERIFY(!machine->take(QStringLiteral("CMD 90")).isEmpty());
         QTRY_COMPARE(text->CurrentValue(), 42);
         QCOMPARE(text->MarkingString(), QStringLiteral("LOT %1").arg(42, text->Digits(), 10, QLatin1Char('0')));
         // The file holds the new value and the text laid out with it.
@@ -304,11 +307,11 @@ private slots:
         QVERIFY(!local.isEmpty());
         machine->forget();
         QVERIFY(clickConnect());
-        QVERIFY(!machine->take(QStringLiteral("CMD 87"), 5000).isEmpty());
+        QVERIFY(!machine->take(QStringLiteral("CMD 87")).isEmpty());
         QTRY_VERIFY(!gPort->initialised());
         gSoftDefaults->CurvesControl = true;
         QVERIFY(clickConnect());
-        QVERIFY(!machine->take(QStringLiteral("CMD 8f"), 10000).isEmpty());
+        QVERIFY(!machine->take(QStringLiteral("CMD 8f")).isEmpty());
         QTRY_COMPARE(gDesign->DesignName(), DesignName);
         QTRY_VERIFY(gPort->initialised() && !gPort->commandpending());
         QCOMPARE(commandsOf(gDesign), QStringList({ Command, pointName }));
@@ -346,7 +349,7 @@ private slots:
         const modaldriver::Reply quit = modaldriver::clickButton(QStringLiteral("Yes"));
         QVERIFY(clickTool(window.get(), ui->actionQuit));
         MODAL_TRY_ACTED(quit);
-        QVERIFY(!machine->take(QStringLiteral("CMD 87"), 5000).isEmpty());
+        QVERIFY(!machine->take(QStringLiteral("CMD 87")).isEmpty());
         QTRY_VERIFY(!window->isVisible());
         QCOMPARE(fileBytes(designPath()), unclaimed);
         QCOMPARE(messages.count(), seen + 1);

@@ -6,6 +6,7 @@
 
 #include "designonshow.h"
 #include "machinecyclefixture.h"
+#include "patience.h"
 
 using namespace machinecycle;
 
@@ -54,15 +55,16 @@ void tst_machinecycle::syncSendsTheDesignAndMarksItSyncedOnConfirmation()
     QVERIFY(window->sideArea() && window->sideArea()->widget() == window->blockList());
     emulator->forget();
     QVERIFY(clickTool(window.get(), ui()->actionSync));
-    QTRY_VERIFY_WITH_TIMEOUT(window->sideArea() && qobject_cast<progressbar*>(window->sideArea()->widget()), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(window->sideArea() && qobject_cast<progressbar*>(window->sideArea()->widget()),
+                             testsupport::PatienceMs);
     auto* bar = window->sideArea()->widget()->findChild<QProgressBar*>();
     QVERIFY(bar);
     QVERIFY(window->sideArea()->maximumWidth() <= int(window->sideAreaWidthLimit()));
-    QTRY_VERIFY_WITH_TIMEOUT(bar->value() > 0, 3000);
-    QVERIFY(!emulator->take(QStringLiteral("DESIGN "), 10000).isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(bar->value() > 0, testsupport::PatienceMs);
+    QVERIFY(!emulator->take(QStringLiteral("DESIGN ")).isEmpty());
     // Received whole, not yet confirmed: the file does not claim it.
     QCOMPARE(storedSyncMark(QStringLiteral("Plate")), QStringLiteral("0"));
-    QTRY_COMPARE_WITH_TIMEOUT(storedSyncMark(QStringLiteral("Plate")), QStringLiteral("1"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(storedSyncMark(QStringLiteral("Plate")), QStringLiteral("1"), testsupport::PatienceMs);
     QTRY_VERIFY(!window->sideArea());
     QVERIFY(window->undoGroup()->isClean());
     // The QR Code's counter only works with this program connected.
@@ -113,27 +115,28 @@ void tst_machinecycle::markSteps()
     // once it is confirmed.
     QVERIFY(clickTool(window.get(), ui()->actionMark_Design));
     QVERIFY(window->isMarkPending());
-    QVERIFY(!emulator->take(QStringLiteral("DESIGN "), 5000).isEmpty());
-    QVERIFY(!emulator->take(QStringLiteral("CMD 88"), 5000).isEmpty());
+    QVERIFY(!emulator->take(QStringLiteral("DESIGN ")).isEmpty());
+    QVERIFY(!emulator->take(QStringLiteral("CMD 88")).isEmpty());
     QTRY_VERIFY(window->isLockedForMarking());
     QVERIFY(!ui()->toolBar->isEnabled());
     QVERIFY(!ui()->drawtoobar->isEnabled());
     QVERIFY(!ui()->menuBar->isEnabled());
     QVERIFY(!window->isMarkPending());
-    QTRY_VERIFY_WITH_TIMEOUT(!window->isLockedForMarking(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isLockedForMarking(), testsupport::PatienceMs);
     QVERIFY(ui()->toolBar->isEnabled());
     QVERIFY(ui()->menuBar->isEnabled());
 
     if (machineCounter) {
         // The machine stepped its own counter: its values are asked for
         // and taken.
-        QVERIFY(!emulator->take(QStringLiteral("CMD 90"), 5000).isEmpty());
+        QVERIFY(!emulator->take(QStringLiteral("CMD 90")).isEmpty());
         QTRY_COMPARE(textAt(0)->CurrentValue(), 8);
     } else {
         QCOMPARE(textAt(0)->CurrentValue(), 8);
-        QVERIFY(!emulator->take(QStringLiteral("DESIGN "), 5000).isEmpty());
+        QVERIFY(!emulator->take(QStringLiteral("DESIGN ")).isEmpty());
         QVERIFY(!sawCommand(QStringLiteral("90")));
-        QTRY_COMPARE_WITH_TIMEOUT(storedSyncMark(QStringLiteral("Counted")), QStringLiteral("1"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(storedSyncMark(QStringLiteral("Counted")), QStringLiteral("1"),
+                                  testsupport::PatienceMs);
         // The file keeps the stepped value.
         designobj stored;
         stored.SetDesignDefaults();
@@ -154,7 +157,7 @@ void tst_machinecycle::markSteps()
     emulator->forget();
     QVERIFY(emulator->control(QStringLiteral("markhold 1")));
     QVERIFY(clickTool(window.get(), ui()->actionMark_Design));
-    QVERIFY(!emulator->take(QStringLiteral("CMD 88"), 5000).isEmpty());
+    QVERIFY(!emulator->take(QStringLiteral("CMD 88")).isEmpty());
     QVERIFY(emulator->linesStartingWith(QStringLiteral("PIECE")).isEmpty());
     QTRY_VERIFY(window->isLockedForMarking());
     QVERIFY(emulator->control(QStringLiteral("push complete")));
@@ -190,10 +193,10 @@ void tst_machinecycle::symbolsReachTheMachineAndStepAfterMarking()
         QFile::remove(renderFile);
         emulator->forget();
         QVERIFY(clickTool(window.get(), ui()->actionMark_Design));
-        QVERIFY(!emulator->take(QStringLiteral("CMD 88"), 5000).isEmpty());
+        QVERIFY(!emulator->take(QStringLiteral("CMD 88")).isEmpty());
         // The machine's picture of what it struck, from its own reading of
         // the stream, reads as the block's text.
-        const QString rendered = emulator->take(QStringLiteral("RENDER"), 5000);
+        const QString rendered = emulator->take(QStringLiteral("RENDER"));
         QVERIFY2(!rendered.isEmpty(), qPrintable(emulator->linesStartingWith(QString()).join('\n')));
         QImage picture(renderFile);
         QVERIFY(!picture.isNull());
@@ -202,7 +205,7 @@ void tst_machinecycle::symbolsReachTheMachineAndStepAfterMarking()
             picture.save(QDir::temp().filePath(QStringLiteral("unread-%1.png").arg(QTest::currentDataTag())));
         QCOMPARE(read, expected);
         // The counter is stepped here and the design sent again.
-        QVERIFY(!emulator->take(QStringLiteral("DESIGN "), 5000).isEmpty());
+        QVERIFY(!emulator->take(QStringLiteral("DESIGN ")).isEmpty());
         QTRY_VERIFY(!window->isLockedForMarking());
         QTRY_VERIFY(window->undoGroup()->isClean());
         QTRY_VERIFY(!gPort->commandpending());
@@ -237,7 +240,7 @@ void tst_machinecycle::markedTextIsRendered()
     QFile::remove(renderFile);
     emulator->forget();
     QVERIFY(clickTool(window.get(), ui()->actionMark_Design));
-    const QString rendered = emulator->take(QStringLiteral("RENDER"), 8000);
+    const QString rendered = emulator->take(QStringLiteral("RENDER"));
     QVERIFY(!rendered.isEmpty());
     // "RENDER <dots> <skipped> <file>": every record drawn.
     QVERIFY(rendered.section(QLatin1Char(' '), 1, 1).toInt() > 100);
@@ -251,7 +254,7 @@ void tst_machinecycle::markedTextIsRendered()
         QDir().mkpath(folder);
         QFile::copy(renderFile, folder + QStringLiteral("/marked-text.png"));
     }
-    QTRY_VERIFY_WITH_TIMEOUT(!window->isLockedForMarking(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isLockedForMarking(), testsupport::PatienceMs);
 }
 
 // One Sync encodes the design once, the bytes it sends, and writes its file
@@ -278,8 +281,8 @@ void tst_machinecycle::syncEncodesOnceAndWritesTwice()
 
     QVERIFY(clickTool(window.get(), ui()->actionSync));
     QCOMPARE(storedSyncMark(name), QStringLiteral("0"));
-    QVERIFY(!emulator->take(QStringLiteral("DESIGN "), 10000).isEmpty());
-    QTRY_VERIFY_WITH_TIMEOUT(window->undoGroup()->isClean(), 10000);
+    QVERIFY(!emulator->take(QStringLiteral("DESIGN ")).isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(window->undoGroup()->isClean(), testsupport::PatienceMs);
     QCOMPARE(storedSyncMark(name), QStringLiteral("1"));
     QVERIFY(!ui()->actionSync->isEnabled());
     QCOMPARE(shown->encodings() - encodings, 1);
@@ -291,10 +294,10 @@ void tst_machinecycle::syncEncodesOnceAndWritesTwice()
     const int runsBefore = gPort->markingcount;
     emulator->forget();
     QVERIFY(clickTool(window.get(), ui()->actionMark_Design));
-    QVERIFY(!emulator->take(QStringLiteral("CMD 88"), 10000).isEmpty());
+    QVERIFY(!emulator->take(QStringLiteral("CMD 88")).isEmpty());
     QCOMPARE(shown->encodings() - beforeMark, 1);
-    QTRY_VERIFY_WITH_TIMEOUT(gPort->markingcount > runsBefore, 15000);
-    QTRY_VERIFY_WITH_TIMEOUT(!window->isLockedForMarking(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(gPort->markingcount > runsBefore, testsupport::PatienceMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isLockedForMarking(), testsupport::PatienceMs);
     QVERIFY(emulator->linesStartingWith(QStringLiteral("DESIGN ")).isEmpty());
     QCOMPARE(shown->writes(), writesBeforeMark);
 }
@@ -313,11 +316,11 @@ void tst_machinecycle::simulationStepsNothing()
     emulator->forget();
     QVERIFY(clickTool(window.get(), ui()->actionSimulate_Design));
     QVERIFY(window->isSimulatePending());
-    QVERIFY(!emulator->take(QStringLiteral("DESIGN "), 5000).isEmpty());
-    QVERIFY(!emulator->take(QStringLiteral("CMD 89"), 5000).isEmpty());
+    QVERIFY(!emulator->take(QStringLiteral("DESIGN ")).isEmpty());
+    QVERIFY(!emulator->take(QStringLiteral("CMD 89")).isEmpty());
     QVERIFY(!window->isSimulatePending());
-    QTRY_VERIFY_WITH_TIMEOUT(window->isLockedForMarking(), 5000);
-    QTRY_VERIFY_WITH_TIMEOUT(!window->isLockedForMarking(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(window->isLockedForMarking(), testsupport::PatienceMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isLockedForMarking(), testsupport::PatienceMs);
     QTest::qWait(300);
     // Nothing struck: no counter stepped, no read-back, no new design, no
     // picture.
@@ -361,10 +364,11 @@ void tst_machinecycle::machineStepsTheCountersOfItsDesign()
     for (int expected : { 10, second }) {
         emulator->forget();
         QVERIFY(clickTool(window.get(), ui()->actionMark_Design));
-        QVERIFY(!emulator->take(QStringLiteral("CMD 88"), 5000).isEmpty());
-        QVERIFY(!emulator->take(QStringLiteral("CMD 90"), 5000).isEmpty());
-        QTRY_COMPARE_WITH_TIMEOUT(textAt(1)->CurrentValue(), expected, 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(!window->isLockedForMarking() && window->undoGroup()->isClean(), 5000);
+        QVERIFY(!emulator->take(QStringLiteral("CMD 88")).isEmpty());
+        QVERIFY(!emulator->take(QStringLiteral("CMD 90")).isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(textAt(1)->CurrentValue(), expected, testsupport::PatienceMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isLockedForMarking() && window->undoGroup()->isClean(),
+                                 testsupport::PatienceMs);
         QCOMPARE(textAt(0)->CurrentValue(), 7);
     }
 }
@@ -384,7 +388,7 @@ void tst_machinecycle::germanLocaleKeepsDecimalPoints()
     // Unchanged since opened, the design goes with a simulation: Simulate
     // syncs it first.
     QVERIFY(clickTool(window.get(), ui()->actionSimulate_Design));
-    QTRY_COMPARE_WITH_TIMEOUT(storedSyncMark(QStringLiteral("Komma")), QStringLiteral("1"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(storedSyncMark(QStringLiteral("Komma")), QStringLiteral("1"), testsupport::PatienceMs);
     QFile file(gDesignsFolder + QStringLiteral("Komma.sim"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QString xml = QString::fromUtf8(file.readAll());

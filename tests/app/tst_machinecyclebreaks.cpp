@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "machinecyclefixture.h"
+#include "patience.h"
 
 using namespace machinecycle;
 
@@ -70,14 +71,14 @@ void tst_machinecyclebreaks::brokenCycles()
         timings.markingCompletePauseMs = 3000;
         gPort->setTimings(timings);
         QVERIFY(emulator->control(QStringLiteral("push complete")));
-        QTRY_VERIFY_WITH_TIMEOUT(gPort->isPaused(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(gPort->isPaused(), testsupport::PatienceMs);
     } else {
         QVERIFY(emulator->control(knob));
     }
     QVERIFY(clickTool(window.get(), ui()->actionMark_Design));
     // However it ends, the press is forgotten and the file claims nothing.
-    QTRY_VERIFY_WITH_TIMEOUT(!window->isMarkPending(), 8000);
-    QTRY_VERIFY_WITH_TIMEOUT(!gPort->isSendingDesign(), 8000);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isMarkPending(), testsupport::PatienceMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!gPort->isSendingDesign(), testsupport::PatienceMs);
     if (!said.isEmpty())
         QVERIFY2(boxes->sawContaining(said), qPrintable(boxes->seen.join('|')));
     QCOMPARE(storedSyncMark(QStringLiteral("Broken")), QStringLiteral("0"));
@@ -86,13 +87,13 @@ void tst_machinecyclebreaks::brokenCycles()
     // A later sync that the machine confirms starts nothing.
     QVERIFY(emulator->control(QStringLiteral("silent 0")));
     QVERIFY(emulator->control(QStringLiteral("delay 0")));
-    QTRY_VERIFY_WITH_TIMEOUT(!gPort->commandpending(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!gPort->commandpending(), testsupport::PatienceMs);
     if (!gPort->initialised())
         QVERIFY(connectMachine());
     emulator->forget();
     QVERIFY(clickTool(window.get(), ui()->actionSync));
-    QVERIFY(!emulator->take(QStringLiteral("DESIGN "), 8000).isEmpty());
-    QTRY_COMPARE_WITH_TIMEOUT(storedSyncMark(QStringLiteral("Broken")), QStringLiteral("1"), 5000);
+    QVERIFY(!emulator->take(QStringLiteral("DESIGN ")).isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(storedSyncMark(QStringLiteral("Broken")), QStringLiteral("1"), testsupport::PatienceMs);
     QTest::qWait(300);
     QVERIFY(!sawCommand(QStringLiteral("88")));
 }
@@ -114,9 +115,9 @@ void tst_machinecyclebreaks::resyncClaimsNothingUntilConfirmed()
     emulator->forget();
     QVERIFY(nudgeBlock(0));
     QVERIFY(clickTool(window.get(), ui()->actionSync));
-    QVERIFY(!emulator->take(QStringLiteral("NOREPLY"), 5000).isEmpty());
+    QVERIFY(!emulator->take(QStringLiteral("NOREPLY")).isEmpty());
     QCOMPARE(storedSyncMark(QStringLiteral("Again")), QStringLiteral("0"));
-    QTRY_VERIFY_WITH_TIMEOUT(!gPort->isSendingDesign(), 8000);
+    QTRY_VERIFY_WITH_TIMEOUT(!gPort->isSendingDesign(), testsupport::PatienceMs);
     QCOMPARE(storedSyncMark(QStringLiteral("Again")), QStringLiteral("0"));
     QVERIFY(!window->canvasView()->currentdesign->IsDesignLoaded());
     // So Mark sends the design first (the link went with the transfer).
@@ -124,10 +125,10 @@ void tst_machinecyclebreaks::resyncClaimsNothingUntilConfirmed()
         QVERIFY(connectMachine());
     emulator->forget();
     QVERIFY(clickTool(window.get(), ui()->actionMark_Design));
-    QVERIFY(!emulator->take(QStringLiteral("DESIGN "), 5000).isEmpty());
-    QVERIFY(!emulator->take(QStringLiteral("CMD 88"), 5000).isEmpty());
-    QTRY_COMPARE_WITH_TIMEOUT(storedSyncMark(QStringLiteral("Again")), QStringLiteral("1"), 5000);
-    QTRY_VERIFY_WITH_TIMEOUT(!window->isLockedForMarking(), 5000);
+    QVERIFY(!emulator->take(QStringLiteral("DESIGN ")).isEmpty());
+    QVERIFY(!emulator->take(QStringLiteral("CMD 88")).isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(storedSyncMark(QStringLiteral("Again")), QStringLiteral("1"), testsupport::PatienceMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isLockedForMarking(), testsupport::PatienceMs);
 }
 
 void tst_machinecyclebreaks::markingStopsUnlockAndStepNothing_data()
@@ -151,10 +152,10 @@ void tst_machinecyclebreaks::markingStopsUnlockAndStepNothing()
     emulator->forget();
     // Started from the machine's own switch.
     QVERIFY(emulator->control(QStringLiteral("push progress")));
-    QTRY_VERIFY_WITH_TIMEOUT(window->isLockedForMarking(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(window->isLockedForMarking(), testsupport::PatienceMs);
 
     QVERIFY(emulator->control(stop));
-    QTRY_VERIFY_WITH_TIMEOUT(!window->isLockedForMarking(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isLockedForMarking(), testsupport::PatienceMs);
     QTRY_VERIFY(boxes->sawContaining(said));
     QVERIFY(ui()->toolBar->isEnabled());
     QVERIFY(ui()->drawtoobar->isEnabled());
@@ -238,7 +239,7 @@ void tst_machinecyclebreaks::barcodeJobOncePerMarking()
     };
     // Started from the machine's own switch, which repeats its report.
     QVERIFY(emulator->control(QStringLiteral("push progress")));
-    QTRY_VERIFY_WITH_TIMEOUT(window->isLockedForMarking(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(window->isLockedForMarking(), testsupport::PatienceMs);
     QVERIFY(emulator->control(QStringLiteral("push progress progress")));
     QTest::qWait(200);
     QVERIFY(emulator->control(QStringLiteral("push complete")));
@@ -250,7 +251,8 @@ void tst_machinecyclebreaks::barcodeJobOncePerMarking()
     // No printer listening: the failure is said, the marking goes on.
     ::close(reader);
     QVERIFY(emulator->control(QStringLiteral("push progress")));
-    QTRY_VERIFY_WITH_TIMEOUT(boxes->sawContaining(QStringLiteral("barcode label was not printed")), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(boxes->sawContaining(QStringLiteral("barcode label was not printed")),
+                             testsupport::PatienceMs);
     QVERIFY(window->isLockedForMarking());
     QVERIFY(emulator->control(QStringLiteral("push complete")));
     QTRY_VERIFY(!window->isLockedForMarking());
@@ -299,10 +301,10 @@ void tst_machinecyclebreaks::untitledDesignIsNamedFirst()
     }
     if (!QFile::exists(gDesignsFolder + savedAs + QStringLiteral(".sim")))
         QSKIP("This build writes no design files yet");
-    QVERIFY(!emulator->take(QStringLiteral("DESIGN "), 5000).isEmpty());
+    QVERIFY(!emulator->take(QStringLiteral("DESIGN ")).isEmpty());
     QCOMPARE(design->DesignName(), savedAs);
     QCOMPARE(window->canvasView()->mainscene->designname, savedAs);
-    QTRY_COMPARE_WITH_TIMEOUT(storedSyncMark(savedAs), QStringLiteral("1"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(storedSyncMark(savedAs), QStringLiteral("1"), testsupport::PatienceMs);
     QCOMPARE(fromHexLine(emulator->linesStartingWith(QStringLiteral("PIECE")).value(0)).mid(3, 40).trimmed(),
              savedAs.toLatin1());
 }
@@ -334,8 +336,9 @@ void tst_machinecyclebreaks::takenNameIsReplacedOnlyOnYes()
     QTRY_VERIFY(boxes->seen.size() >= 2);
     QVERIFY(boxes->seen.at(1).contains(QStringLiteral("already exists")));
     if (answer == QLatin1String("Yes")) {
-        QVERIFY(!emulator->take(QStringLiteral("DESIGN "), 5000).isEmpty());
-        QTRY_COMPARE_WITH_TIMEOUT(storedSyncMark(QStringLiteral("Taken")), QStringLiteral("1"), 5000);
+        QVERIFY(!emulator->take(QStringLiteral("DESIGN ")).isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(storedSyncMark(QStringLiteral("Taken")), QStringLiteral("1"),
+                                  testsupport::PatienceMs);
         QCOMPARE(window->canvasView()->currentdesign->DesignName(), QStringLiteral("Taken"));
         return;
     }
@@ -373,7 +376,7 @@ void tst_machinecyclebreaks::untitledSyncQuestion()
     QVERIFY(boxes->seen.at(0).contains(QStringLiteral("Save New Design As...")));
     QVERIFY(boxes->seen.at(1).startsWith(QStringLiteral("The new design could not be synced")));
     if (readsMachine)
-        QVERIFY(!emulator->take(QStringLiteral("CMD 8f"), 5000).isEmpty());
+        QVERIFY(!emulator->take(QStringLiteral("CMD 8f")).isEmpty());
     else {
         QTest::qWait(300);
         QVERIFY(!sawCommand(QStringLiteral("8f")));

@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "machinecyclefixture.h"
+#include "patience.h"
 
 using namespace machinecycle;
 
@@ -143,16 +144,16 @@ void tst_machinecyclehurry::secondPressJoinsTheTransfer()
     QVERIFY(gPort->isSendingDesign());
     QVERIFY(clickTool(window.get(), action(second)));
 
-    QVERIFY(!emulator->take(QStringLiteral("DESIGN "), 15000).isEmpty());
+    QVERIFY(!emulator->take(QStringLiteral("DESIGN ")).isEmpty());
     if (marks + simulations > 0) {
-        QVERIFY2(!emulator->take(marks ? QStringLiteral("CMD 88") : QStringLiteral("CMD 89"), 10000).isEmpty(),
+        QVERIFY2(!emulator->take(marks ? QStringLiteral("CMD 88") : QStringLiteral("CMD 89")).isEmpty(),
                  qPrintable(boxes->seen.join(QLatin1Char('|'))));
         // The run's end, as the machine reported it.
-        QTRY_VERIFY_WITH_TIMEOUT(gPort->markingcount() > runsBefore, 15000);
-        QTRY_VERIFY_WITH_TIMEOUT(!window->isLockedForMarking(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(gPort->markingcount() > runsBefore, testsupport::PatienceMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isLockedForMarking(), testsupport::PatienceMs);
     }
-    QTRY_COMPARE_WITH_TIMEOUT(storedSyncMark(name), QStringLiteral("1"), 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(!gPort->commandpending(), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(storedSyncMark(name), QStringLiteral("1"), testsupport::PatienceMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!gPort->commandpending(), testsupport::PatienceMs);
     QTest::qWait(300);
     QCOMPARE(emulator->linesStartingWith(QStringLiteral("DESIGN ")).size(), 1);
     QCOMPARE(emulator->linesStartingWith(QStringLiteral("CMD 88")).size(), marks);
@@ -181,9 +182,9 @@ void tst_machinecyclehurry::cleanDesignTheMachineLacksIsSynced()
     QVERIFY(ui()->actionSync->isEnabled());
     emulator->forget();
     QVERIFY(clickTool(window.get(), ui()->actionSync));
-    QVERIFY(!emulator->take(QStringLiteral("DESIGN "), 10000).isEmpty());
-    QTRY_COMPARE_WITH_TIMEOUT(storedSyncMark(name), QStringLiteral("1"), 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(!ui()->actionSync->isEnabled(), 5000);
+    QVERIFY(!emulator->take(QStringLiteral("DESIGN ")).isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(storedSyncMark(name), QStringLiteral("1"), testsupport::PatienceMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!ui()->actionSync->isEnabled(), testsupport::PatienceMs);
     QTest::qWait(300);
     QVERIFY(!sawCommand(QStringLiteral("88")));
     QVERIFY(!sawCommand(QStringLiteral("89")));
@@ -193,8 +194,8 @@ void tst_machinecyclehurry::cleanDesignTheMachineLacksIsSynced()
     QVERIFY(nudgeBlock(0));
     QVERIFY(emulator->control(QStringLiteral("noreplytopiece 1")));
     QVERIFY(clickTool(window.get(), ui()->actionSync));
-    QTRY_VERIFY_WITH_TIMEOUT(!gPort->isSendingDesign(), 15000);
-    QTRY_VERIFY_WITH_TIMEOUT(ui()->actionSync->isEnabled() || !ui()->actionSync->isVisible(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!gPort->isSendingDesign(), testsupport::PatienceMs);
+    QTRY_VERIFY_WITH_TIMEOUT(ui()->actionSync->isEnabled() || !ui()->actionSync->isVisible(), testsupport::PatienceMs);
     QCOMPARE(storedSyncMark(name), QStringLiteral("0"));
 }
 
@@ -215,11 +216,11 @@ void tst_machinecyclehurry::runCompletedThenMachineLost()
     QVERIFY(emulator->control(QStringLiteral("dieaftercomplete 300")));
     emulator->forget();
     QVERIFY(clickTool(window.get(), ui()->actionMark_Design));
-    QVERIFY(!emulator->take(QStringLiteral("CMD 88"), 10000).isEmpty());
+    QVERIFY(!emulator->take(QStringLiteral("CMD 88")).isEmpty());
     // The machine marked 7 and stepped to 8, then died.
-    QVERIFY(!emulator->take(QStringLiteral("DYING"), 10000).isEmpty());
-    QTRY_VERIFY_WITH_TIMEOUT(!gPort->initialised(), 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(boxes->sawContaining(QStringLiteral("marking run completed")), 5000);
+    QVERIFY(!emulator->take(QStringLiteral("DYING")).isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!gPort->initialised(), testsupport::PatienceMs);
+    QTRY_VERIFY_WITH_TIMEOUT(boxes->sawContaining(QStringLiteral("marking run completed")), testsupport::PatienceMs);
     QVERIFY2(!boxes->sawContaining(QStringLiteral("No counter was stepped")), qPrintable(boxes->seen.join('|')));
     QVERIFY(!window->isLockedForMarking());
     QVERIFY(window->areCountersUnknown());
@@ -230,11 +231,11 @@ void tst_machinecyclehurry::runCompletedThenMachineLost()
     emulator->forget();
     // Opened again while connected: its counter is read before it goes.
     QVERIFY(showDesign(name));
-    QVERIFY(!emulator->take(QStringLiteral("CMD 90"), 10000).isEmpty());
-    QVERIFY(!emulator->take(QStringLiteral("DESIGN "), 10000).isEmpty());
-    QTRY_VERIFY_WITH_TIMEOUT(!gPort->commandpending() && !window->areCountersUnknown(), 10000);
+    QVERIFY(!emulator->take(QStringLiteral("CMD 90")).isEmpty());
+    QVERIFY(!emulator->take(QStringLiteral("DESIGN ")).isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!gPort->commandpending() && !window->areCountersUnknown(), testsupport::PatienceMs);
     QVERIFY(clickTool(window.get(), ui()->actionMark_Design));
-    QVERIFY(!emulator->take(QStringLiteral("CMD 88"), 10000).isEmpty());
+    QVERIFY(!emulator->take(QStringLiteral("CMD 88")).isEmpty());
     // Sent once, after the counter was read, and marked as sent.
     QCOMPARE(emulator->linesStartingWith(QStringLiteral("DESIGN ")).size(), 1);
     QCOMPARE(heldCounter(machineDesign()), 8);
@@ -260,20 +261,21 @@ void tst_machinecyclehurry::shortCounterAnswerIsReported()
     QVERIFY(emulator->control(QStringLiteral("shortcounter %1").arg(bytes)));
     emulator->forget();
     QVERIFY(clickTool(window.get(), ui()->actionMark_Design));
-    QVERIFY(!emulator->take(QStringLiteral("CMD 88"), 10000).isEmpty());
-    QVERIFY(!emulator->take(QStringLiteral("CMD 90"), 10000).isEmpty());
-    QTRY_VERIFY_WITH_TIMEOUT(boxes->sawContaining(QStringLiteral("counters arrived incomplete")), 10000);
+    QVERIFY(!emulator->take(QStringLiteral("CMD 88")).isEmpty());
+    QVERIFY(!emulator->take(QStringLiteral("CMD 90")).isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(boxes->sawContaining(QStringLiteral("counters arrived incomplete")),
+                             testsupport::PatienceMs);
     QVERIFY(window->areCountersUnknown());
     QCOMPARE(textAt(0)->CurrentValue(), 7);
     QCOMPARE(storedCounter(name), 7);
 
     // An edit: the design goes again, after its counters are read whole.
-    QTRY_VERIFY_WITH_TIMEOUT(!gPort->commandpending(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!gPort->commandpending(), testsupport::PatienceMs);
     QVERIFY(nudgeBlock(0));
     emulator->forget();
     QVERIFY(clickTool(window.get(), ui()->actionSync));
-    QVERIFY(!emulator->take(QStringLiteral("CMD 90"), 10000).isEmpty());
-    QVERIFY(!emulator->take(QStringLiteral("DESIGN "), 10000).isEmpty());
+    QVERIFY(!emulator->take(QStringLiteral("CMD 90")).isEmpty());
+    QVERIFY(!emulator->take(QStringLiteral("DESIGN ")).isEmpty());
     QCOMPARE(heldCounter(machineDesign()), 8);
     QTRY_VERIFY(!window->areCountersUnknown());
 }
@@ -301,9 +303,9 @@ void tst_machinecyclehurry::quietMachineLetsTheUserOut()
     QVERIFY(connectMachine());
     QVERIFY(emulator->control(QStringLiteral("markhold 1")));
     QVERIFY(clickTool(window.get(), ui()->actionMark_Design));
-    QTRY_VERIFY_WITH_TIMEOUT(window->isLockedForMarking(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(window->isLockedForMarking(), testsupport::PatienceMs);
     QVERIFY(!ui()->menuBar->isEnabled());
-    QTRY_VERIFY_WITH_TIMEOUT(quietBox() != nullptr, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(quietBox() != nullptr, testsupport::PatienceMs);
     QVERIFY(quietBox()->text().contains(QStringLiteral("no word for 1 seconds")));
     QVERIFY(window->isLockedForMarking());
 
@@ -323,8 +325,9 @@ void tst_machinecyclehurry::quietMachineLetsTheUserOut()
         QVERIFY(ui()->toolBar->isEnabled());
     }
     QVERIFY(!window->isLockedForMarking());
-    QTRY_VERIFY_WITH_TIMEOUT(!gPort->initialised(), 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(boxes->sawContaining(QStringLiteral("You stopped waiting for the machine")), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!gPort->initialised(), testsupport::PatienceMs);
+    QTRY_VERIFY_WITH_TIMEOUT(boxes->sawContaining(QStringLiteral("You stopped waiting for the machine")),
+                             testsupport::PatienceMs);
     QVERIFY(window->areCountersUnknown());
     QCOMPARE(window->canvasView()->currentdesign->DesignName(), name);
     QCOMPARE(storedCounter(name), 7);

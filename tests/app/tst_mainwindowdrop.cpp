@@ -12,6 +12,7 @@
 #include "mainwindowfixture.h"
 #include "mylistofblocks.h"
 #include "nongraphicentity.h"
+#include "patience.h"
 #include "rapidscroll.h"
 #include "testsupport.h"
 
@@ -85,7 +86,7 @@ private slots:
         const QPoint from = list->viewport()->mapToGlobal(first.center());
         const QPoint to = list->viewport()->mapToGlobal(QPoint(last.center().x(), last.bottom() + last.height()));
         QVERIFY(dragWithPointer(from, to));
-        QTRY_COMPARE_WITH_TIMEOUT(blocksOf(window.get()).last(), original.first(), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(blocksOf(window.get()).last(), original.first(), testsupport::PatienceMs);
         QCOMPARE(blocksOf(window.get()), (QList<baseblockentity*>{ original[1], original[2], original[0] }));
         QTRY_COMPARE(rowNames(list), (QStringList{ before[1], before[2], before[0] }));
         QCOMPARE(stack->count(), pushed + 1);

@@ -6,6 +6,7 @@
 #include "globals.h"
 #include "mainwindowfixture.h"
 #include "modaldriver.h"
+#include "patience.h"
 #include "portmasterallports.h"
 #include "softwaredefaults.h"
 #include "testsupport.h"
@@ -50,7 +51,7 @@ private slots:
         gPort->SetPortNumber(LinkType::Tcp);
         gSoftDefaults->mainport = emulator->tcpPort;
         gPort->connecttoethernet(QStringLiteral("127.0.0.1"));
-        QTRY_VERIFY_WITH_TIMEOUT(gPort->initialised(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(gPort->initialised(), testsupport::PatienceMs);
 
         auto window = shownWindow();
         QVERIFY(window);

@@ -18,6 +18,7 @@
 #include "mainwindowfixture.h"
 #include "mymainscene.h"
 #include "paintrecord.h"
+#include "patience.h"
 #include "qruler.h"
 #include "rapidscroll.h"
 #include "softwaredefaults.h"
@@ -57,7 +58,7 @@ private slots:
         QVERIFY(clickTool(&window, listAction));
         QTRY_VERIFY(window.sideArea() && window.sideArea()->isVisible());
         auto* fit = window.canvasView()->findChild<QTimer*>(QStringLiteral("fittimer"));
-        QTRY_VERIFY_WITH_TIMEOUT(!fit || !fit->isActive(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!fit || !fit->isActive(), testsupport::PatienceMs);
         QCoreApplication::processEvents();
 
         const QRect inside = window.rect();
@@ -106,7 +107,7 @@ private slots:
         QVERIFY(clickTool(&window, listAction));
         QTRY_VERIFY(window.sideArea() && window.sideArea()->isVisible());
         auto* fit = view->findChild<QTimer*>(QStringLiteral("fittimer"));
-        QTRY_VERIFY_WITH_TIMEOUT(!fit || !fit->isActive(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!fit || !fit->isActive(), testsupport::PatienceMs);
         QCoreApplication::processEvents();
 
         // The rulers, once they show the fitted window.
@@ -146,7 +147,7 @@ private slots:
         QVERIFY(clickTool(&window, printer));
         auto* bar = window.findChild<QStatusBar*>();
         QTRY_VERIFY(bar && bar->isVisible() && !bar->currentMessage().isEmpty());
-        QTRY_VERIFY_WITH_TIMEOUT(inSight(canvasTexts().value(name)), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(inSight(canvasTexts().value(name)), testsupport::PatienceMs);
         const QRect viewport(view->viewport()->mapTo(&window, QPoint(0, 0)), view->viewport()->size());
         const QRect barArea(bar->mapTo(&window, QPoint(0, 0)), bar->size());
         QVERIFY(barArea.height() > 0 && window.rect().contains(barArea));

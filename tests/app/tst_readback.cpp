@@ -109,7 +109,7 @@ private slots:
         MessageCollector messages;
 
         QVERIFY(clickConnect());
-        QVERIFY(!machine->take(QStringLiteral("CMD 8f"), 10000).isEmpty());
+        QVERIFY(!machine->take(QStringLiteral("CMD 8f")).isEmpty());
         if (local == QLatin1String("design")) {
             QTRY_COMPARE(gDesign->DesignName(), QStringLiteral("plate"));
             QCOMPARE(commandsOf(gDesign), QStringList({ QStringLiteral("PLATE"), QStringLiteral("Blank Pt Block") }));
@@ -158,13 +158,13 @@ private slots:
         MessageCollector messages;
 
         QVERIFY(clickConnect());
-        QVERIFY(!machine->take(QStringLiteral("CMD 8f"), 10000).isEmpty());
+        QVERIFY(!machine->take(QStringLiteral("CMD 8f")).isEmpty());
         QTRY_COMPARE(gDesign->DesignName(), QStringLiteral("coded"));
         QTRY_VERIFY(allOnCanvas() && !gPort->commandpending());
         auto* text = qobject_cast<textpathitem*>(gDesign->blocks().first());
         QVERIFY(text);
         if (askCounters) {
-            QVERIFY(!machine->take(QStringLiteral("CMD 90"), 10000).isEmpty());
+            QVERIFY(!machine->take(QStringLiteral("CMD 90")).isEmpty());
             QTRY_COMPARE(text->MarkingString(), QStringLiteral("SN042"));
         } else {
             // Asked for nothing more: a battery poll is the next command.
@@ -203,7 +203,7 @@ private slots:
         QVERIFY(connectAndSettle(machine));
 
         QVERIFY(machine->control(QStringLiteral("push designdata")));
-        QVERIFY(!machine->take(QStringLiteral("CMD 8c"), 10000).isEmpty());
+        QVERIFY(!machine->take(QStringLiteral("CMD 8c")).isEmpty());
         QVERIFY(messages.waitFor(1));
         QCOMPARE(messages.texts.first(),
                  QStringLiteral("The design plate from the machine is shown unsaved: a design of that name is already "
@@ -246,9 +246,9 @@ private slots:
         machine->forget();
         QVERIFY(connectAndSettle(machine));
         // An empty design: the command byte and the terminator alone.
-        QCOMPARE(machine->take(QStringLiteral("PIECE"), 10000), QStringLiteral("PIECE 84232323"));
-        QVERIFY(!machine->take(QStringLiteral("DESIGN 0"), 10000).isEmpty());
-        QVERIFY(!machine->take(QStringLiteral("DESIGNEMPTY"), 10000).isEmpty());
+        QCOMPARE(machine->take(QStringLiteral("PIECE")), QStringLiteral("PIECE 84232323"));
+        QVERIFY(!machine->take(QStringLiteral("DESIGN 0")).isEmpty());
+        QVERIFY(!machine->take(QStringLiteral("DESIGNEMPTY")).isEmpty());
         QVERIFY(!window->isEmptyDesignOwed());
         QCOMPARE(messages.count(), 1);
     }
@@ -325,8 +325,8 @@ private slots:
         MessageCollector messages;
 
         QVERIFY(clickConnect());
-        QVERIFY(!machine->take(QStringLiteral("CMD 8f"), 10000).isEmpty());
-        QVERIFY(!machine->take(QStringLiteral("CMD 90"), 10000).isEmpty());
+        QVERIFY(!machine->take(QStringLiteral("CMD 8f")).isEmpty());
+        QVERIFY(!machine->take(QStringLiteral("CMD 90")).isEmpty());
         QVERIFY(messages.waitFor(1));
         QCOMPARE(messages.texts.first(),
                  QStringLiteral("These blocks lie outside the marking window:\n1: far text\n3: low text"));

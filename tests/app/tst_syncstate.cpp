@@ -10,6 +10,7 @@
 #include "barcodeprinterdialog.h"
 #include "machinecyclefixture.h"
 #include "mylistofblocks.h"
+#include "patience.h"
 #include "textprop.h"
 
 using namespace machinecycle;
@@ -67,7 +68,7 @@ private:
         emulator->forget();
         if (!clickTool(window.get(), ui()->actionMark_Design))
             return false;
-        if (emulator->take(QStringLiteral("CMD 88"), 10000).isEmpty())
+        if (emulator->take(QStringLiteral("CMD 88")).isEmpty())
             return false;
         commandsBeforeMark = emulator->linesStartingWith(QStringLiteral("CMD "));
         const QByteArray expected = streamOnShow();
@@ -161,7 +162,7 @@ private:
         if (!showDesign(name) || !connectMachine() || !nudgeBlock(0))
             return false;
         emulator->forget();
-        if (!clickTool(window.get(), ui()->actionSync) || emulator->take(QStringLiteral("DESIGN "), 8000).isEmpty())
+        if (!clickTool(window.get(), ui()->actionSync) || emulator->take(QStringLiteral("DESIGN ")).isEmpty())
             return false;
         return QTest::qWaitFor([&] { return storedSyncMark(name) == QLatin1String("1"); }, 5000)
             && machineDesign() == streamOnShow();
@@ -212,15 +213,15 @@ void tst_syncstate::markSendsExactlyWhenTheBytesDiffer()
             // read; the box hand closes it.
             const int seen = boxes->seen.size();
             QVERIFY(clickTool(window.get(), ui()->actionMachine_Properties));
-            QTRY_VERIFY_WITH_TIMEOUT(boxes->seen.size() > seen, 5000);
-            QTRY_VERIFY_WITH_TIMEOUT(!window->propertiesDialog() && !gPort->commandpending(), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(boxes->seen.size() > seen, testsupport::PatienceMs);
+            QTRY_VERIFY_WITH_TIMEOUT(!window->propertiesDialog() && !gPort->commandpending(), testsupport::PatienceMs);
         } else if (action == QLatin1String("reopen")) {
             boxes->answers << QStringLiteral("Yes");
             emulator->forget();
             QVERIFY(showDesign(name));
             // Opened while connected, it goes to the machine at once.
-            QVERIFY(!emulator->take(QStringLiteral("DESIGN "), 8000).isEmpty());
-            QTRY_VERIFY_WITH_TIMEOUT(!gPort->commandpending(), 5000);
+            QVERIFY(!emulator->take(QStringLiteral("DESIGN ")).isEmpty());
+            QTRY_VERIFY_WITH_TIMEOUT(!gPort->commandpending(), testsupport::PatienceMs);
         } else if (action.startsWith(QLatin1String("printer"))) {
             QVERIFY(typePrinterLocation(QStringLiteral("2"), action.endsWith(QLatin1String("return"))));
             QVERIFY(!window->undoGroup()->isClean());
@@ -236,8 +237,9 @@ void tst_syncstate::markSendsExactlyWhenTheBytesDiffer()
             boxes->answers << QStringLiteral("select:Spare|Duplicate") << QStringLiteral("type:Spare copy")
                            << QStringLiteral("Close");
             QVERIFY(clickTool(window.get(), ui()->actionOpen_Design));
-            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(gDesignsFolder + QStringLiteral("Spare copy.sim")), 5000);
-            QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(gDesignsFolder + QStringLiteral("Spare copy.sim")),
+                                     testsupport::PatienceMs);
+            QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), testsupport::PatienceMs);
             QCOMPARE(storedSyncMark(QStringLiteral("Spare copy")), QStringLiteral("0"));
             QCOMPARE(window->canvasView()->currentdesign->DesignName(), name);
         } else if (action == QLatin1String("readback")) {
@@ -249,8 +251,9 @@ void tst_syncstate::markSendsExactlyWhenTheBytesDiffer()
             if (edited)
                 boxes->answers << QStringLiteral("Yes");
             QVERIFY(emulator->control(QStringLiteral("push designdata")));
-            QTRY_VERIFY_WITH_TIMEOUT(boxes->sawContaining(QStringLiteral("from the machine is shown unsaved")), 8000);
-            QTRY_VERIFY_WITH_TIMEOUT(!gPort->commandpending(), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(boxes->sawContaining(QStringLiteral("from the machine is shown unsaved")),
+                                     testsupport::PatienceMs);
+            QTRY_VERIFY_WITH_TIMEOUT(!gPort->commandpending(), testsupport::PatienceMs);
             if (edited) {
                 QVERIFY(boxes->sawContaining(QStringLiteral("changes that are not saved")));
                 QVERIFY(samePlace(storedFirstBlockAt(name), editedAt));
@@ -262,7 +265,7 @@ void tst_syncstate::markSendsExactlyWhenTheBytesDiffer()
     const bool differs = streamOnShow() != held;
     emulator->forget();
     QVERIFY(clickTool(window.get(), ui()->actionMark_Design));
-    QVERIFY(!emulator->take(QStringLiteral("CMD 88"), 10000).isEmpty());
+    QVERIFY(!emulator->take(QStringLiteral("CMD 88")).isEmpty());
     QCOMPARE(!emulator->linesStartingWith(QStringLiteral("DESIGN ")).isEmpty(), differs);
     QCOMPARE(machineDesign(), streamOnShow());
 }
@@ -307,8 +310,9 @@ void tst_syncstate::editSavedOfflineIsSentBeforeMarking()
         gSoftDefaults->CurvesControl = true;
         boxes->answers << QStringLiteral("Yes");
         QVERIFY(connectMachine());
-        QTRY_VERIFY_WITH_TIMEOUT(boxes->sawContaining(QStringLiteral("changes that are not saved")), 8000);
-        QTRY_VERIFY_WITH_TIMEOUT(window->undoGroup()->isClean() && !gPort->commandpending(), 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(boxes->sawContaining(QStringLiteral("changes that are not saved")),
+                                 testsupport::PatienceMs);
+        QTRY_VERIFY_WITH_TIMEOUT(window->undoGroup()->isClean() && !gPort->commandpending(), testsupport::PatienceMs);
         QVERIFY(samePlace(storedFirstBlockAt(name), editedAt));
         QVERIFY(samePlace(textAt(0)->InsertionPoint(), editedAt));
         QCOMPARE(storedSyncMark(name), QStringLiteral("0"));
@@ -318,7 +322,7 @@ void tst_syncstate::editSavedOfflineIsSentBeforeMarking()
         QVERIFY(connectMachine());
     }
     QVERIFY(markAndCheckWhatIsMarked());
-    QTRY_VERIFY_WITH_TIMEOUT(!window->isLockedForMarking(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isLockedForMarking(), testsupport::PatienceMs);
     QCOMPARE(storedSyncMark(name), QStringLiteral("1"));
 }
 
@@ -338,11 +342,11 @@ void tst_syncstate::openedDesignWhoseTransferBrokeIsSentBeforeMarking()
     QVERIFY(emulator->control(QStringLiteral("delay 400")));
     emulator->forget();
     QVERIFY(showDesign(QStringLiteral("Long")));
-    QVERIFY(!emulator->take(QStringLiteral("PIECE"), 5000).isEmpty());
+    QVERIFY(!emulator->take(QStringLiteral("PIECE")).isEmpty());
     QVERIFY(gPort->isSendingDesign());
     QVERIFY(emulator->control(QStringLiteral("push recdcomplete")));
-    QTRY_VERIFY_WITH_TIMEOUT(!gPort->isSendingDesign(), 5000);
-    QTRY_VERIFY_WITH_TIMEOUT(boxes->sawContaining(QStringLiteral("before its last piece")), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!gPort->isSendingDesign(), testsupport::PatienceMs);
+    QTRY_VERIFY_WITH_TIMEOUT(boxes->sawContaining(QStringLiteral("before its last piece")), testsupport::PatienceMs);
     QVERIFY(gPort->initialised());
     // Every answer the machine still owed has arrived (its replies keep
     // their order), and it drops the half design it got.
@@ -351,7 +355,7 @@ void tst_syncstate::openedDesignWhoseTransferBrokeIsSentBeforeMarking()
     QVERIFY(emulator->control(QStringLiteral("push battery")));
     QVERIFY(battery.wait(5000) || !battery.isEmpty());
     QVERIFY(emulator->control(QStringLiteral("idle")));
-    QTRY_VERIFY_WITH_TIMEOUT(!gPort->commandpending(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!gPort->commandpending(), testsupport::PatienceMs);
     QCOMPARE(storedSyncMark(QStringLiteral("Long")), QStringLiteral("0"));
     QVERIFY(markAndCheckWhatIsMarked());
 }
@@ -376,20 +380,21 @@ void tst_syncstate::openedDesignWhoseSerialTransferWasGivenUpIsSentBeforeMarking
     gPort->setTimings(timings);
     QVERIFY(showDesign(QStringLiteral("First")));
     QVERIFY(clickTool(window.get(), ui()->actionUSBConnect));
-    QVERIFY(!emulator->take(QStringLiteral("CMD 83"), 15000).isEmpty());
-    QTRY_VERIFY_WITH_TIMEOUT(gPort->initialised() && !gPort->commandpending(), 10000);
+    QVERIFY(!emulator->take(QStringLiteral("CMD 83")).isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(gPort->initialised() && !gPort->commandpending(), testsupport::PatienceMs);
     QCOMPARE(gPort->linkType(), LinkType::Serial);
 
     QVERIFY(emulator->control(QStringLiteral("noreplytopiece 1")));
     emulator->forget();
     QVERIFY(showDesign(QStringLiteral("Long")));
-    QVERIFY(!emulator->take(QStringLiteral("NOREPLY"), 15000).isEmpty());
-    QTRY_VERIFY_WITH_TIMEOUT(boxes->sawContaining(QStringLiteral("stopped answering during a transfer")), 10000);
+    QVERIFY(!emulator->take(QStringLiteral("NOREPLY")).isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(boxes->sawContaining(QStringLiteral("stopped answering during a transfer")),
+                             testsupport::PatienceMs);
     QVERIFY(!gPort->isSendingDesign());
     QVERIFY(gPort->initialised());
     // The machine drops the half design it got.
     QVERIFY(emulator->control(QStringLiteral("idle")));
-    QTRY_VERIFY_WITH_TIMEOUT(!gPort->commandpending(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!gPort->commandpending(), testsupport::PatienceMs);
     QCOMPARE(storedSyncMark(QStringLiteral("Long")), QStringLiteral("0"));
     QVERIFY(machineDesign() != streamOnShow());
     QVERIFY(markAndCheckWhatIsMarked());
@@ -419,8 +424,8 @@ void tst_syncstate::editDuringTransferOnAFullHistoryIsSentBeforeMarking()
     QVERIFY(nudgeBlock(0));
     QCOMPARE(stack->index(), fullIndex);
     QVERIFY(gPort->isSendingDesign());
-    QVERIFY(!emulator->take(QStringLiteral("DESIGN "), 8000).isEmpty());
-    QTRY_VERIFY_WITH_TIMEOUT(!gPort->isSendingDesign(), 5000);
+    QVERIFY(!emulator->take(QStringLiteral("DESIGN ")).isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!gPort->isSendingDesign(), testsupport::PatienceMs);
     // The move made meanwhile is neither on the machine nor claimed by the
     // file.
     QVERIFY(machineDesign() != streamOnShow());
@@ -451,7 +456,8 @@ void tst_syncstate::erasedMarkingWindowIsRefused()
     const QString machineFile = createmachinexml::machineFilePath(gMachine->MachineName());
     QVERIFY(createmachinexml().CreateMXML(gMachine));
     QVERIFY(connectMachine());
-    QTRY_VERIFY_WITH_TIMEOUT(boxes->sawContaining(QStringLiteral("marking window of 0 x 0 mm")), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(boxes->sawContaining(QStringLiteral("marking window of 0 x 0 mm")),
+                             testsupport::PatienceMs);
     QCOMPARE(gMachine->XMax(), width);
     QCOMPARE(gMachine->YMax(), height);
     {
@@ -462,7 +468,7 @@ void tst_syncstate::erasedMarkingWindowIsRefused()
         QCOMPARE(stored->YMax(), height);
     }
     QVERIFY(gPort->initialised());
-    QTRY_VERIFY_WITH_TIMEOUT(!gPort->commandpending(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!gPort->commandpending(), testsupport::PatienceMs);
     QVERIFY(markAndCheckWhatIsMarked());
     QVERIFY(!boxes->sawContaining(QStringLiteral("going out of marking window")));
 }
@@ -544,14 +550,14 @@ void tst_syncstate::silentMarkingEndsTheRun()
     } else {
         QVERIFY(emulator->control(QStringLiteral("push progress")));
     }
-    QTRY_VERIFY_WITH_TIMEOUT(window->isLockedForMarking(), 8000);
+    QTRY_VERIFY_WITH_TIMEOUT(window->isLockedForMarking(), testsupport::PatienceMs);
     emulator->forget();
 
     QVERIFY(!window->close());
     QVERIFY(boxes->sawContaining(QStringLiteral("Marking in Progress")));
     QVERIFY(window->isVisible());
 
-    QTRY_VERIFY_WITH_TIMEOUT(!window->isLockedForMarking(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isLockedForMarking(), testsupport::PatienceMs);
     QTRY_VERIFY(boxes->sawContaining(QStringLiteral("Marking stopped: the machine sent no word")));
     QVERIFY(ui()->toolBar->isEnabled());
     QVERIFY(ui()->drawtoobar->isEnabled());
@@ -592,11 +598,12 @@ void tst_syncstate::unreadCountersAreReadBeforeTheNextSend()
     QVERIFY(connectMachine());
     QVERIFY(emulator->control(QStringLiteral("markhold 1")));
     QVERIFY(clickTool(window.get(), ui()->actionMark_Design));
-    QTRY_VERIFY_WITH_TIMEOUT(window->isLockedForMarking(), 8000);
+    QTRY_VERIFY_WITH_TIMEOUT(window->isLockedForMarking(), testsupport::PatienceMs);
     // The run ends; the counter answer never comes and the link goes.
     QVERIFY(emulator->control(QStringLiteral("silent 1")));
     QVERIFY(emulator->control(QStringLiteral("push complete")));
-    QTRY_VERIFY_WITH_TIMEOUT(boxes->sawContaining(QStringLiteral("counters could not be read")), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(boxes->sawContaining(QStringLiteral("counters could not be read")),
+                             testsupport::PatienceMs);
     QVERIFY(window->areCountersUnknown());
     QCOMPARE(window->canvasView()->currentdesign->DesignName(), name);
     QCOMPARE(textAt(0)->CurrentValue(), 7);
@@ -604,7 +611,7 @@ void tst_syncstate::unreadCountersAreReadBeforeTheNextSend()
     QVERIFY(emulator->control(QStringLiteral("silent 0")));
     QVERIFY(emulator->control(QStringLiteral("markhold 0")));
     QVERIFY(emulator->control(QStringLiteral("counters ") + machineCounter));
-    QTRY_VERIFY_WITH_TIMEOUT(!gPort->initialised(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!gPort->initialised(), testsupport::PatienceMs);
     QVERIFY(connectMachine());
     if (!answer.isEmpty())
         boxes->answers << answer;

@@ -10,6 +10,7 @@
 #include <ctime>
 
 #include "linkwindowfixture.h"
+#include "patience.h"
 #include "windowgap.h"
 
 using namespace mainwindowfixture;
@@ -187,8 +188,8 @@ private slots:
 
         ticker.start();
         QVERIFY(clickTool(window.get(), window->form()->actionMark_Design));
-        QVERIFY(!machine->take(QStringLiteral("DESIGN "), 30000).isEmpty());
-        QVERIFY(!machine->take(QStringLiteral("CMD 88"), 10000).isEmpty());
+        QVERIFY(!machine->take(QStringLiteral("DESIGN ")).isEmpty());
+        QVERIFY(!machine->take(QStringLiteral("CMD 88")).isEmpty());
         // The emulator's own lines can reach this test before the window has
         // read the machine's progress report off the line: the run counts
         // as under way only once the window has locked for it.
@@ -266,8 +267,8 @@ private slots:
         });
         ticker.start();
         QVERIFY(clickConnect());
-        QVERIFY(!machine->take(QStringLiteral("CMD 87"), 5000).isEmpty());
-        QTRY_VERIFY_WITH_TIMEOUT(!gPort->initialised(), 10000);
+        QVERIFY(!machine->take(QStringLiteral("CMD 87")).isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!gPort->initialised(), testsupport::PatienceMs);
         const qint64 downAt = silent && reportedAt > 0 ? reportedAt : monotonicMs();
         if (silent) {
             QVERIFY(messages.waitFor(1));
@@ -283,7 +284,7 @@ private slots:
         machine->forget();
         judgeGap("a disconnect", 1000);
         QTRY_VERIFY(clickConnect());
-        QVERIFY(!machine->take(QStringLiteral("CMD 83"), 10000).isEmpty());
+        QVERIFY(!machine->take(QStringLiteral("CMD 83")).isEmpty());
         const qint64 againAt = stampOf(machine, QStringLiteral("CMD 81"), downAt - 5);
         QVERIFY(againAt > 0);
         if (!silent) {
@@ -312,7 +313,7 @@ private slots:
         MessageCollector messages;
         QVERIFY(machine->control(QStringLiteral("mute 8d")));
         QVERIFY(connectAndSettle(machine));
-        QVERIFY(!machine->take(QStringLiteral("CMD 8d"), 5000).isEmpty());
+        QVERIFY(!machine->take(QStringLiteral("CMD 8d")).isEmpty());
         ticker.start();
         QVERIFY(messages.waitFor(1, 15000));
         QVERIFY2(messages.anyContains(QStringLiteral("did not answer within")),
@@ -347,7 +348,7 @@ private slots:
         MessageCollector messages;
 
         QVERIFY(clickConnect());
-        QVERIFY(!machine->take(QStringLiteral("CMD 90"), 10000).isEmpty());
+        QVERIFY(!machine->take(QStringLiteral("CMD 90")).isEmpty());
         ticker.start();
         if (silent) {
             QSignalSpy failed(gPort, &PortMasterAllPorts::LinkFailure);
@@ -361,10 +362,10 @@ private slots:
             QSignalSpy counters(gPort, &PortMasterAllPorts::CounterBytesReceived);
             QVERIFY(counters.wait(15000));
             judgeGap("a late counter read-back", 4000);
-            QTRY_COMPARE_WITH_TIMEOUT(gDesign->DesignName(), QStringLiteral("coded"), 15000);
+            QTRY_COMPARE_WITH_TIMEOUT(gDesign->DesignName(), QStringLiteral("coded"), testsupport::PatienceMs);
             auto* text = qobject_cast<textpathitem*>(gDesign->blocks().value(0));
             QVERIFY(text);
-            QTRY_COMPARE_WITH_TIMEOUT(text->MarkingString(), QStringLiteral("SN042"), 15000);
+            QTRY_COMPARE_WITH_TIMEOUT(text->MarkingString(), QStringLiteral("SN042"), testsupport::PatienceMs);
             QVERIFY(gPort->initialised());
             QCOMPARE(messages.texts, QStringList());
         }
@@ -387,8 +388,8 @@ private slots:
 
         ticker.start();
         QVERIFY(machine->control(QStringLiteral("push raw:") + frameHex("REPEATDESIGN")));
-        QVERIFY(!machine->take(QStringLiteral("CMD 85"), 10000).isEmpty());
-        QTRY_COMPARE_WITH_TIMEOUT(gDesign->DesignName(), QStringLiteral("plate"), 10000);
+        QVERIFY(!machine->take(QStringLiteral("CMD 85")).isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(gDesign->DesignName(), QStringLiteral("plate"), testsupport::PatienceMs);
         judgeGap("a repeated design request", 3000);
 
         const qint64 askedAt = stampOf(machine, QStringLiteral("SENT %7C%7C%7C%7C%7CREPEATDESIGN"));
@@ -424,7 +425,7 @@ private slots:
         QVERIFY(machine->control(silent ? QStringLiteral("mute 8c") : QStringLiteral("late 8c 1500")));
 
         QVERIFY(machine->control(QStringLiteral("push designdata")));
-        QVERIFY(!machine->take(QStringLiteral("CMD 8c"), 10000).isEmpty());
+        QVERIFY(!machine->take(QStringLiteral("CMD 8c")).isEmpty());
         ticker.start();
         if (silent) {
             QSignalSpy failed(gPort, &PortMasterAllPorts::LinkFailure);
@@ -436,9 +437,9 @@ private slots:
             QTRY_VERIFY(!gPort->initialised());
         } else {
             // The next frame is asked for once the late one is in.
-            QVERIFY(!machine->take(QStringLiteral("CMD 8c"), 10000).isEmpty());
+            QVERIFY(!machine->take(QStringLiteral("CMD 8c")).isEmpty());
             judgeGap("a late design frame", 1500);
-            QTRY_COMPARE_WITH_TIMEOUT(gDesign->DesignName(), QStringLiteral("plate"), 30000);
+            QTRY_COMPARE_WITH_TIMEOUT(gDesign->DesignName(), QStringLiteral("plate"), testsupport::PatienceMs);
             QVERIFY(gPort->initialised());
         }
     }

@@ -12,6 +12,7 @@
 #include "designhost.h"
 #include "nongraphicentity.h"
 #include "changemarkingorder.h"
+#include "patience.h"
 #include "testsupport.h"
 
 namespace {
@@ -110,7 +111,7 @@ void tst_blocklist::dragRow()
         QVERIFY(dragWithPointer({ start, start + QPoint(0, 40), end }));
     else
         QVERIFY(dragWithPointer({ start, end }));
-    QTRY_COMPARE_WITH_TIMEOUT(dropped.count(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(dropped.count(), 1, testsupport::PatienceMs);
     QCOMPARE(dropped.at(0).at(0).toInt(), from);
     QCOMPARE(dropped.at(0).at(1).toInt(), expected);
     // The list is refilled from the design: the block keeps its name under
@@ -120,7 +121,7 @@ void tst_blocklist::dragRow()
     QUndoStack* stack = host.view->editor->undostack;
     if (from == to) {
         // The rows show the design's order, which did not change.
-        QTRY_COMPARE_WITH_TIMEOUT(list->currentRow(), from, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(list->currentRow(), from, testsupport::PatienceMs);
         for (int row = 0; row < list->count(); ++row)
             QCOMPARE(list->item(row)->text(), host.design->ListLabels().at(row));
         QCOMPARE(stack->count(), 0);

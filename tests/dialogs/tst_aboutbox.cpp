@@ -21,6 +21,7 @@
 #include "globals.h"
 #include "machinetype.h"
 #include "modaldriver.h"
+#include "patience.h"
 #include "portmasterallports.h"
 #include "rapidhelpwindow.h"
 #include "softwaredefaults.h"
@@ -191,7 +192,7 @@ private slots:
             link.SetPortNumber(LinkType::Tcp);
             gSoftDefaults->mainport = emulator.tcpPort;
             link.connecttoethernet(QStringLiteral("127.0.0.1"));
-            QTRY_VERIFY_WITH_TIMEOUT(link.initialised(), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(link.initialised(), testsupport::PatienceMs);
 
             QPointer<AboutApp> about = new AboutApp(nullptr, &link);
             about->show();
@@ -249,7 +250,7 @@ private slots:
         // It does not follow the link once open.
         if (connected) {
             machine.hangUp();
-            QTRY_VERIFY_WITH_TIMEOUT(!port->initialised(), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(!port->initialised(), testsupport::PatienceMs);
         } else {
             QVERIFY(connectTo(*port, machine));
         }

@@ -21,6 +21,7 @@
 #include "globals.h"
 #include "machinetype.h"
 #include "modalreplies.h"
+#include "patience.h"
 #include "portmasterallports.h"
 #include "rapidinputdialog.h"
 #include "softwaredefaults.h"
@@ -369,7 +370,7 @@ private slots:
             // while the box is still open.
             QSignalSpy pressed(button, &QAbstractButton::clicked);
             face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-            QTRY_COMPARE_WITH_TIMEOUT(pressed.count(), 1, 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(pressed.count(), 1, testsupport::PatienceMs);
         };
         int boxesOpen = 0;
         bool sameBox = false;

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "patience.h"
+
 // The machine emulator as a child process: its start-up lines give the
 // loopback port and the pseudo-terminal, control lines go to its stdin and
 // every line it prints is kept for the test to look for.
@@ -18,7 +20,7 @@ public:
     // How long a line the emulator will print is waited for by default:
     // ample for a sanitizer build of the emulator and of the test on two
     // busy cores. A wait ends as soon as the line is there.
-    static constexpr int PatienceMs = 60000;
+    static constexpr int PatienceMs = testsupport::PatienceMs;
 
     // Sends one control line and waits for its "OK".
     bool control(const QString& line);

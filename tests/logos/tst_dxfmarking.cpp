@@ -109,11 +109,11 @@ void tst_dxfmarking::marksTheDrawing()
     QVERIFY(port.senddesigntomachine(stream));
     QVERIFY(QTest::qWaitFor([&sent] { return sent.count() >= 1; }, 15000));
     // The machine finds one outline record.
-    QCOMPARE(emulator.take(QStringLiteral("RECORDS "), 15000), QStringLiteral("RECORDS 1 2"));
+    QCOMPARE(emulator.take(QStringLiteral("RECORDS ")), QStringLiteral("RECORDS 1 2"));
 
     port.startmarkingaction();
     // "RENDER <dots> <blocks skipped> <file>"
-    const QString rendered = emulator.take(QStringLiteral("RENDER "), 15000);
+    const QString rendered = emulator.take(QStringLiteral("RENDER "));
     QVERIFY2(!rendered.isEmpty(), qPrintable(emulator.linesStartingWith(QString()).join(QLatin1Char('\n'))));
     QCOMPARE(rendered.section(QLatin1Char(' '), 2, 2), QStringLiteral("0"));
     const QImage picture(render);

@@ -13,6 +13,7 @@
 #include "modaldriver.h"
 #include "nongraphicentity.h"
 #include "panelfixture.h"
+#include "patience.h"
 #include "pointprop.h"
 #include "portmasterallports.h"
 #include "softwaredefaults.h"
@@ -382,7 +383,7 @@ void tst_paneldispatch::jogClickOnEmptyCanvasSendsHeadHome()
     gPort->SetPortNumber(LinkType::Tcp);
     gSoftDefaults->mainport = emulator.tcpPort;
     gPort->connecttoethernet(QStringLiteral("127.0.0.1"));
-    QTRY_VERIFY_WITH_TIMEOUT(gPort->initialised(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(gPort->initialised(), testsupport::PatienceMs);
 
     SampleDesign sample;
     auto window = mixedWindow(sample);

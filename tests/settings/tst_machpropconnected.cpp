@@ -25,6 +25,7 @@
 #include "machinesetuprecord.h"
 #include "machinetype.h"
 #include "modaldriver.h"
+#include "patience.h"
 #include "portmasterallports.h"
 #include "readallxml.h"
 #include "settingsfixture.h"
@@ -138,7 +139,7 @@ class tst_machpropconnected : public QObject
 
     QByteArray lastSetupRecord()
     {
-        const QString line = emulator->take(QStringLiteral("CMD 82"), 5000);
+        const QString line = emulator->take(QStringLiteral("CMD 82"));
         return QByteArray::fromHex(line.mid(4).toLatin1()).mid(1, MachineSetupRecord::Size);
     }
 
@@ -180,8 +181,8 @@ private slots:
         gPort->setTimings(timings);
         gPort->SetPortNumber(LinkType::Tcp);
         gPort->connecttoethernet(QStringLiteral("127.0.0.1"));
-        QTRY_VERIFY_WITH_TIMEOUT(gPort->initialised(), 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(!gPort->commandpending(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(gPort->initialised(), testsupport::PatienceMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!gPort->commandpending(), testsupport::PatienceMs);
 
         window = mainwindowfixture::shownWindow();
         QVERIFY(window);
@@ -721,7 +722,7 @@ private slots:
             QVERIFY(emulator->linesStartingWith(QStringLiteral("CMD 82")).isEmpty());
             QVERIFY(emulator->control(QStringLiteral("push complete")));
             QTRY_VERIFY(!gPort->markinginprogress());
-            QTRY_VERIFY_WITH_TIMEOUT(!gPort->commandpending(), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(!gPort->commandpending(), testsupport::PatienceMs);
             closeDialog(dialog);
             QVERIFY(!dialog->isVisible());
         }));
@@ -740,7 +741,7 @@ private slots:
             log = answerBoxes(dialog, { Answer::ok() });
             waited.start();
             closeDialog(dialog);
-            QTRY_VERIFY_WITH_TIMEOUT(!dialog->isVisible(), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(!dialog->isVisible(), testsupport::PatienceMs);
         }));
         const qint64 elapsed = waited.elapsed();
         QVERIFY(!lastSetupRecord().isEmpty());
@@ -761,7 +762,7 @@ private slots:
             gPort->getmachinesetup();
             auto log = answerBoxes(dialog, { Answer::ok() });
             closeDialog(dialog);
-            QTRY_VERIFY_WITH_TIMEOUT(allAnswered(log), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(allAnswered(log), testsupport::PatienceMs);
             QCOMPARE(log->texts.value(0), QStringLiteral("Problem in sending the machine setup."));
             QTRY_VERIFY(!dialog->isVisible());
         }));

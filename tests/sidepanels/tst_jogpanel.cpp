@@ -18,6 +18,7 @@
 #include "machinetype.h"
 #include "mainwindowfixture.h"
 #include "panelfixtures.h"
+#include "patience.h"
 #include "portmasterallports.h"
 #include "rapidjog.h"
 #include "scenemouse.h"
@@ -117,7 +118,7 @@ private slots:
         gPort->SetPortNumber(LinkType::Tcp);
         gSoftDefaults->mainport = emulator->tcpPort;
         gPort->connecttoethernet(QStringLiteral("127.0.0.1"));
-        QTRY_VERIFY_WITH_TIMEOUT(gPort->initialised(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(gPort->initialised(), testsupport::PatienceMs);
         QVERIFY(linkFree());
     }
 
@@ -261,7 +262,8 @@ void tst_jogpanel::typedPositionsKeepTheHeadWithinTravel()
     typeInto(box(jog, "txt_x"), QStringLiteral("7000"));
     QCOMPARE(block->InsertionPoint(), QPointF(70000, 456));
     const QString atTravel = goToLine(1000, 456);
-    QTRY_VERIFY_WITH_TIMEOUT(emulator->linesStartingWith(QStringLiteral("CMD 8b")).contains(atTravel), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(emulator->linesStartingWith(QStringLiteral("CMD 8b")).contains(atTravel),
+                             testsupport::PatienceMs);
     QVERIFY(linkFree());
     for (const QString& line : emulator->linesStartingWith(QStringLiteral("CMD 8b"))) {
         const QByteArray bytes = QByteArray::fromHex(line.mid(4).toLatin1());
@@ -272,7 +274,8 @@ void tst_jogpanel::typedPositionsKeepTheHeadWithinTravel()
 
     // Back within the travel, the note goes.
     typeInto(box(jog, "txt_x"), QStringLiteral("20"));
-    QTRY_VERIFY_WITH_TIMEOUT(emulator->linesStartingWith(QStringLiteral("CMD 8b")).last() == goToLine(200, 456), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(emulator->linesStartingWith(QStringLiteral("CMD 8b")).last() == goToLine(200, 456),
+                             testsupport::PatienceMs);
     QVERIFY(!limit->isVisible());
 }
 
@@ -380,7 +383,7 @@ void tst_jogpanel::referencePoints()
     QVERIFY2(std::abs(moved.y() - box(jog, "txt_y")->value() * 10.0) < 1e-6, qPrintable(QString::number(moved.y())));
     QTRY_VERIFY_WITH_TIMEOUT(emulator->linesStartingWith(QStringLiteral("CMD 8b")).last()
                                  == goToLine(425, int(box(jog, "txt_y")->value() * 10 + 1e-6)),
-                             5000);
+                             testsupport::PatienceMs);
 
     // Each change of the box is a step; undoing them gives the file back.
     QVERIFY(host.undoSteps() >= 1);
