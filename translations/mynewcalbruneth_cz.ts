@@ -181,6 +181,21 @@ The current design stays open.</source>
     </message>
 </context>
 <context>
+    <name>DesignOpening</name>
+    <message>
+        <source>Opening the design %1...</source>
+        <translation>Otevírání návrhu %1...</translation>
+    </message>
+    <message>
+        <source>Opening a design</source>
+        <translation>Otevírání návrhu</translation>
+    </message>
+    <message>
+        <source>Reading the design %1...</source>
+        <translation>Načítání návrhu %1...</translation>
+    </message>
+</context>
+<context>
     <name>DesignReadBack</name>
     <message>
         <source>The design from the machine could not be read: %1</source>
@@ -490,6 +505,10 @@ návrh</translation>
 %1
 Please open the design in Offline mode and correct it.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reading the design...</source>
+        <translation>načítání návrhu...</translation>
     </message>
 </context>
 <context>

@@ -183,6 +183,21 @@ Das aktuelle Design bleibt geöffnet.</translation>
     </message>
 </context>
 <context>
+    <name>DesignOpening</name>
+    <message>
+        <source>Opening the design %1...</source>
+        <translation>Design %1 wird geöffnet...</translation>
+    </message>
+    <message>
+        <source>Opening a design</source>
+        <translation>Design öffnen</translation>
+    </message>
+    <message>
+        <source>Reading the design %1...</source>
+        <translation>Design %1 wird gelesen...</translation>
+    </message>
+</context>
+<context>
     <name>DesignReadBack</name>
     <message>
         <source>The design from the machine could not be read: %1</source>
@@ -498,6 +513,10 @@ Bitte öffnen Sie das Design im Offline-Modus und korrigieren Sie es.</translati
     <message>
         <source>Designs</source>
         <translation>Designs</translation>
+    </message>
+    <message>
+        <source>reading the design...</source>
+        <translation>Design wird gelesen...</translation>
     </message>
 </context>
 <context>

@@ -183,6 +183,21 @@ El diseño actual sigue abierto.</translation>
     </message>
 </context>
 <context>
+    <name>DesignOpening</name>
+    <message>
+        <source>Opening the design %1...</source>
+        <translation>Abriendo el diseño %1...</translation>
+    </message>
+    <message>
+        <source>Opening a design</source>
+        <translation>Abrir un diseño</translation>
+    </message>
+    <message>
+        <source>Reading the design %1...</source>
+        <translation>Leyendo el diseño %1...</translation>
+    </message>
+</context>
+<context>
     <name>DesignReadBack</name>
     <message>
         <source>The design from the machine could not be read: %1</source>
@@ -498,6 +513,10 @@ Abra el diseño en modo sin conexión y corrija el diseño.</translation>
     <message>
         <source>Designs</source>
         <translation>Diseños</translation>
+    </message>
+    <message>
+        <source>reading the design...</source>
+        <translation>leyendo el diseño...</translation>
     </message>
 </context>
 <context>

@@ -183,6 +183,21 @@ Le dessin actuel reste ouvert.</translation>
     </message>
 </context>
 <context>
+    <name>DesignOpening</name>
+    <message>
+        <source>Opening the design %1...</source>
+        <translation>Ouverture du dessin %1...</translation>
+    </message>
+    <message>
+        <source>Opening a design</source>
+        <translation>Ouverture d'un dessin</translation>
+    </message>
+    <message>
+        <source>Reading the design %1...</source>
+        <translation>Lecture du dessin %1...</translation>
+    </message>
+</context>
+<context>
     <name>DesignReadBack</name>
     <message>
         <source>The design from the machine could not be read: %1</source>
@@ -498,6 +513,10 @@ Ouvrez le dessin en mode hors ligne et corrigez-le.</translation>
     <message>
         <source>Designs</source>
         <translation>Dessins</translation>
+    </message>
+    <message>
+        <source>reading the design...</source>
+        <translation>lecture du dessin...</translation>
     </message>
 </context>
 <context>

@@ -183,6 +183,21 @@ Il disegno corrente resta aperto.</translation>
     </message>
 </context>
 <context>
+    <name>DesignOpening</name>
+    <message>
+        <source>Opening the design %1...</source>
+        <translation>Apertura del disegno %1...</translation>
+    </message>
+    <message>
+        <source>Opening a design</source>
+        <translation>Apertura di un disegno</translation>
+    </message>
+    <message>
+        <source>Reading the design %1...</source>
+        <translation>Lettura del disegno %1...</translation>
+    </message>
+</context>
+<context>
     <name>DesignReadBack</name>
     <message>
         <source>The design from the machine could not be read: %1</source>
@@ -498,6 +513,10 @@ Aprire il disegno in modalità non in linea e correggerlo.</translation>
     <message>
         <source>Designs</source>
         <translation>Disegni</translation>
+    </message>
+    <message>
+        <source>reading the design...</source>
+        <translation>lettura del disegno...</translation>
     </message>
 </context>
 <context>

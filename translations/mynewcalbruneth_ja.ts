@@ -183,6 +183,21 @@ The current design stays open.</source>
     </message>
 </context>
 <context>
+    <name>DesignOpening</name>
+    <message>
+        <source>Opening the design %1...</source>
+        <translation>デザイン %1 を開いています...</translation>
+    </message>
+    <message>
+        <source>Opening a design</source>
+        <translation>デザインを開く</translation>
+    </message>
+    <message>
+        <source>Reading the design %1...</source>
+        <translation>デザイン %1 を読み込んでいます...</translation>
+    </message>
+</context>
+<context>
     <name>DesignReadBack</name>
     <message>
         <source>The design from the machine could not be read: %1</source>
@@ -498,6 +513,10 @@ Please open the design in Offline mode and correct it.</source>
     <message>
         <source>Designs</source>
         <translation>デザイン</translation>
+    </message>
+    <message>
+        <source>reading the design...</source>
+        <translation>デザインを読み込んでいます...</translation>
     </message>
 </context>
 <context>

@@ -178,6 +178,21 @@ The current design stays open.</source>
     </message>
 </context>
 <context>
+    <name>DesignOpening</name>
+    <message>
+        <source>Opening the design %1...</source>
+        <translation>Mbukak desain %1...</translation>
+    </message>
+    <message>
+        <source>Opening a design</source>
+        <translation>Mbukak desain</translation>
+    </message>
+    <message>
+        <source>Reading the design %1...</source>
+        <translation>Maca desain %1...</translation>
+    </message>
+</context>
+<context>
     <name>DesignReadBack</name>
     <message>
         <source>The design from the machine could not be read: %1</source>
@@ -484,6 +499,10 @@ Anyar</translation>
 %1
 Please open the design in Offline mode and correct it.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reading the design...</source>
+        <translation>maca desain...</translation>
     </message>
 </context>
 <context>

@@ -181,6 +181,21 @@ The current design stays open.</source>
     </message>
 </context>
 <context>
+    <name>DesignOpening</name>
+    <message>
+        <source>Opening the design %1...</source>
+        <translation>디자인 %1 여는 중...</translation>
+    </message>
+    <message>
+        <source>Opening a design</source>
+        <translation>디자인 열기</translation>
+    </message>
+    <message>
+        <source>Reading the design %1...</source>
+        <translation>디자인 %1 읽는 중...</translation>
+    </message>
+</context>
+<context>
     <name>DesignReadBack</name>
     <message>
         <source>The design from the machine could not be read: %1</source>
@@ -490,6 +505,10 @@ Design</source>
 %1
 Please open the design in Offline mode and correct it.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reading the design...</source>
+        <translation>디자인을 읽는 중...</translation>
     </message>
 </context>
 <context>

@@ -183,6 +183,21 @@ O desenho atual continua aberto.</translation>
     </message>
 </context>
 <context>
+    <name>DesignOpening</name>
+    <message>
+        <source>Opening the design %1...</source>
+        <translation>Abrindo o desenho %1...</translation>
+    </message>
+    <message>
+        <source>Opening a design</source>
+        <translation>Abrir um desenho</translation>
+    </message>
+    <message>
+        <source>Reading the design %1...</source>
+        <translation>Lendo o desenho %1...</translation>
+    </message>
+</context>
+<context>
     <name>DesignReadBack</name>
     <message>
         <source>The design from the machine could not be read: %1</source>
@@ -498,6 +513,10 @@ Abra o desenho no modo offline e corrija o desenho.</translation>
     <message>
         <source>Designs</source>
         <translation>Desenhos</translation>
+    </message>
+    <message>
+        <source>reading the design...</source>
+        <translation>lendo o desenho...</translation>
     </message>
 </context>
 <context>

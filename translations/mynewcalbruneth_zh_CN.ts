@@ -183,6 +183,21 @@ The current design stays open.</source>
     </message>
 </context>
 <context>
+    <name>DesignOpening</name>
+    <message>
+        <source>Opening the design %1...</source>
+        <translation>正在打开设计 %1...</translation>
+    </message>
+    <message>
+        <source>Opening a design</source>
+        <translation>打开设计</translation>
+    </message>
+    <message>
+        <source>Reading the design %1...</source>
+        <translation>正在读取设计 %1...</translation>
+    </message>
+</context>
+<context>
     <name>DesignReadBack</name>
     <message>
         <source>The design from the machine could not be read: %1</source>
@@ -498,6 +513,10 @@ Please open the design in Offline mode and correct it.</source>
     <message>
         <source>Designs</source>
         <translation>设计</translation>
+    </message>
+    <message>
+        <source>reading the design...</source>
+        <translation>正在读取设计...</translation>
     </message>
 </context>
 <context>
