@@ -291,12 +291,12 @@ void tst_machinecycle::syncEncodesOnceAndWritesTwice()
 
     const int beforeMark = shown->encodings();
     const int writesBeforeMark = shown->writes();
-    const int runsBefore = gPort->markingcount;
+    const int runsBefore = gPort->markingcount();
     emulator->forget();
     QVERIFY(clickTool(window.get(), ui()->actionMark_Design));
     QVERIFY(!emulator->take(QStringLiteral("CMD 88")).isEmpty());
     QCOMPARE(shown->encodings() - beforeMark, 1);
-    QTRY_VERIFY_WITH_TIMEOUT(gPort->markingcount > runsBefore, testsupport::PatienceMs);
+    QTRY_VERIFY_WITH_TIMEOUT(gPort->markingcount() > runsBefore, testsupport::PatienceMs);
     QTRY_VERIFY_WITH_TIMEOUT(!window->isLockedForMarking(), testsupport::PatienceMs);
     QVERIFY(emulator->linesStartingWith(QStringLiteral("DESIGN ")).isEmpty());
     QCOMPARE(shown->writes(), writesBeforeMark);
