@@ -106,7 +106,17 @@ BoundedFile::ReadStatus readResource(const QString& path, qint64 maxBytes, QByte
         say(reason, file.errorString());
         return file.exists() ? BoundedFile::ReadStatus::Unreadable : BoundedFile::ReadStatus::Missing;
     }
-    *bytes = file.read(maxBytes + 1);
+    // Read as much as the resource holds, never a piece of the bound's size:
+    // one read of the bound first makes a buffer that large (64 MB for each
+    // translation copied at start-up).
+    bytes->clear();
+    while (bytes->size() <= maxBytes) {
+        const qint64 wanted = qMax<qint64>(file.bytesAvailable(), 4096);
+        const QByteArray piece = file.read(qMin(wanted, maxBytes + 1 - bytes->size()));
+        if (piece.isEmpty())
+            break;
+        bytes->append(piece);
+    }
     if (bytes->size() > maxBytes) {
         bytes->clear();
         say(reason, limitText(maxBytes));
