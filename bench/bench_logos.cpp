@@ -252,7 +252,7 @@ BENCHMARK(BM_DXFImportVsBareParse)->Arg(1000)->Arg(10000)->Arg(100000)->Apply(si
     ->Unit(benchmark::kMillisecond);
 
 // The same from a file: our import of the file in the DXF folder (read a
-// piece at a time, twice) against dxflib reading the file by its name.
+// chunk at a time, twice) against dxflib reading the file by its name.
 void BM_DXFImportFileVsBareParse(benchmark::State& state)
 {
     const int count = int(state.range(0));

@@ -19,7 +19,7 @@
 #include "bsplinecurve.h"
 #include "commonfunctions.h"
 #include "dxfarcsplit.h"
-#include "dxffilepieces.h"
+#include "dxffilechunks.h"
 #include "dxfoutlinelines.h"
 #include "dxfprescan.h"
 #include "globals.h"
@@ -166,7 +166,7 @@ bool DXFInterface::readBytes(QByteArray bytes)
     QByteArray repaired;
     {
         dxfprescan::Plan plan(&m_messages);
-        plan.addPiece(bytes.constData(), bytes.size());
+        plan.addChunk(bytes.constData(), bytes.size());
         plan.finish();
         repaired = dxfprescan::applyEdits(bytes, plan.edits());
     }
@@ -193,9 +193,9 @@ bool DXFInterface::readBytes(QByteArray bytes)
     return ok;
 }
 
-bool DXFInterface::readFile(const QString& path, int pieceSize)
+bool DXFInterface::readFile(const QString& path, int chunkSize)
 {
-    DxfFilePieces file(pieceSize);
+    DxfFileChunks file(chunkSize);
     if (!file.open(path) || file.size() > logoimport::MaximumFileSize) {
         // Not a plain file that opens, too large, or a resource: the
         // whole-file reader says why (reading nothing), or reads it after all.
@@ -206,25 +206,25 @@ bool DXFInterface::readFile(const QString& path, int pieceSize)
         return readBytes(std::move(bytes));
     }
     const int messagesBefore = m_messages.size();
-    // First pass: the checks and the repair's plan, piece by piece; each
-    // piece's length and hash are kept so that the second pass reads the
+    // First pass: the checks and the repair's plan, chunk by chunk; each
+    // chunk's length and hash are kept so that the second pass reads the
     // same text.
-    DxfFileWindows::Pieces pieces;
+    DxfFileWindows::Chunks chunks;
     dxfprescan::Plan plan(&m_messages);
     {
-        QByteArray piece(file.pieceSize(), Qt::Uninitialized);
+        QByteArray chunk(file.chunkSize(), Qt::Uninitialized);
         for (qint64 index = 0;; ++index) {
-            const int got = file.read(index, piece.data());
+            const int got = file.read(index, chunk.data());
             if (got < 0) {
                 qDebug().noquote() << "DXF logo cannot be read:" << path;
                 m_refusal = LogoImportStatus::FileUnreadable;
                 return false;
             }
             if (got > 0) {
-                plan.addPiece(piece.constData(), got);
-                pieces.emplace_back(got, qHashBits(piece.constData(), size_t(got)));
+                plan.addChunk(chunk.constData(), got);
+                chunks.emplace_back(got, qHashBits(chunk.constData(), size_t(got)));
             }
-            if (got < file.pieceSize() || plan.size() > logoimport::MaximumFileSize)
+            if (got < file.chunkSize() || plan.size() > logoimport::MaximumFileSize)
                 break;
         }
     }
@@ -238,11 +238,11 @@ bool DXFInterface::readFile(const QString& path, int pieceSize)
         m_messages << why;
         return false;
     }
-    // Second pass: the same pieces, repaired, into dxflib.
+    // Second pass: the same chunks, repaired, into dxflib.
     bool ok = false;
     bool changed = false;
     {
-        DxfFileWindows windows(file, pieces, plan.edits());
+        DxfFileWindows windows(file, chunks, plan.edits());
         DxfOutlineLines lines([&](const char** begin, const char** end) { return windows.next(begin, end); });
         std::istream stream(&lines);
         ok = parseStream(stream);
@@ -264,9 +264,9 @@ bool DXFInterface::GenerateDXFPathFromBytes(const QByteArray& bytes)
     return readBytes(bytes);
 }
 
-bool DXFInterface::GenerateDXFPath(const QString& filename, int pieceSize)
+bool DXFInterface::GenerateDXFPath(const QString& filename, int chunkSize)
 {
-    return readFile(filename, pieceSize);
+    return readFile(filename, chunkSize);
 }
 
 QPainterPath DXFInterface::DXFImage(const LogoPlacement& placement, const QByteArray& bytes,
@@ -316,9 +316,9 @@ QPainterPath DXFInterface::DXFFileImage(const LogoPlacement& placement, const QS
             *status = LogoImportStatus::FileMissing;
         return QPainterPath();
     }
-    // Read a piece at a time: the file is never held whole.
+    // Read a chunk at a time: the file is never held whole.
     DXFInterface sink;
-    const bool read = sink.readFile(gDXFFolder + targetfilename, DxfFilePieces::PieceSize);
+    const bool read = sink.readFile(gDXFFolder + targetfilename, DxfFileChunks::ChunkSize);
     return sink.placedImage(placement, read, status);
 }
 

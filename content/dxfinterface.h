@@ -20,7 +20,7 @@
 #include <dl_extrusion.h>
 #pragma GCC diagnostic pop
 
-#include "dxffilepieces.h"
+#include "dxffilechunks.h"
 #include "dxfshapestore.h"
 #include "logoplacement.h"
 
@@ -101,9 +101,9 @@ public:
     // Reads a DXF file (a path) through dxflib into this sink; false when the
     // file cannot be read, is refused (see refusal()) or dxflib gives up (the
     // path holds what came first). Bytes are checked before dxflib sees
-    // them; a file is read a piece at a time, never held whole (pieces of
+    // them; a file is read a chunk at a time, never held whole (chunks of
     // another size than the import's own only for tests).
-    bool GenerateDXFPath(const QString& filename, int pieceSize = DxfFilePieces::PieceSize);
+    bool GenerateDXFPath(const QString& filename, int chunkSize = DxfFileChunks::ChunkSize);
     bool GenerateDXFPathFromBytes(const QByteArray& bytes);
 
     // Why the file or bytes were not read at all; Ok when they were.
@@ -159,9 +159,9 @@ private:
     // Reads bytes it holds the only reference to (when the caller handed
     // them over), and frees them before the path is built.
     bool readBytes(QByteArray bytes);
-    // Reads a file a piece at a time, twice: checked and its repair planned,
+    // Reads a file a chunk at a time, twice: checked and its repair planned,
     // then repaired into dxflib. Never holds the whole file.
-    bool readFile(const QString& path, int pieceSize);
+    bool readFile(const QString& path, int chunkSize);
     // The placed path of what was read, or why there is none.
     QPainterPath placedImage(const LogoPlacement& placement, bool read, LogoImportStatus* status);
     bool parseStream(std::istream& stream);

@@ -55,34 +55,34 @@ bool DxfOutlineLines::unneeded(const char* code, const char** codeEnd, const cha
     return dxfprescan::codeUnusedByOutline(code, *codeEnd - 1);
 }
 
-DxfFileWindows::DxfFileWindows(const DxfFilePieces& file, const Pieces& pieces, const dxfprescan::Edits& edits)
+DxfFileWindows::DxfFileWindows(const DxfFileChunks& file, const Chunks& chunks, const dxfprescan::Edits& edits)
     : m_file(file)
-    , m_pieces(pieces)
+    , m_chunks(chunks)
     , m_edits(edits)
-    , m_buffer(file.pieceSize() + CarryRoom, Qt::Uninitialized)
+    , m_buffer(file.chunkSize() + CarryRoom, Qt::Uninitialized)
 {
 }
 
 bool DxfFileWindows::stop()
 {
     m_changed = true;
-    m_piece = qint64(m_pieces.size());
+    m_chunk = qint64(m_chunks.size());
     return false;
 }
 
 bool DxfFileWindows::next(const char** begin, const char** end)
 {
-    if (m_piece >= qint64(m_pieces.size()))
+    if (m_chunk >= qint64(m_chunks.size()))
         return false;
     std::memmove(m_buffer.data(), m_buffer.constData() + m_carryFrom, size_t(m_carryLength));
-    const int got = m_file.read(m_piece, m_buffer.data() + m_carryLength);
-    const auto& [planned, hash] = m_pieces[size_t(m_piece)];
+    const int got = m_file.read(m_chunk, m_buffer.data() + m_carryLength);
+    const auto& [planned, hash] = m_chunks[size_t(m_chunk)];
     if (got != planned || qHashBits(m_buffer.constData() + m_carryLength, size_t(got)) != hash)
         return stop();
-    ++m_piece;
+    ++m_chunk;
     const int total = m_carryLength + got;
     int whole = total;
-    if (m_piece < qint64(m_pieces.size())) {
+    if (m_chunk < qint64(m_chunks.size())) {
         const void* feed = memrchr(m_buffer.constData(), '\n', size_t(total));
         whole = feed ? int(static_cast<const char*>(feed) - m_buffer.constData()) + 1 : 0;
         // Planned lines are never that long.

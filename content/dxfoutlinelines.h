@@ -10,14 +10,14 @@
 #include <utility>
 #include <vector>
 
-#include "dxffilepieces.h"
+#include "dxffilechunks.h"
 #include "dxfprescan.h"
 
 // Lets dxflib read repaired text without copying it, less the pairs no
 // outline needs (dxfprescan::codeUnusedByOutline): a third of the pairs a
 // current CAD program writes, each of which dxflib would copy into its table
 // of values. The text comes in windows of whole lines (a drawing held in
-// memory is one window, a file is read a piece at a time); the lines must be
+// memory is one window, a file is read a chunk at a time); the lines must be
 // as dxflib reads them: repaired, every line whole and ended by a line feed.
 // Walks the pairs as dxflib does (a code line, then its value), across
 // windows too.
@@ -46,31 +46,31 @@ private:
     bool m_valueNext = false;
 };
 
-// A file's text for DxfOutlineLines, read a piece at a time into one buffer
-// and edited as the plan made of the same pieces says. Each piece must be
+// A file's text for DxfOutlineLines, read a chunk at a time into one buffer
+// and edited as the plan made of the same chunks says. Each chunk must be
 // the one planned (same length and hash): a file changed between the two
 // reads ends the text there, and changed() tells.
 class DxfFileWindows
 {
 public:
-    // Each planned piece's length and qHashBits.
-    using Pieces = std::vector<std::pair<int, uint>>;
+    // Each planned chunk's length and qHashBits.
+    using Chunks = std::vector<std::pair<int, uint>>;
 
-    DxfFileWindows(const DxfFilePieces& file, const Pieces& pieces, const dxfprescan::Edits& edits);
+    DxfFileWindows(const DxfFileChunks& file, const Chunks& chunks, const dxfprescan::Edits& edits);
     bool next(const char** begin, const char** end);
     bool changed() const { return m_changed; }
 
 private:
-    // Room for the start of a line that runs on into the next piece.
+    // Room for the start of a line that runs on into the next chunk.
     static constexpr int CarryRoom = 4096;
     bool stop();
 
-    const DxfFilePieces& m_file;
-    const Pieces& m_pieces;
+    const DxfFileChunks& m_file;
+    const Chunks& m_chunks;
     dxfprescan::EditCursor m_edits;
     QByteArray m_buffer;
     QByteArray m_edited;
-    qint64 m_piece = 0;
+    qint64 m_chunk = 0;
     int m_carryFrom = 0;
     int m_carryLength = 0;
     qint64 m_carryStart = 0;

@@ -420,7 +420,7 @@ void dxfprescan::Plan::refuseLongLine(qint64 length)
                                               .arg(m_lines).arg(length).arg(MaximumLineLength));
 }
 
-void dxfprescan::Plan::addPiece(const char* data, int size)
+void dxfprescan::Plan::addChunk(const char* data, int size)
 {
     if (size <= 0)
         return;
@@ -441,7 +441,7 @@ void dxfprescan::Plan::addPiece(const char* data, int size)
         const char* feed = static_cast<const char*>(std::memchr(p, '\n', size_t(end - p)));
         const char* stop = feed ? feed : end;
         if (m_carryBegin < 0 && feed) {
-            // A whole line within the piece: read where it stands.
+            // A whole line within the chunk: read where it stands.
             wholeLine(p, int(m_size), int(stop - p));
             m_size += stop - p + 1;
             p = feed + 1;
@@ -563,7 +563,7 @@ bool dxfprescan::EditCursor::editsWithin(qint64 end) const
 QByteArray dxfprescan::repairForDxflib(const QByteArray& bytes, QStringList* notes)
 {
     Plan plan(notes);
-    plan.addPiece(bytes.constData(), bytes.size());
+    plan.addChunk(bytes.constData(), bytes.size());
     plan.finish();
     return applyEdits(bytes, plan.edits());
 }

@@ -61,7 +61,7 @@ public:
     using Edits = std::map<qint64, Edit>;
 
     // The check and the repair in one walk over text that may come in
-    // pieces (a file read a piece at a time, never held whole): the pieces
+    // chunks (a file read a chunk at a time, never held whole): the chunks
     // in order, then finish(). status() then tells what check() would, and
     // edits() what repairForDxflib() would change (meaningful only when
     // the status is Ok). Each line cut is told in *notes.
@@ -73,7 +73,7 @@ public:
         Plan(const Plan&) = delete;
         Plan& operator=(const Plan&) = delete;
 
-        void addPiece(const char* data, int size);
+        void addChunk(const char* data, int size);
         void finish();
         // Bytes seen so far.
         qint64 size() const { return m_size; }
@@ -91,7 +91,7 @@ public:
         std::map<LogoImportStatus, QString> m_refusals;
         qint64 m_size = 0;
         long long m_lines = 0;
-        // A line that runs on past the piece that holds its start.
+        // A line that runs on past the chunk that holds its start.
         QByteArray m_carry;
         QByteArray m_head;
         qint64 m_carryBegin = -1;
@@ -100,7 +100,7 @@ public:
         bool m_endsInFeed = false;
     };
 
-    // Applies edits to text that comes in pieces of whole lines, in order.
+    // Applies edits to text that comes in chunks of whole lines, in order.
     class EditCursor
     {
     public:

@@ -1,7 +1,7 @@
 // DXF logo reader (dxflib feeding our entity sink): any bytes must give a
 // path (possibly empty) without a crash, a hang, a leak or undefined
 // behaviour, through placement as well. The same bytes as a file, read a
-// piece at a time (pieces of 1 to 128 bytes, so that lines and pairs cross
+// chunk at a time (chunks of 1 to 128 bytes, so that lines and pairs cross
 // their ends), must read exactly as from memory.
 #include <cstddef>
 #include <cstdint>

@@ -140,8 +140,8 @@ private slots:
     void notDxfTextIsRefused();
     void handlesOwnersAndSubclassesLeftOut_data();
     void handlesOwnersAndSubclassesLeftOut();
-    void fileReadInPiecesAsFromMemory_data();
-    void fileReadInPiecesAsFromMemory();
+    void fileReadInChunksAsFromMemory_data();
+    void fileReadInChunksAsFromMemory();
 };
 
 void tst_dxflogo::matchesEzdxf_data()
@@ -935,13 +935,13 @@ void tst_dxflogo::handlesOwnersAndSubclassesLeftOut()
     QVERIFY(describe(plain.getpath()).startsWith(QStringLiteral("M0,-5 L100,-100 M5,0 C")));
 }
 
-void tst_dxflogo::fileReadInPiecesAsFromMemory_data()
+void tst_dxflogo::fileReadInChunksAsFromMemory_data()
 {
-    // A file is read a piece at a time, twice (checked and its repair
+    // A file is read a chunk at a time, twice (checked and its repair
     // planned, then repaired into dxflib), never held whole. Whatever the
-    // pieces' size, it reads as the same bytes from memory: the same path,
-    // layers, notes and refusals. Small pieces put every line, pair, cut
-    // and repair across a piece's end somewhere.
+    // chunks' size, it reads as the same bytes from memory: the same path,
+    // layers, notes and refusals. Small chunks put every line, pair, cut
+    // and repair across a chunk's end somewhere.
     QTest::addColumn<QByteArray>("bytes");
     const QByteArray head = "0\nSECTION\n2\nENTITIES\n";
     const QByteArray tail = "0\nENDSEC\n0\nEOF\n";
@@ -972,21 +972,21 @@ void tst_dxflogo::fileReadInPiecesAsFromMemory_data()
     QTest::newRow("line feeds missing") << QByteArray(head + line + tail).replace('\n', '\r').repeated(60);
 }
 
-void tst_dxflogo::fileReadInPiecesAsFromMemory()
+void tst_dxflogo::fileReadInChunksAsFromMemory()
 {
     QFETCH(QByteArray, bytes);
     DXFInterface fromMemory;
     const bool memoryRead = fromMemory.GenerateDXFPathFromBytes(bytes);
     QVERIFY(QDir().mkpath(gDXFFolder));
-    const QString path = gDXFFolder + QStringLiteral("pieces.dxf");
+    const QString path = gDXFFolder + QStringLiteral("chunks.dxf");
     {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         QCOMPARE(file.write(bytes), qint64(bytes.size()));
     }
-    for (int pieceSize : {1, 2, 3, 7, 64, 1000, 1024, 4096, DxfFilePieces::PieceSize}) {
+    for (int chunkSize : {1, 2, 3, 7, 64, 1000, 1024, 4096, DxfFileChunks::ChunkSize}) {
         DXFInterface fromFile;
-        QCOMPARE(fromFile.GenerateDXFPath(path, pieceSize), memoryRead);
+        QCOMPARE(fromFile.GenerateDXFPath(path, chunkSize), memoryRead);
         QCOMPARE(fromFile.refusal(), fromMemory.refusal());
         QCOMPARE(fromFile.messages(), fromMemory.messages());
         QCOMPARE(fromFile.layers(), fromMemory.layers());
@@ -996,7 +996,7 @@ void tst_dxflogo::fileReadInPiecesAsFromMemory()
     }
     LogoImportStatus fileStatus = LogoImportStatus::Ok;
     LogoImportStatus memoryStatus = LogoImportStatus::Ok;
-    QCOMPARE(describe(DXFInterface::DXFFileImage(LogoPlacement{QPointF(3, 4), 20, 30, 20}, QStringLiteral("pieces.dxf"),
+    QCOMPARE(describe(DXFInterface::DXFFileImage(LogoPlacement{QPointF(3, 4), 20, 30, 20}, QStringLiteral("chunks.dxf"),
                                                  &fileStatus)),
              describe(DXFInterface::DXFImage(LogoPlacement{QPointF(3, 4), 20, 30, 20}, bytes, &memoryStatus)));
     QCOMPARE(fileStatus, memoryStatus);

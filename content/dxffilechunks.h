@@ -1,38 +1,38 @@
-#ifndef DXFFILEPIECES_H
-#define DXFFILEPIECES_H
+#ifndef DXFFILECHUNKS_H
+#define DXFFILECHUNKS_H
 
 #include <QString>
 #include <QtGlobal>
 
-// A DXF file read a piece at a time, twice over (once to check and plan its
+// A DXF file read a chunk at a time, twice over (once to check and plan its
 // repair, once into dxflib), so the import never holds the whole file nor
 // takes fresh memory for it on every import. Only a regular file (a link to
 // one is fine) is opened, without waiting on it, as logoimport::readLogoFile
 // does; the file stays open between the two passes.
-class DxfFilePieces
+class DxfFileChunks
 {
 public:
-    static constexpr int PieceSize = 64 * 1024;
+    static constexpr int ChunkSize = 64 * 1024;
 
-    // Pieces of another size only for tests: every line and pair then
-    // crosses a piece's end somewhere.
-    explicit DxfFilePieces(int pieceSize = PieceSize) : m_pieceSize(pieceSize > 0 ? pieceSize : PieceSize) {}
-    ~DxfFilePieces();
-    DxfFilePieces(const DxfFilePieces&) = delete;
-    DxfFilePieces& operator=(const DxfFilePieces&) = delete;
+    // Chunks of another size only for tests: every line and pair then
+    // crosses a chunk's end somewhere.
+    explicit DxfFileChunks(int chunkSize = ChunkSize) : m_chunkSize(chunkSize > 0 ? chunkSize : ChunkSize) {}
+    ~DxfFileChunks();
+    DxfFileChunks(const DxfFileChunks&) = delete;
+    DxfFileChunks& operator=(const DxfFileChunks&) = delete;
 
     // False when the path is not a regular file that opens (or is a
     // resource): logoimport::readLogoFile then tells why.
     bool open(const QString& path);
-    // Reads piece `index` (pieceSize() bytes from index * pieceSize()) into
+    // Reads chunk `index` (chunkSize() bytes from index * chunkSize()) into
     // `into`; the bytes read (fewer only at the end), -1 on an error.
     int read(qint64 index, char* into) const;
-    int pieceSize() const { return m_pieceSize; }
+    int chunkSize() const { return m_chunkSize; }
     // The file's size when it was opened.
     qint64 size() const { return m_size; }
 
 private:
-    int m_pieceSize;
+    int m_chunkSize;
     qint64 m_size = 0;
     int m_descriptor = -1;
 };

@@ -1,4 +1,4 @@
-#include "dxffilepieces.h"
+#include "dxffilechunks.h"
 
 #include <QFile>
 
@@ -8,13 +8,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-DxfFilePieces::~DxfFilePieces()
+DxfFileChunks::~DxfFileChunks()
 {
     if (m_descriptor >= 0)
         ::close(m_descriptor);
 }
 
-bool DxfFilePieces::open(const QString& path)
+bool DxfFileChunks::open(const QString& path)
 {
     if (path.startsWith(QLatin1Char(':')) || m_descriptor >= 0)
         return false;
@@ -41,14 +41,14 @@ bool DxfFilePieces::open(const QString& path)
     return true;
 }
 
-int DxfFilePieces::read(qint64 index, char* into) const
+int DxfFileChunks::read(qint64 index, char* into) const
 {
     if (m_descriptor < 0)
         return -1;
-    const off_t start = off_t(index) * m_pieceSize;
+    const off_t start = off_t(index) * m_chunkSize;
     int total = 0;
-    while (total < m_pieceSize) {
-        const ssize_t got = ::pread(m_descriptor, into + total, size_t(m_pieceSize - total), start + total);
+    while (total < m_chunkSize) {
+        const ssize_t got = ::pread(m_descriptor, into + total, size_t(m_chunkSize - total), start + total);
         if (got < 0) {
             if (errno == EINTR)
                 continue;
