@@ -1,6 +1,7 @@
 #include "designfilesession.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -42,6 +43,22 @@ namespace {
 const QLatin1String UntitledName("Untitled");
 
 bool isUntitled(designobj* design) { return !design || design->DesignName() == UntitledName; }
+
+// What the reader replaced in an opened design, each thing once and at most
+// this many: a design of thousands of blocks that all lack one logo file
+// would otherwise fill a box taller than the screen, its OK out of reach.
+constexpr int ListedWarnings = 8;
+
+QString openedWarnings(QStringList warnings)
+{
+    const int all = warnings.size();
+    warnings.removeDuplicates();
+    QStringList lines = warnings.mid(0, ListedWarnings);
+    if (lines.size() < all)
+        lines << QCoreApplication::translate("DesignFileSession", "Warnings in all: %1").arg(all);
+    return QCoreApplication::translate("DesignFileSession", "The design was opened, but:\n%1")
+        .arg(lines.join(QLatin1Char('\n')));
+}
 
 } // namespace
 
@@ -359,7 +376,7 @@ void DesignFileSession::opendesigns(QString path)
     if (!nameNote.isEmpty())
         tell(nameNote, false);
     if (!warnings.isEmpty())
-        tell(tr("The design was opened, but:\n%1").arg(warnings.join(QLatin1Char('\n'))), false);
+        tell(openedWarnings(warnings), false);
     if (sending)
         sendOpenedDesign();
 }

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLayout>
 #include <QEventLoop>
 #include <QPointer>
 #include <QTimer>
@@ -43,14 +44,25 @@ std::unique_ptr<DesignReadJob> read(QWidget* window, const QString& path, design
     QObject::connect(&delay, &QTimer::timeout, &loop, [&] {
         if (!owner)
             return;
+        // Inside the window, over its middle: a window of its own goes where
+        // the window manager puts it, or without one to the screen's corner
+        // over the menu bar.
         form = new progressbar(owner);
         form->setObjectName(QStringLiteral("designopeningprogress"));
-        form->setWindowFlags(Qt::Tool | Qt::WindowTitleHint);
-        form->setWindowTitle(QCoreApplication::translate("DesignOpening", "Opening a design"));
+        form->setAccessibleName(QCoreApplication::translate("DesignOpening", "Opening a design"));
+        form->setAttribute(Qt::WA_StyledBackground);
+        form->setStyleSheet(QStringLiteral("#designopeningprogress { background: palette(window); "
+                                           "border: 1px solid palette(mid); }"));
+        form->layout()->setContentsMargins(8, 6, 8, 8);
         form->initprogress(0,
                            QCoreApplication::translate("DesignOpening", "Reading the design %1...").arg(name));
         showProgress();
+        // As tall as its caption and bar: the room below them is for the
+        // side area, where the form stands during transfers.
         form->adjustSize();
+        form->resize(qMax(form->width(), owner->width() / 3), form->minimumSizeHint().height());
+        form->move((owner->width() - form->width()) / 2, (owner->height() - form->height()) / 2);
+        form->raise();
         form->show();
     });
     QObject::connect(job.get(), &DesignReadJob::progress, &loop, [&](int done, int total) {

@@ -154,6 +154,10 @@ Das aktuelle Design bleibt geöffnet.</translation>
         <source>Confirm Application Close</source>
         <translation>Schließen der Anwendung bestätigen</translation>
     </message>
+    <message>
+        <source>Warnings in all: %1</source>
+        <translation>Warnungen insgesamt: %1</translation>
+    </message>
 </context>
 <context>
     <name>DesignFiles</name>

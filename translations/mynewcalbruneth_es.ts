@@ -154,6 +154,10 @@ El diseño actual sigue abierto.</translation>
         <source>Confirm Application Close</source>
         <translation>Confirmar cierre de la aplicación</translation>
     </message>
+    <message>
+        <source>Warnings in all: %1</source>
+        <translation>Avisos en total: %1</translation>
+    </message>
 </context>
 <context>
     <name>DesignFiles</name>

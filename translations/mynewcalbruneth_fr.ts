@@ -154,6 +154,10 @@ Le dessin actuel reste ouvert.</translation>
         <source>Confirm Application Close</source>
         <translation>Confirmer la fermeture de l&apos;application</translation>
     </message>
+    <message>
+        <source>Warnings in all: %1</source>
+        <translation>Avertissements au total : %1</translation>
+    </message>
 </context>
 <context>
     <name>DesignFiles</name>
@@ -190,7 +194,7 @@ Le dessin actuel reste ouvert.</translation>
     </message>
     <message>
         <source>Opening a design</source>
-        <translation>Ouverture d'un dessin</translation>
+        <translation>Ouverture d&apos;un dessin</translation>
     </message>
     <message>
         <source>Reading the design %1...</source>

@@ -152,6 +152,10 @@ The current design stays open.</source>
         <source>Confirm Application Close</source>
         <translation>एप्लिकेशन बंद करने की पुष्टि करें</translation>
     </message>
+    <message>
+        <source>Warnings in all: %1</source>
+        <translation>कुल संदेश: %1</translation>
+    </message>
 </context>
 <context>
     <name>DesignFiles</name>

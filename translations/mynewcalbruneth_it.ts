@@ -154,6 +154,10 @@ Il disegno corrente resta aperto.</translation>
         <source>Confirm Application Close</source>
         <translation>Conferma chiusura dell&apos;applicazione</translation>
     </message>
+    <message>
+        <source>Warnings in all: %1</source>
+        <translation>Avvisi in tutto: %1</translation>
+    </message>
 </context>
 <context>
     <name>DesignFiles</name>

@@ -154,6 +154,10 @@ The current design stays open.</source>
         <source>Confirm Application Close</source>
         <translation>アプリケーションの終了の確認</translation>
     </message>
+    <message>
+        <source>Warnings in all: %1</source>
+        <translation>警告の合計: %1</translation>
+    </message>
 </context>
 <context>
     <name>DesignFiles</name>

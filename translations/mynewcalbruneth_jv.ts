@@ -151,6 +151,10 @@ The current design stays open.</source>
         <source>Confirm Application Close</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Warnings in all: %1</source>
+        <translation>Gunggung pépéling: %1</translation>
+    </message>
 </context>
 <context>
     <name>DesignFiles</name>

@@ -152,6 +152,10 @@ The current design stays open.</source>
         <source>Confirm Application Close</source>
         <translation>프로그램 종료 확인</translation>
     </message>
+    <message>
+        <source>Warnings in all: %1</source>
+        <translation>전체 경고: %1</translation>
+    </message>
 </context>
 <context>
     <name>DesignFiles</name>

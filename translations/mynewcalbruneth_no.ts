@@ -152,6 +152,10 @@ The current design stays open.</source>
         <source>Confirm Application Close</source>
         <translation>Bekreft lukking av programmet</translation>
     </message>
+    <message>
+        <source>Warnings in all: %1</source>
+        <translation>Advarsler i alt: %1</translation>
+    </message>
 </context>
 <context>
     <name>DesignFiles</name>

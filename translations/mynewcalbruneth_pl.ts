@@ -152,6 +152,10 @@ The current design stays open.</source>
         <source>Confirm Application Close</source>
         <translation>Potwierdź zamknięcie aplikacji</translation>
     </message>
+    <message>
+        <source>Warnings in all: %1</source>
+        <translation>Ostrzeżenia łącznie: %1</translation>
+    </message>
 </context>
 <context>
     <name>DesignFiles</name>

@@ -154,6 +154,10 @@ O desenho atual continua aberto.</translation>
         <source>Confirm Application Close</source>
         <translation>Confirmar o fechamento do aplicativo</translation>
     </message>
+    <message>
+        <source>Warnings in all: %1</source>
+        <translation>Avisos no total: %1</translation>
+    </message>
 </context>
 <context>
     <name>DesignFiles</name>

@@ -154,6 +154,10 @@ The current design stays open.</source>
         <source>Confirm Application Close</source>
         <translation>Подтвердите закрытие приложения</translation>
     </message>
+    <message>
+        <source>Warnings in all: %1</source>
+        <translation>Всего предупреждений: %1</translation>
+    </message>
 </context>
 <context>
     <name>DesignFiles</name>

@@ -152,6 +152,10 @@ The current design stays open.</source>
         <source>Confirm Application Close</source>
         <translation>Potrditev zaprtja aplikacije</translation>
     </message>
+    <message>
+        <source>Warnings in all: %1</source>
+        <translation>Opozoril skupaj: %1</translation>
+    </message>
 </context>
 <context>
     <name>DesignFiles</name>

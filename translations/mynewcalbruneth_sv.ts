@@ -152,6 +152,10 @@ The current design stays open.</source>
         <source>Confirm Application Close</source>
         <translation>Bekräfta stängning av programmet</translation>
     </message>
+    <message>
+        <source>Warnings in all: %1</source>
+        <translation>Varningar totalt: %1</translation>
+    </message>
 </context>
 <context>
     <name>DesignFiles</name>

@@ -152,6 +152,10 @@ The current design stays open.</source>
         <source>Confirm Application Close</source>
         <translation>Uygulamayı Kapatmayı Onayla</translation>
     </message>
+    <message>
+        <source>Warnings in all: %1</source>
+        <translation>Toplam uyarı: %1</translation>
+    </message>
 </context>
 <context>
     <name>DesignFiles</name>

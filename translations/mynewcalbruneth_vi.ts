@@ -152,6 +152,10 @@ The current design stays open.</source>
         <source>Confirm Application Close</source>
         <translation>Xác nhận đóng ứng dụng</translation>
     </message>
+    <message>
+        <source>Warnings in all: %1</source>
+        <translation>Tổng số cảnh báo: %1</translation>
+    </message>
 </context>
 <context>
     <name>DesignFiles</name>

@@ -154,6 +154,10 @@ The current design stays open.</source>
         <source>Confirm Application Close</source>
         <translation>确认关闭应用程序</translation>
     </message>
+    <message>
+        <source>Warnings in all: %1</source>
+        <translation>警告总数：%1</translation>
+    </message>
 </context>
 <context>
     <name>DesignFiles</name>

@@ -152,6 +152,10 @@ The current design stays open.</source>
         <source>Confirm Application Close</source>
         <translation>確認關閉應用程式</translation>
     </message>
+    <message>
+        <source>Warnings in all: %1</source>
+        <translation>警告總數：%1</translation>
+    </message>
 </context>
 <context>
     <name>DesignFiles</name>

@@ -106,18 +106,22 @@ QString shownName(RuvarUrovUrorurud* window) { return window->canvasView()->main
 QString currentName() { return gDesign ? gDesign->DesignName() : QString(); }
 
 // A design with a logo whose file is not there.
-bool writeDesignWithMissingLogo(const QString& name)
+// A design of one block and logos whose files are gone, one logo per file
+// name given.
+bool writeDesignWithMissingLogo(const QString& name, const QStringList& logoFiles = { QStringLiteral("gone.plt") })
 {
     Design d(name, 1);
-    auto* logo = new linecurvepathitem;
-    d.blocks.emplace_back(logo);
-    logo->SetTypeofBlock(CommonFunctions::Vector);
-    QPainterPath outline;
-    outline.addRect(QRectF(100, 100, 50, 30));
-    logo->setmyPath(outline);
-    logo->SetPLTFile(QStringLiteral("gone.plt"));
-    logo->SetInsertPoint(QPointF(100, 130));
-    d.design.AddBlocktoList(logo);
+    for (const QString& file : logoFiles) {
+        auto* logo = new linecurvepathitem;
+        d.blocks.emplace_back(logo);
+        logo->SetTypeofBlock(CommonFunctions::Vector);
+        QPainterPath outline;
+        outline.addRect(QRectF(100, 100, 50, 30));
+        logo->setmyPath(outline);
+        logo->SetPLTFile(file);
+        logo->SetInsertPoint(QPointF(100, 130));
+        d.design.AddBlocktoList(logo);
+    }
     return d.save();
 }
 
@@ -451,6 +455,28 @@ private slots:
         QCOMPARE(currentName(), QStringLiteral("logo"));
         QCOMPARE(blocksOf(window.get()).size(), 2);
         QCOMPARE(gSoftDefaults->CurrentDesign, QStringLiteral("logo"));
+    }
+
+    // Many logos whose files are gone: each missing file is named once, at
+    // most eight of them, and the count of all, so the box fits the screen.
+    void manyReplacedLogosAreListedShort()
+    {
+        QStringList files;
+        for (int i = 0; i < 40; ++i)
+            files << QStringLiteral("gone.plt");
+        for (int i = 0; i < 12; ++i)
+            files << QStringLiteral("lost%1.plt").arg(i);
+        QVERIFY(writeDesignWithMissingLogo("logos", files));
+        auto window = shownWindow();
+        QVERIFY(window);
+        modalreplies::Replies replies;
+        open(window.get(), replies, { chooseRow("logos"), press("OK") });
+        QCOMPARE(replies.count(), 2);
+        const QString text = replies.texts().at(1);
+        QCOMPARE(text.count(QStringLiteral("gone.plt")), 1);
+        QVERIFY2(text.contains(QStringLiteral("lost6.plt")) && !text.contains(QStringLiteral("lost7.plt")), qPrintable(text));
+        QVERIFY2(text.endsWith(QStringLiteral("Warnings in all: 52")), qPrintable(text));
+        QCOMPARE(blocksOf(window.get()).size(), 53);
     }
 
     // A copy of a design file keeps the name of the original inside: opened,
