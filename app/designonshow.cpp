@@ -46,8 +46,12 @@ void DesignOnShow::replace(designobj* next)
     if (view)
         view->currentdesign = nullptr;
     gDesign = next;
-    if (old != next)
+    if (old != next) {
+        // The bytes of a send under way stand for the design that went, not
+        // for one that may come to take its place in memory.
+        sendSettled();
         delete old;
+    }
     if (view)
         view->currentdesign = next;
 }
