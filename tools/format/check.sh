@@ -1,7 +1,7 @@
 #!/bin/bash
 # How far the C++ files are from .clang-format: counts the files and the
 # lines that `clang-format --dry-run` reports (a line counts once however
-# many changes it needs). Changes nothing.
+# many changes it needs); generated files are left out. Changes nothing.
 #
 #   tools/format/check.sh            totals over every C++ file of the tree
 #   tools/format/check.sh --files    the same, with each differing file and
@@ -34,16 +34,30 @@ command -v "$CLANG_FORMAT" >/dev/null || { echo "$CLANG_FORMAT not found (Debian
 
 cpp_only() { grep -E '\.(cpp|cc|cxx|c|h|hpp)$' || true; }
 if [ -n "$RANGE" ]; then
+    git diff --name-only "$RANGE" >/dev/null || exit 2
     mapfile -t files < <(git diff --name-only --diff-filter=d "$RANGE" -- "${FOLDERS[@]}" | cpp_only)
 else
     mapfile -t files < <(git ls-files -- "${FOLDERS[@]}" | cpp_only)
 fi
 
+# Generated files ("do not edit" in their first lines) are remade by their
+# generators, never formatted by hand: they are left out and counted.
+kept=()
+generated=0
+for file in "${files[@]}"; do
+    if [ -f "$file" ] && head -n 3 "$file" | grep -qi 'do not edit'; then
+        generated=$((generated + 1))
+    else
+        kept+=("$file")
+    fi
+done
+files=("${kept[@]+"${kept[@]}"}")
+
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 # Each batch writes its own report: clang-format's messages from parallel
 # runs would interleave in one stream.
-printf '%s\0' "${files[@]}" | CLANG_FORMAT=$CLANG_FORMAT xargs -0 -r -n 16 -P "$(nproc)" \
+[ ${#files[@]} -gt 0 ] && printf '%s\0' "${files[@]}" | CLANG_FORMAT=$CLANG_FORMAT xargs -0 -r -n 16 -P "$(nproc)" \
     sh -c '"$CLANG_FORMAT" --style=file --dry-run "$@" 2>"$(mktemp -p '"$out"')" || true' _
 per_file=$(cat "$out"/* 2>/dev/null \
     | grep -E '^[^ :]+:[0-9]+:[0-9]+: warning: code should be clang-formatted' \
@@ -52,7 +66,7 @@ per_file=$(cat "$out"/* 2>/dev/null \
 if [ "$LIST_FILES" = 1 ] && [ -n "$per_file" ]; then
     echo "$per_file"
 fi
-echo "files checked: ${#files[@]}"
+echo "files checked: ${#files[@]} (generated files left out: $generated)"
 echo "files that differ: $(grep -c . <<<"$per_file" || true)"
 echo "lines that differ: $(awk '{ n += $1 } END { print n + 0 }' <<<"$per_file")"
 
