@@ -1,7 +1,7 @@
 # Shared by run.sh and test.sh: installs what the project needs from Debian's
 # packages (only what is missing) and configures a build folder.
 BRIVOLTE_PACKAGES=(
-  build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev lld
+  build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev lld clang-format
   qtbase5-dev libqt5serialport5-dev libqt5xml5 qttools5-dev qttools5-dev-tools
   libdxflib-dev libbenchmark-dev
   libzxing-dev libdmtx-dev libqrencode-dev

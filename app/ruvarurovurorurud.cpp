@@ -102,7 +102,7 @@ RuvarUrovUrorurud::RuvarUrovUrorurud(QWidget* parent)
 
 RuvarUrovUrorurud::~RuvarUrovUrorurud()
 {
-    // The view's pool frees the blocks; the design it showed goes with the
+    // The editor's pool frees the blocks; the design it showed goes with the
     // window.
     if (undogroup && view->editor->undostack)
         undogroup->removeStack(view->editor->undostack);
