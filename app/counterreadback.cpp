@@ -170,15 +170,15 @@ void CounterReadBack::showDesignWith(const QByteArray& counterBytes)
     // The machine's own values: whatever was not known is known now.
     if (answered && areUnknownFor(gDesign))
         unknownFor.clear();
-    // The machine steps its own counters: a design it held before holds
-    // the machine's values after, and nothing else changed.
-    const bool held = shown->held();
+    // The machine steps the counters of the design it holds: what it holds
+    // now is made from the bytes it confirmed, so a design on show that was
+    // edited meanwhile does not count as held for taking the same values.
     if (answered) {
+        if (port)
+            port->machineDesign().countersStepped(counterBytes);
         commonviewfunc counters;
         counters.AssignCounterValues(gDesign, counterBytes);
         shown->designTouched();
-        if (held)
-            port->machineDesign().confirmDesign(gDesign);
     }
     emit layoutNeeded();
     const bool unsaved = answered && !shown->save();
@@ -211,6 +211,8 @@ void CounterReadBack::takeBeforeSync(const QByteArray& counterBytes)
         tellIncomplete(design, counterBytes);
         return;
     }
+    if (port)
+        port->machineDesign().countersStepped(counterBytes);
     // The machine's values where they are ahead; a value that would step
     // back means the machine holds another design (or was reset): the user
     // decides.
