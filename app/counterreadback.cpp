@@ -192,10 +192,10 @@ void CounterReadBack::showDesignWith(const QByteArray& counterBytes)
     }
     if (incomplete) {
         tellIncomplete(gDesign, counterBytes);
-        host->showSyncState();
+        shown->machineRecordChanged();
         return;
     }
-    host->showSyncState();
+    shown->machineRecordChanged();
     emit designShown();
 }
 

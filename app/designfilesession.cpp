@@ -190,9 +190,9 @@ bool DesignFileSession::setAsideCurrentDesign(bool forgetOnMachine)
     machine->forgetMachineDesign();
     if (isUntitled(gDesign))
         return true;
-    gDesign->SetLoadedDesign(false);
     // Clean (or saved just now): the file holds this design, so writing it
-    // again changes only the flag.
+    // again changes only the flag, which the write takes from the machine's
+    // copy, forgotten just now.
     if (shown->isClean())
         return savecurrentdesign();
     // The edits were discarded: only the file's flag changes.

@@ -107,7 +107,7 @@ void DesignReadBack::designBytesReceived(const QByteArray& recdbytes)
         // bytes it sent, which a design read from them encodes to again.
         if (port)
             port->machineDesign().confirm(recdbytes);
-        host->showSyncState();
+        shown->machineRecordChanged();
         if (QFileInfo::exists(designFilePath(name))) {
             // The local file may hold more than the stream carries: it stays,
             // and the machine's copy is on show as unsaved changes.

@@ -211,7 +211,7 @@ void MachineSession::linkStateChanged()
     }
     host->repaintDesign();
     host->showDisplayMode();
-    host->showSyncState();
+    shown->machineRecordChanged();
 }
 
 void MachineSession::sendmachinesetup()
@@ -247,9 +247,9 @@ DesignResender* MachineSession::designResender()
     if (!resender) {
         resender = new DesignResender(this);
         connect(resender, &DesignResender::gaveUp, this, [this] {
+            // The file learns it at its next write: the machine's copy
+            // stays unknown (DesignTransfer forgot it when the send began).
             shown->sendSettled();
-            if (gDesign)
-                gDesign->SetLoadedDesign(false);
             messagebox::tell(window, QMessageBox::Critical, DesignResender::gaveUpMessage(),
                              QCoreApplication::applicationName());
         });
