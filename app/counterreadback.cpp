@@ -161,14 +161,15 @@ void CounterReadBack::take(const QByteArray& counterBytes)
 
 void CounterReadBack::showDesignWith(const QByteArray& counterBytes)
 {
+    designobj* design = shown->design();
     // A short or empty answer: nothing of it is taken, and the design's
     // counters count as unknown.
-    const bool incomplete = gDesign && hasMachineCounters(gDesign) && !coversCounters(gDesign, counterBytes);
+    const bool incomplete = design && hasMachineCounters(design) && !coversCounters(design, counterBytes);
     if (incomplete)
         emit sendDropped();
     const bool answered = !counterBytes.isEmpty() && !incomplete;
     // The machine's own values: whatever was not known is known now.
-    if (answered && areUnknownFor(gDesign))
+    if (answered && areUnknownFor(design))
         unknownFor.clear();
     // The machine steps the counters of the design it holds: what it holds
     // now is made from the bytes it confirmed, so a design on show that was
@@ -177,7 +178,7 @@ void CounterReadBack::showDesignWith(const QByteArray& counterBytes)
         if (port)
             port->machineDesign().countersStepped(counterBytes);
         commonviewfunc counters;
-        counters.AssignCounterValues(gDesign, counterBytes);
+        counters.AssignCounterValues(design, counterBytes);
         shown->designTouched();
     }
     emit layoutNeeded();
@@ -191,7 +192,7 @@ void CounterReadBack::showDesignWith(const QByteArray& counterBytes)
         writer.CreateSoftPrefXML(gSoftDefaults);
     }
     if (incomplete) {
-        tellIncomplete(gDesign, counterBytes);
+        tellIncomplete(design, counterBytes);
         shown->machineRecordChanged();
         return;
     }

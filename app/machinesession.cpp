@@ -355,9 +355,10 @@ void MachineSession::setupSent()
         // A new machine takes the design on show as its first design; an
         // empty one travels as a transfer without bytes.
         QByteArray bytes;
-        if (gDesign && !gDesign->blocks().isEmpty()) {
+        designobj* design = shown->design();
+        if (design && !design->blocks().isEmpty()) {
             commonviewfunc encoder;
-            bytes = encoder.MaketheBytestoSend(gDesign);
+            bytes = encoder.MaketheBytestoSend(design);
             if (bytes.isEmpty()) {
                 tell(encoder.StreamError(), true);
                 return;
@@ -390,7 +391,7 @@ void MachineSession::openProperties()
 
 void MachineSession::invokeproperties()
 {
-    designobj* design = shown->design() ? shown->design() : gDesign;
+    designobj* design = shown->design();
     auto* dialog = new showmachprop(window);
     propertiesdialog = dialog;
     dialog->loadproperties(port, design);
