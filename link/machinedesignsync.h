@@ -7,7 +7,8 @@ class designobj;
 
 // What the machine holds, as far as this computer knows it: the design
 // stream the machine last confirmed (or sent back when its design was read),
-// or nothing when that is not known. "Synced" is never stored: a design is
+// with the counter values it reported since, or nothing when that is not
+// known. "Synced" is never stored: a design is
 // synced exactly when its stream now encodes to those bytes. Mark and
 // Simulate start at once, and a design file is written as synced
 // ("FalseOrigin"), only on that comparison, so no save, undo history or file
