@@ -378,8 +378,11 @@ void tst_machinecycle::machineStepsTheCountersOfItsDesign()
 void tst_machinecycle::countersReadBackKeepWhatTheMachineHolds_data()
 {
     QTest::addColumn<bool>("moved");
-    QTest::newRow("untouched: held with the machine's values") << false;
-    QTest::newRow("moved before the counters came: not held") << true;
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("untouched: held with the machine's values") << false << "counter";
+    QTest::newRow("untouched, the answer twice: held") << false << "counter counter";
+    QTest::newRow("moved before the counters came: not held") << true << "counter";
+    QTest::newRow("moved, the answer twice: not held") << true << "counter counter";
 }
 
 // After a run, the machine holds what it confirmed with the counters it
@@ -388,6 +391,7 @@ void tst_machinecycle::countersReadBackKeepWhatTheMachineHolds_data()
 void tst_machinecycle::countersReadBackKeepWhatTheMachineHolds()
 {
     QFETCH(bool, moved);
+    QFETCH(QString, answer);
     stopMachine();
     QVERIFY(startMachine({ QStringLiteral("--step-counters") }));
     const QString name = QStringLiteral("Counted on the machine");
@@ -419,9 +423,13 @@ void tst_machinecycle::countersReadBackKeepWhatTheMachineHolds()
     if (moved)
         QVERIFY(nudgeBlock(0));
     QVERIFY(emulator->control(QStringLiteral("mute")));
-    QVERIFY(emulator->control(QStringLiteral("push counter")));
-    QTRY_COMPARE_WITH_TIMEOUT(textAt(1)->CurrentValue(), 10, testsupport::PatienceMs);
-    QTRY_COMPARE_WITH_TIMEOUT(textAt(2)->CurrentValue(), 10, testsupport::PatienceMs);
+    // Each answer taken writes the design once.
+    const int writes = shown->writes();
+    QVERIFY(emulator->control(QStringLiteral("push ") + answer));
+    QTRY_COMPARE_WITH_TIMEOUT(shown->writes() - writes, int(answer.count(QStringLiteral("counter"))),
+                              testsupport::PatienceMs);
+    QCOMPARE(textAt(1)->CurrentValue(), 10);
+    QCOMPARE(textAt(2)->CurrentValue(), 10);
     QCOMPARE(shown->held(), !moved);
     QCOMPARE(storedSyncMark(name), moved ? QStringLiteral("0") : QStringLiteral("1"));
     QCOMPARE(ui()->actionSync->isEnabled(), moved);
