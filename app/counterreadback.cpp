@@ -161,24 +161,25 @@ void CounterReadBack::take(const QByteArray& counterBytes)
 
 void CounterReadBack::showDesignWith(const QByteArray& counterBytes)
 {
+    designobj* design = shown->design();
     // A short or empty answer: nothing of it is taken, and the design's
     // counters count as unknown.
-    const bool incomplete = gDesign && hasMachineCounters(gDesign) && !coversCounters(gDesign, counterBytes);
+    const bool incomplete = design && hasMachineCounters(design) && !coversCounters(design, counterBytes);
     if (incomplete)
         emit sendDropped();
     const bool answered = !counterBytes.isEmpty() && !incomplete;
     // The machine's own values: whatever was not known is known now.
-    if (answered && areUnknownFor(gDesign))
+    if (answered && areUnknownFor(design))
         unknownFor.clear();
-    // The machine steps its own counters: a design it held before holds
-    // the machine's values after, and nothing else changed.
-    const bool held = shown->held();
+    // The machine steps the counters of the design it holds: what it holds
+    // now is made from the bytes it confirmed, so a design on show that was
+    // edited meanwhile does not count as held for taking the same values.
     if (answered) {
+        if (port)
+            port->machineDesign().countersStepped(counterBytes);
         commonviewfunc counters;
-        counters.AssignCounterValues(gDesign, counterBytes);
+        counters.AssignCounterValues(design, counterBytes);
         shown->designTouched();
-        if (held)
-            port->machineDesign().confirmDesign(gDesign);
     }
     emit layoutNeeded();
     const bool unsaved = answered && !shown->save();
@@ -191,11 +192,11 @@ void CounterReadBack::showDesignWith(const QByteArray& counterBytes)
         writer.CreateSoftPrefXML(gSoftDefaults);
     }
     if (incomplete) {
-        tellIncomplete(gDesign, counterBytes);
-        host->showSyncState();
+        tellIncomplete(design, counterBytes);
+        shown->machineRecordChanged();
         return;
     }
-    host->showSyncState();
+    shown->machineRecordChanged();
     emit designShown();
 }
 
@@ -211,6 +212,8 @@ void CounterReadBack::takeBeforeSync(const QByteArray& counterBytes)
         tellIncomplete(design, counterBytes);
         return;
     }
+    if (port)
+        port->machineDesign().countersStepped(counterBytes);
     // The machine's values where they are ahead; a value that would step
     // back means the machine holds another design (or was reset): the user
     // decides.

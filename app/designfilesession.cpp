@@ -119,9 +119,10 @@ void DesignFileSession::showOnCanvas(designobj* design)
 
 void DesignFileSession::storeCurrentDesignName()
 {
-    if (!gSoftDefaults || !gDesign)
+    designobj* design = shown->design();
+    if (!gSoftDefaults || !design)
         return;
-    gSoftDefaults->CurrentDesign = gDesign->DesignName();
+    gSoftDefaults->CurrentDesign = design->DesignName();
     createmachinexml writer;
     writer.CreateSoftPrefXML(gSoftDefaults);
 }
@@ -131,13 +132,14 @@ void DesignFileSession::storeCurrentDesignName()
 bool DesignFileSession::readDesignFile(const QString& path)
 {
     readallxml reader;
-    return reader.readdesignxml(path, gDesign, view->editor, true);
+    return reader.readdesignxml(path, shown->design(), view->editor, true);
 }
 
 void DesignFileSession::showBlocksReadBack()
 {
-    view->mainscene->designname = gDesign->DesignName();
-    const QList<baseblockentity*> blocks = gDesign->blocks();
+    designobj* design = shown->design();
+    view->mainscene->designname = design->DesignName();
+    const QList<baseblockentity*> blocks = design->blocks();
     for (baseblockentity* block : blocks) {
         if (auto* text = qobject_cast<textpathitem*>(block)) {
             view->editor->addtextobject(text);
@@ -155,9 +157,9 @@ void DesignFileSession::showBlocksReadBack()
 void DesignFileSession::showreadbackdesign()
 {
     machine->stopResending();
-    showOnCanvas(gDesign);
+    showOnCanvas(shown->design());
     if (gSoftDefaults)
-        gSoftDefaults->CurrentDesign = gDesign->DesignName();
+        gSoftDefaults->CurrentDesign = shown->design()->DesignName();
 }
 
 // --- the question and saving ----------------------------------------------------
@@ -173,7 +175,7 @@ bool DesignFileSession::maySetAsideDesign()
         return true;
     if (answer != 2)
         return false;
-    const bool saved = isUntitled(gDesign) ? savecurrentdialog() : savecurrentdesign();
+    const bool saved = isUntitled(shown->design()) ? savecurrentdialog() : savecurrentdesign();
     if (saved && undogroup->activeStack())
         undogroup->activeStack()->setClean();
     return saved;
@@ -188,15 +190,15 @@ bool DesignFileSession::setAsideCurrentDesign(bool forgetOnMachine)
     // Another design goes to the machine next: the one on show stops
     // counting as held from now on.
     machine->forgetMachineDesign();
-    if (isUntitled(gDesign))
+    if (isUntitled(shown->design()))
         return true;
-    gDesign->SetLoadedDesign(false);
     // Clean (or saved just now): the file holds this design, so writing it
-    // again changes only the flag.
+    // again changes only the flag, which the write takes from the machine's
+    // copy, forgotten just now.
     if (shown->isClean())
         return savecurrentdesign();
     // The edits were discarded: only the file's flag changes.
-    const QString path = createmachinexml::designFilePath(gDesign->DesignName());
+    const QString path = createmachinexml::designFilePath(shown->design()->DesignName());
     QString reason;
     if (!QFile::exists(path) || DesignFiles::clearLoadedFlag(path, &reason))
         return true;
@@ -209,7 +211,7 @@ bool DesignFileSession::writeCurrentDesign()
     QString reason;
     if (shown->write(&reason))
         return true;
-    if (gDesign)
+    if (shown->design())
         tell(DesignFiles::notSavedMessage(shown->filePath(), reason), true);
     return false;
 }
@@ -220,9 +222,10 @@ bool DesignFileSession::savecurrentdesign() { return shown->save(); }
 bool DesignFileSession::savecurrentdialog()
 {
     view->mainscene->clearSelection();
-    if (!gDesign)
+    designobj* design = shown->design();
+    if (!design)
         return false;
-    if (isUntitled(gDesign)) {
+    if (isUntitled(design)) {
         const TypedDesignName typed = TypedDesignName::check(
             rapidinputdialog::gettext(tr("Save New Design As..."), QString(), false, true, window));
         if (typed.status == TypedDesignName::Cancelled)
@@ -239,11 +242,11 @@ bool DesignFileSession::savecurrentdialog()
                    tr("Yes"), tr("No"), 1000, nullptr)
                 != 2)
             return false;
-        gDesign->SetDesignName(typed.name);
+        design->SetDesignName(typed.name);
         view->mainscene->designname = typed.name;
         view->mainscene->update();
         if (!writeCurrentDesign()) {
-            gDesign->SetDesignName(UntitledName);
+            design->SetDesignName(UntitledName);
             view->mainscene->designname = UntitledName;
             view->mainscene->update();
             return false;
@@ -314,7 +317,7 @@ void DesignFileSession::opendesigns(QString path)
             // read afterwards.
             const ScopedBox<Dialog> manager(new Dialog(window));
             designmanager = manager.get();
-            manager->setupdesigns(gPort, gDesign ? gDesign->DesignName() : QString(), false);
+            manager->setupdesigns(gPort, shown->design() ? shown->design()->DesignName() : QString(), false);
             manager->exec();
             if (!manager)
                 return;

@@ -56,6 +56,16 @@ void DesignOnShow::replace(designobj* next)
         view->currentdesign = next;
 }
 
+void DesignOnShow::showStartingDesign()
+{
+    designobj* first = gDesign;
+    if (!first) {
+        first = new designobj;
+        first->SetDesignDefaults();
+    }
+    replace(first);
+}
+
 QString DesignOnShow::filePath() const
 {
     designobj* shown = design();

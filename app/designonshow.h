@@ -34,10 +34,14 @@ public:
     void setMachineRecord(MachineDesignSync* record);
 
     designobj* design() const;
-    // The design shown from now on (gDesign and the canvas's currentdesign
-    // both name it); the one shown before is deleted. Its blocks have left
-    // the canvas already.
+    // The design shown from now on; the one shown before is deleted. Its
+    // blocks have left the canvas already. gDesign, which the lower floors
+    // read, and the canvas's currentdesign are assigned here and nowhere
+    // else: the window reads the design through design().
     void replace(designobj* design);
+    // At start: the design read in already, else a new, untitled one until
+    // one is opened.
+    void showStartingDesign();
     // The design's file in the Designs folder (its name's).
     QString filePath() const;
 

@@ -98,7 +98,7 @@ void DesignReadBack::designBytesReceived(const QByteArray& recdbytes)
 
     files->createnewdesign();
     commonviewfunc builder;
-    const bool skipped = builder.MaketheDesignfromBytes(gDesign, recdbytes);
+    const bool skipped = builder.MaketheDesignfromBytes(shown->design(), recdbytes);
     shown->designTouched();
     files->showBlocksReadBack();
 
@@ -107,7 +107,7 @@ void DesignReadBack::designBytesReceived(const QByteArray& recdbytes)
         // bytes it sent, which a design read from them encodes to again.
         if (port)
             port->machineDesign().confirm(recdbytes);
-        host->showSyncState();
+        shown->machineRecordChanged();
         if (QFileInfo::exists(designFilePath(name))) {
             // The local file may hold more than the stream carries: it stays,
             // and the machine's copy is on show as unsaved changes.
@@ -164,7 +164,7 @@ void DesignReadBack::designNameReceived(const QByteArray& recdbytes)
         }
         // Counters the machine steps itself come from the machine first;
         // the design is shown when they arrive.
-        if (CounterReadBack::hasMachineCounters(gDesign)) {
+        if (CounterReadBack::hasMachineCounters(shown->design())) {
             counters->readAtOpen();
             return;
         }
@@ -185,7 +185,8 @@ void DesignReadBack::logBytesReceived(const QByteArray& recdbytes)
     if (recdbytes.isEmpty())
         return;
     // The log is named after the design on show, in the CSV folder.
-    QString base = gDesign ? gDesign->DesignName().trimmed() : QString();
+    designobj* design = shown->design();
+    QString base = design ? design->DesignName().trimmed() : QString();
     if (base.isEmpty() || base == QLatin1String(UntitledName) || !isSafeFileName(base))
         base = QStringLiteral("MarkingLog");
     commonviewfunc writer;
@@ -201,18 +202,19 @@ void DesignReadBack::logBytesReceived(const QByteArray& recdbytes)
 // together once the walk is done.
 void DesignReadBack::refreshTextBlocks()
 {
-    if (!gDesign || !gMachine)
+    designobj* design = shown->design();
+    if (!design || !gMachine)
         return;
     const double xmax = gMachine->XMax() * 10.0;
     const double ymax = gMachine->YMax() * 10.0;
     QStringList outside;
-    const QList<baseblockentity*> blocks = gDesign->blocks();
+    const QList<baseblockentity*> blocks = design->blocks();
     for (int i = 0; i < blocks.size(); ++i) {
         baseblockentity* block = blocks.at(i);
         bool out = false;
         if (auto* text = qobject_cast<textpathitem*>(block)) {
             commonviewfunc layout;
-            text->SetMarkingString(layout.GetMarkingString(text, gDesign));
+            text->SetMarkingString(layout.GetMarkingString(text, design));
             text->setmyPath(layout.AddFontText(text, text->InsertionPoint()));
             out = text->checkOutofMarkingWindow(xmax, ymax);
         } else if (auto* path = qobject_cast<linecurvepathitem*>(block)) {

@@ -211,7 +211,7 @@ void MachineSession::linkStateChanged()
     }
     host->repaintDesign();
     host->showDisplayMode();
-    host->showSyncState();
+    shown->machineRecordChanged();
 }
 
 void MachineSession::sendmachinesetup()
@@ -247,9 +247,9 @@ DesignResender* MachineSession::designResender()
     if (!resender) {
         resender = new DesignResender(this);
         connect(resender, &DesignResender::gaveUp, this, [this] {
+            // The file learns it at its next write: the machine's copy
+            // stays unknown (DesignTransfer forgot it when the send began).
             shown->sendSettled();
-            if (gDesign)
-                gDesign->SetLoadedDesign(false);
             messagebox::tell(window, QMessageBox::Critical, DesignResender::gaveUpMessage(),
                              QCoreApplication::applicationName());
         });
@@ -355,9 +355,10 @@ void MachineSession::setupSent()
         // A new machine takes the design on show as its first design; an
         // empty one travels as a transfer without bytes.
         QByteArray bytes;
-        if (gDesign && !gDesign->blocks().isEmpty()) {
+        designobj* design = shown->design();
+        if (design && !design->blocks().isEmpty()) {
             commonviewfunc encoder;
-            bytes = encoder.MaketheBytestoSend(gDesign);
+            bytes = encoder.MaketheBytestoSend(design);
             if (bytes.isEmpty()) {
                 tell(encoder.StreamError(), true);
                 return;
@@ -390,7 +391,7 @@ void MachineSession::openProperties()
 
 void MachineSession::invokeproperties()
 {
-    designobj* design = shown->design() ? shown->design() : gDesign;
+    designobj* design = shown->design();
     auto* dialog = new showmachprop(window);
     propertiesdialog = dialog;
     dialog->loadproperties(port, design);

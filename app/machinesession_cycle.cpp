@@ -203,7 +203,7 @@ void MachineSession::designSent()
     designbeingsent = nullptr;
     sentbysync = false;
     syncjoined = false;
-    host->showSyncState();
+    shown->machineRecordChanged();
     if (!design || !port) {
         clearPendingMachineActions();
         return;
@@ -212,7 +212,6 @@ void MachineSession::designSent()
     // made while the design travelled keeps it unsynced, however the undo
     // history took it.
     const bool onShowHeld = shown->held();
-    design->SetLoadedDesign(onShowHeld);
     if (!onShowHeld) {
         if (syncedHere && (pendingruns || joined)) {
             // The machine holds an older version: it gets the one on show
@@ -227,7 +226,7 @@ void MachineSession::designSent()
         // What the machine holds is what the file now says.
         if (shown->save())
             shown->clearHistory();
-        host->showSyncState();
+        shown->machineRecordChanged();
     } else {
         // A design opened and sent: when its file holds it unchanged, the
         // file learns that the machine holds it too.
@@ -429,7 +428,7 @@ void MachineSession::linkFailedForCycle()
     clearPendingMachineActions();
     designbeingsent = nullptr;
     shown->sendSettled();
-    host->showSyncState();
+    shown->machineRecordChanged();
 }
 
 void MachineSession::linkStateForCycle()

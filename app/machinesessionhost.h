@@ -7,8 +7,9 @@
 
 // What the machine session asks of the window that shows it: what the
 // window shows of the link and of the machine. The design on show and its
-// files the session reaches directly (DesignOnShow, DesignFileSession). The
-// session decides; the window only does what it is told here.
+// files the session reaches directly (DesignOnShow, DesignFileSession): what
+// shows whether the machine holds the design follows DesignOnShow::changed.
+// The session decides; the window only does what it is told here.
 class MachineSessionHost
 {
 public:
@@ -16,8 +17,6 @@ public:
     // The link's state on the tool bars and the canvas.
     virtual void showLinkState(bool up, LinkType linkType) = 0;
     virtual void showSyncAction(bool shown) = 0;
-    // Sync is offered again as the machine's copy or the history now say.
-    virtual void showSyncState() = 0;
     virtual void showMachineClock(const QString& battery, const QString& machineTime, bool connected) = 0;
     virtual void showDisplayMode() = 0;
     // Tool bars, menu bar, side area and canvas take no input while locked.

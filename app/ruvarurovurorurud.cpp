@@ -71,6 +71,8 @@ RuvarUrovUrorurud::RuvarUrovUrorurud(QWidget* parent)
 
     view = createCanvasView();
     shown->setView(view);
+    shown->showStartingDesign();
+    view->mainscene->designname = shown->design()->DesignName();
     centre = new CanvasHost(this, view,
                             { ui->actionAddTextBlock, ui->actionAdd_Circular_Text, ui->actionAdd_Barcode,
                               ui->actionAdd_QRBarcode, ui->actionAdd_Logo_FIle, ui->actionAdd_Point_Block });
@@ -118,13 +120,6 @@ mymainview* RuvarUrovUrorurud::createCanvasView()
     auto* canvas = new mymainview(this);
     canvas->setObjectName(QStringLiteral("graphicsView"));
     canvas->setAccessibleName(tr("Design canvas"));
-    // A new, untitled design on show until one is opened.
-    if (!gDesign) {
-        gDesign = new designobj;
-        gDesign->SetDesignDefaults();
-    }
-    canvas->currentdesign = gDesign;
-    canvas->mainscene->designname = gDesign->DesignName();
     canvas->editor->initialiseundostack();
 
     connect(canvas, &mymainview::mousemoved, this, &RuvarUrovUrorurud::rulermousetick);

@@ -207,7 +207,9 @@ private:
     void repaintDesign() override;
     void showLinkState(bool up, LinkType linkType) override;
     void showSyncAction(bool shown) override;
-    void showSyncState() override;
+    // Sync is offered as the design on show's history and the machine's
+    // copy say (DesignOnShow::changed).
+    void showSyncState();
     void showMachineClock(const QString& battery, const QString& machineTime, bool connected) override;
     void showDisplayMode() override;
     void lockForMarking(bool locked) override;

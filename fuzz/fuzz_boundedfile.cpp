@@ -19,16 +19,9 @@
 #include <unistd.h>
 
 #include "boundedfile.h"
+#include "fuzzsupport.h"
 
 namespace {
-
-void quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
-
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 enum Kind { Plain, LinkToPlain, Pipe, Folder, LinkToPipe, Dangling, Nothing, KindCount };
 
@@ -47,9 +40,9 @@ mode_t modeAt(const QString& path)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    qInstallMessageHandler(quiet);
+    fuzzsupport::silenceLog();
     static QTemporaryDir scratch;
-    check(scratch.isValid());
+    FUZZ_CHECK(scratch.isValid());
     if (size < 3)
         return 0;
     const Kind kind = Kind(data[0] % KindCount);
@@ -58,31 +51,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     const QString folder = scratch.path() + QStringLiteral("/case");
     QDir(folder).removeRecursively();
-    check(QDir().mkpath(folder));
+    FUZZ_CHECK(QDir().mkpath(folder));
     const QString path = folder + QStringLiteral("/file");
     const QString target = folder + QStringLiteral("/target");
     switch (kind) {
     case Plain:
     case LinkToPlain: {
         QFile file(kind == Plain ? path : target);
-        check(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
+        FUZZ_CHECK(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
         file.close();
         if (kind == LinkToPlain)
-            check(::symlink("target", name(path).constData()) == 0);
+            FUZZ_CHECK(::symlink("target", name(path).constData()) == 0);
         break;
     }
     case Pipe:
-        check(::mkfifo(name(path).constData(), 0600) == 0);
+        FUZZ_CHECK(::mkfifo(name(path).constData(), 0600) == 0);
         break;
     case LinkToPipe:
-        check(::mkfifo(name(target).constData(), 0600) == 0);
-        check(::symlink("target", name(path).constData()) == 0);
+        FUZZ_CHECK(::mkfifo(name(target).constData(), 0600) == 0);
+        FUZZ_CHECK(::symlink("target", name(path).constData()) == 0);
         break;
     case Folder:
-        check(::mkdir(name(path).constData(), 0700) == 0);
+        FUZZ_CHECK(::mkdir(name(path).constData(), 0700) == 0);
         break;
     case Dangling:
-        check(::symlink("missing/nowhere", name(path).constData()) == 0);
+        FUZZ_CHECK(::symlink("missing/nowhere", name(path).constData()) == 0);
         break;
     case Nothing:
     case KindCount:
@@ -94,15 +87,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const BoundedFile::ReadStatus status = BoundedFile::read(path, limit, &bytes, &reason);
     const bool plain = kind == Plain || kind == LinkToPlain;
     if (plain && content.size() <= limit) {
-        check(status == BoundedFile::ReadStatus::Ok && bytes == content);
+        FUZZ_CHECK(status == BoundedFile::ReadStatus::Ok && bytes == content);
     } else {
-        check(status != BoundedFile::ReadStatus::Ok && bytes.isEmpty() && !reason.isEmpty());
+        FUZZ_CHECK(status != BoundedFile::ReadStatus::Ok && bytes.isEmpty() && !reason.isEmpty());
         if (plain)
-            check(status == BoundedFile::ReadStatus::TooLarge);
+            FUZZ_CHECK(status == BoundedFile::ReadStatus::TooLarge);
         if (kind == Pipe || kind == LinkToPipe || kind == Folder)
-            check(status == BoundedFile::ReadStatus::NotAFile);
+            FUZZ_CHECK(status == BoundedFile::ReadStatus::NotAFile);
         if (kind == Nothing)
-            check(status == BoundedFile::ReadStatus::Missing);
+            FUZZ_CHECK(status == BoundedFile::ReadStatus::Missing);
     }
 
     // Replacing: plain files (through their link) and missing ones only.
@@ -111,31 +104,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     switch (kind) {
     case Plain:
     case Nothing:
-        check(replaced && S_ISREG(modeAt(path)));
+        FUZZ_CHECK(replaced && S_ISREG(modeAt(path)));
         break;
     case LinkToPlain:
         // The link stays a link; the file it leads to takes the bytes.
-        check(replaced && S_ISLNK(modeAt(path)) && S_ISREG(modeAt(target)));
+        FUZZ_CHECK(replaced && S_ISLNK(modeAt(path)) && S_ISREG(modeAt(target)));
         break;
     case Pipe:
     case Folder:
-        check(!replaced && modeAt(path) == before && !reason.isEmpty());
+        FUZZ_CHECK(!replaced && modeAt(path) == before && !reason.isEmpty());
         break;
     case LinkToPipe:
-        check(!replaced && modeAt(target) == before && S_ISLNK(modeAt(path)));
+        FUZZ_CHECK(!replaced && modeAt(target) == before && S_ISLNK(modeAt(path)));
         break;
     case Dangling:
         // The folder the link leads into is missing: nothing is made.
-        check(!replaced && S_ISLNK(modeAt(path)));
+        FUZZ_CHECK(!replaced && S_ISLNK(modeAt(path)));
         break;
     case KindCount:
         break;
     }
     if (replaced) {
-        check(BoundedFile::read(path, content.size(), &bytes) == BoundedFile::ReadStatus::Ok && bytes == content);
+        FUZZ_CHECK(BoundedFile::read(path, content.size(), &bytes) == BoundedFile::ReadStatus::Ok && bytes == content);
     }
     // No temporary file is left beside the entry.
-    check(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).size()
-          <= 2);
+    FUZZ_CHECK(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).size()
+               <= 2);
     return 0;
 }

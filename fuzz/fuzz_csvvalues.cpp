@@ -12,28 +12,13 @@
 #include <vector>
 
 #include "designobj.h"
+#include "fuzzsupport.h"
 #include "nongraphicentity.h"
 #include "textpathitem.h"
 
-namespace {
-
-void quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
-
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool ready = [] {
-        qInstallMessageHandler(quiet);
-        return true;
-    }();
-    Q_UNUSED(ready);
+    fuzzsupport::silenceLog();
 
     const QString line = QString::fromUtf8(reinterpret_cast<const char*>(data), int(size));
     const QString oldText = QStringLiteral("old");
@@ -54,13 +39,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QObject::connect(&design, &designobj::refreshalltextblocks, [&refreshes] { ++refreshes; });
 
     design.AssignCSVValues(line);
-    check(refreshes == 1);
+    FUZZ_CHECK(refreshes == 1);
 
     const QStringList fields = line.split(QLatin1Char(','));
     for (int column = 0; column < 8; ++column) {
         const QString text = texts.at(column)->CommandString();
         const bool hasField = column >= 1 && column <= fields.size() && !fields.at(column - 1).trimmed().isEmpty();
-        check(text == (hasField ? fields.at(column - 1) : oldText));
+        FUZZ_CHECK(text == (hasField ? fields.at(column - 1) : oldText));
     }
     return 0;
 }

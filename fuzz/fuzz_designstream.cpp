@@ -21,18 +21,11 @@
 #include "clocksource.h"
 #include "commonviewfunc.h"
 #include "designobj.h"
+#include "fuzzsupport.h"
 #include "globals.h"
 #include "textpathitem.h"
 
 namespace {
-
-void quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
-
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 // Reads bytes into a fresh design and encodes it again; the blocks the
 // reader made are deleted on the way out.
@@ -49,8 +42,8 @@ struct ReadBack
         functions.MaketheDesignfromBytes(&design, bytes);
         read = functions.LastReadStatus() != commonviewfunc::StreamReadStatus::Refused;
         if (!read) {
-            check(design.blocks().isEmpty());
-            check(design.DesignName() == QLatin1String("untouched"));
+            FUZZ_CHECK(design.blocks().isEmpty());
+            FUZZ_CHECK(design.DesignName() == QLatin1String("untouched"));
             return;
         }
         encoded = functions.MaketheBytestoSend(&design);
@@ -80,7 +73,7 @@ struct ReadBack
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const bool ready = [] {
-        qInstallMessageHandler(quiet);
+        fuzzsupport::silenceLog();
         resetGlobals(QDir::tempPath() + QStringLiteral("/brivolte-fuzz-designstream"));
         clocksource::setNowFunction([] { return QDateTime(QDate(2026, 2, 1), QTime(10, 20)); });
         return true;
@@ -92,13 +85,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (first.encoded.isEmpty())
         return 0;
     ReadBack second(first.encoded);
-    check(second.read);
+    FUZZ_CHECK(second.read);
     if (!first.holdsSymbolText())
-        check(second.encoded == first.encoded);
+        FUZZ_CHECK(second.encoded == first.encoded);
     if (second.encoded.isEmpty())
         return 0;
     ReadBack third(second.encoded);
-    check(third.read);
-    check(third.encoded == second.encoded);
+    FUZZ_CHECK(third.read);
+    FUZZ_CHECK(third.encoded == second.encoded);
     return 0;
 }

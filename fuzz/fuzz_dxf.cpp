@@ -15,9 +15,9 @@
 #include <QtGlobal>
 
 #include "dxfinterface.h"
+#include "fuzzsupport.h"
 
 namespace {
-void quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
 
 // Swallows the messages about skipped splines.
 class NullBuffer : public std::streambuf
@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     // Kept alive to the very end: std::cout is flushed after statics die.
     static NullBuffer* const nothing = new NullBuffer;
-    static const bool silenced = (qInstallMessageHandler(quiet), std::cout.rdbuf(nothing), true);
+    static const bool silenced = (fuzzsupport::silenceLog(), std::cout.rdbuf(nothing), true);
     Q_UNUSED(silenced);
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), int(size));
     LogoPlacement placement{QPointF(120, 80), 30.0, 40.0, 25.0};

@@ -8,23 +8,12 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "fuzzsupport.h"
 #include "languageselection.h"
-
-namespace {
-
-void quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
-
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    qInstallMessageHandler(quiet);
+    fuzzsupport::silenceLog();
     const QByteArray bytes(reinterpret_cast<const char*>(data), int(size));
     const QList<LanguageRow> rows = parseLanguageList(bytes);
     const int nul = bytes.indexOf('\0');
@@ -32,10 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int lines = text.count('\n') + 1;
     int previous = 0;
     for (const LanguageRow& row : rows) {
-        check(row.row > previous && row.row < lines);
+        FUZZ_CHECK(row.row > previous && row.row < lines);
         previous = row.row;
-        check(!row.name.contains(QLatin1Char(',')) && !row.translationFile.contains(QLatin1Char(',')));
-        check(!row.name.contains(QLatin1Char('\n')) && !row.region.contains(QLatin1Char('\n')));
+        FUZZ_CHECK(!row.name.contains(QLatin1Char(',')) && !row.translationFile.contains(QLatin1Char(',')));
+        FUZZ_CHECK(!row.name.contains(QLatin1Char('\n')) && !row.region.contains(QLatin1Char('\n')));
     }
     return 0;
 }

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QtGlobal>
 
+#include "fuzzsupport.h"
 #include "markinglog.h"
 
 namespace {
@@ -36,8 +37,7 @@ bool wellFormed(const QByteArray& line)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool quiet = (qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {}), true);
-    (void)quiet;
+    fuzzsupport::silenceLog();
     const QByteArray bytes(reinterpret_cast<const char*>(data), int(size));
     int records = -1;
     bool truncated = false;

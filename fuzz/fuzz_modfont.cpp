@@ -6,16 +6,12 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "fuzzsupport.h"
 #include "modfonthandler.h"
-
-namespace {
-void quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool silenced = (qInstallMessageHandler(quiet), true);
-    (void)silenced;
+    fuzzsupport::silenceLog();
     MODFontHandler font;
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), int(size));
     if (!font.loadFromBytes(bytes))

@@ -6,16 +6,12 @@
 #include <QByteArray>
 #include <QtGlobal>
 
+#include "fuzzsupport.h"
 #include "pltfileimage.h"
-
-namespace {
-void quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool silenced = (qInstallMessageHandler(quiet), true);
-    Q_UNUSED(silenced);
+    fuzzsupport::silenceLog();
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), int(size));
     LogoPlacement placement{QPointF(120, 80), 30.0, 40.0, 25.0};
     LogoImportStatus status = LogoImportStatus::Ok;

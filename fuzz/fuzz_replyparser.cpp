@@ -8,13 +8,13 @@
 
 #include <QtGlobal>
 
+#include "fuzzsupport.h"
 #include "replyparser.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     // The parser explains what it drops in the debug log; here that is noise.
-    static const bool quiet = (qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {}), true);
-    (void)quiet;
+    fuzzsupport::silenceLog();
     ReplyParser parser;
     QVector<ReplyParser::Event> events;
     size_t at = 0;

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "createmachinexml.h"
+#include "fuzzsupport.h"
 #include "machinetype.h"
 #include "readallxml.h"
 #include "softwaredefaults.h"
@@ -19,22 +20,14 @@
 
 namespace {
 
-void quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
-
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
 template <class T>
 QByteArray body(const char* builder, T* object)
 {
     createmachinexml writer;
     static const QByteArray typeName = QByteArray(T::staticMetaObject.className()) + '*';
     QByteArray bytes;
-    check(QMetaObject::invokeMethod(&writer, builder, Qt::DirectConnection, Q_RETURN_ARG(QByteArray, bytes),
-                                    QArgument<T*>(typeName.constData(), object)));
+    FUZZ_CHECK(QMetaObject::invokeMethod(&writer, builder, Qt::DirectConnection, Q_RETURN_ARG(QByteArray, bytes),
+                                         QArgument<T*>(typeName.constData(), object)));
     return bytes;
 }
 
@@ -51,29 +44,24 @@ void roundTrip(const QByteArray& input, const char* builder, T* (readallxml::*re
 {
     readallxml reader;
     std::unique_ptr<T> first((reader.*read)(input));
-    check(first != nullptr);
+    FUZZ_CHECK(first != nullptr);
     const QByteArray firstBytes = body(builder, first.get());
 
     bool loaded = false;
     readallxml().readxmlbytes(firstBytes, &loaded);
-    check(loaded);
+    FUZZ_CHECK(loaded);
 
     std::unique_ptr<T> second((reader.*read)(firstBytes));
     const QByteArray secondBytes = body(builder, second.get());
     std::unique_ptr<T> third((reader.*read)(secondBytes));
-    check(body(builder, third.get()) == secondBytes);
+    FUZZ_CHECK(body(builder, third.get()) == secondBytes);
 }
 
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool ready = [] {
-        qInstallMessageHandler(quiet);
-        readallxml::setClock([] { return QTime(1, 2, 3); });
-        return true;
-    }();
-    Q_UNUSED(ready);
+    fuzzsupport::quietReaders();
 
     // The first byte picks the kind of file, the rest is its content.
     if (size == 0)

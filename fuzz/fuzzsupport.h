@@ -1,8 +1,8 @@
 #ifndef FUZZSUPPORT_H
 #define FUZZSUPPORT_H
 
-// What the fuzz targets of the XML readers share: a quiet offscreen
-// application with the readers' clock fixed, a check that stops the run
+// What the fuzz targets share: a quiet log, a quiet offscreen
+// application with the XML readers' clock fixed, a check that stops the run
 // naming its line, the input as bytes, and a design read from bytes.
 #include <QByteArray>
 #include <QGuiApplication>
@@ -21,9 +21,26 @@ namespace fuzzsupport {
 
 inline void quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
 
+// The readers' log is dropped: a run prints only what stops it.
+inline void silenceLog()
+{
+    qInstallMessageHandler(quiet);
+}
+
+// Once per process: the log dropped and the XML readers' clock standing
+// still, so a run depends on its input alone.
+inline void quietReaders()
+{
+    static const bool ready = [] {
+        silenceLog();
+        readallxml::setClock([] { return QTime(1, 2, 3); });
+        return true;
+    }();
+    Q_UNUSED(ready);
+}
+
 // Once per process: text blocks in system fonts are laid out through the
-// font database, which needs an application; the readers' log is dropped
-// and their clock stands still, so a run depends on its input alone.
+// font database, which needs an application; the readers are quiet.
 inline void startApplication(const char* targetName)
 {
     static const bool ready = [targetName] {
@@ -31,11 +48,10 @@ inline void startApplication(const char* targetName)
         static char* argv[] = { const_cast<char*>(targetName), nullptr };
         qputenv("QT_QPA_PLATFORM", "offscreen");
         static QGuiApplication app(argc, argv);
-        qInstallMessageHandler(quiet);
-        readallxml::setClock([] { return QTime(1, 2, 3); });
         return true;
     }();
     Q_UNUSED(ready);
+    quietReaders();
 }
 
 inline QByteArray bytesOf(const uint8_t* data, size_t size)

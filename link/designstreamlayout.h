@@ -40,6 +40,7 @@ public:
     static constexpr int TextFieldAt = 2;
     static constexpr int TextFieldWidth = 101;
     static constexpr int TextFieldCharacters = 100;
+    static constexpr int CounterValueAt = 113; // u32, little-endian
     static constexpr int GlyphLengthAt = 141;
     static constexpr int GlyphDefinitionsAt = 143;
     static constexpr int OutlineHeaderSize = 55;

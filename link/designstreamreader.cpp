@@ -300,7 +300,7 @@ bool DesignStreamReader::MaketheDesignfromBytes(designobj* design, const QByteAr
             text->SetAngle(tenthsAt(r, 107));
             text->SetFontHeight(tenthsAt(r, 109));
             text->SetCircleDiameter(u16At(r, 111) / 5.0);
-            text->SetCurrentValue(u32At(r, 113));
+            text->SetCurrentValue(u32At(r, Layout::CounterValueAt));
             text->SetStopValue(u32At(r, 117));
             text->SetTypeofReset(byteAt(r, 121));
             text->SetCircularText(byteAt(r, 122) != 0);

@@ -28,6 +28,8 @@ private slots:
     void simulationStepsNothing();
     void machineStepsTheCountersOfItsDesign_data();
     void machineStepsTheCountersOfItsDesign();
+    void countersReadBackKeepWhatTheMachineHolds_data();
+    void countersReadBackKeepWhatTheMachineHolds();
     void germanLocaleKeepsDecimalPoints();
 };
 
@@ -371,6 +373,77 @@ void tst_machinecycle::machineStepsTheCountersOfItsDesign()
                                  testsupport::PatienceMs);
         QCOMPARE(textAt(0)->CurrentValue(), 7);
     }
+}
+
+void tst_machinecycle::countersReadBackKeepWhatTheMachineHolds_data()
+{
+    QTest::addColumn<bool>("moved");
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("untouched: held with the machine's values") << false << "counter";
+    QTest::newRow("untouched, the answer twice: held") << false << "counter counter";
+    QTest::newRow("moved before the counters came: not held") << true << "counter";
+    QTest::newRow("moved, the answer twice: not held") << true << "counter counter";
+}
+
+// After a run, the machine holds what it confirmed with the counters it
+// stepped: the design on show counts as held after the read-back only when
+// it is that design, however it was edited while its counters were awaited.
+void tst_machinecycle::countersReadBackKeepWhatTheMachineHolds()
+{
+    QFETCH(bool, moved);
+    QFETCH(QString, answer);
+    stopMachine();
+    QVERIFY(startMachine({ QStringLiteral("--step-counters") }));
+    const QString name = QStringLiteral("Counted on the machine");
+    QVERIFY(writeDesign(name, [](designobj& d) {
+        addText(d, 1, QStringLiteral(":STANDARD.mod"), QStringLiteral("PLAIN"), QPointF(50, 500), 5);
+        addText(d, 1, QStringLiteral(":STANDARD.mod"), QStringLiteral("N@C@"), QPointF(300, 300), 10)->SetIncrement(3);
+        addText(d, 6, QStringLiteral(":English Sans.shm"), QStringLiteral("AB@C@"), QPointF(50, 150), 8)
+            ->SetIncrement(3);
+    }));
+    QVERIFY(showDesign(name));
+    QVERIFY(connectMachine());
+    if (!designsAreWritten())
+        QSKIP("This build writes no design files yet");
+    // The counters are answered when the test says so, not before.
+    LinkTimings timings = gPort->timings();
+    timings.tcpReplyWaitMs = testsupport::PatienceMs;
+    gPort->setTimings(timings);
+    QVERIFY(emulator->control(QStringLiteral("markms 100")));
+    QVERIFY(clickTool(window.get(), ui()->actionSync));
+    QTRY_COMPARE_WITH_TIMEOUT(storedSyncMark(name), QStringLiteral("1"), testsupport::PatienceMs);
+    DesignOnShow* shown = window->designOnShow();
+    QVERIFY(shown->held());
+
+    QVERIFY(emulator->control(QStringLiteral("mute 90")));
+    emulator->forget();
+    QVERIFY(clickTool(window.get(), ui()->actionMark_Design));
+    QVERIFY(!emulator->take(QStringLiteral("MUTED 90")).isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isLockedForMarking(), testsupport::PatienceMs);
+    if (moved)
+        QVERIFY(nudgeBlock(0));
+    QVERIFY(emulator->control(QStringLiteral("mute")));
+    // Each answer taken writes the design once.
+    const int writes = shown->writes();
+    QVERIFY(emulator->control(QStringLiteral("push ") + answer));
+    QTRY_COMPARE_WITH_TIMEOUT(shown->writes() - writes, int(answer.count(QStringLiteral("counter"))),
+                              testsupport::PatienceMs);
+    QCOMPARE(textAt(1)->CurrentValue(), 10);
+    QCOMPARE(textAt(2)->CurrentValue(), 10);
+    QCOMPARE(shown->held(), !moved);
+    QCOMPARE(storedSyncMark(name), moved ? QStringLiteral("0") : QStringLiteral("1"));
+    QCOMPARE(ui()->actionSync->isEnabled(), moved);
+
+    // The next Mark sends the design only when the machine lacks it, and
+    // the machine marks its own next values either way.
+    emulator->forget();
+    QVERIFY(clickTool(window.get(), ui()->actionMark_Design));
+    QVERIFY(!emulator->take(QStringLiteral("CMD 88")).isEmpty());
+    QCOMPARE(emulator->linesStartingWith(QStringLiteral("DESIGN ")).isEmpty(), !moved);
+    QVERIFY(!emulator->take(QStringLiteral("CMD 90")).isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(textAt(1)->CurrentValue(), 13, testsupport::PatienceMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isLockedForMarking() && shown->held(), testsupport::PatienceMs);
+    QCOMPARE(storedSyncMark(name), QStringLiteral("1"));
 }
 
 // The file written around a sync in a German session still has decimal

@@ -22,6 +22,7 @@
 #include "nongraphicentity.h"
 #include "printerport.h"
 #include "smallfilesystem.h"
+#include "testfiles.h"
 #include "testsupport.h"
 #include "textpathitem.h"
 
@@ -55,17 +56,8 @@ QByteArray filledTemplate()
                                        {QStringLiteral("PART"), QStringLiteral("M\u00fcller")}});
 }
 
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
+using testsupport::fileBytes;
+using testsupport::writeFile;
 
 QByteArray readAvailable(int fd, int atLeast)
 {
@@ -218,8 +210,10 @@ private slots:
         QVERIFY(writeFile(gDesignsFolder + QStringLiteral("blocked.prn"), Template));
         QVERIFY(QDir().mkpath(gSettingsFolder + QStringLiteral("blocked.ba1")));
         QCOMPARE(BarcodeJob::print(prn, combination, location, blocks(DesignTexts), 200), result);
-        const QByteArray printed = readAll(folder + QStringLiteral("/printer"));
-        QCOMPARE(printed, result == BarcodeJob::Printed ? readAll(gSettingsFolder + QStringLiteral("label.ba1")) : QByteArray());
+        const QByteArray printed = fileBytes(folder + QStringLiteral("/printer"));
+        QCOMPARE(printed,
+                 result == BarcodeJob::Printed ? fileBytes(gSettingsFolder + QStringLiteral("label.ba1"))
+                                               : QByteArray());
     }
 
     // The job lands byte for byte on each kind of device.
@@ -251,14 +245,14 @@ private slots:
         const BarcodeJob::Result result =
             BarcodeJob::print(QStringLiteral("label.prn"), QStringLiteral("SERIAL:1;PART:2"), QStringLiteral("LPT1"),
                               blocks(DesignTexts), 2000);
-        const QByteArray received = readEnd >= 0 ? readAvailable(readEnd, expected.size()) : readAll(path);
+        const QByteArray received = readEnd >= 0 ? readAvailable(readEnd, expected.size()) : fileBytes(path);
         if (readEnd >= 0)
             ::close(readEnd);
         if (otherEnd >= 0)
             ::close(otherEnd);
         QCOMPARE(result, BarcodeJob::Printed);
         QCOMPARE(received.toHex(), expected.toHex());
-        QCOMPARE(readAll(gSettingsFolder + QStringLiteral("label.ba1")).toHex(), expected.toHex());
+        QCOMPARE(fileBytes(gSettingsFolder + QStringLiteral("label.ba1")).toHex(), expected.toHex());
     }
 
     // A design's job: the text blocks at the named marking positions give
@@ -311,7 +305,7 @@ private slots:
             design.AddBlocktoList(block);
         commonviewfunc helper;
         QCOMPARE(index < 0 ? helper.GenPRNTempFile(&design) : helper.GenPRNTempFile(&design, index), result);
-        QCOMPARE(readAll(folder + QStringLiteral("/printer")), printed);
+        QCOMPARE(fileBytes(folder + QStringLiteral("/printer")), printed);
         designobj empty;
         QCOMPARE(helper.GenPRNTempFile(&empty), 0);
     }
@@ -334,8 +328,8 @@ private slots:
         QCOMPARE(BarcodeJob::print(QStringLiteral("label.prn"), QStringLiteral("SERIAL:1;PART:2"), QStringLiteral("LPT1"),
                                    blocks(DesignTexts), 200),
                  BarcodeJob::JobFileUnwritable);
-        QCOMPARE(readAll(jobPath), kept);
-        QCOMPARE(readAll(folder + QStringLiteral("/printer")), QByteArray());
+        QCOMPARE(fileBytes(jobPath), kept);
+        QCOMPARE(fileBytes(folder + QStringLiteral("/printer")), QByteArray());
         QStringList names = QDir(gSettingsFolder).entryList(QDir::Files | QDir::Hidden);
         names.removeAll(QStringLiteral("filler"));
         QCOMPARE(names, QStringList {QStringLiteral("label.ba1")});

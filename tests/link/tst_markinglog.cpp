@@ -7,21 +7,12 @@
 #include "globals.h"
 #include "portmasterallports.h"
 #include "smallfilesystem.h"
+#include "testfiles.h"
 #include "testsupport.h"
 
 namespace {
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
+using testsupport::fileBytes;
+using testsupport::writeFile;
 
 // The log as the machine frames it: its 2-byte length, then the records.
 QByteArray logOf(const QByteArray& recordsHex)
@@ -81,10 +72,10 @@ private slots:
         QFETCH(QByteArray, csv);
         const QString path = gCSVFolder + QStringLiteral("Job 7.csv");
         QVERIFY(QDir().mkpath(gCSVFolder));
-        writeFile(path, "an older, longer log\r\nwith a second line\r\nand a third\r\n");
+        QVERIFY(writeFile(path, "an older, longer log\r\nwith a second line\r\nand a third\r\n"));
         commonviewfunc helper;
         QVERIFY(helper.CreateLogfilefrombytes(log, QStringLiteral("Job 7")));
-        QCOMPARE(readAll(path), csv);
+        QCOMPARE(fileBytes(path), csv);
     }
 
     void eachLogReplacesTheFile()
@@ -93,7 +84,7 @@ private slots:
         commonviewfunc helper;
         QVERIFY(helper.CreateLogfilefrombytes(logOf("9e9d1c6a8310ce14fb7e3fa3"), QStringLiteral("log")));
         QVERIFY(helper.CreateLogfilefrombytes(logOf("8310ce14"), QStringLiteral("log")));
-        QCOMPARE(readAll(gCSVFolder + QStringLiteral("log.csv")), QByteArray("7/3/2005,1:2:3\r\n"));
+        QCOMPARE(fileBytes(gCSVFolder + QStringLiteral("log.csv")), QByteArray("7/3/2005,1:2:3\r\n"));
     }
 
     // No whole record: the machine had nothing to add, and the markings
@@ -110,10 +101,10 @@ private slots:
         QVERIFY(QDir().mkpath(gCSVFolder));
         const QString path = gCSVFolder + QStringLiteral("log.csv");
         const QByteArray kept("14/8/2026,9:54:30\r\n7/3/2005,1:2:3\r\n");
-        writeFile(path, kept);
+        QVERIFY(writeFile(path, kept));
         commonviewfunc helper;
         QVERIFY(helper.CreateLogfilefrombytes(log, QStringLiteral("log")));
-        QCOMPARE(readAll(path), kept);
+        QCOMPARE(fileBytes(path), kept);
         QVERIFY(helper.CreateLogfilefrombytes(log, QStringLiteral("new")));
         QVERIFY(!QFile::exists(gCSVFolder + QStringLiteral("new.csv")));
     }
@@ -128,14 +119,14 @@ private slots:
         gCSVFolder = disk.path();
         commonviewfunc helper;
         QVERIFY(helper.CreateLogfilefrombytes(logOfRecords(300), QStringLiteral("log")));
-        const QByteArray kept = readAll(gCSVFolder + QStringLiteral("log.csv"));
+        const QByteArray kept = fileBytes(gCSVFolder + QStringLiteral("log.csv"));
         QCOMPARE(kept.size(), 5700);
         QVERIFY(disk.fillLeaving(4096));
         QVERIFY2(disk.freeBytes() < 5700, qPrintable(QString::number(disk.freeBytes())));
 
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Marking log .*log\\.csv was not written")));
         QVERIFY(!helper.CreateLogfilefrombytes(logOfRecords(400), QStringLiteral("log")));
-        QCOMPARE(readAll(gCSVFolder + QStringLiteral("log.csv")), kept);
+        QCOMPARE(fileBytes(gCSVFolder + QStringLiteral("log.csv")), kept);
         QCOMPARE(filesBesideFiller(gCSVFolder), QStringList {QStringLiteral("log.csv")});
     }
 
@@ -150,14 +141,14 @@ private slots:
         gDesignsFolder = disk.path();
         const QString path = gDesignsFolder + QStringLiteral("sendingbytes.txt");
         const QByteArray kept("1\r\n-2\r\n3\r\n");
-        writeFile(path, kept);
+        QVERIFY(writeFile(path, kept));
         QVERIFY(disk.fillLeaving(4096));
 
         PortMasterAllPorts port(gMachine);
         QTest::ignoreMessage(QtWarningMsg,
                              QRegularExpression(QStringLiteral("^Design dump .*sendingbytes\\.txt not written")));
         QVERIFY(!port.senddesigntomachine(QByteArray(3000, '\x85')));  // "-123\r\n" each: 18 kB
-        QCOMPARE(readAll(path), kept);
+        QCOMPARE(fileBytes(path), kept);
         QCOMPARE(filesBesideFiller(gDesignsFolder), QStringList {QStringLiteral("sendingbytes.txt")});
     }
 
@@ -177,10 +168,10 @@ private slots:
         QFETCH(QString, name);
         QVERIFY(QDir().mkpath(gCSVFolder + QStringLiteral("sub")));
         const QString kept = gCSVFolder + QStringLiteral("log.csv");
-        writeFile(kept, "kept\r\n");
+        QVERIFY(writeFile(kept, "kept\r\n"));
         commonviewfunc helper;
         QVERIFY(!helper.CreateLogfilefrombytes(log, name));
-        QCOMPARE(readAll(kept), QByteArray("kept\r\n"));
+        QCOMPARE(fileBytes(kept), QByteArray("kept\r\n"));
         QVERIFY(!QFile::exists(gCSVFolder + QStringLiteral("../log.csv")));
         QVERIFY(!QFile::exists(gCSVFolder + QStringLiteral("sub/log.csv")));
         QVERIFY(!QFile::exists(gCSVFolder + QStringLiteral(".csv")));

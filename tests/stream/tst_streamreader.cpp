@@ -11,6 +11,7 @@
 #include "fixedclock.h"
 #include "globals.h"
 #include "linecurvepathitem.h"
+#include "machinedesignsync.h"
 #include "machinetype.h"
 #include "nongraphicentity.h"
 #include "streamfixtures.h"
@@ -153,6 +154,8 @@ private slots:
 
     void windowTest();
     void counterValues();
+    void machineRecordTakesTheMachinesCounters_data();
+    void machineRecordTakesTheMachinesCounters();
     void isNumeric_data();
     void isNumeric();
 };
@@ -492,6 +495,80 @@ void tst_streamreader::counterValues()
     QCOMPARE(plain->CurrentValue(), 5);
     QCOMPARE(second->CurrentValue(), 1000);
     QCOMPARE(beyond->CurrentValue(), 77);
+}
+
+void tst_streamreader::machineRecordTakesTheMachinesCounters_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("answerBytes");
+    QTest::addColumn<bool>("known");
+    // The answer holds a value for each of the eight records; the printer
+    // has none.
+    QTest::newRow("every counter answered") << QString() << 32 << true;
+    QTest::newRow("answer beyond the records") << QString() << 36 << true;
+    QTest::newRow("design on show moved meanwhile") << "move" << 32 << true;
+    QTest::newRow("counter's stop value changed meanwhile") << "stop" << 32 << true;
+    QTest::newRow("answer lacks the glyph text's counter") << QString() << 7 << false;
+    QTest::newRow("no answer") << QString() << 0 << false;
+    QTest::newRow("machine's stream unreadable") << "garbage" << 32 << false;
+}
+
+// What the machine holds after it reported its stepped counters is made from
+// the stream it confirmed and those values: a design on show that took the
+// same values counts as held, one changed meanwhile does not, and an answer
+// that leaves a counter out, or a stream that does not read back, leaves
+// the machine's design unknown.
+void tst_streamreader::machineRecordTakesTheMachinesCounters()
+{
+    QFETCH(QString, change);
+    QFETCH(int, answerBytes);
+    QFETCH(bool, known);
+    FixedClock clock(Today);
+    OwningDesign onShow;
+    fillEveryKind(onShow);
+    MachineDesignSync machine;
+    QByteArray confirmed = MachineDesignSync::streamOf(&onShow.design);
+    QVERIFY(!confirmed.isEmpty());
+    if (change == QLatin1String("garbage"))
+        confirmed = confirmed.left(confirmed.size() / 2);
+    machine.confirm(confirmed);
+
+    auto* strokeCounter = qobject_cast<textpathitem*>(onShow.design.blocks().at(0));
+    auto* glyphCounter = qobject_cast<textpathitem*>(onShow.design.blocks().at(1));
+    QVERIFY(strokeCounter && glyphCounter && glyphCounter->isCounterPresent());
+    if (change == QLatin1String("move"))
+        strokeCounter->SetInsertPoint(strokeCounter->InsertionPoint() + QPointF(1, 0));
+    if (change == QLatin1String("stop"))
+        strokeCounter->SetStopValue(5000);
+
+    const QByteArray answer = bytesFromHex(
+                                  "2b000000 34120000 00000000 00000000 00000000 00000000 00000000 00000000 07000000")
+                                  .left(answerBytes);
+    QCOMPARE(machine.countersStepped(answer), known);
+    QCOMPARE(machine.knowsMachineDesign(), known);
+    if (!known)
+        return;
+    // The read-back gives the design on show the same values.
+    commonviewfunc functions;
+    QVERIFY(functions.AssignCounterValues(&onShow.design, answer));
+    QCOMPARE(strokeCounter->CurrentValue(), 43);
+    QCOMPARE(glyphCounter->CurrentValue(), 0x1234);
+    QCOMPARE(machine.holds(&onShow.design), change.isEmpty());
+
+    // The machine's stream reads back with its new values, and is what the
+    // design as it was sent encodes to with them.
+    OwningDesign back;
+    commonviewfunc reader;
+    QVERIFY(!reader.MaketheDesignfromBytes(&back.design, machine.machineBytes()));
+    back.adoptAll();
+    auto* backCounter = qobject_cast<textpathitem*>(back.design.blocks().at(0));
+    QVERIFY(backCounter);
+    QCOMPARE(backCounter->CurrentValue(), 43);
+    QCOMPARE(back.design.blocks().at(1)->BlockPropBytes().mid(113, 4), bytesFromHex("34120000"));
+    OwningDesign sent;
+    fillEveryKind(sent);
+    QVERIFY(functions.AssignCounterValues(&sent.design, answer));
+    QCOMPARE(hex(machine.machineBytes()), hex(MachineDesignSync::streamOf(&sent.design)));
 }
 
 void tst_streamreader::isNumeric_data()

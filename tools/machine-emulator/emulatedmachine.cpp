@@ -471,6 +471,8 @@ QByteArray EmulatedMachine::pushFrame(const QString& word)
         return frame("MARKINGCOMPLETE", ":" + QByteArray::number(markingCount + 1) + ":");
     if (word == QLatin1String("log"))
         return logFrame();
+    if (word == QLatin1String("counter"))
+        return frame("COUNTER", counters);
     if (word == QLatin1String("sendmore"))
         return frame("SENDMOREDATA");
     if (word == QLatin1String("recdcomplete"))
