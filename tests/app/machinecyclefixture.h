@@ -47,9 +47,12 @@
 
 namespace machinecycle {
 
-// How long the machine may take to answer before it counts as silent. A
-// sanitizer build's emulator answers several times slower, and on a busy
-// computer 1.5 s is not always enough for it.
+// How long the machine may take to answer before it counts as silent, in
+// the tests that make it silent (shortReplyWait()). A sanitizer build's
+// emulator answers several times slower. Every other test lets the machine
+// take as long as the tests' patience: an emulator starved of the
+// processor on a busy computer is slow, not silent, and a test about
+// something else must not see it dropped.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr int SilentMachineMs = 5000;
 #else
@@ -380,7 +383,10 @@ protected:
         timings.connectionAttemptMs = 300;
         timings.batteryMs = 600000;
         timings.markingCompletePauseMs = 0;
-        timings.tcpReplyWaitMs = SilentMachineMs;
+        timings.tcpReplyWaitMs = testsupport::PatienceMs;
+        timings.initCheckMs = testsupport::PatienceMs;
+        // Longer than any wait above, as in the program.
+        timings.commandWatchdogMs = 2 * testsupport::PatienceMs;
         gPort->setTimings(timings);
         const QByteArray port = QByteArray::number(emulator->tcpPort);
         qputenv("BRIVOLTE_MACHINE_AP_ADDRESS", "127.0.0.1");
@@ -388,6 +394,16 @@ protected:
         qputenv("BRIVOLTE_MACHINE_AP_PORT_THIRD", port);
         boxes = std::make_unique<BoxAnswers>();
         return true;
+    }
+
+    // For a test that makes the machine silent: the link gives up on it
+    // soon.
+    static void shortReplyWait()
+    {
+        LinkTimings timings = gPort->timings();
+        timings.tcpReplyWaitMs = SilentMachineMs;
+        timings.commandWatchdogMs = LinkTimings().commandWatchdogMs;
+        gPort->setTimings(timings);
     }
 
     void stopMachine()

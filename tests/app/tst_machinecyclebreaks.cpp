@@ -73,6 +73,8 @@ void tst_machinecyclebreaks::brokenCycles()
         QVERIFY(emulator->control(QStringLiteral("push complete")));
         QTRY_VERIFY_WITH_TIMEOUT(gPort->isPaused(), testsupport::PatienceMs);
     } else {
+        if (knob.startsWith(QLatin1String("silent")))
+            shortReplyWait();
         QVERIFY(emulator->control(knob));
     }
     QVERIFY(clickTool(window.get(), ui()->actionMark_Design));
@@ -111,6 +113,7 @@ void tst_machinecyclebreaks::resyncClaimsNothingUntilConfirmed()
     QVERIFY(connectMachine());
     if (!designsAreWritten())
         QSKIP("This build writes no design files yet");
+    shortReplyWait();
     QVERIFY(emulator->control(QStringLiteral("noreplytopiece 1")));
     emulator->forget();
     QVERIFY(nudgeBlock(0));

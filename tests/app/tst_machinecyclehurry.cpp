@@ -192,6 +192,7 @@ void tst_machinecyclehurry::cleanDesignTheMachineLacksIsSynced()
 
     // The transfer of the next one breaks off: Sync is offered again.
     QVERIFY(nudgeBlock(0));
+    shortReplyWait();
     QVERIFY(emulator->control(QStringLiteral("noreplytopiece 1")));
     QVERIFY(clickTool(window.get(), ui()->actionSync));
     QTRY_VERIFY_WITH_TIMEOUT(!gPort->isSendingDesign(), testsupport::PatienceMs);

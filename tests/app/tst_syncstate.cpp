@@ -600,6 +600,7 @@ void tst_syncstate::unreadCountersAreReadBeforeTheNextSend()
     QVERIFY(clickTool(window.get(), ui()->actionMark_Design));
     QTRY_VERIFY_WITH_TIMEOUT(window->isLockedForMarking(), testsupport::PatienceMs);
     // The run ends; the counter answer never comes and the link goes.
+    shortReplyWait();
     QVERIFY(emulator->control(QStringLiteral("silent 1")));
     QVERIFY(emulator->control(QStringLiteral("push complete")));
     QTRY_VERIFY_WITH_TIMEOUT(boxes->sawContaining(QStringLiteral("counters could not be read")),
