@@ -7,11 +7,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
+#include <QXmlStreamReader>
 
 #include "baseblockentity.h"
 #include "boundedfile.h"
 #include "checkedfile.h"
 #include "createmachinexml.h"
+#include "designfilesinks.h"
 #include "designobj.h"
 #include "readallxml.h"
 #include "safefilename.h"
@@ -46,13 +48,45 @@ QByteArray escapedText(const QString& text)
     return bytes.mid(start + 1, end - start - 1);
 }
 
-// Whether the design reader takes the bytes (read in memory, then freed).
-bool readableDesign(const QByteArray& bytes)
+// Whether the design reader takes the bytes: checked whole and taken apart
+// as the reader does first (building blocks fails only where memory runs
+// out), so that it may run beside the window.
+bool readableDesign(const QByteArray& bytes, ParsedDesign* parsed = nullptr, QString* failure = nullptr)
 {
-    designobj design;
-    const bool read = readallxml().readdesignbytes(bytes, &design, nullptr, false);
-    qDeleteAll(design.blocks());
+    ParsedDesign scratch;
+    readallxml reader;
+    const bool read = reader.parsedesignbytes(bytes, parsed ? parsed : &scratch);
+    if (!read && failure)
+        *failure = reader.lastFailure();
     return read;
+}
+
+// The bytes with an element tag holding text added as the root's first
+// child; empty when the root's start tag cannot be found in plain bytes.
+QByteArray withHeaderAdded(const QByteArray& bytes, const QString& tag, const QString& text)
+{
+    QXmlStreamReader reader(bytes);
+    while (!reader.atEnd() && reader.readNext() != QXmlStreamReader::StartElement) {
+    }
+    if (!reader.isStartElement())
+        return QByteArray();
+    // The offset counts characters: only bytes of plain ASCII before it
+    // make it a byte offset.
+    const qint64 end = reader.characterOffset();
+    if (end <= 0 || end > bytes.size() || bytes.at(int(end) - 1) != '>' || (end > 1 && bytes.at(int(end) - 2) == '/'))
+        return QByteArray();
+    for (int i = 0; i < end; ++i) {
+        if (bytes.at(i) <= 0)
+            return QByteArray();
+    }
+    QByteArray result = bytes;
+    result.insert(int(end), "\n <" + tag.toUtf8() + ">" + escapedText(text) + "</" + tag.toUtf8() + ">");
+    return result;
+}
+
+bool flagSet(const ParsedDesign& parsed)
+{
+    return parsed.header.text(QStringLiteral("FalseOrigin")).trimmed().toInt() != 0;
 }
 
 bool readWhole(const QString& path, QByteArray* bytes, QString* reason)
@@ -138,6 +172,43 @@ bool renameDesign(const QString& source, const QString& target, const QString& n
     }
     if (reason)
         *reason = why;
+    return done;
+}
+
+bool duplicateDesign(const QString& source, const QString& target, const QString& newName, QString* reason,
+                     bool* readable)
+{
+    QString why;
+    QByteArray bytes;
+    ParsedDesign parsed;
+    bool read = false;
+    bool done = false;
+    const BoundedFile::ReadStatus status = BoundedFile::read(source, BoundedFile::DesignLimit, &bytes, &why);
+    if (status != BoundedFile::ReadStatus::Ok)
+        why = BoundedFile::readFailureText(source, why);
+    else
+        read = readableDesign(bytes, &parsed, &why);
+    if (read) {
+        QByteArray copy = withHeaderText(bytes, QStringLiteral("DesignName"), newName);
+        if (copy.isEmpty() && parsed.header.text(QStringLiteral("DesignName")).isEmpty())
+            copy = withHeaderAdded(bytes, QStringLiteral("DesignName"), newName);
+        if (!copy.isEmpty() && flagSet(parsed))
+            copy = withHeaderText(copy, QStringLiteral("FalseOrigin"), QStringLiteral("0"));
+        // The copy as the reader will take it: named as asked, not held by
+        // the machine.
+        ParsedDesign check;
+        if (copy.size() > readallxml::MaxDesignFileBytes)
+            why = tr("The design is too large to be opened again.");
+        else if (copy.isEmpty() || !readableDesign(copy, &check) || flagSet(check)
+                 || check.header.text(QStringLiteral("DesignName")) != createmachinexml::xmlSafeText(newName))
+            why = tr("The file is no design file the program can read.");
+        else
+            done = CheckedFile::replace(target, copy, &why, QIODevice::NotOpen, DesignFilePermissions);
+    }
+    if (reason)
+        *reason = why;
+    if (readable)
+        *readable = read;
     return done;
 }
 
