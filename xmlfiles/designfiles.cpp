@@ -124,10 +124,9 @@ QByteArray withHeaderText(const QByteArray& bytes, const QString& tag, const QSt
 {
     // The header elements come first below the root, before "Blocks", and
     // no block holds an element of a header's name: the first one in the
-    // file is the header's. The parser confirms the root holds one.
-    QDomDocument doc;
-    if (!doc.setContent(bytes) || doc.documentElement().firstChildElement(tag).isNull())
-        return QByteArray();
+    // file is the header's. Checked with a stream reader, as the design
+    // reader reads: a tree of a large design file would take seconds and
+    // ten times the file's size.
     const QByteArray open = "<" + tag.toUtf8() + ">";
     const QByteArray close = "</" + tag.toUtf8() + ">";
     const QByteArray empty = "<" + tag.toUtf8() + "/>";
@@ -146,12 +145,37 @@ QByteArray withHeaderText(const QByteArray& bytes, const QString& tag, const QSt
         return QByteArray();
     }
     // The element changed must be the header's (not one inside a comment
-    // before it), holding exactly the new text.
-    QDomDocument check;
-    if (!check.setContent(result)
-        || check.documentElement().firstChildElement(tag).text() != createmachinexml::xmlSafeText(text))
+    // before it), holding exactly the new text, in a well-formed file.
+    QString found;
+    if (!headerText(result, tag, &found) || found != createmachinexml::xmlSafeText(text))
         return QByteArray();
     return result;
+}
+
+bool headerText(const QByteArray& bytes, const QString& tag, QString* text)
+{
+    QXmlStreamReader reader(bytes);
+    QString value;
+    bool seen = false;
+    int depth = 0;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement()) {
+            ++depth;
+            if (depth == 2 && !seen && reader.name() == tag) {
+                seen = true;
+                value = reader.readElementText(QXmlStreamReader::IncludeChildElements);
+                --depth;
+            }
+        } else if (reader.isEndElement()) {
+            --depth;
+        }
+    }
+    if (reader.hasError())
+        return false;
+    if (text)
+        *text = seen ? value : QString();
+    return true;
 }
 
 bool renameDesign(const QString& source, const QString& target, const QString& newName, QString* reason)
@@ -221,9 +245,8 @@ bool clearLoadedFlag(const QString& path, QString* reason)
             *reason = why;
         return false;
     }
-    QDomDocument doc;
-    if (doc.setContent(bytes)
-        && doc.documentElement().firstChildElement(QStringLiteral("FalseOrigin")).text().trimmed().toInt() == 0)
+    QString flag;
+    if (headerText(bytes, QStringLiteral("FalseOrigin"), &flag) && flag.trimmed().toInt() == 0)
         return true;
     const QByteArray cleared = withHeaderText(bytes, QStringLiteral("FalseOrigin"), QStringLiteral("0"));
     if (cleared.isEmpty()) {

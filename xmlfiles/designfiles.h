@@ -43,6 +43,10 @@ bool renameDesign(const QString& source, const QString& target, const QString& n
 // hold no such element or the result would not be well-formed.
 QByteArray withHeaderText(const QByteArray& bytes, const QString& tag, const QString& text);
 
+// Whether the bytes are well-formed XML; text then holds the text of the
+// root's first child element named tag (empty when there is none).
+bool headerText(const QByteArray& bytes, const QString& tag, QString* text);
+
 // Rewrites the design file's "FalseOrigin" flag (whether the machine holds
 // the design) as cleared, leaving the rest of the file as it was. True when
 // the file says so afterwards (also when it said so already).
