@@ -17,6 +17,7 @@
 #include "designobj.h"
 #include "readallxml.h"
 #include "safefilename.h"
+#include "xmlstreamwalker.h"
 
 namespace {
 
@@ -154,27 +155,14 @@ QByteArray withHeaderText(const QByteArray& bytes, const QString& tag, const QSt
 
 bool headerText(const QByteArray& bytes, const QString& tag, QString* text)
 {
-    QXmlStreamReader reader(bytes);
-    QString value;
-    bool seen = false;
-    int depth = 0;
-    while (!reader.atEnd()) {
-        reader.readNext();
-        if (reader.isStartElement()) {
-            ++depth;
-            if (depth == 2 && !seen && reader.name() == tag) {
-                seen = true;
-                value = reader.readElementText(QXmlStreamReader::IncludeChildElements);
-                --depth;
-            }
-        } else if (reader.isEndElement()) {
-            --depth;
-        }
-    }
-    if (reader.hasError())
+    // The header as the design reader takes it, in one walk over the file.
+    DesignHeaderSink header;
+    QString failure;
+    if (!XmlStreamWalker::walk(bytes, { readallxml::MaxDesignFileBytes, readallxml::MaxDesignNodes, 0 }, &header,
+                               &failure))
         return false;
     if (text)
-        *text = seen ? value : QString();
+        *text = header.values().text(tag);
     return true;
 }
 
@@ -212,19 +200,24 @@ bool duplicateDesign(const QString& source, const QString& target, const QString
         why = BoundedFile::readFailureText(source, why);
     else
         read = readableDesign(bytes, &parsed, &why);
+    // Only the header is wanted of what was read.
+    parsed.blocks.clear();
     if (read) {
+        // Each change is checked as the reader will take it: well-formed,
+        // the header holding the new text.
         QByteArray copy = withHeaderText(bytes, QStringLiteral("DesignName"), newName);
-        if (copy.isEmpty() && parsed.header.text(QStringLiteral("DesignName")).isEmpty())
+        if (copy.isEmpty() && parsed.header.text(QStringLiteral("DesignName")).isEmpty()) {
             copy = withHeaderAdded(bytes, QStringLiteral("DesignName"), newName);
+            QString named;
+            if (!headerText(copy, QStringLiteral("DesignName"), &named)
+                || named != createmachinexml::xmlSafeText(newName))
+                copy.clear();
+        }
         if (!copy.isEmpty() && flagSet(parsed))
             copy = withHeaderText(copy, QStringLiteral("FalseOrigin"), QStringLiteral("0"));
-        // The copy as the reader will take it: named as asked, not held by
-        // the machine.
-        ParsedDesign check;
         if (copy.size() > readallxml::MaxDesignFileBytes)
             why = tr("The design is too large to be opened again.");
-        else if (copy.isEmpty() || !readableDesign(copy, &check) || flagSet(check)
-                 || check.header.text(QStringLiteral("DesignName")) != createmachinexml::xmlSafeText(newName))
+        else if (copy.isEmpty())
             why = tr("The file is no design file the program can read.");
         else
             done = CheckedFile::replace(target, copy, &why, QIODevice::NotOpen, DesignFilePermissions);

@@ -43,8 +43,9 @@ bool renameDesign(const QString& source, const QString& target, const QString& n
 // hold no such element or the result would not be well-formed.
 QByteArray withHeaderText(const QByteArray& bytes, const QString& tag, const QString& text);
 
-// Whether the bytes are well-formed XML; text then holds the text of the
-// root's first child element named tag (empty when there is none).
+// Whether the bytes are well-formed XML within a design file's bounds; text
+// then holds the text of the root's first child element named tag as the
+// design reader takes it (empty when there is none).
 bool headerText(const QByteArray& bytes, const QString& tag, QString* text);
 
 // Rewrites the design file's "FalseOrigin" flag (whether the machine holds
