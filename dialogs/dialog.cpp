@@ -506,10 +506,12 @@ void Dialog::startFileWork(const QString& caption, std::function<QString()> work
     if (filework)
         return;
     // Nothing else is asked of the files meanwhile: one copy, one name.
+    // Close stays: pressed meanwhile, the manager closes once the work is
+    // done (and told).
     waitingwidgets.clear();
     for (QWidget* widget : std::initializer_list<QWidget*>{ ui->btn_newdesign, ui->btn_rename, ui->btn_saveas,
                                                            ui->btn_delete, ui->btn_ok, ui->btn_multiple, ui->btn_up1,
-                                                           ui->btn_down1, ui->btn_cancel, ui->listView }) {
+                                                           ui->btn_down1, ui->listView }) {
         waitingwidgets.append({ QPointer<QWidget>(widget), widget->isEnabled() });
         widget->setEnabled(false);
     }

@@ -464,7 +464,7 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("meanwhile");
         for (const char* button : { "saveas", "rename" }) {
-            for (const char* meanwhile : { "pressed again", "escape", "closed", "torn down" })
+            for (const char* meanwhile : { "pressed again", "Close pressed", "escape", "closed", "torn down" })
                 QTest::addRow("%s, %s", button, meanwhile) << button << meanwhile;
         }
     }
@@ -497,8 +497,7 @@ private slots:
                                  testsupport::PatienceMs);
         for (QWidget* waiting : std::initializer_list<QWidget*>{ manager->ui()->btn_saveas, manager->ui()->btn_rename,
                                                                 manager->ui()->btn_delete, manager->ui()->btn_ok,
-                                                                manager->ui()->btn_newdesign, manager->ui()->btn_cancel,
-                                                                manager->list() })
+                                                                manager->ui()->btn_newdesign, manager->list() })
             QVERIFY2(!waiting->isEnabled(), qPrintable(waiting->objectName()));
         const QString target = designPath("copy");
         const QString source = designPath("big");
@@ -506,6 +505,9 @@ private slots:
             QTest::mouseClick(pressed, Qt::LeftButton);
             QCoreApplication::processEvents();
             QVERIFY(!QApplication::activeModalWidget());
+        } else if (meanwhile == "Close pressed") {
+            QTest::mouseClick(manager->ui()->btn_cancel, Qt::LeftButton);
+            QVERIFY(manager->dialog->isVisible());
         } else if (meanwhile == "escape") {
             QTest::keyClick(manager->dialog.get(), Qt::Key_Escape);
             QVERIFY(manager->dialog->isVisible());
@@ -538,7 +540,7 @@ private slots:
         QCOMPARE(replies.count(), 1);
         if (!manager)
             return;
-        const bool closes = meanwhile == "escape" || meanwhile == "closed";
+        const bool closes = meanwhile != "pressed again";
         QCOMPARE(manager->dialog->isVisible(), !closes);
         QVERIFY(!manager->dialog->newdesign);
         QVERIFY(manager->dialog->selecteddesignpath.isEmpty());
