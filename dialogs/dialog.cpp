@@ -3,7 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFutureInterface>
+#include <QLayout>
 #include <QListWidgetItem>
+#include <QThreadPool>
+#include <QTimer>
 
 #include "baseblockentity.h"
 #include "commonviewfunc.h"
@@ -12,11 +16,13 @@
 #include "designfiles.h"
 #include "designobj.h"
 #include "designreadjob.h"
+#include "dialogslog.h"
 #include "displayview.h"
 #include "globals.h"
 #include "growtocontents.h"
 #include "messagebox.h"
 #include "portmasterallports.h"
+#include "progressbar.h"
 #include "rapidinputdialog.h"
 #include "readallxml.h"
 #include "typeddesignname.h"
@@ -26,25 +32,39 @@ namespace {
 
 const QLatin1String DesignExtension(".sim");
 
-// A design read in memory, its blocks owned by it so they go together.
-designobj* readInMemory(const QString& path, QObject* parent, QString* failure = nullptr)
-{
-    auto* design = new designobj(parent);
-    design->SetDesignDefaults();
-    readallxml reader;
-    if (!reader.readdesignxml(path, design, nullptr, false)) {
-        if (failure)
-            *failure = reader.lastFailure();
-        delete design;
-        return nullptr;
-    }
-    for (baseblockentity* block : design->blocks())
-        block->setParent(design);
-    return design;
-}
-
 // Previews kept at once; the one on show is never dropped.
 constexpr int PreviewCacheSize = 16;
+
+// File work that ends within this long shows no form.
+constexpr int FileWorkFormDelayMs = 150;
+
+std::function<void()>& fileWorkHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+// Runs work on the global pool: it goes on to its end whatever becomes of
+// the one who asked (the pool is waited for when the program ends), so a
+// copy under way is neither lost nor left half made. The future holds the
+// message for a failure, empty when the work was done.
+QFuture<QString> runBeside(std::function<QString()> work)
+{
+    QFutureInterface<QString> promise;
+    promise.reportStarted();
+    QFuture<QString> future = promise.future();
+    const std::function<void()> hook = fileWorkHook();
+    QThreadPool::globalInstance()->start([promise, work, hook]() mutable {
+        if (hook)
+            hook();
+        const QString failure = work();
+        if (!failure.isEmpty())
+            qCWarning(lcDialogs).noquote() << failure;
+        promise.reportResult(failure);
+        promise.reportFinished();
+    });
+    return future;
+}
 
 }
 
@@ -68,6 +88,9 @@ Dialog::Dialog(QWidget* parent)
 
 Dialog::~Dialog()
 {
+    // File work under way goes on without the manager.
+    delete filework;
+    filework = nullptr;
     // A read under way stops before anything it would tell is gone.
     delete previewjob;
     previewjob = nullptr;
@@ -227,6 +250,9 @@ void Dialog::previewRead()
 
 void Dialog::on_listView_clicked(const QModelIndex&)
 {
+    // The buttons wait for the file work; the list is read again after it.
+    if (filework)
+        return;
     const int selected = ui->listView->selectedItems().size();
     if (selected == 0) {
         for (QPushButton* button : { ui->btn_delete, ui->btn_rename, ui->btn_saveas, ui->btn_ok })
@@ -300,7 +326,7 @@ void Dialog::on_listView_doubleClicked(const QModelIndex&) { on_btn_ok_clicked()
 
 void Dialog::on_btn_ok_clicked()
 {
-    if (asking())
+    if (asking() || filework)
         return;
     newdesign = false;
     const int selected = ui->listView->selectedItems().size();
@@ -346,7 +372,7 @@ void Dialog::on_btn_ok_clicked()
 
 void Dialog::on_btn_newdesign_clicked()
 {
-    if (asking())
+    if (asking() || filework)
         return;
     newdesign = true;
     hide();
@@ -356,6 +382,10 @@ void Dialog::on_btn_cancel_clicked()
 {
     if (asking())
         return;
+    if (filework) {
+        closewhendone = true;
+        return;
+    }
     newdesign = false;
     selecteddesignpath.clear();
     hide();
@@ -363,7 +393,7 @@ void Dialog::on_btn_cancel_clicked()
 
 void Dialog::on_btn_delete_clicked()
 {
-    if (asking())
+    if (asking() || filework)
         return;
     int answer = 0;
     {
@@ -417,7 +447,7 @@ bool Dialog::mayOverwrite(const QString& path)
 
 void Dialog::on_btn_saveas_clicked()
 {
-    if (asking())
+    if (asking() || filework)
         return;
     const QString source = selectedRowText();
     if (source.isEmpty())
@@ -428,33 +458,27 @@ void Dialog::on_btn_saveas_clicked()
     const QString target = rowPath(name);
     if (!mayOverwrite(target))
         return;
-    // Read before the target is replaced: a copy onto itself loses nothing.
-    QString readFailure;
-    designobj* copy = readInMemory(rowPath(source), nullptr, &readFailure);
-    QString reason;
-    bool written = false;
-    if (!copy) {
-        reason = tr("The design %1 could not be read.").arg(source);
-        if (!readFailure.isEmpty())
-            reason += QLatin1Char('\n') + readFailure;
-    } else {
-        copy->SetDesignName(name);
-        copy->SetLoadedDesign(false);
-        written = DesignFiles::writeDesign(copy, &reason);
-        delete copy;
-    }
-    populatelist();
-    newdesign = false;
-    selecteddesignpath.clear();
-    clearPreview();
-    on_listView_clicked(QModelIndex());
-    if (!written)
-        say(tr("The design was not duplicated:\n%1").arg(reason), true);
+    // The file is read whole before the target is replaced: a copy onto
+    // itself loses nothing. Copied beside the window.
+    const QString sourcePath = rowPath(source);
+    startFileWork(tr("Duplicating the design %1...").arg(source), [source, sourcePath, target, name]() {
+        QString reason;
+        bool readable = true;
+        if (DesignFiles::duplicateDesign(sourcePath, target, name, &reason, &readable))
+            return QString();
+        if (!readable) {
+            QString failure = reason;
+            reason = tr("The design %1 could not be read.").arg(source);
+            if (!failure.isEmpty())
+                reason += QLatin1Char('\n') + failure;
+        }
+        return tr("The design was not duplicated:\n%1").arg(reason);
+    });
 }
 
 void Dialog::on_btn_rename_clicked()
 {
-    if (asking())
+    if (asking() || filework)
         return;
     const QString source = selectedRowText();
     if (source.isEmpty())
@@ -467,14 +491,95 @@ void Dialog::on_btn_rename_clicked()
     // A new name for the same file rewrites it in place: nothing to ask.
     if (name != source && !mayOverwrite(target))
         return;
-    QString reason;
-    const bool renamed = DesignFiles::renameDesign(sourcePath, target, name, &reason);
-    selecteddesignpath.clear();
+    startFileWork(tr("Renaming the design %1...").arg(source), [sourcePath, target, name]() {
+        QString reason;
+        if (DesignFiles::renameDesign(sourcePath, target, name, &reason))
+            return QString();
+        return tr("The design was not renamed and keeps its file:\n%1").arg(reason);
+    });
+}
+
+void Dialog::setFileWorkHook(std::function<void()> hook) { fileWorkHook() = std::move(hook); }
+
+void Dialog::startFileWork(const QString& caption, std::function<QString()> work)
+{
+    if (filework)
+        return;
+    // Nothing else is asked of the files meanwhile: one copy, one name.
+    // Close stays: pressed meanwhile, the manager closes once the work is
+    // done (and told).
+    waitingwidgets.clear();
+    for (QWidget* widget : std::initializer_list<QWidget*>{ ui->btn_newdesign, ui->btn_rename, ui->btn_saveas,
+                                                           ui->btn_delete, ui->btn_ok, ui->btn_multiple, ui->btn_up1,
+                                                           ui->btn_down1, ui->listView }) {
+        waitingwidgets.append({ QPointer<QWidget>(widget), widget->isEnabled() });
+        widget->setEnabled(false);
+    }
+    filework = new QFutureWatcher<QString>(this);
+    connect(filework, &QFutureWatcher<QString>::finished, this, &Dialog::fileWorkDone);
+    filework->setFuture(runBeside(std::move(work)));
+    const QPointer<QFutureWatcher<QString>> watched(filework);
+    QTimer::singleShot(FileWorkFormDelayMs, this, [this, watched, caption] {
+        if (!watched || watched != filework || fileworkform)
+            return;
+        // Over the middle of the manager, as Open shows its reading.
+        auto* form = new progressbar(this);
+        form->setObjectName(QStringLiteral("designfileworkprogress"));
+        form->setAccessibleName(caption);
+        form->setAttribute(Qt::WA_StyledBackground);
+        form->setStyleSheet(QStringLiteral("#designfileworkprogress { background: palette(window); "
+                                           "border: 1px solid palette(mid); }"));
+        form->layout()->setContentsMargins(8, 6, 8, 8);
+        form->initprogress(0, caption);
+        form->adjustSize();
+        form->resize(qMax(form->width(), width() / 2), form->minimumSizeHint().height());
+        form->move((width() - form->width()) / 2, (height() - form->height()) / 2);
+        form->raise();
+        form->show();
+        fileworkform = form;
+    });
+}
+
+void Dialog::fileWorkDone()
+{
+    QFutureWatcher<QString>* done = filework;
+    if (!done || done != sender())
+        return;
+    filework = nullptr;
+    const QString failure = done->result();
+    // Inside its own signal: freed once it has returned.
+    done->deleteLater();
+    delete fileworkform.data();
+    for (const auto& widget : qAsConst(waitingwidgets)) {
+        if (widget.first)
+            widget.first->setEnabled(widget.second);
+    }
+    waitingwidgets.clear();
     populatelist();
+    newdesign = false;
+    selecteddesignpath.clear();
     clearPreview();
     on_listView_clicked(QModelIndex());
-    if (!renamed)
-        say(tr("The design was not renamed and keeps its file:\n%1").arg(reason), true);
+    if (!failure.isEmpty()) {
+        const QPointer<Dialog> alive(this);
+        say(failure, true);
+        if (!alive)
+            return;
+    }
+    // Closed while the files were worked on: it closes now.
+    if (closewhendone) {
+        closewhendone = false;
+        on_btn_cancel_clicked();
+    }
+}
+
+void Dialog::reject()
+{
+    if (filework) {
+        closewhendone = true;
+        return;
+    }
+    QDialog::reject();
 }
 
 void Dialog::on_btn_multiple_clicked(bool checked)

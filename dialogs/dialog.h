@@ -3,10 +3,13 @@
 
 #include <QDateTime>
 #include <QDialog>
+#include <QFutureWatcher>
 #include <QHash>
 #include <QModelIndex>
 #include <QPointer>
 #include <QString>
+
+#include <functional>
 
 #include "designobj.h"
 
@@ -54,6 +57,17 @@ public:
     // Design files larger than this are not read for the preview.
     static constexpr qint64 MaxPreviewBytes = 4 * 1024 * 1024;
 
+    // Whether a Duplicate or Rename is at work on the files (beside the
+    // window; the manager's buttons wait for it).
+    bool isWorkingOnFiles() const { return filework != nullptr; }
+    // Run on the working thread before each piece of file work: tests hold
+    // it there to see the manager while the work is under way.
+    static void setFileWorkHook(std::function<void()> hook);
+
+    // Escape and the window's close button: while files are being worked
+    // on, the manager closes once the work is done (and told).
+    void reject() override;
+
 private slots:
     void on_listView_doubleClicked(const QModelIndex& index);
     void on_btn_newdesign_clicked();
@@ -96,6 +110,11 @@ private:
     QString askName(const QString& label);
     bool mayOverwrite(const QString& path);
     void say(const QString& text, bool critical = false);
+    // Runs work (which returns the message for a failure, empty when it
+    // worked) beside the window; the manager's buttons and list wait, a
+    // form with the caption shows after a moment, and fileWorkDone follows.
+    void startFileWork(const QString& caption, std::function<QString()> work);
+    void fileWorkDone();
     // While one of the manager's boxes is open its own buttons are not
     // answered again (a second Save As, a Cancel that would tear the
     // manager down under the box). Held for the life of a box; alive()
@@ -127,6 +146,12 @@ private:
     QDateTime previewjobmodified;
     qint64 previewjobsize = 0;
     QString openwhenread;
+    // The file work under way (one at a time); it goes on to its end should
+    // the manager go first. The widgets it disabled, with their states.
+    QFutureWatcher<QString>* filework = nullptr;
+    QList<QPair<QPointer<QWidget>, bool>> waitingwidgets;
+    QPointer<QWidget> fileworkform;
+    bool closewhendone = false;
 };
 
 #endif

@@ -7,14 +7,17 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
+#include <QXmlStreamReader>
 
 #include "baseblockentity.h"
 #include "boundedfile.h"
 #include "checkedfile.h"
 #include "createmachinexml.h"
+#include "designfilesinks.h"
 #include "designobj.h"
 #include "readallxml.h"
 #include "safefilename.h"
+#include "xmlstreamwalker.h"
 
 namespace {
 
@@ -46,13 +49,45 @@ QByteArray escapedText(const QString& text)
     return bytes.mid(start + 1, end - start - 1);
 }
 
-// Whether the design reader takes the bytes (read in memory, then freed).
-bool readableDesign(const QByteArray& bytes)
+// Whether the design reader takes the bytes: checked whole and taken apart
+// as the reader does first (building blocks fails only where memory runs
+// out), so that it may run beside the window.
+bool readableDesign(const QByteArray& bytes, ParsedDesign* parsed = nullptr, QString* failure = nullptr)
 {
-    designobj design;
-    const bool read = readallxml().readdesignbytes(bytes, &design, nullptr, false);
-    qDeleteAll(design.blocks());
+    ParsedDesign scratch;
+    readallxml reader;
+    const bool read = reader.parsedesignbytes(bytes, parsed ? parsed : &scratch);
+    if (!read && failure)
+        *failure = reader.lastFailure();
     return read;
+}
+
+// The bytes with an element tag holding text added as the root's first
+// child; empty when the root's start tag cannot be found in plain bytes.
+QByteArray withHeaderAdded(const QByteArray& bytes, const QString& tag, const QString& text)
+{
+    QXmlStreamReader reader(bytes);
+    while (!reader.atEnd() && reader.readNext() != QXmlStreamReader::StartElement) {
+    }
+    if (!reader.isStartElement())
+        return QByteArray();
+    // The offset counts characters: only bytes of plain ASCII before it
+    // make it a byte offset.
+    const qint64 end = reader.characterOffset();
+    if (end <= 0 || end > bytes.size() || bytes.at(int(end) - 1) != '>' || (end > 1 && bytes.at(int(end) - 2) == '/'))
+        return QByteArray();
+    for (int i = 0; i < end; ++i) {
+        if (bytes.at(i) <= 0)
+            return QByteArray();
+    }
+    QByteArray result = bytes;
+    result.insert(int(end), "\n <" + tag.toUtf8() + ">" + escapedText(text) + "</" + tag.toUtf8() + ">");
+    return result;
+}
+
+bool flagSet(const ParsedDesign& parsed)
+{
+    return parsed.header.text(QStringLiteral("FalseOrigin")).trimmed().toInt() != 0;
 }
 
 bool readWhole(const QString& path, QByteArray* bytes, QString* reason)
@@ -90,10 +125,9 @@ QByteArray withHeaderText(const QByteArray& bytes, const QString& tag, const QSt
 {
     // The header elements come first below the root, before "Blocks", and
     // no block holds an element of a header's name: the first one in the
-    // file is the header's. The parser confirms the root holds one.
-    QDomDocument doc;
-    if (!doc.setContent(bytes) || doc.documentElement().firstChildElement(tag).isNull())
-        return QByteArray();
+    // file is the header's. Checked with a stream reader, as the design
+    // reader reads: a tree of a large design file would take seconds and
+    // ten times the file's size.
     const QByteArray open = "<" + tag.toUtf8() + ">";
     const QByteArray close = "</" + tag.toUtf8() + ">";
     const QByteArray empty = "<" + tag.toUtf8() + "/>";
@@ -112,12 +146,24 @@ QByteArray withHeaderText(const QByteArray& bytes, const QString& tag, const QSt
         return QByteArray();
     }
     // The element changed must be the header's (not one inside a comment
-    // before it), holding exactly the new text.
-    QDomDocument check;
-    if (!check.setContent(result)
-        || check.documentElement().firstChildElement(tag).text() != createmachinexml::xmlSafeText(text))
+    // before it), holding exactly the new text, in a well-formed file.
+    QString found;
+    if (!headerText(result, tag, &found) || found != createmachinexml::xmlSafeText(text))
         return QByteArray();
     return result;
+}
+
+bool headerText(const QByteArray& bytes, const QString& tag, QString* text)
+{
+    // The header as the design reader takes it, in one walk over the file.
+    DesignHeaderSink header;
+    QString failure;
+    if (!XmlStreamWalker::walk(bytes, { readallxml::MaxDesignFileBytes, readallxml::MaxDesignNodes, 0 }, &header,
+                               &failure))
+        return false;
+    if (text)
+        *text = header.values().text(tag);
+    return true;
 }
 
 bool renameDesign(const QString& source, const QString& target, const QString& newName, QString* reason)
@@ -141,6 +187,48 @@ bool renameDesign(const QString& source, const QString& target, const QString& n
     return done;
 }
 
+bool duplicateDesign(const QString& source, const QString& target, const QString& newName, QString* reason,
+                     bool* readable)
+{
+    QString why;
+    QByteArray bytes;
+    ParsedDesign parsed;
+    bool read = false;
+    bool done = false;
+    const BoundedFile::ReadStatus status = BoundedFile::read(source, BoundedFile::DesignLimit, &bytes, &why);
+    if (status != BoundedFile::ReadStatus::Ok)
+        why = BoundedFile::readFailureText(source, why);
+    else
+        read = readableDesign(bytes, &parsed, &why);
+    // Only the header is wanted of what was read.
+    parsed.blocks.clear();
+    if (read) {
+        // Each change is checked as the reader will take it: well-formed,
+        // the header holding the new text.
+        QByteArray copy = withHeaderText(bytes, QStringLiteral("DesignName"), newName);
+        if (copy.isEmpty() && parsed.header.text(QStringLiteral("DesignName")).isEmpty()) {
+            copy = withHeaderAdded(bytes, QStringLiteral("DesignName"), newName);
+            QString named;
+            if (!headerText(copy, QStringLiteral("DesignName"), &named)
+                || named != createmachinexml::xmlSafeText(newName))
+                copy.clear();
+        }
+        if (!copy.isEmpty() && flagSet(parsed))
+            copy = withHeaderText(copy, QStringLiteral("FalseOrigin"), QStringLiteral("0"));
+        if (copy.size() > readallxml::MaxDesignFileBytes)
+            why = tr("The design is too large to be opened again.");
+        else if (copy.isEmpty())
+            why = tr("The file is no design file the program can read.");
+        else
+            done = CheckedFile::replace(target, copy, &why, QIODevice::NotOpen, DesignFilePermissions);
+    }
+    if (reason)
+        *reason = why;
+    if (readable)
+        *readable = read;
+    return done;
+}
+
 bool clearLoadedFlag(const QString& path, QString* reason)
 {
     QString why;
@@ -150,9 +238,8 @@ bool clearLoadedFlag(const QString& path, QString* reason)
             *reason = why;
         return false;
     }
-    QDomDocument doc;
-    if (doc.setContent(bytes)
-        && doc.documentElement().firstChildElement(QStringLiteral("FalseOrigin")).text().trimmed().toInt() == 0)
+    QString flag;
+    if (headerText(bytes, QStringLiteral("FalseOrigin"), &flag) && flag.trimmed().toInt() == 0)
         return true;
     const QByteArray cleared = withHeaderText(bytes, QStringLiteral("FalseOrigin"), QStringLiteral("0"));
     if (cleared.isEmpty()) {

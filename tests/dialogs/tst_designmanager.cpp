@@ -7,7 +7,9 @@
 #include <QFile>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QSignalSpy>
+#include <QThreadPool>
 #include <QtTest>
 
 #include <memory>
@@ -23,7 +25,9 @@
 #include "modalreplies.h"
 #include "patience.h"
 #include "portmasterallports.h"
+#include "progressbar.h"
 #include "rapidinputdialog.h"
+#include "smallfilesystem.h"
 #include "softwaredefaults.h"
 #include "testsupport.h"
 #include "ui_dialog.h"
@@ -65,11 +69,13 @@ struct Manager {
         return list()->visualItemRect(list()->item(rowOf(text))).center();
     }
 
-    // The preview is read beside the window: done once it is on show (or
-    // the manager is gone, torn down under a box).
+    // The preview is read, and files are copied and renamed, beside the
+    // window: done once the preview is on show and the files are as the
+    // press left them (or the manager is gone, torn down under a box).
     static bool previewShown(const QPointer<Dialog>& manager)
     {
-        return QTest::qWaitFor([manager] { return !manager || !manager->isReading(); }, 60000);
+        return QTest::qWaitFor(
+            [manager] { return !manager || (!manager->isReading() && !manager->isWorkingOnFiles()); }, 60000);
     }
 
     void clickRow(const QString& text) const
@@ -156,6 +162,7 @@ private slots:
 
     void cleanup()
     {
+        Dialog::setFileWorkHook({});
         delete gPort;
         gPort = nullptr;
         delete emulator;
@@ -445,6 +452,186 @@ private slots:
         const ReadBack back = readBack(designPath("a"));
         QVERIFY(back.read);
         QCOMPARE(back.blocks, 4);
+    }
+
+    // Duplicate and Rename work on the files beside the window, held here
+    // at the start of that work: the window goes on with its events (the
+    // progress form shows), its buttons and list wait, and a second press,
+    // a close or the manager torn down meanwhile neither makes a second
+    // file nor loses the one under way; nothing half made is left.
+    void fileWorkBesideTheWindow_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("meanwhile");
+        for (const char* button : { "saveas", "rename" }) {
+            for (const char* meanwhile : { "pressed again", "Close pressed", "escape", "closed", "torn down" })
+                QTest::addRow("%s, %s", button, meanwhile) << button << meanwhile;
+        }
+    }
+
+    void fileWorkBesideTheWindow()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, meanwhile);
+        const bool duplicate = button == "saveas";
+        QVERIFY(writeBytes(designPath("big"), emptyBlocks(readallxml::MaxDesignBlocks)));
+        const QStringList before = everythingBelow(root());
+        auto gate = std::make_shared<QSemaphore>();
+        auto started = std::make_shared<QSemaphore>();
+        Dialog::setFileWorkHook([gate, started] {
+            started->release();
+            gate->acquire();
+        });
+        auto manager = std::make_unique<Manager>();
+        manager->clickRow("big");
+        QPushButton* pressed = duplicate ? manager->ui()->btn_saveas : manager->ui()->btn_rename;
+        modalreplies::Replies replies;
+        replies.arm({ typeText("copy") });
+        QTest::mouseClick(pressed, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(replies.count(), 1, testsupport::PatienceMs);
+        QVERIFY(started->tryAcquire(1, testsupport::PatienceMs));
+        QVERIFY(manager->dialog->isWorkingOnFiles());
+        // The window turns its event loop while the work is held: the form
+        // saying what is under way shows over the manager.
+        QTRY_VERIFY_WITH_TIMEOUT(manager->dialog->findChild<progressbar*>() && manager->dialog->findChild<progressbar*>()->isVisible(),
+                                 testsupport::PatienceMs);
+        for (QWidget* waiting : std::initializer_list<QWidget*>{ manager->ui()->btn_saveas, manager->ui()->btn_rename,
+                                                                manager->ui()->btn_delete, manager->ui()->btn_ok,
+                                                                manager->ui()->btn_newdesign, manager->list() })
+            QVERIFY2(!waiting->isEnabled(), qPrintable(waiting->objectName()));
+        const QString target = designPath("copy");
+        const QString source = designPath("big");
+        if (meanwhile == "pressed again") {
+            QTest::mouseClick(pressed, Qt::LeftButton);
+            QCoreApplication::processEvents();
+            QVERIFY(!QApplication::activeModalWidget());
+        } else if (meanwhile == "Close pressed") {
+            QTest::mouseClick(manager->ui()->btn_cancel, Qt::LeftButton);
+            QVERIFY(manager->dialog->isVisible());
+        } else if (meanwhile == "escape") {
+            QTest::keyClick(manager->dialog.get(), Qt::Key_Escape);
+            QVERIFY(manager->dialog->isVisible());
+        } else if (meanwhile == "closed") {
+            manager->dialog->close();
+            QVERIFY(manager->dialog->isVisible());
+        } else {
+            manager.reset();
+        }
+        gate->release();
+        // The work ends as the press asked, whatever came meanwhile.
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(target) && QFile::exists(source) == duplicate,
+                                 testsupport::PatienceMs);
+        if (manager)
+            QTRY_VERIFY_WITH_TIMEOUT(!manager->dialog->isWorkingOnFiles(), testsupport::PatienceMs);
+        else
+            QTRY_VERIFY_WITH_TIMEOUT(QThreadPool::globalInstance()->activeThreadCount() == 0, testsupport::PatienceMs);
+        const ReadBack copy = readBack(target);
+        QVERIFY(copy.read);
+        QCOMPARE(copy.name, QStringLiteral("copy"));
+        QCOMPARE(copy.blocks, readallxml::MaxDesignBlocks);
+        QStringList expected = before;
+        if (!duplicate)
+            expected.removeOne("Designs/big.sim");
+        expected.append("Designs/copy.sim");
+        expected.sort();
+        QStringList after = everythingBelow(root());
+        after.sort();
+        QCOMPARE(after, expected);
+        QCOMPARE(replies.count(), 1);
+        if (!manager)
+            return;
+        const bool closes = meanwhile != "pressed again";
+        QCOMPARE(manager->dialog->isVisible(), !closes);
+        QVERIFY(!manager->dialog->newdesign);
+        QVERIFY(manager->dialog->selecteddesignpath.isEmpty());
+        QVERIFY(!manager->dialog->findChild<progressbar*>());
+        QVERIFY(manager->ui()->btn_cancel->isEnabled());
+        QVERIFY(manager->list()->isEnabled());
+        QVERIFY(manager->rows().contains("copy"));
+    }
+
+    // A copy that fails leaves no new file and says why, as before: the
+    // design gone since it was listed, a folder where the copy would go,
+    // a full disk.
+    void failedDuplicateLeavesNoNewFile_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("source vanished") << "vanished" << "could not be read";
+        QTest::newRow("folder at the target") << "folder" << "not duplicated";
+        QTest::newRow("disk full") << "full" << "not duplicated";
+    }
+
+    void failedDuplicateLeavesNoNewFile()
+    {
+        QFETCH(QString, failure);
+        QFETCH(QString, told);
+        std::unique_ptr<SmallFilesystem> disk;
+        if (failure == "full") {
+            disk = std::make_unique<SmallFilesystem>(1024);
+            if (!disk->isMounted())
+                QSKIP(qPrintable(QStringLiteral("no small filesystem to fill: ") + disk->whyNot()));
+            gDesignsFolder = disk->path();
+        }
+        QVERIFY(writeDesign("a", 200));
+        QVERIFY(bytesOf(designPath("a")).size() > 64 * 1024);
+        if (failure == "folder")
+            QVERIFY(QDir().mkpath(designPath("copy")));
+        if (failure == "full")
+            QVERIFY(disk->fillLeaving(16 * 1024));
+        const QString listed = failure == "full" ? gDesignsFolder : root();
+        Manager manager;
+        manager.clickRow("a");
+        if (failure == "vanished")
+            QVERIFY(QFile::remove(designPath("a")));
+        const QStringList before = everythingBelow(listed);
+        modalreplies::Replies replies;
+        QList<modalreplies::Step> steps{ typeText("copy") };
+        if (failure == "folder")
+            steps << press("Yes");
+        steps << press("OK");
+        replies.arm(steps);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not duplicated")));
+        manager.click(manager.ui()->btn_saveas);
+        QCOMPARE(replies.count(), steps.size());
+        QVERIFY2(replies.texts().last().contains(told), qPrintable(replies.texts().last()));
+        QCOMPARE(everythingBelow(listed), before);
+        QVERIFY(!QFileInfo(designPath("copy")).isFile());
+        QVERIFY(manager.dialog->isVisible());
+    }
+
+    // A design file whose header holds no name (or an empty one) is copied
+    // under the new name all the same, its blocks kept.
+    void duplicateOfAFileWithoutItsName_data()
+    {
+        QTest::addColumn<QByteArray>("header");
+        QTest::newRow("no DesignName") << QByteArray();
+        QTest::newRow("empty DesignName") << QByteArray(" <DesignName/>\n");
+        QTest::newRow("comment before the root") << QByteArray();
+    }
+
+    void duplicateOfAFileWithoutItsName()
+    {
+        QFETCH(QByteArray, header);
+        const QByteArray start = QByteArray(QTest::currentDataTag()).startsWith("comment")
+            ? "<?xml version='1.0' encoding='UTF-8'?>\n<!-- made <by> hand -->\n<GlemoraDesign>\n"
+            : "<?xml version='1.0' encoding='UTF-8'?>\n<GlemoraDesign>\n";
+        QVERIFY(writeBytes(designPath("plain"),
+                           start + header + " <FalseOrigin>1</FalseOrigin>\n <Blocks>\n  <Block/>\n  <Block/>\n"
+                                            " </Blocks>\n</GlemoraDesign>\n"));
+        Manager manager;
+        manager.clickRow("plain");
+        modalreplies::Replies replies;
+        replies.arm({ typeText("R&D 2") });
+        manager.click(manager.ui()->btn_saveas);
+        QCOMPARE(replies.count(), 1);
+        const ReadBack copy = readBack(designPath("R&D 2"));
+        QVERIFY(copy.read);
+        QCOMPARE(copy.name, QStringLiteral("R&D 2"));
+        QCOMPARE(copy.blocks, 2);
+        QVERIFY(!copy.loaded);
+        if (haveXmllint())
+            QVERIFY(xmllintAccepts(designPath("R&D 2")));
     }
 
     void deleteRows_data()
