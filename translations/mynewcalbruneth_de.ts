@@ -522,6 +522,14 @@ Bitte öffnen Sie das Design im Offline-Modus und korrigieren Sie es.</translati
         <source>reading the design...</source>
         <translation>Design wird gelesen...</translation>
     </message>
+    <message>
+        <source>Duplicating the design %1...</source>
+        <translation>Design %1 wird dupliziert...</translation>
+    </message>
+    <message>
+        <source>Renaming the design %1...</source>
+        <translation>Design %1 wird umbenannt...</translation>
+    </message>
 </context>
 <context>
     <name>LogoImport</name>

@@ -522,6 +522,14 @@ Abra el diseño en modo sin conexión y corrija el diseño.</translation>
         <source>reading the design...</source>
         <translation>leyendo el diseño...</translation>
     </message>
+    <message>
+        <source>Duplicating the design %1...</source>
+        <translation>Duplicando el diseño %1...</translation>
+    </message>
+    <message>
+        <source>Renaming the design %1...</source>
+        <translation>Renombrando el diseño %1...</translation>
+    </message>
 </context>
 <context>
     <name>LogoImport</name>

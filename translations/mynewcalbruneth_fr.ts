@@ -522,6 +522,14 @@ Ouvrez le dessin en mode hors ligne et corrigez-le.</translation>
         <source>reading the design...</source>
         <translation>lecture du dessin...</translation>
     </message>
+    <message>
+        <source>Duplicating the design %1...</source>
+        <translation>Duplication du dessin %1...</translation>
+    </message>
+    <message>
+        <source>Renaming the design %1...</source>
+        <translation>Renommage du dessin %1...</translation>
+    </message>
 </context>
 <context>
     <name>LogoImport</name>

@@ -514,6 +514,14 @@ Please open the design in Offline mode and correct it.</source>
         <source>reading the design...</source>
         <translation>डिज़ाइन पढ़ा जा रहा है...</translation>
     </message>
+    <message>
+        <source>Duplicating the design %1...</source>
+        <translation>डिज़ाइन %1 की प्रतिलिपि बनाई जा रही है...</translation>
+    </message>
+    <message>
+        <source>Renaming the design %1...</source>
+        <translation>डिज़ाइन %1 का नाम बदला जा रहा है...</translation>
+    </message>
 </context>
 <context>
     <name>LogoImport</name>

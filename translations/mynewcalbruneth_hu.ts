@@ -514,6 +514,14 @@ Please open the design in Offline mode and correct it.</source>
         <source>reading the design...</source>
         <translation>a terv olvasása...</translation>
     </message>
+    <message>
+        <source>Duplicating the design %1...</source>
+        <translation>A(z) %1 terv másolása...</translation>
+    </message>
+    <message>
+        <source>Renaming the design %1...</source>
+        <translation>A(z) %1 terv átnevezése...</translation>
+    </message>
 </context>
 <context>
     <name>LogoImport</name>

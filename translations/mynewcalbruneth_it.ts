@@ -522,6 +522,14 @@ Aprire il disegno in modalità non in linea e correggerlo.</translation>
         <source>reading the design...</source>
         <translation>lettura del disegno...</translation>
     </message>
+    <message>
+        <source>Duplicating the design %1...</source>
+        <translation>Duplicazione del disegno %1...</translation>
+    </message>
+    <message>
+        <source>Renaming the design %1...</source>
+        <translation>Cambio del nome del disegno %1...</translation>
+    </message>
 </context>
 <context>
     <name>LogoImport</name>

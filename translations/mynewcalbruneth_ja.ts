@@ -522,6 +522,14 @@ Please open the design in Offline mode and correct it.</source>
         <source>reading the design...</source>
         <translation>デザインを読み込んでいます...</translation>
     </message>
+    <message>
+        <source>Duplicating the design %1...</source>
+        <translation>デザイン %1 を複製しています...</translation>
+    </message>
+    <message>
+        <source>Renaming the design %1...</source>
+        <translation>デザイン %1 の名前を変更しています...</translation>
+    </message>
 </context>
 <context>
     <name>LogoImport</name>

@@ -508,6 +508,14 @@ Please open the design in Offline mode and correct it.</source>
         <source>reading the design...</source>
         <translation>maca desain...</translation>
     </message>
+    <message>
+        <source>Duplicating the design %1...</source>
+        <translation>Nyalin desain %1...</translation>
+    </message>
+    <message>
+        <source>Renaming the design %1...</source>
+        <translation>Ngganti jeneng desain %1...</translation>
+    </message>
 </context>
 <context>
     <name>LogoImport</name>

@@ -514,6 +514,14 @@ Please open the design in Offline mode and correct it.</source>
         <source>reading the design...</source>
         <translation>디자인을 읽는 중...</translation>
     </message>
+    <message>
+        <source>Duplicating the design %1...</source>
+        <translation>디자인 %1을(를) 복제하는 중...</translation>
+    </message>
+    <message>
+        <source>Renaming the design %1...</source>
+        <translation>디자인 %1의 이름을 바꾸는 중...</translation>
+    </message>
 </context>
 <context>
     <name>LogoImport</name>

@@ -514,6 +514,14 @@ Please open the design in Offline mode and correct it.</source>
         <source>reading the design...</source>
         <translation>ontwerp wordt gelezen...</translation>
     </message>
+    <message>
+        <source>Duplicating the design %1...</source>
+        <translation>Ontwerp %1 wordt gedupliceerd...</translation>
+    </message>
+    <message>
+        <source>Renaming the design %1...</source>
+        <translation>Ontwerp %1 wordt hernoemd...</translation>
+    </message>
 </context>
 <context>
     <name>LogoImport</name>

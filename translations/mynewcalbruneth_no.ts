@@ -514,6 +514,14 @@ Please open the design in Offline mode and correct it.</source>
         <source>reading the design...</source>
         <translation>leser designet...</translation>
     </message>
+    <message>
+        <source>Duplicating the design %1...</source>
+        <translation>Dupliserer designet %1...</translation>
+    </message>
+    <message>
+        <source>Renaming the design %1...</source>
+        <translation>Gir designet %1 nytt navn...</translation>
+    </message>
 </context>
 <context>
     <name>LogoImport</name>

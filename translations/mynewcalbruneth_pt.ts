@@ -522,6 +522,14 @@ Abra o desenho no modo offline e corrija o desenho.</translation>
         <source>reading the design...</source>
         <translation>lendo o desenho...</translation>
     </message>
+    <message>
+        <source>Duplicating the design %1...</source>
+        <translation>Duplicando o desenho %1...</translation>
+    </message>
+    <message>
+        <source>Renaming the design %1...</source>
+        <translation>Renomeando o desenho %1...</translation>
+    </message>
 </context>
 <context>
     <name>LogoImport</name>

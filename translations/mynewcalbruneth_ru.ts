@@ -522,6 +522,14 @@ Please open the design in Offline mode and correct it.</source>
         <source>reading the design...</source>
         <translation>чтение дизайна...</translation>
     </message>
+    <message>
+        <source>Duplicating the design %1...</source>
+        <translation>Дублирование дизайна %1...</translation>
+    </message>
+    <message>
+        <source>Renaming the design %1...</source>
+        <translation>Переименование дизайна %1...</translation>
+    </message>
 </context>
 <context>
     <name>LogoImport</name>

@@ -514,6 +514,14 @@ Please open the design in Offline mode and correct it.</source>
         <source>reading the design...</source>
         <translation>branje načrta...</translation>
     </message>
+    <message>
+        <source>Duplicating the design %1...</source>
+        <translation>Podvajanje načrta %1...</translation>
+    </message>
+    <message>
+        <source>Renaming the design %1...</source>
+        <translation>Preimenovanje načrta %1...</translation>
+    </message>
 </context>
 <context>
     <name>LogoImport</name>

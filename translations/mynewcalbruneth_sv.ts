@@ -514,6 +514,14 @@ Please open the design in Offline mode and correct it.</source>
         <source>reading the design...</source>
         <translation>läser designen...</translation>
     </message>
+    <message>
+        <source>Duplicating the design %1...</source>
+        <translation>Duplicerar designen %1...</translation>
+    </message>
+    <message>
+        <source>Renaming the design %1...</source>
+        <translation>Byter namn på designen %1...</translation>
+    </message>
 </context>
 <context>
     <name>LogoImport</name>

@@ -514,6 +514,14 @@ Please open the design in Offline mode and correct it.</source>
         <source>reading the design...</source>
         <translation>tasarım okunuyor...</translation>
     </message>
+    <message>
+        <source>Duplicating the design %1...</source>
+        <translation>%1 tasarımı çoğaltılıyor...</translation>
+    </message>
+    <message>
+        <source>Renaming the design %1...</source>
+        <translation>%1 tasarımı yeniden adlandırılıyor...</translation>
+    </message>
 </context>
 <context>
     <name>LogoImport</name>

@@ -514,6 +514,14 @@ Please open the design in Offline mode and correct it.</source>
         <source>reading the design...</source>
         <translation>đang đọc thiết kế...</translation>
     </message>
+    <message>
+        <source>Duplicating the design %1...</source>
+        <translation>Đang nhân bản thiết kế %1...</translation>
+    </message>
+    <message>
+        <source>Renaming the design %1...</source>
+        <translation>Đang đổi tên thiết kế %1...</translation>
+    </message>
 </context>
 <context>
     <name>LogoImport</name>

@@ -522,6 +522,14 @@ Please open the design in Offline mode and correct it.</source>
         <source>reading the design...</source>
         <translation>正在读取设计...</translation>
     </message>
+    <message>
+        <source>Duplicating the design %1...</source>
+        <translation>正在复制设计 %1...</translation>
+    </message>
+    <message>
+        <source>Renaming the design %1...</source>
+        <translation>正在重命名设计 %1...</translation>
+    </message>
 </context>
 <context>
     <name>LogoImport</name>

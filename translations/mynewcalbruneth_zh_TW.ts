@@ -514,6 +514,14 @@ Please open the design in Offline mode and correct it.</source>
         <source>reading the design...</source>
         <translation>正在讀取設計...</translation>
     </message>
+    <message>
+        <source>Duplicating the design %1...</source>
+        <translation>正在複製設計 %1...</translation>
+    </message>
+    <message>
+        <source>Renaming the design %1...</source>
+        <translation>正在重新命名設計 %1...</translation>
+    </message>
 </context>
 <context>
     <name>LogoImport</name>
