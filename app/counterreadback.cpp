@@ -18,16 +18,12 @@
 
 namespace {
 
-bool isSymbolFont(textpathitem* text)
-{
-    return text->TypeOfFont() == 3 || text->TypeOfFont() == 4;
-}
+bool isSymbolFont(textpathitem* text) { return text->TypeOfFont() == 3 || text->TypeOfFont() == 4; }
 
 } // namespace
 
 CounterReadBack::CounterReadBack(PortMasterAllPorts* linkPort, MachineSessionHost* windowHost, DesignOnShow* onShow,
-                                 QWidget* parentWindow,
-                                 QObject* parent)
+                                 QWidget* parentWindow, QObject* parent)
     : QObject(parent)
     , port(linkPort)
     , host(windowHost)
@@ -107,8 +103,8 @@ void CounterReadBack::tellIncomplete(designobj* design, const QByteArray& counte
     if (design && hasMachineCounters(design))
         unknownFor = design->DesignName();
     tell(tr("The machine's counters arrived incomplete (%1 bytes): they were not taken. The design "
-                            "%2 keeps the counters it had, and they are read from the machine again before it is "
-                            "sent, so that no serial number is marked twice.")
+            "%2 keeps the counters it had, and they are read from the machine again before it is "
+            "sent, so that no serial number is marked twice.")
              .arg(counterBytes.size())
              .arg(design ? design->DesignName() : QString()),
          true);
@@ -121,7 +117,7 @@ void CounterReadBack::readBeforeSync()
     if (port->commandpending()) {
         emit sendDropped();
         tell(tr("The design was not sent: the machine is busy with another command. Please sync "
-                                "again."),
+                "again."),
              false);
         return;
     }
@@ -136,8 +132,8 @@ void CounterReadBack::readFailed()
     asked = Question::None;
     emit sendDropped();
     tell(tr("The machine's counters could not be read: it did not answer, or the link was lost. "
-                            "The design %1 stays on show, and its counters are read from the machine before it is "
-                            "sent again, so that no serial number is marked twice.")
+            "The design %1 stays on show, and its counters are read from the machine before it is "
+            "sent again, so that no serial number is marked twice.")
              .arg(unknownFor),
          true);
 }
@@ -228,8 +224,8 @@ void CounterReadBack::takeBeforeSync(const QByteArray& counterBytes)
     if (behind.first) {
         const int answer = custombox::showcustombox(
             tr("The machine's counter of %1 stands at %2, behind this design's %3: the machine may "
-                               "hold another design. Press Yes to keep this design's counters, or No to take the "
-                               "machine's.")
+               "hold another design. Press Yes to keep this design's counters, or No to take the "
+               "machine's.")
                 .arg(behind.first->NameinList())
                 .arg(behind.second)
                 .arg(behind.first->CurrentValue()),

@@ -31,7 +31,7 @@ namespace {
 const char* const ShippedLanguages = ":/Calbruneth/Languages/";
 // Fonts copied into a new Fonts folder: one per language that has no
 // built-in font of its own.
-const char* const ShippedFonts[] = {":/Calbruneth/Fonts/Krillic Sans.shm"};
+const char* const ShippedFonts[] = { ":/Calbruneth/Fonts/Krillic Sans.shm" };
 
 QStringList& startupNotices()
 {
@@ -51,10 +51,7 @@ void fail(QString* failure, const QString& text)
         *failure = text;
 }
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("DataFolders", text);
-}
+QString tr(const char* text) { return QCoreApplication::translate("DataFolders", text); }
 
 QByteArray checksum(const QByteArray& bytes)
 {
@@ -89,8 +86,8 @@ bool keepDamaged(const QString& path, const QString& why, QString* failure)
     QString reason;
     const QString aside = BoundedFile::keepAside(path, &reason);
     if (aside.isEmpty()) {
-        fail(failure, tr("%1 is damaged (%2) and cannot be set aside: %3")
-                          .arg(QDir::toNativeSeparators(path), why, reason));
+        fail(failure,
+             tr("%1 is damaged (%2) and cannot be set aside: %3").arg(QDir::toNativeSeparators(path), why, reason));
         return false;
     }
     notice(tr("%1 was damaged (%2). It was kept as %3 and a new one with the default values was written.")
@@ -99,10 +96,7 @@ bool keepDamaged(const QString& path, const QString& why, QString* failure)
 }
 
 // Whether something stands at path (a dangling link included).
-bool entryExists(const QString& path)
-{
-    return !BoundedFile::kindAt(path).isEmpty();
-}
+bool entryExists(const QString& path) { return !BoundedFile::kindAt(path).isEmpty(); }
 
 // A readable regular file (a link to one is fine) of at most limit bytes, as
 // its status says, without reading it.
@@ -129,9 +123,8 @@ bool makeFolderPrivate(const QString& path, QString* why)
     if (error == EEXIST && QFileInfo(clean).isDir())
         return true;
     const QString kind = BoundedFile::kindAt(clean);
-    *why = error == EEXIST && !kind.isEmpty()
-               ? tr("%1 is %2, not a folder").arg(QDir::toNativeSeparators(clean), kind)
-               : qt_error_string(error);
+    *why = error == EEXIST && !kind.isEmpty() ? tr("%1 is %2, not a folder").arg(QDir::toNativeSeparators(clean), kind)
+                                              : qt_error_string(error);
     return false;
 }
 
@@ -182,8 +175,8 @@ bool copyTranslations(QString* failure)
     QMap<QString, QByteArray> stamp = readStamp(stampPath);
     const QMap<QString, QByteArray> stampBefore = stamp;
     const QStringList names = QDir(QLatin1String(ShippedLanguages))
-                                  .entryList({QStringLiteral("*.qm"), QStringLiteral("*.QM"), QStringLiteral("*.csv"),
-                                              QStringLiteral("*.CSV")},
+                                  .entryList({ QStringLiteral("*.qm"), QStringLiteral("*.QM"), QStringLiteral("*.csv"),
+                                               QStringLiteral("*.CSV") },
                                              QDir::Files, QDir::Name);
     // The build writes the shipped translations' checksums beside them: a
     // start reads the shipped bytes only to copy them.
@@ -266,15 +259,9 @@ bool copyFonts(QString* failure)
 
 } // namespace
 
-QString shippedTranslationsStampName()
-{
-    return QStringLiteral("ShippedTranslations.txt");
-}
+QString shippedTranslationsStampName() { return QStringLiteral("ShippedTranslations.txt"); }
 
-QString shippedChecksumsName()
-{
-    return QStringLiteral("ShippedTranslations.sums");
-}
+QString shippedChecksumsName() { return QStringLiteral("ShippedTranslations.sums"); }
 
 QStringList takeStartupNotices()
 {
@@ -287,9 +274,8 @@ bool CreateDataFolders(const QString& root, QString* failure)
 {
     startupNotices().clear();
     setDataFolders(root);
-    QString* const folders[] = {&gFontsFolder,   &gCSVFolder,      &gPLTFolder,    &gDXFFolder,
-                                &gMachineFolder, &gDesignsFolder,  &gSettingsFolder, &gVideosFolder,
-                                &gManualFolder,  &gLanguagesFolder};
+    QString* const folders[] = { &gFontsFolder,   &gCSVFolder,      &gPLTFolder,    &gDXFFolder,    &gMachineFolder,
+                                 &gDesignsFolder, &gSettingsFolder, &gVideosFolder, &gManualFolder, &gLanguagesFolder };
     // Folders that are there are checked before anything is created, so a
     // refused start leaves the data folder as it was.
     QString reason;
@@ -330,8 +316,9 @@ bool CreateDefaultPrefFiles(QString* failure)
             qCInfo(lcApp).noquote() << "Wrote the default preferences" << path;
             return true;
         }
-        fail(failure, tr("The preference file %1 could not be written: %2")
-                          .arg(QDir::toNativeSeparators(path), createmachinexml::lastFailure()));
+        fail(failure,
+             tr("The preference file %1 could not be written: %2")
+                 .arg(QDir::toNativeSeparators(path), createmachinexml::lastFailure()));
         return false;
     };
     softwaredefaults soft;
@@ -359,7 +346,8 @@ bool CreateDefaultMachineFile(QString* failure)
                         gMachPref->defaultmachine, defaultName));
         gMachPref->defaultmachine = defaultName;
         if (!createmachinexml().CreateMachPrefXML(gMachPref))
-            qCWarning(lcApp).noquote() << "The machine preferences could not be rewritten with the machine file" << defaultName;
+            qCWarning(lcApp).noquote() << "The machine preferences could not be rewritten with the machine file"
+                                       << defaultName;
     }
     const QString fileName = gMachPref ? gMachPref->defaultmachine : defaultName;
     QString machineName = fileName;
@@ -374,15 +362,16 @@ bool CreateDefaultMachineFile(QString* failure)
     if (!missing) {
         if (!keepDamaged(path, damage, failure))
             return false;
-    } else if (!QDir(gMachineFolder).entryList({QStringLiteral("*.sem")}, QDir::Files).isEmpty()) {
+    } else if (!QDir(gMachineFolder).entryList({ QStringLiteral("*.sem") }, QDir::Files).isEmpty()) {
         return true;
     }
     if (createmachinexml().CreateMXML(&machine)) {
         qCInfo(lcApp).noquote() << "Wrote the default machine file" << createmachinexml::machineFilePath(machineName);
         return true;
     }
-    fail(failure, tr("The machine file %1 could not be written: %2")
-                      .arg(QDir::toNativeSeparators(createmachinexml::machineFilePath(machineName)),
-                           createmachinexml::lastFailure()));
+    fail(failure,
+         tr("The machine file %1 could not be written: %2")
+             .arg(QDir::toNativeSeparators(createmachinexml::machineFilePath(machineName)),
+                  createmachinexml::lastFailure()));
     return false;
 }

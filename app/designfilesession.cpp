@@ -168,9 +168,9 @@ bool DesignFileSession::maySetAsideDesign()
 {
     if (shown->isClean())
         return true;
-    const int answer = custombox::showcustombox(
-        tr("The current design has changes that are not saved. Do you want to save them?"), QString(), tr("Yes"),
-        tr("No"), 1000, window);
+    const int answer =
+        custombox::showcustombox(tr("The current design has changes that are not saved. Do you want to save them?"),
+                                 QString(), tr("Yes"), tr("No"), 1000, window);
     if (answer == 3)
         return true;
     if (answer != 2)

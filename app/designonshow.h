@@ -84,7 +84,11 @@ public:
     class Opening
     {
     public:
-        explicit Opening(DesignOnShow* onShow) : shown(onShow) { shown->openinginprogress = true; }
+        explicit Opening(DesignOnShow* onShow)
+            : shown(onShow)
+        {
+            shown->openinginprogress = true;
+        }
         ~Opening() { shown->openinginprogress = false; }
         Opening(const Opening&) = delete;
         Opening& operator=(const Opening&) = delete;

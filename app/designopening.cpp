@@ -54,8 +54,7 @@ std::unique_ptr<DesignReadJob> read(QWidget* window, const QString& path, design
         form->setStyleSheet(QStringLiteral("#designopeningprogress { background: palette(window); "
                                            "border: 1px solid palette(mid); }"));
         form->layout()->setContentsMargins(8, 6, 8, 8);
-        form->initprogress(0,
-                           QCoreApplication::translate("DesignOpening", "Reading the design %1...").arg(name));
+        form->initprogress(0, QCoreApplication::translate("DesignOpening", "Reading the design %1...").arg(name));
         showProgress();
         // As tall as its caption and bar: the room below them is for the
         // side area, where the form stands during transfers.

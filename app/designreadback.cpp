@@ -34,16 +34,12 @@ namespace {
 
 const char UntitledName[] = "Untitled";
 
-QString designFilePath(const QString& name)
-{
-    return gDesignsFolder + name + QStringLiteral(".sim");
-}
+QString designFilePath(const QString& name) { return gDesignsFolder + name + QStringLiteral(".sim"); }
 
 } // namespace
 
 DesignReadBack::DesignReadBack(PortMasterAllPorts* linkPort, MachineSessionHost* windowHost, DesignOnShow* onShow,
-                                 QWidget* parentWindow,
-                               CounterReadBack* counterReadBack, QObject* parent)
+                               QWidget* parentWindow, CounterReadBack* counterReadBack, QObject* parent)
     : QObject(parent)
     , port(linkPort)
     , host(windowHost)
@@ -88,9 +84,9 @@ void DesignReadBack::designBytesReceived(const QByteArray& recdbytes)
     }
     if (!isSafeFileName(name)) {
         tell(tr("The machine's design is named \"%1\", which is not a plain file name. Nothing was read "
-                           "or written.")
-                            .arg(name),
-                        true);
+                "or written.")
+                 .arg(name),
+             true);
         return;
     }
     if (!files->maySetAsideDesign())
@@ -113,8 +109,8 @@ void DesignReadBack::designBytesReceived(const QByteArray& recdbytes)
             // and the machine's copy is on show as unsaved changes.
             shown->markUnsaved();
             tell(tr("The design %1 from the machine is shown unsaved: a design of that name is already "
-                               "on this computer and was kept as it is.")
-                                .arg(name));
+                    "on this computer and was kept as it is.")
+                     .arg(name));
         } else {
             shown->save();
         }
@@ -125,9 +121,9 @@ void DesignReadBack::designBytesReceived(const QByteArray& recdbytes)
         return;
     }
     tell(tr("Some Blocks had problems. The problematic blocks are skipped. Switch OFF the machine. Wait "
-                       "till the app disconnects from machine. Then restart the machine. When WIFI is connected, "
-                       "then Re-Connect the machine. Do not shut down the APP during this process."),
-                    true);
+            "till the app disconnects from machine. Then restart the machine. When WIFI is connected, "
+            "then Re-Connect the machine. Do not shut down the APP during this process."),
+         true);
     emptydesignowed = true;
 }
 
@@ -146,9 +142,8 @@ void DesignReadBack::designNameReceived(const QByteArray& recdbytes)
         field.truncate(zero);
     const QString name = QString::fromLatin1(field).trimmed();
     if (!isSafeFileName(name)) {
-        tell(tr("The machine names its design \"%1\", which is not a plain file name. Nothing was opened.")
-                            .arg(name),
-                        true);
+        tell(tr("The machine names its design \"%1\", which is not a plain file name. Nothing was opened.").arg(name),
+             true);
         return;
     }
     if (!files->maySetAsideDesign())
@@ -193,8 +188,8 @@ void DesignReadBack::logBytesReceived(const QByteArray& recdbytes)
     QString reason;
     if (!writer.CreateLogfilefrombytes(recdbytes, base, &reason))
         tell(tr("The marking log could not be written to %1: %2")
-                            .arg(QDir::toNativeSeparators(gCSVFolder + base + QStringLiteral(".csv")), reason),
-                        true);
+                 .arg(QDir::toNativeSeparators(gCSVFolder + base + QStringLiteral(".csv")), reason),
+             true);
 }
 
 // Every text block is laid out again with its codes expanded, and every
@@ -227,7 +222,6 @@ void DesignReadBack::refreshTextBlocks()
     }
     host->repaintDesign();
     if (!outside.isEmpty()) {
-        tell(tr("These blocks lie outside the marking window:\n%1").arg(outside.join(QLatin1Char('\n'))),
-                        true);
+        tell(tr("These blocks lie outside the marking window:\n%1").arg(outside.join(QLatin1Char('\n'))), true);
     }
 }

@@ -27,8 +27,8 @@ public:
     // window parents the boxes; host shows the design; shown is the design on
     // show; counters reads the
     // machine's own counters for a design opened by name.
-    DesignReadBack(PortMasterAllPorts* port, MachineSessionHost* host, DesignOnShow* shown, QWidget* window, CounterReadBack* counters,
-                   QObject* parent = nullptr);
+    DesignReadBack(PortMasterAllPorts* port, MachineSessionHost* host, DesignOnShow* shown, QWidget* window,
+                   CounterReadBack* counters, QObject* parent = nullptr);
 
     // The design files: the question before the design on show is
     // replaced, a new design, a design read back taking the canvas.

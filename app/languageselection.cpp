@@ -47,8 +47,8 @@ bool applyDefaultFontRule()
 {
     if (!gBlockPref || gBlockPref->fontfile.contains(gLanguage))
         return false;
-    const QStringList fonts = QDir(gFontsFolder).entryList({QStringLiteral("*.shm"), QStringLiteral("*.SHm")},
-                                                           QDir::Files, QDir::Name);
+    const QStringList fonts =
+        QDir(gFontsFolder).entryList({ QStringLiteral("*.shm"), QStringLiteral("*.SHm") }, QDir::Files, QDir::Name);
     for (const QString& font : fonts) {
         if (!font.contains(gLanguage))
             continue;

@@ -90,8 +90,8 @@ void MachineConnector::skipserialport()
 {
     const QString skipped = serialtrying;
     serialtrying.clear();
-    qCWarning(lcApp).noquote() << tr("Serial port %1 skipped: %2")
-                                .arg(skipped, serialSkipReason(port ? port->commandSerialPort() : nullptr));
+    qCWarning(lcApp).noquote()
+        << tr("Serial port %1 skipped: %2").arg(skipped, serialSkipReason(port ? port->commandSerialPort() : nullptr));
     QTimer::singleShot(0, this, &MachineConnector::trynextserialport);
 }
 

@@ -85,8 +85,9 @@ void MachineSession::connectPort()
     connect(port, &PortMasterAllPorts::SendBatreading, this, &MachineSession::batteryRead);
     connect(port, &PortMasterAllPorts::LogBytesRecieved, this, &MachineSession::logBytesReceived);
     connect(port, &PortMasterAllPorts::MachineSetupSentCompleted, this, &MachineSession::setupSent);
-    connect(port, &PortMasterAllPorts::DisplayProgress, this,
-            [this](int value, bool istotal, const QString& heading) { host->DisplayProgress(value, istotal, heading); });
+    connect(port, &PortMasterAllPorts::DisplayProgress, this, [this](int value, bool istotal, const QString& heading) {
+        host->DisplayProgress(value, istotal, heading);
+    });
     connect(port, &PortMasterAllPorts::FaultDetected, this, &MachineSession::faultDetected);
     connect(port, &PortMasterAllPorts::ConnectionAttemptFail, this, &MachineSession::connectionAttemptFailed);
     connect(port, &PortMasterAllPorts::DesignNameReceived, this, &MachineSession::designNameReceived);
@@ -140,9 +141,9 @@ void MachineSession::connectOrDisconnect()
             port->switchoffmachine(false);
             return;
         }
-        const int answer = custombox::showcustombox(
-            tr("The Current Design needs to be Synced. Do you want to Sync it?"), QString(), tr("Yes"), tr("No"),
-            1000, window);
+        const int answer =
+            custombox::showcustombox(tr("The Current Design needs to be Synced. Do you want to Sync it?"), QString(),
+                                     tr("Yes"), tr("No"), 1000, window);
         if (answer != 2)
             port->switchoffmachine(false);
         return;

@@ -107,7 +107,7 @@ void MachineSession::sync()
     if (stream.TestOutofWindow(design)) {
         clearPendingMachineActions();
         tell(tr("Design cound not be Synced with the machine. Some Blocks are going out of marking window. "
-                      "Please correct that and sync again."));
+                "Please correct that and sync again."));
         return;
     }
 
@@ -140,7 +140,7 @@ void MachineSession::sync()
     if (bytes.isEmpty()) {
         clearPendingMachineActions();
         tell(tr("Design cound not be Synced with the machine. There is some unknown problem with the design.")
-                   + (reason.isEmpty() ? QString() : QStringLiteral("\n\n") + reason));
+             + (reason.isEmpty() ? QString() : QStringLiteral("\n\n") + reason));
         return;
     }
     const bool barcodeCounter = gSoftDefaults && gSoftDefaults->barcodecounter;
@@ -159,8 +159,8 @@ void MachineSession::sync()
 
     if (barcodeCounter && gSoftDefaults->maintoolbar)
         tell(tr("Current Design has a barcode block. The barcode block has a counter. A counter will not work "
-                      "in standalone working. You are required to keep this device continously connected to the "
-                      "machine and use marking command from screen for counter to work."));
+                "in standalone working. You are required to keep this device continously connected to the "
+                "machine and use marking command from screen for counter to work."));
 }
 
 void MachineSession::mark() { startRun(false); }
@@ -453,10 +453,10 @@ void MachineSession::linkStateForCycle()
 void MachineSession::faultDetected(bool isyaxis)
 {
     tell(isyaxis ? tr("A Fault has been detected on Y Axis Driver. Stop using the machine and please consult "
-                            "service technician.")
-                       : tr("A Fault has been detected on X Axis Driver. Stop using the machine and please consult "
-                            "service technician."),
-               true);
+                      "service technician.")
+                 : tr("A Fault has been detected on X Axis Driver. Stop using the machine and please consult "
+                      "service technician."),
+         true);
 }
 
 void MachineSession::showMarkingInProgress()

@@ -41,7 +41,8 @@ RuvarUrovUrorurud::RuvarUrovUrorurud(QWidget* parent)
     , ui(new Ui::RuvarUrovUrorurud)
 {
     ui->setupUi(this);
-    setWindowTitle(QStringLiteral("Brivolte V%1").arg(QCoreApplication::applicationVersion()));  // not translated: the program's name
+    setWindowTitle(QStringLiteral("Brivolte V%1")
+                       .arg(QCoreApplication::applicationVersion())); // not translated: the program's name
     // Quit also answers Ctrl+Q wherever the focus is.
     ui->actionQuit->setShortcut(QKeySequence(Qt::CTRL + Qt::Key_Q));
     ui->actionQuit->setShortcutContext(Qt::ApplicationShortcut);
@@ -151,13 +152,20 @@ void RuvarUrovUrorurud::setActionIcons()
         QAction* action;
         const char* file;
     } single[] = {
-        { ui->actionOpen_Design, "Open_Green.png" },        { ui->actionSave_Design, "SaveDesign-green.png" },
-        { ui->actionMachine_Properties, "Settings-green.png" }, { ui->actionErase_Block, "Deletenew-black.png" },
-        { ui->actionQuit, "Quit_green1.png" },              { ui->actionAbout, "sorvanek.png" },
-        { ui->actionErase_Block_1, "Deletenew-green.png" }, { ui->actionSimulate_Design, "Mark-darkgreen.png" },
-        { ui->actionSync, "Sync-green.png" },               { ui->actionAbout_2, "sorvanek.png" },
-        { ui->actionMark_Design, "Mark.png" },              { ui->actionJogging, "Joystick-orange.png" },
-        { ui->actionUSBConnect, "USB-darkgreen.png" },      { ui->actionwifiscan, "Wifi-green.png" },
+        { ui->actionOpen_Design, "Open_Green.png" },
+        { ui->actionSave_Design, "SaveDesign-green.png" },
+        { ui->actionMachine_Properties, "Settings-green.png" },
+        { ui->actionErase_Block, "Deletenew-black.png" },
+        { ui->actionQuit, "Quit_green1.png" },
+        { ui->actionAbout, "sorvanek.png" },
+        { ui->actionErase_Block_1, "Deletenew-green.png" },
+        { ui->actionSimulate_Design, "Mark-darkgreen.png" },
+        { ui->actionSync, "Sync-green.png" },
+        { ui->actionAbout_2, "sorvanek.png" },
+        { ui->actionMark_Design, "Mark.png" },
+        { ui->actionJogging, "Joystick-orange.png" },
+        { ui->actionUSBConnect, "USB-darkgreen.png" },
+        { ui->actionwifiscan, "Wifi-green.png" },
         { ui->actionInsert_Barcode_Printer_Block, "InsertBarcodePrinter.png" },
     };
     for (const auto& entry : single)
@@ -263,7 +271,4 @@ int RuvarUrovUrorurud::sizeNumberInUse()
     return gSoftDefaults && gSoftDefaults->ShowRapidScreen >= 1 ? gSoftDefaults->ShowRapidScreen : DefaultSizeNumber;
 }
 
-void RuvarUrovUrorurud::applySheetForSizeNumber(int sizeNumber)
-{
-    applySizeSheet(sizeNumber);
-}
+void RuvarUrovUrorurud::applySheetForSizeNumber(int sizeNumber) { applySizeSheet(sizeNumber); }

@@ -141,6 +141,7 @@ public:
     void setJogActive(bool on);
     // The panel the side area shows now, or null.
     QWidget* currentPanel() const;
+
 private:
     // The panel goes first, then the side area.
     void removeSideArea();

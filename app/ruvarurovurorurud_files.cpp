@@ -24,10 +24,7 @@ void RuvarUrovUrorurud::on_actionSave_Design_triggered()
     update();
 }
 
-void RuvarUrovUrorurud::cleanchanged(bool clean)
-{
-    ui->actionSave_Design->setEnabled(!clean);
-}
+void RuvarUrovUrorurud::cleanchanged(bool clean) { ui->actionSave_Design->setEnabled(!clean); }
 
 // Quit asks once, in the close event.
 void RuvarUrovUrorurud::on_actionQuit_triggered() { close(); }

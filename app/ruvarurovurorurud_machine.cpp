@@ -22,10 +22,7 @@
 
 namespace {
 
-QIcon imageIcon(const char* name)
-{
-    return toolbarIcon(QStringLiteral(":/Calbruneth/Images/") + QLatin1String(name));
-}
+QIcon imageIcon(const char* name) { return toolbarIcon(QStringLiteral(":/Calbruneth/Images/") + QLatin1String(name)); }
 
 } // namespace
 

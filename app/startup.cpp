@@ -36,10 +36,7 @@
 #include "stylesheets.h"
 
 // Outside any namespace: the resource's init function is global.
-void initStartupResources()
-{
-    Q_INIT_RESOURCE(languages);
-}
+void initStartupResources() { Q_INIT_RESOURCE(languages); }
 
 namespace {
 
@@ -75,7 +72,8 @@ std::unique_ptr<QSplashScreen> showSplash()
 }
 
 // Replaces a shared object, freeing the one a previous start made.
-template <typename T> void replaceGlobal(T*& global, T* value)
+template <typename T>
+void replaceGlobal(T*& global, T* value)
 {
     delete global;
     global = value;
@@ -83,10 +81,7 @@ template <typename T> void replaceGlobal(T*& global, T* value)
 
 } // namespace
 
-QString startupDataRoot()
-{
-    return chosenDataRoot;
-}
+QString startupDataRoot() { return chosenDataRoot; }
 
 int runStartup(const StartupOptions& options)
 {

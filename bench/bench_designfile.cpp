@@ -105,10 +105,16 @@ void BM_DesignWriteInMemory(benchmark::State& state)
     }
     state.SetComplexityN(count);
     state.counters["bytes"] = double(bytes);
-    state.counters["per_block"] = benchmark::Counter(double(count), benchmark::Counter::kIsIterationInvariantRate
-                                                                        | benchmark::Counter::kInvert);
+    state.counters["per_block"] =
+        benchmark::Counter(double(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_DesignWriteInMemory)->Arg(100)->Arg(1000)->Arg(10000)->MinTime(2)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_DesignWriteInMemory)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->MinTime(2)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 void BM_DesignReadInMemory(benchmark::State& state)
 {
@@ -131,9 +137,9 @@ void BM_DesignReadInMemory(benchmark::State& state)
         // loop and let the other benchmarks go on.
         if (!read || blocksRead != count) {
             qDeleteAll(design.blocks());
-            state.SkipWithError(("design not read back (" + std::to_string(blocksRead) + " of "
-                                 + std::to_string(count) + " blocks from " + std::to_string(body.size())
-                                 + " bytes)").c_str());
+            state.SkipWithError(("design not read back (" + std::to_string(blocksRead) + " of " + std::to_string(count)
+                                 + " blocks from " + std::to_string(body.size()) + " bytes)")
+                                    .c_str());
             break;
         }
         state.PauseTiming();
@@ -141,10 +147,16 @@ void BM_DesignReadInMemory(benchmark::State& state)
         state.ResumeTiming();
     }
     state.SetComplexityN(count);
-    state.counters["per_block"] = benchmark::Counter(double(count), benchmark::Counter::kIsIterationInvariantRate
-                                                                        | benchmark::Counter::kInvert);
+    state.counters["per_block"] =
+        benchmark::Counter(double(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_DesignReadInMemory)->Arg(100)->Arg(1000)->Arg(10000)->MinTime(2)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_DesignReadInMemory)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->MinTime(2)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 // Growth per ten times the blocks: a design of `count` blocks against one of
 // a tenth as many, alternated as the side-by-side benchmarks are (the larger
@@ -173,7 +185,11 @@ void BM_DesignWriteInMemoryGrowth(benchmark::State& state)
         [&] { benchmark::DoNotOptimize(createmachinexml().DesignXML(&larger.design).constData()); },
         [&] { benchmark::DoNotOptimize(createmachinexml().DesignXML(&smaller.design).constData()); });
 }
-BENCHMARK(BM_DesignWriteInMemoryGrowth)->Arg(1000)->Arg(10000)->Apply(sidebyside::rounds)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DesignWriteInMemoryGrowth)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Apply(sidebyside::rounds)
+    ->Unit(benchmark::kMillisecond);
 
 // One read of a design file and the freeing of what it made.
 void readAndFree(const QByteArray& body)
@@ -196,8 +212,9 @@ void BM_DesignReadInMemoryGrowth(benchmark::State& state)
         DesignOf design(count / 10);
         smaller = createmachinexml().DesignXML(&design.design);
     }
-    timeGrowth(state, "Design read growth in memory", "read and freed, per file", [&] { readAndFree(larger); },
-               [&] { readAndFree(smaller); });
+    timeGrowth(
+        state, "Design read growth in memory", "read and freed, per file", [&] { readAndFree(larger); },
+        [&] { readAndFree(smaller); });
 }
 BENCHMARK(BM_DesignReadInMemoryGrowth)->Arg(1000)->Arg(10000)->Apply(sidebyside::rounds)->Unit(benchmark::kMillisecond);
 
@@ -228,7 +245,9 @@ struct SavedPair
     DesignOf larger;
     DesignOf smaller;
     bool saved = false;
-    explicit SavedPair(int count) : larger(count), smaller(count / 10)
+    explicit SavedPair(int count)
+        : larger(count)
+        , smaller(count / 10)
     {
         larger.design.SetDesignName(QStringLiteral("larger"));
         smaller.design.SetDesignName(QStringLiteral("smaller"));
@@ -290,7 +309,7 @@ BENCHMARK(BM_DesignFileReadGrowth)->Arg(1000)->Arg(10000)->Apply(sidebyside::rou
 QByteArray emptyBlocks(int count)
 {
     return "<?xml version='1.0' encoding='UTF-8'?>\n<GlemoraDesign>\n <DesignName>many</DesignName>\n <Blocks>\n"
-           + QByteArray("  <Block/>\n").repeated(count) + " </Blocks>\n</GlemoraDesign>\n";
+        + QByteArray("  <Block/>\n").repeated(count) + " </Blocks>\n</GlemoraDesign>\n";
 }
 
 void BM_DesignEmptyBlocksInMemory(benchmark::State& state)
@@ -321,10 +340,15 @@ void BM_DesignEmptyBlocksInMemory(benchmark::State& state)
     }
     state.SetComplexityN(count);
     state.counters["bytes_per_block"] = keptBytes / count;
-    state.counters["per_block"] = benchmark::Counter(double(count), benchmark::Counter::kIsIterationInvariantRate
-                                                                        | benchmark::Counter::kInvert);
+    state.counters["per_block"] =
+        benchmark::Counter(double(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_DesignEmptyBlocksInMemory)->RangeMultiplier(10)->Range(10, 10000)->MinTime(1)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_DesignEmptyBlocksInMemory)
+    ->RangeMultiplier(10)
+    ->Range(10, 10000)
+    ->MinTime(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 // The block defaults each new block copies: the preferences in force,
 // against building a spare set of built-in defaults per block, as every new

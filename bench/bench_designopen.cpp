@@ -229,9 +229,10 @@ const Setting settings[] = {
 
 const bool registered = [] {
     for (const Setting& setting : settings)
-        benchmark::RegisterBenchmark(
-            ("BM_OpenThroughDesignManager/" + setting.name.toStdString()).c_str(),
-            [setting](benchmark::State& state) { BM_OpenThroughDesignManager(state, setting); })
+        benchmark::RegisterBenchmark(("BM_OpenThroughDesignManager/" + setting.name.toStdString()).c_str(),
+                                     [setting](benchmark::State& state) {
+                                         BM_OpenThroughDesignManager(state, setting);
+                                     })
             ->Iterations(2)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();

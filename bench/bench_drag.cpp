@@ -263,7 +263,8 @@ void dragAgainstSmallest(benchmark::State& state, Make make, const std::string& 
     if (eachStep)
         sidebyside::alternate(state, names, timedStep, [&] { small->step(); });
     else
-        sidebyside::alternate(state, names, [&] { large->step(); }, [&] { small->step(); });
+        sidebyside::alternate(
+            state, names, [&] { large->step(); }, [&] { small->step(); });
     state.counters["size"] = size;
     if (eachStep) {
         const double p90 = percentile(steps, 0.9) * 1e3;

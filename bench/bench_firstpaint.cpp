@@ -149,7 +149,21 @@ void firstPaint(benchmark::State& state, QByteArray (*make)(int))
 void BM_FirstPaintTexts(benchmark::State& state) { firstPaint(state, &textDesign); }
 void BM_FirstPaintLogo(benchmark::State& state) { firstPaint(state, &logoDesign); }
 
-BENCHMARK(BM_FirstPaintTexts)->Arg(100)->Arg(1000)->Arg(10000)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime()->Complexity(benchmark::oN);
-BENCHMARK(BM_FirstPaintLogo)->Arg(10000)->Arg(100000)->Arg(400000)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime()->Complexity(benchmark::oN);
+BENCHMARK(BM_FirstPaintTexts)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Complexity(benchmark::oN);
+BENCHMARK(BM_FirstPaintLogo)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(400000)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Complexity(benchmark::oN);
 
 }

@@ -131,7 +131,8 @@ void BM_DesignOverSerialLine(benchmark::State& state)
         clock.start();
         ticker.start();
         bool done = false;
-        const auto connection = QObject::connect(&port, &PortMasterAllPorts::DesignSentSuccessful, [&done] { done = true; });
+        const auto connection =
+            QObject::connect(&port, &PortMasterAllPorts::DesignSentSuccessful, [&done] { done = true; });
         port.senddesigntomachine(design);
         limit.start(120000);
         while (!done && limit.isActive())

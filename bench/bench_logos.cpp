@@ -61,10 +61,7 @@ void pair(QByteArray& out, int code, const QByteArray& value)
     out += '\n';
 }
 
-void pair(QByteArray& out, int code, double value)
-{
-    pair(out, code, QByteArray::number(value, 'g', 10));
-}
+void pair(QByteArray& out, int code, double value) { pair(out, code, QByteArray::number(value, 'g', 10)); }
 
 // A drawing of `count` entities cycling through lines, arcs, circles,
 // ellipses, light and heavy polylines, splines and texts, spread on a grid.
@@ -79,41 +76,72 @@ QByteArray mixedDrawing(int count)
         const double y = (i / 300) * 10.0;
         switch (i % 8) {
         case 0:
-            pair(out, 0, "LINE"); pair(out, 8, "0");
-            pair(out, 10, x); pair(out, 20, y); pair(out, 11, x + 7); pair(out, 21, y + 3);
+            pair(out, 0, "LINE");
+            pair(out, 8, "0");
+            pair(out, 10, x);
+            pair(out, 20, y);
+            pair(out, 11, x + 7);
+            pair(out, 21, y + 3);
             break;
         case 1:
-            pair(out, 0, "ARC"); pair(out, 8, "0");
-            pair(out, 10, x); pair(out, 20, y); pair(out, 40, 4.0); pair(out, 50, 350.0); pair(out, 51, 120.0);
+            pair(out, 0, "ARC");
+            pair(out, 8, "0");
+            pair(out, 10, x);
+            pair(out, 20, y);
+            pair(out, 40, 4.0);
+            pair(out, 50, 350.0);
+            pair(out, 51, 120.0);
             break;
         case 2:
-            pair(out, 0, "CIRCLE"); pair(out, 8, "0");
-            pair(out, 10, x); pair(out, 20, y); pair(out, 40, 3.5);
+            pair(out, 0, "CIRCLE");
+            pair(out, 8, "0");
+            pair(out, 10, x);
+            pair(out, 20, y);
+            pair(out, 40, 3.5);
             break;
         case 3:
-            pair(out, 0, "ELLIPSE"); pair(out, 8, "0");
-            pair(out, 10, x); pair(out, 20, y); pair(out, 11, 4.0); pair(out, 21, 1.0);
-            pair(out, 40, 0.5); pair(out, 41, 0.0); pair(out, 42, 6.283185307179586);
+            pair(out, 0, "ELLIPSE");
+            pair(out, 8, "0");
+            pair(out, 10, x);
+            pair(out, 20, y);
+            pair(out, 11, 4.0);
+            pair(out, 21, 1.0);
+            pair(out, 40, 0.5);
+            pair(out, 41, 0.0);
+            pair(out, 42, 6.283185307179586);
             break;
         case 4:
-            pair(out, 0, "LWPOLYLINE"); pair(out, 8, "0"); pair(out, 90, "5"); pair(out, 70, "1");
+            pair(out, 0, "LWPOLYLINE");
+            pair(out, 8, "0");
+            pair(out, 90, "5");
+            pair(out, 70, "1");
             for (int v = 0; v < 5; ++v) {
                 pair(out, 10, x + v * 1.5);
                 pair(out, 20, y + (v % 2) * 2.0);
             }
             break;
         case 5:
-            pair(out, 0, "POLYLINE"); pair(out, 8, "0"); pair(out, 66, "1"); pair(out, 70, "0");
+            pair(out, 0, "POLYLINE");
+            pair(out, 8, "0");
+            pair(out, 66, "1");
+            pair(out, 70, "0");
             for (int v = 0; v < 4; ++v) {
-                pair(out, 0, "VERTEX"); pair(out, 8, "0");
-                pair(out, 10, x + v * 2.0); pair(out, 20, y + (v % 2) * 3.0);
+                pair(out, 0, "VERTEX");
+                pair(out, 8, "0");
+                pair(out, 10, x + v * 2.0);
+                pair(out, 20, y + (v % 2) * 3.0);
             }
             pair(out, 0, "SEQEND");
             break;
         case 6:
-            pair(out, 0, "SPLINE"); pair(out, 8, "0"); pair(out, 70, "8"); pair(out, 71, "3");
-            pair(out, 72, "10"); pair(out, 73, "6"); pair(out, 74, "0");
-            for (double knot : {0, 0, 0, 0, 1, 2, 3, 3, 3, 3})
+            pair(out, 0, "SPLINE");
+            pair(out, 8, "0");
+            pair(out, 70, "8");
+            pair(out, 71, "3");
+            pair(out, 72, "10");
+            pair(out, 73, "6");
+            pair(out, 74, "0");
+            for (double knot : { 0, 0, 0, 0, 1, 2, 3, 3, 3, 3 })
                 pair(out, 40, knot);
             for (int v = 0; v < 6; ++v) {
                 pair(out, 10, x + v * 1.2);
@@ -121,8 +149,12 @@ QByteArray mixedDrawing(int count)
             }
             break;
         default:
-            pair(out, 0, "TEXT"); pair(out, 8, "0");
-            pair(out, 10, x); pair(out, 20, y); pair(out, 40, 2.5); pair(out, 1, "Lot 42");
+            pair(out, 0, "TEXT");
+            pair(out, 8, "0");
+            pair(out, 10, x);
+            pair(out, 20, y);
+            pair(out, 40, 2.5);
+            pair(out, 1, "Lot 42");
             break;
         }
     }
@@ -140,7 +172,7 @@ const QByteArray& drawing(int count)
     return found->second;
 }
 
-const LogoPlacement Placement{QPointF(100, 100), 15.0, 80.0, 60.0};
+const LogoPlacement Placement { QPointF(100, 100), 15.0, 80.0, 60.0 };
 
 // Page faults (minor and major) of one side's calls, counted around each
 // call: memory first touched (or given back and taken again) per import.
@@ -151,7 +183,7 @@ struct FaultCount
 
     static long long now()
     {
-        rusage usage{};
+        rusage usage {};
         getrusage(RUSAGE_SELF, &usage);
         return usage.ru_minflt + usage.ru_majflt;
     }
@@ -173,7 +205,8 @@ void reportFaults(benchmark::State& state, const FaultCount& ours, const FaultCo
     state.counters["ours_faults"] = ours.perCall();
     state.counters["peer_faults"] = peer.perCall();
     char more[96];
-    std::snprintf(more, sizeof more, "; page faults per import: ours %.0f, dxflib %.0f", ours.perCall(), peer.perCall());
+    std::snprintf(more, sizeof more, "; page faults per import: ours %.0f, dxflib %.0f", ours.perCall(),
+                  peer.perCall());
     sidebyside::addToSummary(more);
 }
 
@@ -242,13 +275,18 @@ void BM_DXFImportVsBareParse(benchmark::State& state)
     names.peer = "dxflib bare parse";
     names.note = "same bytes from memory";
     FaultCount oursFaults, peerFaults;
-    sidebyside::alternate(
-        state, names, oursFaults.counting([&] { benchmark::DoNotOptimize(DXFInterface::DXFImage(Placement, bytes)); }),
-        peerFaults.counting([&] { bareParse(bytes); }));
+    sidebyside::alternate(state, names, oursFaults.counting([&] {
+        benchmark::DoNotOptimize(DXFInterface::DXFImage(Placement, bytes));
+    }),
+                          peerFaults.counting([&] { bareParse(bytes); }));
     reportFaults(state, oursFaults, peerFaults);
     state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(BM_DXFImportVsBareParse)->Arg(1000)->Arg(10000)->Arg(100000)->Apply(sidebyside::rounds)
+BENCHMARK(BM_DXFImportVsBareParse)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Apply(sidebyside::rounds)
     ->Unit(benchmark::kMillisecond);
 
 // The same from a file: our import of the file in the DXF folder (read a
@@ -269,14 +307,18 @@ void BM_DXFImportFileVsBareParse(benchmark::State& state)
     names.peer = "dxflib bare parse";
     names.note = "same file";
     FaultCount oursFaults, peerFaults;
-    sidebyside::alternate(
-        state, names,
-        oursFaults.counting([&] { benchmark::DoNotOptimize(DXFInterface::DXFFileImage(Placement, info.fileName())); }),
-        peerFaults.counting([&] { bareParseFile(localPath); }));
+    sidebyside::alternate(state, names, oursFaults.counting([&] {
+        benchmark::DoNotOptimize(DXFInterface::DXFFileImage(Placement, info.fileName()));
+    }),
+                          peerFaults.counting([&] { bareParseFile(localPath); }));
     reportFaults(state, oursFaults, peerFaults);
     state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(BM_DXFImportFileVsBareParse)->Arg(1000)->Arg(10000)->Arg(100000)->Apply(sidebyside::rounds)
+BENCHMARK(BM_DXFImportFileVsBareParse)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Apply(sidebyside::rounds)
     ->Unit(benchmark::kMillisecond);
 
 // What one read in a fresh process took (see memorychildren/).
@@ -286,7 +328,7 @@ struct PeakRead
     double startKilobytes = 0;
     double peakKilobytes = 0;
     double faults = 0;
-    double elements = 0;  // of our path; none for dxflib
+    double elements = 0; // of our path; none for dxflib
 
     double growthKilobytes() const { return peakKilobytes - startKilobytes; }
 };
@@ -320,8 +362,9 @@ QString ezdxfDrawingFile(int count)
     if (!QFileInfo::exists(path)) {
         QProcess writer;
         writer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        writer.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(BRIVOLTE_EZDXF_WRITER),
-                                                          QStringLiteral("--write"), path, QString::number(count)});
+        writer.start(QStringLiteral("/usr/bin/python3"),
+                     { QStringLiteral(BRIVOLTE_EZDXF_WRITER), QStringLiteral("--write"), path,
+                       QString::number(count) });
         if (!writer.waitForFinished(600000) || writer.exitStatus() != QProcess::NormalExit || writer.exitCode() != 0) {
             QFile::remove(path);
             return QString();
@@ -341,9 +384,9 @@ void measurePeak(benchmark::State& state, const std::string& what, const QString
 {
     std::vector<PeakRead> ours, peer;
     const auto readOurs = [&] {
-        ours.push_back(readInFreshProcess(QStringLiteral(BRIVOLTE_DXFPEAK), {QStringLiteral("ours"), path}));
+        ours.push_back(readInFreshProcess(QStringLiteral(BRIVOLTE_DXFPEAK), { QStringLiteral("ours"), path }));
     };
-    const auto readPeer = [&] { peer.push_back(readInFreshProcess(QStringLiteral(BRIVOLTE_DXFLIBPEAK), {path})); };
+    const auto readPeer = [&] { peer.push_back(readInFreshProcess(QStringLiteral(BRIVOLTE_DXFLIBPEAK), { path })); };
     long round = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
@@ -392,8 +435,8 @@ void measurePeak(benchmark::State& state, const std::string& what, const QString
                   "rounds: ours +%.1f MB for a path of %.0f elements (%.1f MB), %.0f page faults; dxflib alone "
                   "+%.1f MB, %.0f page faults (peaks %.1f / %.1f MB); file %.1f MB; fresh process each",
                   what.c_str(), sidebyside::median(ratios), *std::min_element(ratios.begin(), ratios.end()),
-                  *std::max_element(ratios.begin(), ratios.end()), ratios.size(), oursGrowth, elements,
-                  pathMegabytes, medianOf(ours, [](const PeakRead& read) { return read.faults; }), peerGrowth,
+                  *std::max_element(ratios.begin(), ratios.end()), ratios.size(), oursGrowth, elements, pathMegabytes,
+                  medianOf(ours, [](const PeakRead& read) { return read.faults; }), peerGrowth,
                   medianOf(peer, [](const PeakRead& read) { return read.faults; }),
                   medianOf(ours, [](const PeakRead& read) { return read.peakKilobytes / 1024; }),
                   medianOf(peer, [](const PeakRead& read) { return read.peakKilobytes / 1024; }), fileMegabytes);
@@ -410,7 +453,11 @@ void BM_DXFPeakMemoryVsBareParse(benchmark::State& state)
     }
     measurePeak(state, "DXF peak memory, " + std::to_string(count) + " entities", path);
 }
-BENCHMARK(BM_DXFPeakMemoryVsBareParse)->Arg(1000)->Arg(10000)->Arg(100000)->Apply(sidebyside::rounds)
+BENCHMARK(BM_DXFPeakMemoryVsBareParse)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Apply(sidebyside::rounds)
     ->Unit(benchmark::kMillisecond);
 
 // The same on the drawing as ezdxf writes it.
@@ -424,7 +471,10 @@ void BM_DXFPeakMemoryEzdxfDrawing(benchmark::State& state)
     }
     measurePeak(state, "DXF peak memory (ezdxf), " + std::to_string(count), path);
 }
-BENCHMARK(BM_DXFPeakMemoryEzdxfDrawing)->Arg(10000)->Arg(100000)->Apply(sidebyside::rounds)
+BENCHMARK(BM_DXFPeakMemoryEzdxfDrawing)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Apply(sidebyside::rounds)
     ->Unit(benchmark::kMillisecond);
 
 void BM_DXFImportFile(benchmark::State& state)

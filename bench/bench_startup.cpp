@@ -46,8 +46,8 @@ double secondsToFirstPaint(const QString& program, const QProcessEnvironment& en
             break;
         }
     }
-    const bool ended = process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit
-        && process.exitCode() == 0;
+    const bool ended =
+        process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
     if (!ended) {
         process.kill();
         process.waitForFinished(5000);
@@ -65,9 +65,10 @@ public:
         const QString program = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
         if (program.isEmpty())
             return false;
-        m_process.start(program, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                  QStringLiteral("0"), QStringLiteral("1920x1080x24"), QStringLiteral("-nolisten"),
-                                  QStringLiteral("tcp")});
+        m_process.start(program,
+                        { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                          QStringLiteral("0"), QStringLiteral("1920x1080x24"), QStringLiteral("-nolisten"),
+                          QStringLiteral("tcp") });
         QByteArray number;
         while (!number.contains('\n') && m_process.waitForReadyRead(10000))
             number += m_process.readAllStandardOutput();
@@ -158,8 +159,7 @@ BENCHMARK(BM_StartToShownWindowVsComparableWindow)->Arg(0)->Arg(1)->Apply(sideby
 // Instructions of one start up to its first paint, counted by callgrind
 // (the child stops the count there); negative when valgrind is missing or
 // the start failed.
-double instructionsToFirstPaint(const QString& program, const QProcessEnvironment& environment,
-                                const QString& outFile)
+double instructionsToFirstPaint(const QString& program, const QProcessEnvironment& environment, const QString& outFile)
 {
     const QString valgrind = QStandardPaths::findExecutable(QStringLiteral("valgrind"));
     if (valgrind.isEmpty())
@@ -168,8 +168,8 @@ double instructionsToFirstPaint(const QString& program, const QProcessEnvironmen
     QProcess process;
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::SeparateChannels);
-    process.start(valgrind, {QStringLiteral("--tool=callgrind"), QStringLiteral("--callgrind-out-file=") + outFile,
-                             program});
+    process.start(valgrind,
+                  { QStringLiteral("--tool=callgrind"), QStringLiteral("--callgrind-out-file=") + outFile, program });
     if (!process.waitForFinished(600000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0
         || !process.readAllStandardOutput().contains("painted\n"))
         return -1;

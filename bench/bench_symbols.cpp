@@ -58,15 +58,14 @@ const std::string& qrText(int which, int level)
 const std::string& dataMatrixText(int which)
 {
     static const std::string texts[] = {
-        "4711081520261214",
-        repeat("20261212778899301", 150),
+        "4711081520261214", repeat("20261212778899301", 150),
         repeat("20261212778899301", 2550), // a 132 x 132 symbol (libdmtx interleaves 144 x 144 otherwise)
     };
     return texts[which];
 }
 
-const char* const SizeNames[] = {"short", "medium", "full"};
-const char* const QrSizeNames[] = {"8 digits", "short", "medium", "full"};
+const char* const SizeNames[] = { "short", "medium", "full" };
+const char* const QrSizeNames[] = { "8 digits", "short", "medium", "full" };
 
 // The libdmtx image drawing, as dmtxEncodeDataMatrix does it after placing
 // the modules (allocate an RGB image, fill it white, set every pixel of every
@@ -89,12 +88,13 @@ void drawImageAsLibdmtx(DmtxEncode* encoder)
     dmtxMatrix3Translate(translate, margin, margin);
     dmtxMatrix3Scale(scale, moduleSize, moduleSize);
     dmtxMatrix3Multiply(toPixels, scale, translate);
-    std::memset(pixels, 0xff, std::size_t(dmtxImageGetProp(image, DmtxPropRowSizeBytes))
-                                 * std::size_t(dmtxImageGetProp(image, DmtxPropHeight)));
+    std::memset(pixels, 0xff,
+                std::size_t(dmtxImageGetProp(image, DmtxPropRowSizeBytes))
+                    * std::size_t(dmtxImageGetProp(image, DmtxPropHeight)));
     for (int row = 0; row < encoder->region.symbolRows; ++row) {
         for (int col = 0; col < encoder->region.symbolCols; ++col) {
-            DmtxVector2 in{double(col), double(row)};
-            DmtxVector2 out{};
+            DmtxVector2 in { double(col), double(row) };
+            DmtxVector2 out {};
             dmtxMatrix3VMultiply(&out, &in, toPixels);
             const int status = dmtxSymbolModuleStatus(encoder->message, encoder->region.sizeIdx, row, col);
             for (int y = int(out.Y); y < int(out.Y) + moduleSize; ++y) {
@@ -143,7 +143,8 @@ void BM_QrVsLibqrencode(benchmark::State& state)
     names.what = std::string("QR ") + (level == 4 ? "H" : "L") + ", " + QrSizeNames[state.range(0)];
     names.peer = "libqrencode";
     names.note = "both give the module matrix";
-    sidebyside::alternate(state, names, [&] { ours(); }, [&] { peer(); });
+    sidebyside::alternate(
+        state, names, [&] { ours(); }, [&] { peer(); });
     // A smaller symbol is less work: say which versions were made.
     state.counters["ours_version"] = (oursSize - 17) / 4;
     state.counters["peer_version"] = (peerSize - 17) / 4;
@@ -173,7 +174,8 @@ void dataMatrixAgainst(benchmark::State& state, int peerScheme, const char* sche
         dmtxEncodeSetProp(encoder, DmtxPropScheme, peerScheme);
         dmtxEncodeSetProp(encoder, DmtxPropModuleSize, 1);
         dmtxEncodeSetProp(encoder, DmtxPropMarginSize, 0);
-        if (dmtxEncodeDataMatrix(encoder, int(text.size()), reinterpret_cast<unsigned char*>(const_cast<char*>(text.data())))
+        if (dmtxEncodeDataMatrix(encoder, int(text.size()),
+                                 reinterpret_cast<unsigned char*>(const_cast<char*>(text.data())))
             != DmtxPass)
             dmtxEncodeDestroy(&encoder);
         return encoder;
@@ -200,8 +202,8 @@ void dataMatrixAgainst(benchmark::State& state, int peerScheme, const char* sche
     names.what = std::string("Data Matrix vs ") + schemeName + ", " + SizeNames[state.range(0)];
     names.peer = "libdmtx";
     names.note = "the same symbol checked; encoding only: libdmtx's RGB image drawing is timed apart and taken off";
-    const sidebyside::Rounds rounds
-        = sidebyside::alternate(state, names, ours, peer, [&] { drawImageAsLibdmtx(drawn); });
+    const sidebyside::Rounds rounds =
+        sidebyside::alternate(state, names, ours, peer, [&] { drawImageAsLibdmtx(drawn); });
     // How much of dmtxEncodeDataMatrix the image drawing is, the ratio
     // against the whole call, and the symbols' sizes (same size, same work).
     const double whole = sidebyside::median(rounds.peerWhole);
@@ -212,7 +214,8 @@ void dataMatrixAgainst(benchmark::State& state, int peerScheme, const char* sche
     state.counters["ours_modules"] = oursWidth * oursHeight;
     state.counters["peer_modules"] = drawn->region.symbolRows * drawn->region.symbolCols;
     char more[160];
-    std::snprintf(more, sizeof more, " (image %.0f%% of libdmtx's call; %.2fx against the whole call; %dx%d modules, libdmtx %dx%d)",
+    std::snprintf(more, sizeof more,
+                  " (image %.0f%% of libdmtx's call; %.2fx against the whole call; %dx%d modules, libdmtx %dx%d)",
                   whole > 0 ? 100 * image / whole : 0.0, withImage, oursHeight, oursWidth, drawn->region.symbolRows,
                   drawn->region.symbolCols);
     sidebyside::addToSummary(more);
@@ -242,8 +245,8 @@ FirstCall firstCallIn(const char* kind, const char* side, int level, const std::
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(QStringLiteral(BRIVOLTE_SYMBOLFIRSTCALL),
-                {QString::fromLatin1(kind), QString::fromLatin1(side), QString::number(level),
-                 QString::fromStdString(text)});
+                { QString::fromLatin1(kind), QString::fromLatin1(side), QString::number(level),
+                  QString::fromStdString(text) });
     FirstCall call;
     if (!child.waitForFinished(30000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
         return call;
@@ -291,7 +294,7 @@ void BM_SymbolFirstCallVsPeers(benchmark::State& state)
             return;
         }
         const bool same = qr ? std::count(ours.rows.begin(), ours.rows.end(), '\n')
-                                   == std::count(peer.rows.begin(), peer.rows.end(), '\n')
+                == std::count(peer.rows.begin(), peer.rows.end(), '\n')
                              : ours.rows == peer.rows;
         if (!same) {
             ++differed;
@@ -326,7 +329,7 @@ void BM_SymbolFirstCallVsPeers(benchmark::State& state)
 
 }
 
-BENCHMARK(BM_QrVsLibqrencode)->ArgsProduct({{0, 1, 2, 3}, {1, 4}})->Apply(sidebyside::rounds);
+BENCHMARK(BM_QrVsLibqrencode)->ArgsProduct({ { 0, 1, 2, 3 }, { 1, 4 } })->Apply(sidebyside::rounds);
 BENCHMARK(BM_DataMatrixVsLibdmtxAscii)->DenseRange(0, 2)->Apply(sidebyside::rounds);
 // libdmtx's automatic choice ends the longer digit texts otherwise than
 // ours does (other symbols): only the short text compares the same work.

@@ -335,10 +335,17 @@ void designeditor::placeoffcanvas(int mode)
 void designeditor::place(QPointF point)
 {
     switch (toolmode) {
-    case CommonFunctions::Vector: placelogo(point); break;
-    case CommonFunctions::Point: placepoint(point); break;
-    case CommonFunctions::Text: addtextobject(point); break;
-    default: break;
+    case CommonFunctions::Vector:
+        placelogo(point);
+        break;
+    case CommonFunctions::Point:
+        placepoint(point);
+        break;
+    case CommonFunctions::Text:
+        addtextobject(point);
+        break;
+    default:
+        break;
     }
 }
 
@@ -557,11 +564,11 @@ void designeditor::changeforcecode(linecurvepathitem* block, int forcecode, bool
 }
 
 void designeditor::changebarcodeprinter(nongraphicentity* block, QString location, QString templatefile,
-                                      QString mapping, int typingrun)
+                                        QString mapping, int typingrun)
 {
     if (!editable(static_cast<baseblockentity*>(block)))
         return;
-    const changebarcodeprintercmd::printersettings wanted{ location, templatefile, mapping };
+    const changebarcodeprintercmd::printersettings wanted { location, templatefile, mapping };
     // Nothing changes: no step that undoes nothing.
     if (wanted == changebarcodeprintercmd::settingsof(block))
         return;

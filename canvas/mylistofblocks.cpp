@@ -54,6 +54,13 @@ void mylistofblocks::dropEvent(QDropEvent* event)
     // Back on its own row the design's order is as it was: the rows show it
     // again, whatever the widget did with them on the way.
     if (from == to && followed)
-        QMetaObject::invokeMethod(this, [this, from] { fillFromDesign(); setCurrentRow(from); }, Qt::QueuedConnection);
-    QMetaObject::invokeMethod(this, [this, from, to] { emit listitemdropped(from, to); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this, from] {
+                fillFromDesign();
+                setCurrentRow(from);
+            },
+            Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, from, to] { emit listitemdropped(from, to); }, Qt::QueuedConnection);
 }

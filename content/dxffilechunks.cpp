@@ -21,7 +21,9 @@ bool DxfFileChunks::open(const QString& path)
     const QByteArray name = QFile::encodeName(path);
     // Looked at before opening: opening a device can act on it, and opening
     // a pipe waits for a writer.
-    struct stat before {};
+    struct stat before
+    {
+    };
     if (::stat(name.constData(), &before) != 0 || !S_ISREG(before.st_mode))
         return false;
     int descriptor;
@@ -31,7 +33,9 @@ bool DxfFileChunks::open(const QString& path)
     if (descriptor < 0)
         return false;
     // What was opened, in case something else took the name meanwhile.
-    struct stat opened {};
+    struct stat opened
+    {
+    };
     if (::fstat(descriptor, &opened) != 0 || !S_ISREG(opened.st_mode)) {
         ::close(descriptor);
         return false;

@@ -16,7 +16,10 @@ public:
 
     // Chunks of another size only for tests: every line and pair then
     // crosses a chunk's end somewhere.
-    explicit DxfFileChunks(int chunkSize = ChunkSize) : m_chunkSize(chunkSize > 0 ? chunkSize : ChunkSize) {}
+    explicit DxfFileChunks(int chunkSize = ChunkSize)
+        : m_chunkSize(chunkSize > 0 ? chunkSize : ChunkSize)
+    {
+    }
     ~DxfFileChunks();
     DxfFileChunks(const DxfFileChunks&) = delete;
     DxfFileChunks& operator=(const DxfFileChunks&) = delete;

@@ -31,10 +31,7 @@ constexpr double FullTurn = 2 * M_PI;
 // marking job.
 constexpr size_t MaximumPathElements = 16u * 1024 * 1024;
 
-bool usable(double value)
-{
-    return std::isfinite(value) && logoimport::isUsableCoordinate(value);
-}
+bool usable(double value) { return std::isfinite(value) && logoimport::isUsableCoordinate(value); }
 
 // A curve is drawn only when every point of its pieces is usable: they lie
 // within 5/3 of its largest radius of its centre (a half turn's handles),
@@ -47,10 +44,7 @@ bool usableCurve(double cx, double cy, double radius)
 
 // The largest radius of an ellipse: the major axis's length or, for a ratio
 // over 1, the minor's.
-double semiMajor(double mx, double my, double ratio)
-{
-    return std::hypot(mx, my) * std::max(1.0, std::fabs(ratio));
-}
+double semiMajor(double mx, double my, double ratio) { return std::hypot(mx, my) * std::max(1.0, std::fabs(ratio)); }
 
 // The elements DXFInterface::drawPoints makes of a polyline's points (x y
 // pairs): none for a single point, a dot for points that all coincide,
@@ -69,7 +63,8 @@ size_t polylineElements(const double* values, size_t points, bool closed)
 
 // Points known to lie on the drawing, for its extent: a smaller extent only
 // asks for more curve pieces.
-struct Extent {
+struct Extent
+{
     double left = std::numeric_limits<double>::infinity();
     double right = -std::numeric_limits<double>::infinity();
     double top = std::numeric_limits<double>::infinity();
@@ -101,8 +96,8 @@ void addEllipseExtent(Extent& extent, double cx, double cy, double ux, double uy
     const double span = std::fabs(sweep);
     // x is largest where its derivative -sin t ux + cos t vx is 0, y where
     // -sin t uy + cos t vy is.
-    for (double turning : {std::atan2(vx, ux), std::atan2(vy, uy)}) {
-        for (double t : {turning, turning + M_PI}) {
+    for (double turning : { std::atan2(vx, ux), std::atan2(vy, uy) }) {
+        for (double t : { turning, turning + M_PI }) {
             const double into = std::fmod(t - from, FullTurn);
             if ((into < 0 ? into + FullTurn : into) <= span)
                 at(t);
@@ -259,18 +254,11 @@ bool DXFInterface::readFile(const QString& path, int chunkSize)
     return ok;
 }
 
-bool DXFInterface::GenerateDXFPathFromBytes(const QByteArray& bytes)
-{
-    return readBytes(bytes);
-}
+bool DXFInterface::GenerateDXFPathFromBytes(const QByteArray& bytes) { return readBytes(bytes); }
 
-bool DXFInterface::GenerateDXFPath(const QString& filename, int chunkSize)
-{
-    return readFile(filename, chunkSize);
-}
+bool DXFInterface::GenerateDXFPath(const QString& filename, int chunkSize) { return readFile(filename, chunkSize); }
 
-QPainterPath DXFInterface::DXFImage(const LogoPlacement& placement, const QByteArray& bytes,
-                                    LogoImportStatus* status)
+QPainterPath DXFInterface::DXFImage(const LogoPlacement& placement, const QByteArray& bytes, LogoImportStatus* status)
 {
     return imageFrom(placement, bytes, status);
 }
@@ -293,10 +281,10 @@ QPainterPath DXFInterface::placedImage(const LogoPlacement& placement, bool read
     QPainterPath path = logoimport::removeTrailingMove(takePath());
     if (path.isEmpty()) {
         if (status)
-            *status = tooLarge()      ? LogoImportStatus::TooLarge
-                : onlyInLayout()      ? LogoImportStatus::InLayout
-                : read                ? LogoImportStatus::NothingDrawn
-                                      : LogoImportStatus::NotReadable;
+            *status = tooLarge() ? LogoImportStatus::TooLarge
+                : onlyInLayout() ? LogoImportStatus::InLayout
+                : read           ? LogoImportStatus::NothingDrawn
+                                 : LogoImportStatus::NotReadable;
         qDebug() << (read ? "DXF logo draws nothing" : "DXF logo cannot be read");
         return QPainterPath();
     }
@@ -327,13 +315,10 @@ void DXFInterface::addShape(ShapeKind kind, std::initializer_list<double> values
     m_shapes.open();
     for (double value : values)
         m_shapes.append(value);
-    m_shapes.finish({static_cast<unsigned char>(kind), false, 0, 0});
+    m_shapes.finish({ static_cast<unsigned char>(kind), false, 0, 0 });
 }
 
-void DXFInterface::addLayer(const DL_LayerData& data)
-{
-    m_layers << QString::fromStdString(data.name);
-}
+void DXFInterface::addLayer(const DL_LayerData& data) { m_layers << QString::fromStdString(data.name); }
 
 void DXFInterface::addBlock(const DL_BlockData&)
 {
@@ -373,7 +358,7 @@ void DXFInterface::addLine(const DL_LineData& data)
     finishPending();
     if (leftOutOfModel() || !usable(data.x1) || !usable(data.y1) || !usable(data.x2) || !usable(data.y2))
         return;
-    addShape(ShapeKind::Line, {data.x1, data.y1, data.x2, data.y2});
+    addShape(ShapeKind::Line, { data.x1, data.y1, data.x2, data.y2 });
 }
 
 void DXFInterface::addObjectArc(double cx, double cy, double cz, double radius, double start, double sweep)
@@ -386,15 +371,15 @@ void DXFInterface::addObjectArc(double cx, double cy, double cz, double radius, 
     if (!usableCurve(x, y, radius))
         return;
     addShape(ShapeKind::Ellipse,
-             {x, y, radius * frame.ax[0], radius * frame.ax[1],
-              radius * frame.ay[0], radius * frame.ay[1], start, sweep, radius});
+             { x, y, radius * frame.ax[0], radius * frame.ax[1], radius * frame.ay[0], radius * frame.ay[1], start,
+               sweep, radius });
 }
 
 void DXFInterface::addArc(const DL_ArcData& data)
 {
     finishPending();
-    if (leftOutOfModel() || badRadius(data.radius) || !usableCurve(data.cx, data.cy, data.radius)
-        || !usable(data.cz) || !std::isfinite(data.angle1) || !std::isfinite(data.angle2))
+    if (leftOutOfModel() || badRadius(data.radius) || !usableCurve(data.cx, data.cy, data.radius) || !usable(data.cz)
+        || !std::isfinite(data.angle1) || !std::isfinite(data.angle2))
         return;
     // Arcs run counter-clockwise from the start angle to the end angle
     // (degrees), across 0 when the end is the smaller.
@@ -406,7 +391,7 @@ void DXFInterface::addArc(const DL_ArcData& data)
         sweep = data.angle2 != data.angle1 ? 360.0 : 0.0;
     const double start = std::fmod(data.angle1, 360.0);
     if (DxfObjectFrame(getExtrusion()).world)
-        addShape(ShapeKind::Arc, {data.cx, data.cy, data.radius, start, sweep});
+        addShape(ShapeKind::Arc, { data.cx, data.cy, data.radius, start, sweep });
     else
         addObjectArc(data.cx, data.cy, data.cz, data.radius, start * M_PI / 180.0, sweep * M_PI / 180.0);
 }
@@ -414,11 +399,10 @@ void DXFInterface::addArc(const DL_ArcData& data)
 void DXFInterface::addCircle(const DL_CircleData& data)
 {
     finishPending();
-    if (leftOutOfModel() || badRadius(data.radius) || !usableCurve(data.cx, data.cy, data.radius)
-        || !usable(data.cz))
+    if (leftOutOfModel() || badRadius(data.radius) || !usableCurve(data.cx, data.cy, data.radius) || !usable(data.cz))
         return;
     if (DxfObjectFrame(getExtrusion()).world)
-        addShape(ShapeKind::Circle, {data.cx, data.cy, data.radius});
+        addShape(ShapeKind::Circle, { data.cx, data.cy, data.radius });
     else
         addObjectArc(data.cx, data.cy, data.cz, data.radius, 0.0, -FullTurn);
 }
@@ -445,8 +429,8 @@ void DXFInterface::addEllipse(const DL_EllipseData& data)
     const double vx = data.ratio * (n[1] * data.mz - n[2] * data.my);
     const double vy = data.ratio * (n[2] * data.mx - n[0] * data.mz);
     addShape(ShapeKind::Ellipse,
-             {data.cx, data.cy, data.mx, data.my, vx, vy, std::fmod(data.angle1, FullTurn), sweep,
-              semiMajor(std::hypot(data.mx, data.my), data.mz, data.ratio)});
+             { data.cx, data.cy, data.mx, data.my, vx, vy, std::fmod(data.angle1, FullTurn), sweep,
+               semiMajor(std::hypot(data.mx, data.my), data.mz, data.ratio) });
 }
 
 void DXFInterface::addPolyline(const DL_PolylineData& data)
@@ -511,15 +495,9 @@ void DXFInterface::addControlPoint(const DL_ControlPointData& data)
     m_shapes.append(data.y);
 }
 
-void DXFInterface::endEntity()
-{
-    finishPending();
-}
+void DXFInterface::endEntity() { finishPending(); }
 
-void DXFInterface::endSequence()
-{
-    finishPending();
-}
+void DXFInterface::endSequence() { finishPending(); }
 
 void DXFInterface::finishPending()
 {
@@ -533,7 +511,7 @@ void DXFInterface::finishPending()
         return;
     }
     if (pending == Pending::Polyline) {
-        m_shapes.finish({static_cast<unsigned char>(ShapeKind::Polyline), m_pendingClosed, 0, 0});
+        m_shapes.finish({ static_cast<unsigned char>(ShapeKind::Polyline), m_pendingClosed, 0, 0 });
         return;
     }
     const size_t points = count / 2;
@@ -555,8 +533,8 @@ void DXFInterface::finishPending()
         }
     }
     if (valid)
-        m_shapes.finish({static_cast<unsigned char>(ShapeKind::Spline), m_pendingClosed,
-                         static_cast<unsigned char>(m_splineDegree), 0});
+        m_shapes.finish({ static_cast<unsigned char>(ShapeKind::Spline), m_pendingClosed,
+                          static_cast<unsigned char>(m_splineDegree), 0 });
     else
         m_shapes.dropOpen();
 }
@@ -588,8 +566,8 @@ void DXFInterface::appendEllipse(double cx, double cy, double ux, double uy, dou
                                  double sweep, int pieces)
 {
     // Every shape starts with its own move, even where the last one ended.
-    m_path.moveTo(mapPoint(cx + std::cos(start) * ux + std::sin(start) * vx,
-                           cy + std::cos(start) * uy + std::sin(start) * vy));
+    m_path.moveTo(
+        mapPoint(cx + std::cos(start) * ux + std::sin(start) * vx, cy + std::cos(start) * uy + std::sin(start) * vy));
     dxfarcsplit::appendArc(m_path, QPointF(cx, cy), QPointF(ux, uy), QPointF(vx, vy), start, sweep, pieces,
                            [this](const QPointF& p) { return mapPoint(p.x(), p.y()); });
 }
@@ -597,10 +575,14 @@ void DXFInterface::appendEllipse(double cx, double cy, double ux, double uy, dou
 int DXFInterface::curvePieces(const DxfShapeStore::Header& shape, const double* v, double scale)
 {
     switch (ShapeKind(shape.kind)) {
-    case ShapeKind::Arc: return dxfarcsplit::pieces(v[4] * M_PI / 180.0, v[2], scale);
-    case ShapeKind::Circle: return dxfarcsplit::pieces(FullTurn, v[2], scale);
-    case ShapeKind::Ellipse: return dxfarcsplit::pieces(v[7], v[8], scale);
-    default: return 0;
+    case ShapeKind::Arc:
+        return dxfarcsplit::pieces(v[4] * M_PI / 180.0, v[2], scale);
+    case ShapeKind::Circle:
+        return dxfarcsplit::pieces(FullTurn, v[2], scale);
+    case ShapeKind::Ellipse:
+        return dxfarcsplit::pieces(v[7], v[8], scale);
+    default:
+        return 0;
     }
 }
 
@@ -608,7 +590,7 @@ void DXFInterface::buildPath()
 {
     // The drawing's extent first: it says how large the logo can grow, and
     // so how finely its curves are drawn.
-    DxfShapeStore::Header shape{};
+    DxfShapeStore::Header shape {};
     const double* v = nullptr;
     Extent extent;
     {
@@ -652,11 +634,17 @@ void DXFInterface::buildPath()
         DxfShapeStore::Reader count(m_shapes, false);
         while (count.next(&shape, &v)) {
             switch (ShapeKind(shape.kind)) {
-            case ShapeKind::Line: elements += 2; break;
+            case ShapeKind::Line:
+                elements += 2;
+                break;
             case ShapeKind::Arc:
             case ShapeKind::Circle:
-            case ShapeKind::Ellipse: elements += 1 + 3 * size_t(curvePieces(shape, v, scale)); break;
-            case ShapeKind::Polyline: elements += polylineElements(v, shape.count / 2, shape.closed); break;
+            case ShapeKind::Ellipse:
+                elements += 1 + 3 * size_t(curvePieces(shape, v, scale));
+                break;
+            case ShapeKind::Polyline:
+                elements += polylineElements(v, shape.count / 2, shape.closed);
+                break;
             case ShapeKind::Spline:
                 elements += size_t(bsplinecurve::bezierElementCount(shape.count / 2, shape.degree, shape.closed));
                 break;

@@ -29,11 +29,12 @@
 // the extrusion, in world coordinates. A mirrored entity has the normal
 // (0, 0, -1) and so an x axis pointing left. The logo is the drawing seen
 // from above: world x and y are kept, z is dropped.
-struct DxfObjectFrame {
-    double ax[3] = {1, 0, 0};
-    double ay[3] = {0, 1, 0};
-    double n[3] = {0, 0, 1};
-    bool world = true;  // the frame is the world's own
+struct DxfObjectFrame
+{
+    double ax[3] = { 1, 0, 0 };
+    double ay[3] = { 0, 1, 0 };
+    double n[3] = { 0, 0, 1 };
+    bool world = true; // the frame is the world's own
     double elevation = 0;
 
     DxfObjectFrame() = default;

@@ -27,7 +27,10 @@ public:
     // Sets the next window; false after the last.
     using NextWindow = std::function<bool(const char** begin, const char** end)>;
 
-    explicit DxfOutlineLines(NextWindow nextWindow) : m_nextWindow(std::move(nextWindow)) {}
+    explicit DxfOutlineLines(NextWindow nextWindow)
+        : m_nextWindow(std::move(nextWindow))
+    {
+    }
 
 protected:
     int_type underflow() override;

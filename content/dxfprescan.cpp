@@ -11,15 +11,9 @@
 namespace {
 
 // The blanks strtol skips before a number in every C locale.
-bool isCBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
+bool isCBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
-bool startsNumber(char c)
-{
-    return c == '+' || c == '-' || (c >= '0' && c <= '9');
-}
+bool startsNumber(char c) { return c == '+' || c == '-' || (c >= '0' && c <= '9'); }
 
 // A line's leading number as dxflib's strtol reads it: any C blanks, a sign,
 // digits, anything after ignored; saturated instead of overflowing. "plain"
@@ -95,10 +89,7 @@ unsigned int groupCode(const char* begin, const char* end, bool* plain)
     return static_cast<unsigned int>(value);
 }
 
-bool isCountCode(unsigned int code)
-{
-    return code == 90 || code == 72 || code == 73 || code == 74 || code == 76;
-}
+bool isCountCode(unsigned int code) { return code == 90 || code == 72 || code == 73 || code == 74 || code == 76; }
 
 // Group codes whose values are numbers (reals, integers, flags).
 bool isNumberCode(unsigned int code)
@@ -111,10 +102,7 @@ bool isNumberCode(unsigned int code)
 // A number read with a stream is left unset when the text holds nothing but
 // blanks (a failed read sets it to 0): dxflib would take whatever the memory
 // held, a different point on every import.
-bool onlyBlanks(const char* begin, const char* end)
-{
-    return std::all_of(begin, end, isCBlank);
-}
+bool onlyBlanks(const char* begin, const char* end) { return std::all_of(begin, end, isCBlank); }
 
 // A group value as dxflib compares it: only carriage returns are dropped
 // from its end.
@@ -131,37 +119,46 @@ enum class Counted { Other, LWPolyline, Spline, Leader };
 // One entity whose declared counts are checked: where each count stands and
 // how many values of its kind follow it (up to the same count's next
 // declaration, where dxflib starts its array afresh).
-struct CountedEntity {
+struct CountedEntity
+{
     Counted kind = Counted::Other;
-    struct Declared {
+    struct Declared
+    {
         unsigned int code;
         int begin;
         int end;
         long long valuesBefore;
         long long actual;  // -1 while open
-        long long written;  // the count as written
-        bool plainNumber;   // written as a plain number
+        long long written; // the count as written
+        bool plainNumber;  // written as a plain number
     };
     std::vector<Declared> declared;
-    long long points = 0;     // code 10
-    long long fitPoints = 0;  // code 11
-    long long knots = 0;      // code 40
+    long long points = 0;    // code 10
+    long long fitPoints = 0; // code 11
+    long long knots = 0;     // code 40
 
     long long valuesOf(unsigned int code) const
     {
         switch (code) {
-        case 72: return knots;
-        case 74: return fitPoints;
-        default: return points;
+        case 72:
+            return knots;
+        case 74:
+            return fitPoints;
+        default:
+            return points;
         }
     }
     bool countsFor(unsigned int code) const
     {
         switch (kind) {
-        case Counted::LWPolyline: return code == 90;
-        case Counted::Spline: return code == 72 || code == 73 || code == 74;
-        case Counted::Leader: return code == 76;
-        case Counted::Other: return false;
+        case Counted::LWPolyline:
+            return code == 90;
+        case Counted::Spline:
+            return code == 72 || code == 73 || code == 74;
+        case Counted::Leader:
+            return code == 76;
+        case Counted::Other:
+            return false;
         }
         return false;
     }
@@ -175,7 +172,7 @@ struct CountedEntity {
     void declare(unsigned int code, int begin, int end, long long written, bool plainNumber)
     {
         closeOpen(code);
-        declared.push_back({code, begin, end, valuesOf(code), -1, written, plainNumber});
+        declared.push_back({ code, begin, end, valuesOf(code), -1, written, plainNumber });
     }
 };
 
@@ -198,9 +195,11 @@ LogoImportStatus dxfprescan::check(const QByteArray& bytes, QString* detail)
     };
     const LogoImportStatus size = logoimport::checkSize(bytes);
     if (size != LogoImportStatus::Ok)
-        return refuse(size, bytes.isEmpty() ? QStringLiteral("the file is empty")
-                                            : QStringLiteral("%1 bytes, more than %2").arg(bytes.size())
-                                                  .arg(logoimport::MaximumFileSize));
+        return refuse(
+            size,
+            bytes.isEmpty()
+                ? QStringLiteral("the file is empty")
+                : QStringLiteral("%1 bytes, more than %2").arg(bytes.size()).arg(logoimport::MaximumFileSize));
     if (bytes.startsWith("AutoCAD Binary DXF"))
         return refuse(LogoImportStatus::BinaryDxf, QStringLiteral("a binary DXF"));
     const char* data = bytes.constData();
@@ -232,7 +231,9 @@ LogoImportStatus dxfprescan::check(const QByteArray& bytes, QString* detail)
             const int line = int(std::count(data, data + begin, '\n')) + 1;
             return refuse(LogoImportStatus::LineTooLong,
                           QStringLiteral("line %1 has %2 characters, more than the %3 of a DXF line")
-                              .arg(line).arg(end - begin).arg(MaximumLineLength));
+                              .arg(line)
+                              .arg(end - begin)
+                              .arg(MaximumLineLength));
         }
         begin = next;
     }
@@ -242,7 +243,8 @@ LogoImportStatus dxfprescan::check(const QByteArray& bytes, QString* detail)
 }
 
 // The repair's walk, fed one line at a time (see dxfprescan::Plan).
-struct dxfprescan::Plan::Walk {
+struct dxfprescan::Plan::Walk
+{
     // No count can be larger than the file's lines, nor need be cut below
     // 2048. The lines are known once all are read: until then the counts
     // that may be too large wait, with where they stand.
@@ -275,11 +277,11 @@ struct dxfprescan::Plan::Walk {
         const bool number = leadingInteger(text, text + (end - begin), &value, &plain);
         if (!number || value <= 0) {
             if (!number || !plain || value < 0)
-                edits.emplace(begin, Edit{end, QByteArray("0")});
+                edits.emplace(begin, Edit { end, QByteArray("0") });
         } else if (!plain) {
-            largeCounts.push_back({begin, end, -1});
+            largeCounts.push_back({ begin, end, -1 });
         } else if (value > SmallCount) {
-            largeCounts.push_back({begin, end, value});
+            largeCounts.push_back({ begin, end, value });
         }
     }
 
@@ -290,7 +292,7 @@ struct dxfprescan::Plan::Walk {
             if (declared.actual < 0)
                 declared.actual = entity.valuesOf(declared.code) - declared.valuesBefore;
             if (!declared.plainNumber || declared.written != declared.actual)
-                edits[declared.begin] = Edit{declared.end, QByteArray::number(declared.actual)};
+                edits[declared.begin] = Edit { declared.end, QByteArray::number(declared.actual) };
         }
         entity = CountedEntity();
     }
@@ -300,9 +302,11 @@ struct dxfprescan::Plan::Walk {
     void line(int number, const char* text, int begin, int end, int cutEnd)
     {
         if (cutEnd != end) {
-            edits.emplace(end, Edit{cutEnd, QByteArray()});
+            edits.emplace(end, Edit { cutEnd, QByteArray() });
             const QString note = QStringLiteral("Line %1 has %2 characters; only the first %3 are read.")
-                                     .arg(number).arg(cutEnd - begin).arg(LibraryLineLength);
+                                     .arg(number)
+                                     .arg(cutEnd - begin)
+                                     .arg(LibraryLineLength);
             qDebug() << "DXF logo:" << note;
             if (notes)
                 *notes << note;
@@ -361,23 +365,23 @@ struct dxfprescan::Plan::Walk {
             ++entity.knots;
         }
         if (isNumberCode(code) && onlyBlanks(value, valueStop))
-            edits.emplace(valueBegin, Edit{valueEnd, QByteArray("0")});
+            edits.emplace(valueBegin, Edit { valueEnd, QByteArray("0") });
         if (!before.isEmpty() || !plainCode)
-            edits[codeBegin] = Edit{plainCode ? codeBegin : codeEnd, before + codeText};
+            edits[codeBegin] = Edit { plainCode ? codeBegin : codeEnd, before + codeText };
     }
 
     void finish(long long lines)
     {
         // A code line without its value.
         if (haveCode && !plainCode)
-            edits[codeBegin] = Edit{codeEnd, QByteArray::number(static_cast<int>(code))};
+            edits[codeBegin] = Edit { codeEnd, QByteArray::number(static_cast<int>(code)) };
         haveCode = false;
         finishEntity();
         if (!largeCounts.empty()) {
             const long long bound = std::max(lines, SmallCount);
             for (const LargeCount& count : largeCounts) {
                 if (count.value < 0 || count.value > bound)
-                    edits.emplace(count.begin, Edit{count.end, QByteArray::number(bound)});
+                    edits.emplace(count.begin, Edit { count.end, QByteArray::number(bound) });
             }
         }
     }
@@ -416,8 +420,11 @@ void dxfprescan::Plan::wholeLine(const char* text, int begin, int length)
 
 void dxfprescan::Plan::refuseLongLine(qint64 length)
 {
-    refuse(LogoImportStatus::LineTooLong, QStringLiteral("line %1 has %2 characters, more than the %3 of a DXF line")
-                                              .arg(m_lines).arg(length).arg(MaximumLineLength));
+    refuse(LogoImportStatus::LineTooLong,
+           QStringLiteral("line %1 has %2 characters, more than the %3 of a DXF line")
+               .arg(m_lines)
+               .arg(length)
+               .arg(MaximumLineLength));
 }
 
 void dxfprescan::Plan::addChunk(const char* data, int size)
@@ -433,8 +440,8 @@ void dxfprescan::Plan::addChunk(const char* data, int size)
         m_head = head.left(binary.size());
     }
     if (const void* nul = std::memchr(data, '\0', size_t(size)))
-        refuse(LogoImportStatus::NotText, QStringLiteral("a NUL byte at offset %1")
-                                              .arg(m_size + (static_cast<const char*>(nul) - data)));
+        refuse(LogoImportStatus::NotText,
+               QStringLiteral("a NUL byte at offset %1").arg(m_size + (static_cast<const char*>(nul) - data)));
     const char* p = data;
     const char* end = data + size;
     while (p < end) {
@@ -508,8 +515,8 @@ LogoImportStatus dxfprescan::Plan::status(QString* detail) const
         why = QStringLiteral("%1 bytes, more than %2").arg(m_size).arg(logoimport::MaximumFileSize);
     } else {
         // In the order check() tells them.
-        for (LogoImportStatus kind : {LogoImportStatus::BinaryDxf, LogoImportStatus::NotText,
-                                      LogoImportStatus::LineTooLong}) {
+        for (LogoImportStatus kind :
+             { LogoImportStatus::BinaryDxf, LogoImportStatus::NotText, LogoImportStatus::LineTooLong }) {
             const auto found = m_refusals.find(kind);
             if (found != m_refusals.end()) {
                 status = kind;
@@ -523,10 +530,7 @@ LogoImportStatus dxfprescan::Plan::status(QString* detail) const
     return status;
 }
 
-const dxfprescan::Edits& dxfprescan::Plan::edits() const
-{
-    return m_walk->edits;
-}
+const dxfprescan::Edits& dxfprescan::Plan::edits() const { return m_walk->edits; }
 
 QByteArray dxfprescan::applyEdits(const QByteArray& bytes, const Edits& edits)
 {
@@ -555,10 +559,7 @@ void dxfprescan::EditCursor::apply(const char* text, qint64 begin, qint64 end, Q
         out->append(text + (position - begin), int(end - position));
 }
 
-bool dxfprescan::EditCursor::editsWithin(qint64 end) const
-{
-    return m_next != m_edits.end() && m_next->first < end;
-}
+bool dxfprescan::EditCursor::editsWithin(qint64 end) const { return m_next != m_edits.end() && m_next->first < end; }
 
 QByteArray dxfprescan::repairForDxflib(const QByteArray& bytes, QStringList* notes)
 {

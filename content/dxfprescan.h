@@ -54,7 +54,8 @@ public:
     // What the repair changes: the text from an offset (the key) to `end`
     // is replaced by `text` (an insertion when end is the offset). Edits
     // never reach past the line feed of the line they start in.
-    struct Edit {
+    struct Edit
+    {
         qint64 end;
         QByteArray text;
     };
@@ -95,7 +96,7 @@ public:
         QByteArray m_carry;
         QByteArray m_head;
         qint64 m_carryBegin = -1;
-        qint64 m_longLine = -1;  // its length once past any line's
+        qint64 m_longLine = -1; // its length once past any line's
         bool m_longLineEndsInReturn = false;
         bool m_endsInFeed = false;
     };
@@ -104,7 +105,11 @@ public:
     class EditCursor
     {
     public:
-        explicit EditCursor(const Edits& edits) : m_edits(edits), m_next(edits.begin()) {}
+        explicit EditCursor(const Edits& edits)
+            : m_edits(edits)
+            , m_next(edits.begin())
+        {
+        }
         // Whether an edit starts before the offset `end`.
         bool editsWithin(qint64 end) const;
         // Appends the text [begin, end) (file offsets; `text` holds it),

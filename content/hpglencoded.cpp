@@ -16,7 +16,11 @@ constexpr int MaximumFractionBits = 52;
 class Reader
 {
 public:
-    Reader(const char* begin, const char* end) : m_next(begin), m_end(end) {}
+    Reader(const char* begin, const char* end)
+        : m_next(begin)
+        , m_end(end)
+    {
+    }
 
     // Skips bytes a plotter ignores (controls and blanks); the next byte.
     bool peek(unsigned char* c)

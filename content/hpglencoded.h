@@ -16,8 +16,9 @@
 // the pen down otherwise.
 namespace hpglencoded {
 
-struct Point {
-    double x = 0;  // plotter units
+struct Point
+{
+    double x = 0; // plotter units
     double y = 0;
     bool penUp = false;
     bool absolute = false;

@@ -25,19 +25,19 @@ struct LogoPlacement
 // every status but Ok: a refused file places nothing.
 enum class LogoImportStatus {
     Ok,
-    FileMissing,     // no such file (or resource)
-    FileUnreadable,  // it exists but could not be opened or read
-    NotReadable,     // the bytes are not a drawing the reader understands
-    NothingDrawn,    // read, but nothing in it gives an outline
-    TooLarge,        // it would give an outline far larger than any logo
-    NotAFile,        // a folder, a device, a pipe or a socket: only plain files are read
-    FileEmpty,       // the file holds no bytes
-    FileTooLarge,    // over logoimport::MaximumFileSize
-    BinaryDxf,       // a binary DXF: only DXF text is read
-    NotText,         // NUL bytes in a DXF: not text
-    LineTooLong,     // a DXF line longer than the format allows
-    InLayout,        // a DXF drawing all in paper space, none in model space
-    EncodedPolyline  // HPGL/2 encoded polylines (PE) that cannot be read
+    FileMissing,    // no such file (or resource)
+    FileUnreadable, // it exists but could not be opened or read
+    NotReadable,    // the bytes are not a drawing the reader understands
+    NothingDrawn,   // read, but nothing in it gives an outline
+    TooLarge,       // it would give an outline far larger than any logo
+    NotAFile,       // a folder, a device, a pipe or a socket: only plain files are read
+    FileEmpty,      // the file holds no bytes
+    FileTooLarge,   // over logoimport::MaximumFileSize
+    BinaryDxf,      // a binary DXF: only DXF text is read
+    NotText,        // NUL bytes in a DXF: not text
+    LineTooLong,    // a DXF line longer than the format allows
+    InLayout,       // a DXF drawing all in paper space, none in model space
+    EncodedPolyline // HPGL/2 encoded polylines (PE) that cannot be read
 };
 
 namespace logoimport {
@@ -73,10 +73,7 @@ QString statusMessage(LogoImportStatus status);
 // Largest coordinate taken from a drawing; beyond it the numbers are noise
 // and would overflow the placement's arithmetic.
 constexpr double MaximumCoordinate = 1e12;
-inline bool isUsableCoordinate(double value)
-{
-    return value >= -MaximumCoordinate && value <= MaximumCoordinate;
-}
+inline bool isUsableCoordinate(double value) { return value >= -MaximumCoordinate && value <= MaximumCoordinate; }
 
 }
 

@@ -51,8 +51,7 @@ QPainterPath decodeGlyph(ByteCursor& cursor, int code)
         const QPointF point(strokeCoordinate(a), -strokeCoordinate(b));
         std::uint8_t nextA = 0;
         std::uint8_t nextB = 0;
-        const bool nextLive = cursor.peekU8(nextA, 0) && cursor.peekU8(nextB, 1)
-                              && (nextA > 127 || nextB > 127);
+        const bool nextLive = cursor.peekU8(nextA, 0) && cursor.peekU8(nextB, 1) && (nextA > 127 || nextB > 127);
         if (flagA && flagB) {
             path.lineTo(point);
         } else if (flagA) {
@@ -70,9 +69,13 @@ QPainterPath decodeGlyph(ByteCursor& cursor, int code)
 
 }
 
-MODFontHandler::MODFontHandler(QObject* parent) : StrokeFontReader(parent) {}
+MODFontHandler::MODFontHandler(QObject* parent)
+    : StrokeFontReader(parent)
+{
+}
 
-MODFontHandler::MODFontHandler(QString fontfilename) : StrokeFontReader(nullptr)
+MODFontHandler::MODFontHandler(QString fontfilename)
+    : StrokeFontReader(nullptr)
 {
     setfontfilename(fontfilename);
 }
@@ -93,15 +96,15 @@ bool MODFontHandler::loadFromBytes(const QByteArray& bytes)
     std::uint8_t firstByte = 0;
     std::uint16_t base = 0;
     std::uint8_t topByte = 0;
-    if (!cursor.readI16LE(count) || !cursor.readU8(firstByte) || !cursor.readU16LE(base)
-        || !cursor.skip(1) || !cursor.readU8(topByte) || !cursor.seek(HeaderSize)) {
+    if (!cursor.readI16LE(count) || !cursor.readU8(firstByte) || !cursor.readU16LE(base) || !cursor.skip(1)
+        || !cursor.readU8(topByte) || !cursor.seek(HeaderSize)) {
         qCDebug(lcContent) << "Font header is shorter than" << HeaderSize << "bytes";
         return false;
     }
     const int first = static_cast<std::int8_t>(firstByte);
     if (count < 0 || first < 0 || first + count > CodeRoom) {
-        qCDebug(lcContent) << "Font header names codes outside 0.." << CodeRoom - 1 << ": first" << first
-                 << "count" << count;
+        qCDebug(lcContent) << "Font header names codes outside 0.." << CodeRoom - 1 << ": first" << first << "count"
+                           << count;
         return false;
     }
     // Glyph strokes start at base + offset - 1: a base of 0 would put a
@@ -160,10 +163,7 @@ const MODFontHandler::Glyph* MODFontHandler::findGlyph(uint code) const
     return found == firstIndexOfCode.constEnd() ? nullptr : &glyphs[found.value()];
 }
 
-QString MODFontHandler::getfontfilename()
-{
-    return fileName;
-}
+QString MODFontHandler::getfontfilename() { return fileName; }
 
 QPainterPath MODFontHandler::getglyphpath(uint glyphIndex)
 {
@@ -184,10 +184,7 @@ int MODFontHandler::GetGlyphNumber(int listindx)
     return glyphs[listindx].code;
 }
 
-int MODFontHandler::GetGlyphListCount()
-{
-    return glyphs.size();
-}
+int MODFontHandler::GetGlyphListCount() { return glyphs.size(); }
 
 bool MODFontHandler::isvalidglyph(uint glyphIndex)
 {
@@ -195,7 +192,4 @@ bool MODFontHandler::isvalidglyph(uint glyphIndex)
     return glyph && glyph->path.elementCount() > 0;
 }
 
-int MODFontHandler::getcharcode(int ccode)
-{
-    return ccode < 0 ? ccode + 256 : ccode;
-}
+int MODFontHandler::getcharcode(int ccode) { return ccode < 0 ? ccode + 256 : ccode; }

@@ -14,15 +14,9 @@
 
 namespace {
 
-bool isLetter(char c)
-{
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
+bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
-char upper(char c)
-{
-    return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
-}
+char upper(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
 
 constexpr char Escape = '\x1b';
 // Sixteen million path elements are some 400 MB; a logo far beyond any
@@ -32,8 +26,9 @@ constexpr int MaximumPathElements = 16 * 1024 * 1024;
 constexpr char DefaultTerminator = '\x03';
 
 // One command: its two letters (upper case) and its parameter bytes.
-struct Command {
-    char mnemonic[2] = {0, 0};
+struct Command
+{
+    char mnemonic[2] = { 0, 0 };
     const char* begin = nullptr;
     const char* end = nullptr;
 
@@ -200,7 +195,10 @@ enum class Mode { Absolute, Relative };
 class Plotter
 {
 public:
-    explicit Plotter(const QPointF& insertion) : m_insertion(insertion) {}
+    explicit Plotter(const QPointF& insertion)
+        : m_insertion(insertion)
+    {
+    }
 
     QPainterPath& path() { return m_path; }
     Pen pen() const { return m_pen; }
@@ -328,7 +326,7 @@ private:
     Mode m_mode = Mode::Absolute;
     QPointF m_current;
     QPointF m_mirrorOrigin;
-    bool m_lowered = false;  // pen down, and not moved since
+    bool m_lowered = false; // pen down, and not moved since
 };
 
 // Applies a pen or mode mnemonic; false when it is neither.
@@ -337,11 +335,20 @@ bool applyPenMnemonic(char a, char b, Plotter* plotter)
     if (a != 'P')
         return false;
     switch (b) {
-    case 'U': plotter->setPen(Pen::Up); return true;
-    case 'D': plotter->setPen(Pen::Down); return true;
-    case 'A': plotter->setMode(Mode::Absolute); return true;
-    case 'R': plotter->setMode(Mode::Relative); return true;
-    default: return false;
+    case 'U':
+        plotter->setPen(Pen::Up);
+        return true;
+    case 'D':
+        plotter->setPen(Pen::Down);
+        return true;
+    case 'A':
+        plotter->setMode(Mode::Absolute);
+        return true;
+    case 'R':
+        plotter->setMode(Mode::Relative);
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -397,8 +404,8 @@ QPainterPath pltfileimage::parsePLT(const QByteArray& bytes, const QPointF& inse
         if (command.is("SC")) {
             values = splitValues(arguments, command.end);
             if (values.size() >= 2)
-                plotter.setMirrorOrigin(QPointF(readNumber(values.at(0)) / UnitsPerPathUnit,
-                                                readNumber(values.at(1)) / UnitsPerPathUnit));
+                plotter.setMirrorOrigin(
+                    QPointF(readNumber(values.at(0)) / UnitsPerPathUnit, readNumber(values.at(1)) / UnitsPerPathUnit));
         } else if (applyPenMnemonic(a, b, &plotter)) {
             // Glued pairs such as "PDPA" or "PRPU": the second mnemonic also
             // applies and is not a number.
@@ -437,8 +444,7 @@ QPainterPath pltfileimage::parsePLT(const QByteArray& bytes, const QPointF& inse
     return plotter.path();
 }
 
-QPainterPath pltfileimage::PLTImage(const LogoPlacement& placement, const QByteArray& bytes,
-                                    LogoImportStatus* status)
+QPainterPath pltfileimage::PLTImage(const LogoPlacement& placement, const QByteArray& bytes, LogoImportStatus* status)
 {
     const LogoImportStatus size = logoimport::checkSize(bytes);
     if (size != LogoImportStatus::Ok) {

@@ -21,9 +21,13 @@ constexpr std::size_t StepSize = 5;
 
 }
 
-shmfonthandler::shmfonthandler(QObject* parent) : StrokeFontReader(parent) {}
+shmfonthandler::shmfonthandler(QObject* parent)
+    : StrokeFontReader(parent)
+{
+}
 
-shmfonthandler::shmfonthandler(QString fontfilename) : StrokeFontReader(nullptr)
+shmfonthandler::shmfonthandler(QString fontfilename)
+    : StrokeFontReader(nullptr)
 {
     setfontfilename(fontfilename);
 }
@@ -142,20 +146,11 @@ int shmfonthandler::GetGlyphNumber(int listindx)
     return glyphs[listindx].code;
 }
 
-int shmfonthandler::GetGlyphListCount()
-{
-    return glyphs.size();
-}
+int shmfonthandler::GetGlyphListCount() { return glyphs.size(); }
 
-bool shmfonthandler::isvalidglyph(uint glyphIndex)
-{
-    return findGlyph(glyphIndex) != nullptr;
-}
+bool shmfonthandler::isvalidglyph(uint glyphIndex) { return findGlyph(glyphIndex) != nullptr; }
 
-bool shmfonthandler::isdotfont()
-{
-    return loaded && dotFlag == 1;
-}
+bool shmfonthandler::isdotfont() { return loaded && dotFlag == 1; }
 
 // Two bytes, low first, as a signed count of hundredths; 32768 itself is
 // read as +327.68.

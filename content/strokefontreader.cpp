@@ -5,7 +5,10 @@
 #include "contentlog.h"
 #include "fontfile.h"
 
-StrokeFontReader::StrokeFontReader(QObject* parent) : QObject(parent) {}
+StrokeFontReader::StrokeFontReader(QObject* parent)
+    : QObject(parent)
+{
+}
 
 StrokeFontReader::~StrokeFontReader() = default;
 
@@ -36,12 +39,6 @@ bool StrokeFontReader::setfontfile(const QString& fontfilename, const QByteArray
     return true;
 }
 
-double StrokeFontReader::getfontdtop()
-{
-    return top;
-}
+double StrokeFontReader::getfontdtop() { return top; }
 
-bool StrokeFontReader::isvalidfont()
-{
-    return loaded;
-}
+bool StrokeFontReader::isvalidfont() { return loaded; }

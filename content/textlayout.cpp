@@ -48,10 +48,7 @@ constexpr double LoneDotStroke = 0.01;
 
 const QString BuiltInFonts = QStringLiteral(":/Calbruneth/Fonts/");
 
-double finiteOr(double value, double fallback)
-{
-    return std::isfinite(value) ? value : fallback;
-}
+double finiteOr(double value, double fallback) { return std::isfinite(value) ? value : fallback; }
 
 // A name beginning with ":" is a font built into the program; an absolute
 // path is taken as it is; any other name is a file of the Fonts folder.
@@ -69,10 +66,7 @@ QString fontPath(const QString& fontFileName)
 
 // A usable height divisor: the readers refuse a top of 0, but a font whose
 // top makes the factor infinite must never reach the layout.
-bool usableTop(double top)
-{
-    return std::isfinite(top) && top > 0;
-}
+bool usableTop(double top) { return std::isfinite(top) && top > 0; }
 
 void mapAll(QList<QPainterPath>& paths, const QTransform& transform)
 {
@@ -180,9 +174,8 @@ QPainterPath TextLayout::AddFontText(textpathitem* targetitem, QPointF myinsertp
         targetitem->SetDotMarking(false);
         targetitem->SetBarcodeFontPresent(false);
         targetitem->SetBarcodeIncrement(0);
-        const int pointSize = std::isfinite(heightFactor) && heightFactor >= 1 && heightFactor < 1e6
-            ? int(heightFactor)
-            : 0;
+        const int pointSize =
+            std::isfinite(heightFactor) && heightFactor >= 1 && heightFactor < 1e6 ? int(heightFactor) : 0;
         // Qt ignores a point size below 1 and would draw the text at its
         // default size instead.
         if (pointSize < 1) {
@@ -247,7 +240,8 @@ void TextLayout::finishLayout(textpathitem* targetitem, QPainterPath& textpath)
         // A text without width (a single "I", a dot) cannot be stretched to
         // a width: it stays as it is.
         if (pathWidth > 0 && std::isfinite(wanted)) {
-            const QTransform stretch = aboutPoint(origin, QTransform::fromScale((wanted - pathWidth) / pathWidth + 1, 1));
+            const QTransform stretch =
+                aboutPoint(origin, QTransform::fromScale((wanted - pathWidth) / pathWidth + 1, 1));
             textpath = stretch.map(textpath);
             mapAll(placedGlyphs, stretch);
         }
@@ -284,7 +278,7 @@ void TextLayout::finishLayout(textpathitem* targetitem, QPainterPath& textpath)
 }
 
 void TextLayout::layoutGlyphs(textpathitem* targetitem, const QString& text, const GlyphRun& run, int myrepeat,
-                                  QPainterPath& textpath)
+                              QPainterPath& textpath)
 {
     baseCurveOf(targetitem);
     // Held here: placing a glyph looks the curve up again.
@@ -409,8 +403,8 @@ QPainterPath TextLayout::processpath(textpathitem* targetitem, QPainterPath char
 
     const CurveWalker& base = baseCurveOf(targetitem);
     const bool flipped = targetitem->isFlipTextCurve();
-    const bool autoSpacing = targetitem->AutoAdjustSpacing()
-        && !(targetitem->CircleDiameter() < targetitem->FontHeight());
+    const bool autoSpacing =
+        targetitem->AutoAdjustSpacing() && !(targetitem->CircleDiameter() < targetitem->FontHeight());
     QPainterPath placed;
     for (int attempt = 0; attempt < PlacementAttempts; ++attempt) {
         penPosition = base.pointAtLength(currentCurveLength);

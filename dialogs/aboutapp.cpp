@@ -14,14 +14,16 @@ const QString Background = QStringLiteral(
 
 }
 
-AboutApp::AboutApp(QWidget* parent, PortMasterAllPorts* port) : QDialog(parent), ui(new Ui::AboutApp)
+AboutApp::AboutApp(QWidget* parent, PortMasterAllPorts* port)
+    : QDialog(parent)
+    , ui(new Ui::AboutApp)
 {
     initImageResources();
     ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::CustomizeWindowHint);
     setAttribute(Qt::WA_DeleteOnClose);
 
-    ui->lbl_appname->setText(QStringLiteral("Brivolte"));  // not translated: the program's name
+    ui->lbl_appname->setText(QStringLiteral("Brivolte")); // not translated: the program's name
     ui->lbl_appversion->hide();
 
     if (!port)
@@ -38,10 +40,7 @@ AboutApp::AboutApp(QWidget* parent, PortMasterAllPorts* port) : QDialog(parent),
     }
 }
 
-AboutApp::~AboutApp()
-{
-    delete ui;
-}
+AboutApp::~AboutApp() { delete ui; }
 
 void AboutApp::resizeEvent(QResizeEvent* event)
 {
@@ -59,7 +58,4 @@ void AboutApp::on_btn_help_clicked()
     help->exec();
 }
 
-void AboutApp::on_btn_close_clicked()
-{
-    close();
-}
+void AboutApp::on_btn_close_clicked() { close(); }

@@ -131,8 +131,8 @@ QString Dialog::selectedRowText() const
 void Dialog::populatelist()
 {
     ui->listView->clear();
-    QStringList entries = QDir(gDesignsFolder)
-                              .entryList({ QStringLiteral("*.sim") }, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    QStringList entries =
+        QDir(gDesignsFolder).entryList({ QStringLiteral("*.sim") }, QDir::Files, QDir::Name | QDir::IgnoreCase);
     if (!opendesignname.isEmpty()) {
         const QString openFile =
             opendesignname.endsWith(DesignExtension) ? opendesignname : opendesignname + DesignExtension;
@@ -439,9 +439,9 @@ bool Dialog::mayOverwrite(const QString& path)
     if (!QFile::exists(path))
         return true;
     const Asking box(this);
-    const int answer = custombox::showcustombox(
-        tr("Design with same name already exists. \n Do you want to over write the design?"), QString(), tr("Yes"),
-        tr("No"), 1000, this);
+    const int answer =
+        custombox::showcustombox(tr("Design with same name already exists. \n Do you want to over write the design?"),
+                                 QString(), tr("Yes"), tr("No"), 1000, this);
     return box.alive() && answer == 2;
 }
 
@@ -509,9 +509,9 @@ void Dialog::startFileWork(const QString& caption, std::function<QString()> work
     // Close stays: pressed meanwhile, the manager closes once the work is
     // done (and told).
     waitingwidgets.clear();
-    for (QWidget* widget : std::initializer_list<QWidget*>{ ui->btn_newdesign, ui->btn_rename, ui->btn_saveas,
-                                                           ui->btn_delete, ui->btn_ok, ui->btn_multiple, ui->btn_up1,
-                                                           ui->btn_down1, ui->listView }) {
+    for (QWidget* widget :
+         std::initializer_list<QWidget*> { ui->btn_newdesign, ui->btn_rename, ui->btn_saveas, ui->btn_delete,
+                                           ui->btn_ok, ui->btn_multiple, ui->btn_up1, ui->btn_down1, ui->listView }) {
         waitingwidgets.append({ QPointer<QWidget>(widget), widget->isEnabled() });
         widget->setEnabled(false);
     }

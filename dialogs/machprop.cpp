@@ -27,7 +27,10 @@ const QString machprop::FactoryWifiName = QStringLiteral("XIJBXUUVJpvn");
 const QString machprop::FactoryWifiPassword = QStringLiteral("5082719364");
 
 machprop::machprop(PortMasterAllPorts* linkPort, designobj* currentDesign, QWidget* parent)
-    : QWidget(parent), ui(new Ui::machprop), port(linkPort), design(currentDesign)
+    : QWidget(parent)
+    , ui(new Ui::machprop)
+    , port(linkPort)
+    , design(currentDesign)
 {
     filled = false;
     ui->setupUi(this);
@@ -140,7 +143,7 @@ void machprop::setUnitFormats()
             box->setRange(std::ceil(minimum / 25.4 * 10000.0) / 10000.0, maximum);
             box->setSingleStep(0.04);
         } else {
-            box->setSuffix(QStringLiteral(" mm"));  // not translated: the unit's symbol
+            box->setSuffix(QStringLiteral(" mm")); // not translated: the unit's symbol
             box->setDecimals(2);
             box->setRange(minimum, maximum);
             box->setSingleStep(0.1);
@@ -163,32 +166,22 @@ void machprop::fillAxisFields()
 
 void machprop::showWifiRows(bool visible)
 {
-    for (QWidget* control :
-         { static_cast<QWidget*>(ui->lbl_pass), static_cast<QWidget*>(ui->lbl_ssid),
-           static_cast<QWidget*>(ui->lbl_pass_2), static_cast<QWidget*>(ui->txt_password),
-           static_cast<QWidget*>(ui->txt_wifiname), static_cast<QWidget*>(ui->cmb_channel),
-           static_cast<QWidget*>(ui->btn_savewifi), static_cast<QWidget*>(ui->btn_changewifi),
-           static_cast<QWidget*>(ui->btn_changechannel), static_cast<QWidget*>(ui->btn_chgmainport),
-           static_cast<QWidget*>(ui->btn_chginterport), static_cast<QWidget*>(ui->txt_mainport),
-           static_cast<QWidget*>(ui->txt_intport), static_cast<QWidget*>(ui->lbl_mainport),
-           static_cast<QWidget*>(ui->lbl_intport) })
+    for (QWidget* control : { static_cast<QWidget*>(ui->lbl_pass), static_cast<QWidget*>(ui->lbl_ssid),
+                              static_cast<QWidget*>(ui->lbl_pass_2), static_cast<QWidget*>(ui->txt_password),
+                              static_cast<QWidget*>(ui->txt_wifiname), static_cast<QWidget*>(ui->cmb_channel),
+                              static_cast<QWidget*>(ui->btn_savewifi), static_cast<QWidget*>(ui->btn_changewifi),
+                              static_cast<QWidget*>(ui->btn_changechannel), static_cast<QWidget*>(ui->btn_chgmainport),
+                              static_cast<QWidget*>(ui->btn_chginterport), static_cast<QWidget*>(ui->txt_mainport),
+                              static_cast<QWidget*>(ui->txt_intport), static_cast<QWidget*>(ui->lbl_mainport),
+                              static_cast<QWidget*>(ui->lbl_intport) })
         control->setVisible(visible);
 }
 
-void machprop::SSIDPassReturned()
-{
-    wifi->SSIDPassReturned();
-}
+void machprop::SSIDPassReturned() { wifi->SSIDPassReturned(); }
 
-void machprop::resizeEvent(QResizeEvent*)
-{
-    applySheet(gSoftDefaults->ShowRapidScreen);
-}
+void machprop::resizeEvent(QResizeEvent*) { applySheet(gSoftDefaults->ShowRapidScreen); }
 
-void machprop::applySheet(int sizeNumber)
-{
-    applySizeSheet(sizeNumber);
-}
+void machprop::applySheet(int sizeNumber) { applySizeSheet(sizeNumber); }
 
 bool machprop::savemachinefile()
 {
@@ -224,9 +217,8 @@ void machprop::reportFailedSave(const QString& path)
     if (reportedFailures.contains(path))
         return;
     reportedFailures.insert(path);
-    const QString text =
-        tr("%1 could not be written. The change holds until the program ends, but it is not saved.")
-            .arg(QDir::toNativeSeparators(path));
+    const QString text = tr("%1 could not be written. The change holds until the program ends, but it is not saved.")
+                             .arg(QDir::toNativeSeparators(path));
     if (filled) {
         critical(text);
         return;
@@ -235,20 +227,11 @@ void machprop::reportFailedSave(const QString& path)
     QTimer::singleShot(0, this, [this, text] { critical(text); });
 }
 
-void machprop::notice(const QString& text)
-{
-    messagebox::tell(this, QMessageBox::Information, text);
-}
+void machprop::notice(const QString& text) { messagebox::tell(this, QMessageBox::Information, text); }
 
-void machprop::question(const QString& text)
-{
-    messagebox::tell(this, QMessageBox::Question, text);
-}
+void machprop::question(const QString& text) { messagebox::tell(this, QMessageBox::Question, text); }
 
-void machprop::critical(const QString& text)
-{
-    messagebox::tell(this, QMessageBox::Critical, text);
-}
+void machprop::critical(const QString& text) { messagebox::tell(this, QMessageBox::Critical, text); }
 
 bool machprop::confirmed(const QString& text)
 {
@@ -256,7 +239,4 @@ bool machprop::confirmed(const QString& text)
     return custombox::showcustombox(text, QString(), tr("Yes"), tr("No"), 1000, this) == 2;
 }
 
-void machprop::restartNotice()
-{
-    notice(tr("Please Restart the application for changes to happen."));
-}
+void machprop::restartNotice() { notice(tr("Please Restart the application for changes to happen.")); }

@@ -84,7 +84,8 @@ void machprop::on_btn_lockmobile_clicked()
 {
     machinetype* machine = gMachine;
     if (!machine->IsMachineDeviceLocked()) {
-        if (!confirmed(tr("Are you sure you want to proceed with the locking of this Mobile with the marking machine?")))
+        if (!confirmed(
+                tr("Are you sure you want to proceed with the locking of this Mobile with the marking machine?")))
             return;
         // The setup record carries the password trimmed, in at most 20
         // Latin-1 characters: a password it cannot carry whole would lock the

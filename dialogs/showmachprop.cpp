@@ -18,16 +18,15 @@
 #include "portmasterallports.h"
 #include "retryloop.h"
 
-showmachprop::showmachprop(QWidget* parent) : QDialog(parent), ui(new Ui::showmachprop)
+showmachprop::showmachprop(QWidget* parent)
+    : QDialog(parent)
+    , ui(new Ui::showmachprop)
 {
     initImageResources();
     ui->setupUi(this);
 }
 
-showmachprop::~showmachprop()
-{
-    delete ui;
-}
+showmachprop::~showmachprop() { delete ui; }
 
 void showmachprop::loadproperties(PortMasterAllPorts* linkPort, designobj* design)
 {
@@ -110,10 +109,7 @@ bool showmachprop::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-machprop* showmachprop::panel() const
-{
-    return page.data();
-}
+machprop* showmachprop::panel() const { return page.data(); }
 
 void showmachprop::keyPressEvent(QKeyEvent* event)
 {
@@ -126,15 +122,9 @@ void showmachprop::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
-void showmachprop::on_btn_close_clicked()
-{
-    closeWithSetup(QDialog::Accepted);
-}
+void showmachprop::on_btn_close_clicked() { closeWithSetup(QDialog::Accepted); }
 
-void showmachprop::reject()
-{
-    closeWithSetup(QDialog::Rejected);
-}
+void showmachprop::reject() { closeWithSetup(QDialog::Rejected); }
 
 void showmachprop::informUser(const QString& text)
 {

@@ -245,12 +245,6 @@ void WifiModulePage::setModuleButtonsEnabled(bool enabled)
     }
 }
 
-void WifiModulePage::changeMainPort()
-{
-    changePort(true);
-}
+void WifiModulePage::changeMainPort() { changePort(true); }
 
-void WifiModulePage::changeInternalPort()
-{
-    changePort(false);
-}
+void WifiModulePage::changeInternalPort() { changePort(false); }

@@ -25,14 +25,13 @@ namespace {
 
 enum Kind { Plain, LinkToPlain, Pipe, Folder, LinkToPipe, Dangling, Nothing, KindCount };
 
-QByteArray name(const QString& path)
-{
-    return QFile::encodeName(path);
-}
+QByteArray name(const QString& path) { return QFile::encodeName(path); }
 
 mode_t modeAt(const QString& path)
 {
-    struct stat status {};
+    struct stat status
+    {
+    };
     return ::lstat(name(path).constData(), &status) == 0 ? status.st_mode : 0;
 }
 

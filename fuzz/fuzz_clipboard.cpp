@@ -37,7 +37,8 @@ private:
     }
 };
 
-struct Copy {
+struct Copy
+{
     Factory factory;
     QList<baseblockentity*> blocks;
     ~Copy() { qDeleteAll(blocks); }

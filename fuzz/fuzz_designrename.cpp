@@ -30,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_CHECK(after.design.DesignName() == newName);
         FUZZ_CHECK(after.design.blocks().size() == before.design.blocks().size());
         // The machine flag, cleared the same way, reads back cleared.
-        const QByteArray cleared = DesignFiles::withHeaderText(renamed, QStringLiteral("FalseOrigin"), QStringLiteral("0"));
+        const QByteArray cleared =
+            DesignFiles::withHeaderText(renamed, QStringLiteral("FalseOrigin"), QStringLiteral("0"));
         if (!cleared.isEmpty()) {
             ReadDesign unflagged(cleared);
             FUZZ_CHECK(unflagged.read);

@@ -23,7 +23,7 @@ bool wellFormed(const QByteArray& line)
     const QList<QByteArray> time = dateTime.at(1).split(':');
     if (date.size() != 3 || time.size() != 3)
         return false;
-    const int limits[6] = {31, 15, 2063, 31, 63, 63};
+    const int limits[6] = { 31, 15, 2063, 31, 63, 63 };
     const QList<QByteArray> fields = date + time;
     for (int i = 0; i < 6; ++i) {
         bool ok = false;

@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzzsupport::silenceLog();
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), int(size));
-    LogoPlacement placement{QPointF(120, 80), 30.0, 40.0, 25.0};
+    LogoPlacement placement { QPointF(120, 80), 30.0, 40.0, 25.0 };
     LogoImportStatus status = LogoImportStatus::Ok;
     const QPainterPath path = pltfileimage::PLTImage(placement, bytes, &status);
     (void)path.boundingRect();

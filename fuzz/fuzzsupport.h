@@ -22,10 +22,7 @@ namespace fuzzsupport {
 inline void quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
 
 // The readers' log is dropped: a run prints only what stops it.
-inline void silenceLog()
-{
-    qInstallMessageHandler(quiet);
-}
+inline void silenceLog() { qInstallMessageHandler(quiet); }
 
 // Once per process: the log dropped and the XML readers' clock standing
 // still, so a run depends on its input alone.
@@ -68,11 +65,15 @@ inline void checkAt(bool condition, const char* file, int line)
 }
 
 // A design read from bytes in memory, its blocks freed with it.
-struct ReadDesign {
+struct ReadDesign
+{
     designobj design;
     bool read = false;
     ReadDesign() = default;
-    explicit ReadDesign(const QByteArray& bytes) { read = readallxml().readdesignbytes(bytes, &design, nullptr, false); }
+    explicit ReadDesign(const QByteArray& bytes)
+    {
+        read = readallxml().readdesignbytes(bytes, &design, nullptr, false);
+    }
     ~ReadDesign() { qDeleteAll(design.blocks()); }
 };
 

@@ -16,9 +16,9 @@ public:
     static constexpr int StartYearAt = 42;
     static constexpr int StartOfDayAt = 43;
     static constexpr int Shift1TimeAt = 45;
-    static constexpr int ShiftHoursAt = 47;  // three hour/minute pairs
+    static constexpr int ShiftHoursAt = 47; // three hour/minute pairs
     static constexpr int BarcodePrinterFlagAt = 53;
-    static constexpr int ShiftCodesAt = 54;  // three 2-byte codes
+    static constexpr int ShiftCodesAt = 54; // three 2-byte codes
     static constexpr int MonthCodesAt = 60;
     static constexpr int MonthCodesSent = 12;
     static constexpr int YearCodesAt = 84;

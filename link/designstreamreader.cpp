@@ -41,15 +41,9 @@ struct RecordSpan
     QByteArray bytes;
 };
 
-quint8 byteAt(const QByteArray& bytes, int at)
-{
-    return quint8(bytes.at(at));
-}
+quint8 byteAt(const QByteArray& bytes, int at) { return quint8(bytes.at(at)); }
 
-quint16 u16At(const QByteArray& bytes, int at)
-{
-    return quint16(byteAt(bytes, at) | (byteAt(bytes, at + 1) << 8));
-}
+quint16 u16At(const QByteArray& bytes, int at) { return quint16(byteAt(bytes, at) | (byteAt(bytes, at + 1) << 8)); }
 
 int u32At(const QByteArray& bytes, int at)
 {
@@ -60,10 +54,7 @@ int u32At(const QByteArray& bytes, int at)
     return value > quint32(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max() : int(value);
 }
 
-double tenthsAt(const QByteArray& bytes, int at)
-{
-    return u16At(bytes, at) / 10.0;
-}
+double tenthsAt(const QByteArray& bytes, int at) { return u16At(bytes, at) / 10.0; }
 
 QTime timeAt(const QByteArray& bytes, int at)
 {
@@ -72,15 +63,9 @@ QTime timeAt(const QByteArray& bytes, int at)
     return QTime::isValid(hour, minute, 0) ? QTime(hour, minute) : QTime();
 }
 
-QString codeAt(const QByteArray& bytes, int at)
-{
-    return Layout::fieldText(bytes.mid(at, 2));
-}
+QString codeAt(const QByteArray& bytes, int at) { return Layout::fieldText(bytes.mid(at, 2)); }
 
-int forceCodeFrom(int value)
-{
-    return value > MaximumForceCode ? FallbackForceCode : value;
-}
+int forceCodeFrom(int value) { return value > MaximumForceCode ? FallbackForceCode : value; }
 
 // Glyph definitions: a count, an index of (width, offset) per glyph and the
 // glyph points, offsets counted from the end of the count byte. The first
@@ -154,9 +139,10 @@ bool recordWellFormed(const RecordSpan& record, QString& problem)
             return true;
         break;
     default:
-        return true;  // unknown kinds are left out, not refused
+        return true; // unknown kinds are left out, not refused
     }
-    problem = QStringLiteral("a record of kind %1 has %2 bytes that do not match its fields").arg(record.kind).arg(r.size());
+    problem =
+        QStringLiteral("a record of kind %1 has %2 bytes that do not match its fields").arg(record.kind).arg(r.size());
     return false;
 }
 

@@ -43,8 +43,8 @@ bool DesignTransfer::send(const QByteArray& design)
     designremainder = design;
     uploading = true;
     emit DisplayProgress(designbytes.size(), true, tr("Sending Design to Machine"));
-    const QByteArray command = MachineCommands::command(MachineCommands::SendDesign)
-        + MachineCommands::takePiece(designremainder);
+    const QByteArray command =
+        MachineCommands::command(MachineCommands::SendDesign) + MachineCommands::takePiece(designremainder);
     qCDebug(lcLink) << "Actual Bytes Sent 14 = " << command.size();
     // Later pieces go out from the event loop, one per request of the
     // machine: this call returns once the first piece is written.
@@ -107,7 +107,8 @@ void DesignTransfer::request(bool repeated)
     if (!repeated)
         designRepeats = 0;
     link->clearDownload();
-    write(MachineCommands::command(MachineCommands::ReadDesign), link->type() == LinkType::Tcp, false, link->unansweredReason());
+    write(MachineCommands::command(MachineCommands::ReadDesign), link->type() == LinkType::Tcp, false,
+          link->unansweredReason());
 }
 
 void DesignTransfer::requestMore()

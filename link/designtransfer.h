@@ -22,8 +22,8 @@ class DesignTransfer : public QObject
 public:
     // Writes bytes through the port (waitread: wait for a reply; nochecking:
     // even while the writer is busy); `unanswered` is told if no reply comes.
-    using Writer = std::function<bool(const QByteArray& bytes, bool waitread, bool nochecking,
-                                      const QString& unanswered)>;
+    using Writer =
+        std::function<bool(const QByteArray& bytes, bool waitread, bool nochecking, const QString& unanswered)>;
 
     DesignTransfer(MachineLink* link, Writer writer, QObject* parent = nullptr);
 

@@ -31,8 +31,8 @@ public:
     // this one's start; from the last write's start to this one's.
     struct Written
     {
-        qint64 nextAllowed = 0;  // when the byte after this one may be written
-        bool afterByte = false;  // there was a byte before, and the three below hold
+        qint64 nextAllowed = 0; // when the byte after this one may be written
+        bool afterByte = false; // there was a byte before, and the three below hold
         qint64 silence = -1;
         qint64 gap = -1;
         qint64 spacing = -1;

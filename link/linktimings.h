@@ -5,15 +5,15 @@
 // program's working values; tests shorten some of them to stay fast.
 struct LinkTimings
 {
-    int connectionAttemptMs = 1500;  // each of the three TCP attempts
-    int initCheckMs = 2500;          // firmware answer after 0x81
-    int commandMs = 1500;            // after each completed write
-    int batteryMs = 10000;           // battery poll while connected
-    int writeWaitMs = 10000;         // TCP bytes written
-    int tcpReplyWaitMs = 5000;       // first reply bytes over TCP, also to each design piece
-    int serialReplyWaitMs = 10000;   // first reply bytes over the serial port
-    int serialBytePauseUs = 800;     // quiet time on the line after each byte
-    int repeatDesignPauseMs = 3000;  // before asking again for a design
+    int connectionAttemptMs = 1500; // each of the three TCP attempts
+    int initCheckMs = 2500;         // firmware answer after 0x81
+    int commandMs = 1500;           // after each completed write
+    int batteryMs = 10000;          // battery poll while connected
+    int writeWaitMs = 10000;        // TCP bytes written
+    int tcpReplyWaitMs = 5000;      // first reply bytes over TCP, also to each design piece
+    int serialReplyWaitMs = 10000;  // first reply bytes over the serial port
+    int serialBytePauseUs = 800;    // quiet time on the line after each byte
+    int repeatDesignPauseMs = 3000; // before asking again for a design
     int markingCompletePauseMs = 1000;
     int switchOffPauseMs = 1000;
     // A command still pending this long after its last write, or a design
@@ -39,7 +39,7 @@ struct LinkTimings
     int wifiWriteMs = 3000;
     int wifiDisconnectMs = 3000;
     int wifiPauseMs = 300;
-    int wifiReplyMs = 5000;  // the whole answer to "B"
+    int wifiReplyMs = 5000; // the whole answer to "B"
 };
 
 #endif

@@ -43,8 +43,8 @@ bool assignCounters(designobj* design, const QByteArray& counterBytes)
         if (block->isBarPrinter())
             continue;
         auto* text = qobject_cast<textpathitem*>(block);
-        const bool counts = (text && text->isCounterPresent())
-            || (isKeptGlyphText(block) && keptGlyphTextCounts(block));
+        const bool counts =
+            (text && text->isCounterPresent()) || (isKeptGlyphText(block) && keptGlyphTextCounts(block));
         if (counts) {
             if (position + 4 > counterBytes.size())
                 return false;

@@ -40,7 +40,7 @@ MachineLink::MachineLink(QObject* parent)
 {
     // Each of these durations is part of the exchange with the machine: a
     // coarse timer could fire up to 5 % early.
-    for (QTimer* timer : {connectiontimer, replytimer, pausetimer, quiettimer}) {
+    for (QTimer* timer : { connectiontimer, replytimer, pausetimer, quiettimer }) {
         timer->setSingleShot(true);
         timer->setTimerType(Qt::PreciseTimer);
     }
@@ -63,20 +63,11 @@ MachineLink::~MachineLink()
         pacer->cancel();
 }
 
-qint64 MachineLink::shortestSerialGapNs() const
-{
-    return pacer->shortestGapNs();
-}
+qint64 MachineLink::shortestSerialGapNs() const { return pacer->shortestGapNs(); }
 
-qint64 MachineLink::shortestSerialSpacingNs() const
-{
-    return pacer->shortestSpacingNs();
-}
+qint64 MachineLink::shortestSerialSpacingNs() const { return pacer->shortestSpacingNs(); }
 
-void MachineLink::resetSerialGaps()
-{
-    pacer->resetGaps();
-}
+void MachineLink::resetSerialGaps() { pacer->resetGaps(); }
 
 void MachineLink::setType(LinkType type)
 {
@@ -107,10 +98,7 @@ bool MachineLink::isUp() const
     return false;
 }
 
-bool MachineLink::awaitingReply() const
-{
-    return replytimer->isActive();
-}
+bool MachineLink::awaitingReply() const { return replytimer->isActive(); }
 
 QIODevice* MachineLink::device() const
 {
@@ -168,12 +156,14 @@ void MachineLink::connectionTimedOut()
         qCDebug(lcLink) << "Second Connection attempt";
         tcpsocket->abort();
         attemptno = 2;
-        startNextAttemptTimer(attemptConnection(LinkAddresses::accessPointAddress(), LinkAddresses::secondAttemptPort()));
+        startNextAttemptTimer(
+            attemptConnection(LinkAddresses::accessPointAddress(), LinkAddresses::secondAttemptPort()));
     } else if (attemptno == 2) {
         qCDebug(lcLink) << "Third Connection attempt";
         tcpsocket->abort();
         attemptno = 3;
-        startNextAttemptTimer(attemptConnection(LinkAddresses::accessPointAddress(), LinkAddresses::thirdAttemptPort()));
+        startNextAttemptTimer(
+            attemptConnection(LinkAddresses::accessPointAddress(), LinkAddresses::thirdAttemptPort()));
     } else {
         tcpsocket->abort();
         qCDebug(lcLink) << "All Connection attempts failed";

@@ -128,22 +128,22 @@ private:
     SerialPacer* pacer = nullptr;
     int attemptno = 0;
     QTimer* connectiontimer = nullptr;
-    QTimer* replytimer = nullptr;    // the first bytes of a reply
-    QTimer* pausetimer = nullptr;    // a pause the machine needs after a reply
-    QTimer* quiettimer = nullptr;    // no new link this soon after a switch-off
-    QTimer* writewatch = nullptr;    // TCP bytes the system has not taken
+    QTimer* replytimer = nullptr; // the first bytes of a reply
+    QTimer* pausetimer = nullptr; // a pause the machine needs after a reply
+    QTimer* quiettimer = nullptr; // no new link this soon after a switch-off
+    QTimer* writewatch = nullptr; // TCP bytes the system has not taken
     std::function<void()> deferredConnect;
-    QString awaitedReply;            // told to the user if the reply never comes
-    bool switchOffAwaited = false;   // a switch-off's reply ends the link
+    QString awaitedReply;          // told to the user if the reply never comes
+    bool switchOffAwaited = false; // a switch-off's reply ends the link
     bool paused = false;
     std::function<void()> afterPause;
 
     ReplyParser parser;
-    QByteArray pendingBytes;     // read from the device, not yet parsed
-    QVector<ReplyParser::Event> heldEvents;  // parsed, not yet handed on
-    quint64 bytesReadCount = 0;  // grows with every read; replies are seen by it
-    quint64 writeMark = 0;       // bytesReadCount as the last write began
-    quint64 generation = 0;      // a new or lost link makes older replies void
+    QByteArray pendingBytes;                // read from the device, not yet parsed
+    QVector<ReplyParser::Event> heldEvents; // parsed, not yet handed on
+    quint64 bytesReadCount = 0;             // grows with every read; replies are seen by it
+    quint64 writeMark = 0;                  // bytesReadCount as the last write began
+    quint64 generation = 0;                 // a new or lost link makes older replies void
     bool processing = false;
     bool processingScheduled = false;
 };

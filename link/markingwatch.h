@@ -44,7 +44,7 @@ private:
     QTimer* timer = nullptr;
     QTimer* quietTimer = nullptr;
     std::function<qint64()> clock;
-    qint64 runStartMs = -1;  // the run's first progress report
+    qint64 runStartMs = -1; // the run's first progress report
     qint64 longestRunMs = 0;
 };
 

@@ -51,7 +51,7 @@ PortMasterAllPorts::PortMasterAllPorts(machinetype* currentMachine, QObject* par
     });
     // Each of these durations is part of the exchange with the machine: a
     // coarse timer could fire up to 5 % early.
-    for (QTimer* timer : {initchecktimer, commandtimer, commandwatchdog}) {
+    for (QTimer* timer : { initchecktimer, commandtimer, commandwatchdog }) {
         timer->setSingleShot(true);
         timer->setTimerType(Qt::PreciseTimer);
     }
@@ -92,15 +92,9 @@ PortMasterAllPorts::PortMasterAllPorts(machinetype* currentMachine, QObject* par
     connect(wifiModule, &WifiModuleChannel::commandDone, this, &PortMasterAllPorts::WifiModuleCommandDone);
 }
 
-QByteArray PortMasterAllPorts::make_point(int value)
-{
-    return MachineCommands::make_point(value);
-}
+QByteArray PortMasterAllPorts::make_point(int value) { return MachineCommands::make_point(value); }
 
-int PortMasterAllPorts::getcharcode(int ccode)
-{
-    return MachineCommands::getcharcode(ccode);
-}
+int PortMasterAllPorts::getcharcode(int ccode) { return MachineCommands::getcharcode(ccode); }
 
 void PortMasterAllPorts::setTimings(const LinkTimings& timings)
 {
@@ -116,20 +110,11 @@ void PortMasterAllPorts::setClock(std::function<QDateTime()> newClock)
     clock = newClock ? std::move(newClock) : [] { return QDateTime::currentDateTime(); };
 }
 
-void PortMasterAllPorts::commandAnswered()
-{
-    state.commandpending = false;
-}
+void PortMasterAllPorts::commandAnswered() { state.commandpending = false; }
 
-void PortMasterAllPorts::changedPortsSaved()
-{
-    state.portschanged = false;
-}
+void PortMasterAllPorts::changedPortsSaved() { state.portschanged = false; }
 
-void PortMasterAllPorts::deviceLockRemoved()
-{
-    state.lockedtoother = false;
-}
+void PortMasterAllPorts::deviceLockRemoved() { state.lockedtoother = false; }
 
 void PortMasterAllPorts::SetPortNumber(LinkType mport)
 {
@@ -239,10 +224,7 @@ void PortMasterAllPorts::DisconnectPort()
     link->close();
 }
 
-void PortMasterAllPorts::readyRead()
-{
-    link->readAvailable();
-}
+void PortMasterAllPorts::readyRead() { link->readAvailable(); }
 
 void PortMasterAllPorts::replyMissing(const QString& awaited)
 {

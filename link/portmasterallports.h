@@ -183,7 +183,8 @@ private:
     void requestDesign(bool repeated);
     void failTransfer(const QString& reason);
 
-    struct State {
+    struct State
+    {
         bool initialised = false;
         bool lockedtoother = false;
         bool markinginprogress = false;

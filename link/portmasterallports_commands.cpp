@@ -56,10 +56,7 @@ bool PortMasterAllPorts::gotolocation(double xcor, double ycor)
     return senddatatoport(command);
 }
 
-bool PortMasterAllPorts::moveboundry(QByteArray cmds)
-{
-    return senddatatoport(cmds);
-}
+bool PortMasterAllPorts::moveboundry(QByteArray cmds) { return senddatatoport(cmds); }
 
 void PortMasterAllPorts::requestDesign(bool repeated)
 {
@@ -70,10 +67,7 @@ void PortMasterAllPorts::requestDesign(bool repeated)
     transfer->request(repeated);
 }
 
-void PortMasterAllPorts::getdesignfrommachine()
-{
-    requestDesign(false);
-}
+void PortMasterAllPorts::getdesignfrommachine() { requestDesign(false); }
 
 void PortMasterAllPorts::getdesignnamefrommachine()
 {
@@ -106,9 +100,9 @@ void PortMasterAllPorts::switchoffmachine(bool poweroff)
         else
             link->endNow();
     };
-    const bool sent = sendBytes(
-        MachineCommands::command(poweroff ? MachineCommands::PowerOff : MachineCommands::SwitchOff), tcp, false,
-        unanswered, written);
+    const bool sent =
+        sendBytes(MachineCommands::command(poweroff ? MachineCommands::PowerOff : MachineCommands::SwitchOff), tcp,
+                  false, unanswered, written);
     if (!sent)
         link->endNow();
 }
@@ -154,8 +148,8 @@ void PortMasterAllPorts::AssignMachineSetup(QByteArray recdbytes)
         return;
     }
     if (!machine || !MachineSetupRecord::apply(recdbytes, machine)) {
-        emit LinkFailure(tr("The machine's settings arrived incomplete (%1 bytes) and were not applied.")
-                             .arg(recdbytes.size()));
+        emit LinkFailure(
+            tr("The machine's settings arrived incomplete (%1 bytes) and were not applied.").arg(recdbytes.size()));
         return;
     }
     const QString recorded = machine->DeviceUUID().trimmed();

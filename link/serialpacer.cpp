@@ -79,10 +79,7 @@ void keepShortest(std::atomic<qint64>& shortest, qint64 seen)
 
 }
 
-qint64 SerialPacer::clockNs()
-{
-    return nowNs();
-}
+qint64 SerialPacer::clockNs() { return nowNs(); }
 
 SerialPacer::SerialPacer(QObject* parent)
     : QObject(parent)
@@ -133,10 +130,7 @@ void SerialPacer::waitIdle()
     idle.wait(lock, [this] { return !writing && queue.empty(); });
 }
 
-void SerialPacer::finish()
-{
-    waitIdle();
-}
+void SerialPacer::finish() { waitIdle(); }
 
 void SerialPacer::cancel()
 {
@@ -244,14 +238,18 @@ void SerialPacer::run()
         const quint64 id = batch.id;
         const quint64 batchRound = batch.round;
         if (written)
-            QMetaObject::invokeMethod(this, [this, id] { batchDone(id); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this, id] { batchDone(id); }, Qt::QueuedConnection);
         else if (!reason.isEmpty())
-            QMetaObject::invokeMethod(this, [this, reason, batchRound] {
-                if (batchRound != round)
-                    return;
-                callbacks.clear();
-                emit failed(reason);
-            }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this,
+                [this, reason, batchRound] {
+                    if (batchRound != round)
+                        return;
+                    callbacks.clear();
+                    emit failed(reason);
+                },
+                Qt::QueuedConnection);
     }
 }
 

@@ -113,7 +113,7 @@ private:
     std::condition_variable wake;
     std::condition_variable idle;
     std::deque<Batch> queue;
-    QHash<quint64, std::function<void()>> callbacks;  // the caller's thread only
+    QHash<quint64, std::function<void()>> callbacks; // the caller's thread only
     std::thread worker;
     bool writing = false;
     bool stopping = false;
@@ -135,8 +135,8 @@ private:
     qint64 byteTimeNs = 0;
     qint64 quietNs = 800000;
     quint64 nextId = 0;
-    quint64 round = 0;  // the caller's thread only: one more at every cancel
-    LinePacing pacing;  // the worker's only
+    quint64 round = 0; // the caller's thread only: one more at every cancel
+    LinePacing pacing; // the worker's only
 };
 
 #endif

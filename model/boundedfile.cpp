@@ -19,10 +19,7 @@ namespace {
 
 // Causes, like the system's own error texts (strerror), are in English;
 // the messages that carry them are translated where they are shown.
-QString cause(const char* text)
-{
-    return QString::fromLatin1(text);
-}
+QString cause(const char* text) { return QString::fromLatin1(text); }
 
 void say(QString* reason, const QString& text)
 {
@@ -37,10 +34,7 @@ QString limitText(qint64 maxBytes)
 
 #ifdef Q_OS_UNIX
 
-QByteArray encoded(const QString& path)
-{
-    return QFile::encodeName(path);
-}
+QByteArray encoded(const QString& path) { return QFile::encodeName(path); }
 
 QString kindOfMode(mode_t mode)
 {
@@ -59,10 +53,7 @@ QString kindOfMode(mode_t mode)
     return cause("not a plain file");
 }
 
-QString notAFileText(mode_t mode)
-{
-    return cause("it is %1, not a plain file").arg(kindOfMode(mode));
-}
+QString notAFileText(mode_t mode) { return cause("it is %1, not a plain file").arg(kindOfMode(mode)); }
 
 // The hidden name a new file is written under before it takes the place of
 // the file at target, up to its random letters. Short, whatever the name's
@@ -83,15 +74,17 @@ void removeStaleTemporaries(const QString& target)
         folder.entryList({ QStringLiteral(".*") }, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
     for (const QString& name : found) {
         const QStringRef letters = name.midRef(prefix.size());
-        const bool ours = name.startsWith(prefix) && !letters.isEmpty()
-                          && std::all_of(letters.begin(), letters.end(), [](QChar c) {
-                                 return (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-                                        || (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
-                             });
+        const bool ours =
+            name.startsWith(prefix) && !letters.isEmpty() && std::all_of(letters.begin(), letters.end(), [](QChar c) {
+                return (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+                    || (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
+            });
         if (!ours)
             continue;
         const QString path = folder.absoluteFilePath(name);
-        struct stat status {};
+        struct stat status
+        {
+        };
         if (::lstat(encoded(path).constData(), &status) == 0 && S_ISREG(status.st_mode))
             ::unlink(encoded(path).constData());
     }
@@ -139,7 +132,9 @@ ReadStatus read(const QString& path, qint64 maxBytes, QByteArray* bytes, QString
     const QByteArray name = encoded(path);
     // Looked at before opening: opening a device can act on it (a serial
     // port, a tape), and opening a pipe waits for a writer.
-    struct stat before {};
+    struct stat before
+    {
+    };
     if (::stat(name.constData(), &before) != 0) {
         const int error = errno;
         say(reason, qt_error_string(error));
@@ -162,7 +157,9 @@ ReadStatus read(const QString& path, qint64 maxBytes, QByteArray* bytes, QString
         say(reason, qt_error_string(error));
         return error == ENOENT ? ReadStatus::Missing : ReadStatus::Unreadable;
     }
-    struct stat opened {};
+    struct stat opened
+    {
+    };
     if (::fstat(descriptor, &opened) != 0) {
         const int error = errno;
         ::close(descriptor);
@@ -211,7 +208,9 @@ QString followLinks(const QString& path)
 {
     QString current = QFileInfo(path).absoluteFilePath();
     for (int hop = 0; hop < 40; ++hop) {
-        struct stat status {};
+        struct stat status
+        {
+        };
         if (::lstat(encoded(current).constData(), &status) != 0 || !S_ISLNK(status.st_mode))
             return current;
         QByteArray target(4096, Qt::Uninitialized);
@@ -220,15 +219,17 @@ QString followLinks(const QString& path)
             return QString();
         target.resize(int(length));
         const QString next = QFile::decodeName(target);
-        current = QDir::cleanPath(QFileInfo(next).isAbsolute() ? next
-                                                               : QFileInfo(current).absolutePath() + QLatin1Char('/') + next);
+        current = QDir::cleanPath(
+            QFileInfo(next).isAbsolute() ? next : QFileInfo(current).absolutePath() + QLatin1Char('/') + next);
     }
     return QString();
 }
 
 QString kindAt(const QString& path)
 {
-    struct stat status {};
+    struct stat status
+    {
+    };
     if (::lstat(encoded(path).constData(), &status) != 0)
         return QString();
     return kindOfMode(status.st_mode);
@@ -241,24 +242,31 @@ bool replace(const QString& path, const QByteArray& bytes, QString* reason, QFil
         say(reason, cause("its links lead nowhere: %1").arg(qt_error_string(ELOOP)));
         return false;
     }
-    struct stat existing {};
+    struct stat existing
+    {
+    };
     const bool exists = ::lstat(encoded(target).constData(), &existing) == 0;
     if (!exists && errno != ENOENT) {
         say(reason, qt_error_string(errno));
         return false;
     }
     if (exists && !S_ISREG(existing.st_mode)) {
-        say(reason, cause("%1 is %2 and is not replaced").arg(QDir::toNativeSeparators(target), kindOfMode(existing.st_mode)));
+        say(reason,
+            cause("%1 is %2 and is not replaced").arg(QDir::toNativeSeparators(target), kindOfMode(existing.st_mode)));
         return false;
     }
     const QString folder = QFileInfo(target).absolutePath();
-    struct stat folderStatus {};
+    struct stat folderStatus
+    {
+    };
     if (::stat(encoded(folder).constData(), &folderStatus) != 0) {
-        say(reason, cause("the folder %1 cannot be used: %2").arg(QDir::toNativeSeparators(folder), qt_error_string(errno)));
+        say(reason,
+            cause("the folder %1 cannot be used: %2").arg(QDir::toNativeSeparators(folder), qt_error_string(errno)));
         return false;
     }
     if (!S_ISDIR(folderStatus.st_mode)) {
-        say(reason, cause("%1 is %2, not a folder").arg(QDir::toNativeSeparators(folder), kindOfMode(folderStatus.st_mode)));
+        say(reason,
+            cause("%1 is %2, not a folder").arg(QDir::toNativeSeparators(folder), kindOfMode(folderStatus.st_mode)));
         return false;
     }
 
@@ -268,13 +276,14 @@ bool replace(const QString& path, const QByteArray& bytes, QString* reason, QFil
     for (int attempt = 0; attempt < 100 && descriptor < 0; ++attempt) {
         // Short, whatever the name's length: the temporary name must fit too.
         temporary = folder + QLatin1Char('/') + temporaryPrefix(target)
-                    + QString::number(QRandomGenerator::global()->generate(), 36);
+            + QString::number(QRandomGenerator::global()->generate(), 36);
         descriptor = ::open(encoded(temporary).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
         if (descriptor < 0 && errno != EEXIST && errno != EINTR)
             break;
     }
     if (descriptor < 0) {
-        say(reason, cause("no new file can be made in %1: %2").arg(QDir::toNativeSeparators(folder), qt_error_string(errno)));
+        say(reason,
+            cause("no new file can be made in %1: %2").arg(QDir::toNativeSeparators(folder), qt_error_string(errno)));
         return false;
     }
     const auto fail = [&](const QString& what, int error) {
@@ -287,10 +296,10 @@ bool replace(const QString& path, const QByteArray& bytes, QString* reason, QFil
     if (permissions != QFileDevice::Permissions()) {
         const auto has = [&](QFileDevice::Permission p) { return permissions.testFlag(p); };
         mode = (has(QFileDevice::ReadOwner) ? S_IRUSR : 0) | (has(QFileDevice::WriteOwner) ? S_IWUSR : 0)
-               | (has(QFileDevice::ExeOwner) ? S_IXUSR : 0) | (has(QFileDevice::ReadGroup) ? S_IRGRP : 0)
-               | (has(QFileDevice::WriteGroup) ? S_IWGRP : 0) | (has(QFileDevice::ExeGroup) ? S_IXGRP : 0)
-               | (has(QFileDevice::ReadOther) ? S_IROTH : 0) | (has(QFileDevice::WriteOther) ? S_IWOTH : 0)
-               | (has(QFileDevice::ExeOther) ? S_IXOTH : 0);
+            | (has(QFileDevice::ExeOwner) ? S_IXUSR : 0) | (has(QFileDevice::ReadGroup) ? S_IRGRP : 0)
+            | (has(QFileDevice::WriteGroup) ? S_IWGRP : 0) | (has(QFileDevice::ExeGroup) ? S_IXGRP : 0)
+            | (has(QFileDevice::ReadOther) ? S_IROTH : 0) | (has(QFileDevice::WriteOther) ? S_IWOTH : 0)
+            | (has(QFileDevice::ExeOther) ? S_IXOTH : 0);
     } else if (exists) {
         mode = existing.st_mode & 07777;
     }
@@ -329,9 +338,11 @@ bool replace(const QString& path, const QByteArray& bytes, QString* reason, QFil
 QString keepAside(const QString& path, QString* reason)
 {
     for (int number = 0; number < 1000; ++number) {
-        const QString aside = path + QStringLiteral(".damaged")
-                              + (number == 0 ? QString() : QStringLiteral(".%1").arg(number));
-        struct stat status {};
+        const QString aside =
+            path + QStringLiteral(".damaged") + (number == 0 ? QString() : QStringLiteral(".%1").arg(number));
+        struct stat status
+        {
+        };
         if (::lstat(encoded(aside).constData(), &status) == 0)
             continue;
         if (::rename(encoded(path).constData(), encoded(aside).constData()) != 0) {
@@ -401,8 +412,8 @@ bool replace(const QString& path, const QByteArray& bytes, QString* reason, QFil
 QString keepAside(const QString& path, QString* reason)
 {
     for (int number = 0; number < 1000; ++number) {
-        const QString aside = path + QStringLiteral(".damaged")
-                              + (number == 0 ? QString() : QStringLiteral(".%1").arg(number));
+        const QString aside =
+            path + QStringLiteral(".damaged") + (number == 0 ? QString() : QStringLiteral(".%1").arg(number));
         if (QFileInfo::exists(aside))
             continue;
         if (!QFile::rename(path, aside)) {
@@ -433,8 +444,9 @@ bool replaceInFolder(const QString& folder, const QString& path, const QByteArra
     }
     const QString targetFolder = QFileInfo(QFileInfo(target).absolutePath()).canonicalFilePath();
     if (targetFolder.isEmpty() || !(targetFolder == home || targetFolder.startsWith(home + QLatin1Char('/')))) {
-        say(reason, cause("it is a link to %1, outside %2, and is not followed")
-                        .arg(QDir::toNativeSeparators(target), QDir::toNativeSeparators(folder)));
+        say(reason,
+            cause("it is a link to %1, outside %2, and is not followed")
+                .arg(QDir::toNativeSeparators(target), QDir::toNativeSeparators(folder)));
         return false;
     }
     return replace(path, bytes, reason, permissions);

@@ -63,8 +63,8 @@ bool replace(const QString& path, const QByteArray& bytes, QString* reason = nul
 // names itself in one of its folders (designs, settings, logs, jobs, the
 // design dump), where a link out of the folder can only be a mistake or a
 // trap. Permissions as for replace.
-bool replaceInFolder(const QString& folder, const QString& path, const QByteArray& bytes,
-                     QString* reason = nullptr, QFileDevice::Permissions permissions = QFileDevice::Permissions());
+bool replaceInFolder(const QString& folder, const QString& path, const QByteArray& bytes, QString* reason = nullptr,
+                     QFileDevice::Permissions permissions = QFileDevice::Permissions());
 
 // The path with its links followed, as far as they lead (the last link's
 // target may be missing). Relative targets count from the link's folder.

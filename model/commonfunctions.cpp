@@ -12,10 +12,7 @@ namespace {
 // samples than this, however long a file makes it.
 constexpr double MinimumCurveStep = 1.0 / 100000.0;
 
-QPointF elementPoint(const QPainterPath& path, int index)
-{
-    return QPointF(path.elementAt(index));
-}
+QPointF elementPoint(const QPainterPath& path, int index) { return QPointF(path.elementAt(index)); }
 
 // A cubic starting at the element before index and made of the elements
 // index, index + 1 and index + 2. False when the path ends early.
@@ -65,10 +62,7 @@ void addDot(QPainterPath& dots, const QPointF& centre, double size)
     dots.addEllipse(centre.x() - size / 2, centre.y() - size / 2, size, size);
 }
 
-bool isOrigin(const QPointF& point)
-{
-    return point.x() == 0.0 && point.y() == 0.0;
-}
+bool isOrigin(const QPointF& point) { return point.x() == 0.0 && point.y() == 0.0; }
 
 // The points a stylus scribing one subpath strikes: its start, then one
 // every pitch of arc length, then its end.
@@ -113,7 +107,7 @@ QPainterPath CommonFunctions::flattenedPath(const QPainterPath& curpath, int spl
             double step = fixedCurveStep(splineseg);
             if (splineseg == 0)
                 step = 1.0 / (cubic.length() * 0.25);
-            if (!(step >= MinimumCurveStep))  // also catches NaN
+            if (!(step >= MinimumCurveStep)) // also catches NaN
                 step = MinimumCurveStep;
             double t = 0.0;
             double lastSampled = 0.0;
@@ -145,31 +139,45 @@ CommonFunctions::CommonFunctions(QObject* parent)
 
 CommonFunctions::~CommonFunctions() = default;
 
-bool CommonFunctions::isGraphicType(int type)
-{
-    return type >= 0 && type <= 17 && ((GraphicTypeMask >> type) & 1);
-}
+bool CommonFunctions::isGraphicType(int type) { return type >= 0 && type <= 17 && ((GraphicTypeMask >> type) & 1); }
 
 QString CommonFunctions::defaultListName(int type)
 {
     switch (type) {
-    case PolyLine: return QStringLiteral("PolyLine Block");
-    case Curve: return QStringLiteral("PolyCurve Block");
-    case Rectangle: return QStringLiteral("Rectangle Block");
-    case Circle: return QStringLiteral("Circle Block");
-    case Ellipse: return QStringLiteral("Ellipse Block");
-    case Polygon: return QStringLiteral("Polygon Block");
-    case Arc: return QStringLiteral("Arc Block");
-    case Hatch: return QStringLiteral("Hatch Block");
-    case Vector: return QStringLiteral("PLT File Block");
-    case Text: return QStringLiteral("Text Block");
-    case Timer: return QStringLiteral("Timer Block");
-    case Point: return QStringLiteral("Blank Pt Block");
-    case StartSwitch: return QStringLiteral("Pause for Pressing Start");
-    case BarPrinter: return QStringLiteral("BarCode Prn Block");
-    case Line: return QStringLiteral("Line Block");
-    case SerialOutput: return QStringLiteral("Serial O/P Block");
-    default: return QString();
+    case PolyLine:
+        return QStringLiteral("PolyLine Block");
+    case Curve:
+        return QStringLiteral("PolyCurve Block");
+    case Rectangle:
+        return QStringLiteral("Rectangle Block");
+    case Circle:
+        return QStringLiteral("Circle Block");
+    case Ellipse:
+        return QStringLiteral("Ellipse Block");
+    case Polygon:
+        return QStringLiteral("Polygon Block");
+    case Arc:
+        return QStringLiteral("Arc Block");
+    case Hatch:
+        return QStringLiteral("Hatch Block");
+    case Vector:
+        return QStringLiteral("PLT File Block");
+    case Text:
+        return QStringLiteral("Text Block");
+    case Timer:
+        return QStringLiteral("Timer Block");
+    case Point:
+        return QStringLiteral("Blank Pt Block");
+    case StartSwitch:
+        return QStringLiteral("Pause for Pressing Start");
+    case BarPrinter:
+        return QStringLiteral("BarCode Prn Block");
+    case Line:
+        return QStringLiteral("Line Block");
+    case SerialOutput:
+        return QStringLiteral("Serial O/P Block");
+    default:
+        return QString();
     }
 }
 

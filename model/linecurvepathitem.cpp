@@ -69,8 +69,14 @@ void linecurvepathitem::SetCustomPLTSize(bool value) { customLogoSize = value; }
 
 // Force code, aspect lock and custom size always travel together, so one
 // undo command restores all three.
-void linecurvepathitem::ChangeCustomPLTSize(bool value) { emit changeforcecode(this, ForceCode(), isAspectRatio(), value); }
-void linecurvepathitem::ChangeTheForceCode(int value) { emit changeforcecode(this, value, isAspectRatio(), customLogoSize); }
+void linecurvepathitem::ChangeCustomPLTSize(bool value)
+{
+    emit changeforcecode(this, ForceCode(), isAspectRatio(), value);
+}
+void linecurvepathitem::ChangeTheForceCode(int value)
+{
+    emit changeforcecode(this, value, isAspectRatio(), customLogoSize);
+}
 void linecurvepathitem::ChangeAspect(bool value) { emit changeforcecode(this, ForceCode(), value, customLogoSize); }
 
 QString linecurvepathitem::PLTFileName() { return logoFileName; }
@@ -214,7 +220,10 @@ void linecurvepathitem::ChangeTableNumofcolumns(int value)
     resizeSizes(columnWidths, columnWidthsEqual, defaultColumnWidth(), value);
 }
 
-void linecurvepathitem::AddRowstoTable(int count) { appendSizes(rowHeights, rowHeightsEqual, defaultRowHeight(), count); }
+void linecurvepathitem::AddRowstoTable(int count)
+{
+    appendSizes(rowHeights, rowHeightsEqual, defaultRowHeight(), count);
+}
 void linecurvepathitem::AddRowstoTable() { AddRowstoTable(1); }
 
 void linecurvepathitem::AddColumntoTable(int count)
@@ -226,8 +235,14 @@ void linecurvepathitem::AddColumntoTable() { AddColumntoTable(1); }
 void linecurvepathitem::RemoveColumnsfromTable(int count) { removeSizes(columnWidths, count); }
 void linecurvepathitem::RemoveRowsfromTable(int count) { removeSizes(rowHeights, count); }
 double linecurvepathitem::ColumnWidth(int index) { return columnWidths.value(index, 0.0); }
-bool linecurvepathitem::SetColumnWidth(int index, double value) { return setSize(columnWidths, columnWidthsEqual, index, value); }
+bool linecurvepathitem::SetColumnWidth(int index, double value)
+{
+    return setSize(columnWidths, columnWidthsEqual, index, value);
+}
 double linecurvepathitem::RowHeight(int index) { return rowHeights.value(index, 0.0); }
-bool linecurvepathitem::SetRowHeight(int index, double value) { return setSize(rowHeights, rowHeightsEqual, index, value); }
+bool linecurvepathitem::SetRowHeight(int index, double value)
+{
+    return setSize(rowHeights, rowHeightsEqual, index, value);
+}
 double linecurvepathitem::TableHortzLineLength() { return sumOf(columnWidths); }
 double linecurvepathitem::TableVertLineLength() { return sumOf(rowHeights); }

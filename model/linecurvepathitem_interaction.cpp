@@ -29,17 +29,11 @@ bool isFinite(double x, double y) { return std::isfinite(x) && std::isfinite(y);
 // The lowest factor that keeps a side of this size at or above the minimum;
 // a side already below it may not shrink further, but is not grown either.
 // A side of zero stays zero whatever the factor, so it sets no bound.
-double lowestFactor(double side)
-{
-    return side > 0 ? qMin(1.0, linecurvepathitem::MinimumResizeSize / side) : 0.0;
-}
+double lowestFactor(double side) { return side > 0 ? qMin(1.0, linecurvepathitem::MinimumResizeSize / side) : 0.0; }
 
 // 1 + reach * amount / side; a side of zero (a straight horizontal or
 // vertical path) cannot be scaled and keeps factor 1.
-double scaleFactor(double amount, double side, double reach)
-{
-    return side > 0 ? 1.0 + reach * amount / side : 1.0;
-}
+double scaleFactor(double amount, double side, double reach) { return side > 0 ? 1.0 + reach * amount / side : 1.0; }
 
 // Stroking a wide pen along a whole long path fills one outline that
 // crosses itself everywhere, and its filling grows with the square of the
@@ -149,9 +143,8 @@ void linecurvepathitem::paint(QPainter* painter, const QStyleOptionGraphicsItem*
         // While the block itself is dragged, an outline of more than a few
         // segments is stroked once and its image moved with every step.
         const bool fromImage = isMoved && current.elementCount() > LongOutline
-            && dragImage.draw(painter, current, [&strokeOutline](QPainter* onImage) {
-                   strokeOutline(onImage, QRectF());
-               });
+            && dragImage.draw(painter, current,
+                              [&strokeOutline](QPainter* onImage) { strokeOutline(onImage, QRectF()); });
         if (!fromImage)
             strokeOutline(painter, option ? option->exposedRect : QRectF());
     }
@@ -342,10 +335,18 @@ void linecurvepathitem::resizeByCorner(double x, double y, int elementnumber, bo
     const QRectF bounds = path().boundingRect();
     QPointF fixed;
     switch (corner) {
-    case curvenodes::TopLeft: fixed = bounds.bottomRight(); break;
-    case curvenodes::TopRight: fixed = bounds.bottomLeft(); break;
-    case curvenodes::BottomRight: fixed = bounds.topLeft(); break;
-    default: fixed = bounds.topRight(); break;
+    case curvenodes::TopLeft:
+        fixed = bounds.bottomRight();
+        break;
+    case curvenodes::TopRight:
+        fixed = bounds.bottomLeft();
+        break;
+    case curvenodes::BottomRight:
+        fixed = bounds.topLeft();
+        break;
+    default:
+        fixed = bounds.topRight();
+        break;
     }
     QTransform t;
     t.translate(fixed.x(), fixed.y());
@@ -418,10 +419,7 @@ void linecurvepathitem::ChangeAngle(double value)
 
 // The standard handlers are never called: the block moves only through the
 // view's commands.
-void linecurvepathitem::mousePressEvent(QGraphicsSceneMouseEvent* event)
-{
-    pressBlock(event);
-}
+void linecurvepathitem::mousePressEvent(QGraphicsSceneMouseEvent* event) { pressBlock(event); }
 
 void linecurvepathitem::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 {

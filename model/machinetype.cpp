@@ -12,10 +12,7 @@ machinetype::machinetype(QObject* parent)
     SetNumberofAxis(2);
 }
 
-machinetype::~machinetype()
-{
-    qDeleteAll(axes);
-}
+machinetype::~machinetype() { qDeleteAll(axes); }
 
 QList<machineaxis*> machinetype::Axes() const { return axes; }
 

@@ -53,8 +53,7 @@ barcodeprinterDialog::barcodeprinterDialog(nongraphicentity* block, designobj* c
         tablestandsfor = block->BarCombination();
         ui->txt_prnlocation->setText(block->PrinterLocation());
         ui->txt_prnfile->setText(block->PRNFileName());
-        if (!block->PRNFileName().isEmpty() && readtemplate(block->PRNFileName())
-            && !block->BarCombination().isEmpty())
+        if (!block->PRNFileName().isEmpty() && readtemplate(block->PRNFileName()) && !block->BarCombination().isEmpty())
             rebuildtable(block->BarCombination());
     }
     ui->txt_prncontents->setTextCursor(QTextCursor(ui->txt_prncontents->document()));
@@ -194,10 +193,7 @@ void barcodeprinterDialog::on_txt_prncontents_selectionChanged()
         ui->txt_txtsel->setText(cursor.selectedText());
 }
 
-void barcodeprinterDialog::on_txt_txtsel_textChanged(QString text)
-{
-    ui->btn_addentry->setEnabled(!text.isEmpty());
-}
+void barcodeprinterDialog::on_txt_txtsel_textChanged(QString text) { ui->btn_addentry->setEnabled(!text.isEmpty()); }
 
 QString barcodeprinterDialog::whyNotAnEntry(const QString& text)
 {
@@ -215,10 +211,7 @@ QString barcodeprinterDialog::whyNotAnEntry(const QString& text)
     return QString();
 }
 
-void barcodeprinterDialog::tell(const QString& message)
-{
-    messagebox::tell(this, QMessageBox::Information, message);
-}
+void barcodeprinterDialog::tell(const QString& message) { messagebox::tell(this, QMessageBox::Information, message); }
 
 void barcodeprinterDialog::on_btn_addentry_clicked()
 {

@@ -39,10 +39,10 @@ textprop::textprop(QWidget* parent)
     ui->btn_prev->setEnabled(false);
     // Never offered: the code list, its button, the max-digit switch and
     // the reset-type selector.
-    for (QWidget* hidden : { static_cast<QWidget*>(ui->btn_selcode), static_cast<QWidget*>(ui->cmb_codetype),
-                             static_cast<QWidget*>(ui->lbl_maxdigit), static_cast<QWidget*>(ui->bool_maxdigit),
-                             static_cast<QWidget*>(ui->lbl_Counter_start_value_2),
-                             static_cast<QWidget*>(ui->cmb_orient_2) })
+    for (QWidget* hidden :
+         { static_cast<QWidget*>(ui->btn_selcode), static_cast<QWidget*>(ui->cmb_codetype),
+           static_cast<QWidget*>(ui->lbl_maxdigit), static_cast<QWidget*>(ui->bool_maxdigit),
+           static_cast<QWidget*>(ui->lbl_Counter_start_value_2), static_cast<QWidget*>(ui->cmb_orient_2) })
         hidden->setVisible(false);
     ui->btn_selcode->setEnabled(false);
     buildFontList();
@@ -110,8 +110,8 @@ QString textprop::fontPath(const QString& fontName)
 
 void textprop::setUnits()
 {
-    QDoubleSpinBox* lengths[] = { ui->txt_fontheight, ui->txt_barheight, ui->txt_diameter, ui->txt_spacing,
-                                  ui->txt_x, ui->txt_y, ui->txt_dotspacing };
+    QDoubleSpinBox* lengths[] = { ui->txt_fontheight, ui->txt_barheight, ui->txt_diameter,  ui->txt_spacing,
+                                  ui->txt_x,          ui->txt_y,         ui->txt_dotspacing };
     const bool inch = gSoftDefaults && gSoftDefaults->Unit;
     unitfactor = inch ? 25.4 : 1.0;
     for (QDoubleSpinBox* box : lengths) {

@@ -30,7 +30,7 @@ QString AccessibleComboBox::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Value)
         return comboBox()->isEditable() && comboBox()->lineEdit() ? comboBox()->lineEdit()->text()
-                                                                   : comboBox()->currentText();
+                                                                  : comboBox()->currentText();
     // The name: the combo's accessible name, else its label's text.
     return QAccessibleWidget::text(t);
 }

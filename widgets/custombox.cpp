@@ -7,8 +7,8 @@
 #include "scopedbox.h"
 #include "ui_custombox.h"
 
-custombox::custombox(const QString& text, const QString& caption1, const QString& caption2,
-                     const QString& caption3, int timeout, QWidget* parent)
+custombox::custombox(const QString& text, const QString& caption1, const QString& caption2, const QString& caption3,
+                     int timeout, QWidget* parent)
     : QDialog(parent)
     , ui(new Ui::custombox)
 {
@@ -34,10 +34,7 @@ custombox::custombox(const QString& text, const QString& caption1, const QString
     }
 }
 
-custombox::~custombox()
-{
-    delete ui;
-}
+custombox::~custombox() { delete ui; }
 
 int custombox::showcustombox(const QString& text, const QString& caption1, const QString& caption2,
                              const QString& caption3, int timeout, QWidget* parent)

@@ -2,7 +2,4 @@
 
 #include <QtGlobal>
 
-void initImageResources()
-{
-    Q_INIT_RESOURCE(images);
-}
+void initImageResources() { Q_INIT_RESOURCE(images); }

@@ -30,10 +30,7 @@ QStringList filesIn(const QString& folder, const QStringList& patterns)
 }
 
 // Built-in shapes named "Logo_..." are not offered, whatever their case.
-bool isHiddenShape(const QString& name)
-{
-    return name.contains(QLatin1String("Logo_"), Qt::CaseInsensitive);
-}
+bool isHiddenShape(const QString& name) { return name.contains(QLatin1String("Logo_"), Qt::CaseInsensitive); }
 
 }
 
@@ -47,10 +44,7 @@ PLTFileList::PLTFileList(QWidget* parent)
     ui->btn_ok->setEnabled(false);
 }
 
-PLTFileList::~PLTFileList()
-{
-    delete ui;
-}
+PLTFileList::~PLTFileList() { delete ui; }
 
 void PLTFileList::fillthelist(const QString& title, int mode)
 {
@@ -83,10 +77,7 @@ QString PLTFileList::choosefile(const QString& title, int mode, QWidget* parent)
     return chooser ? chooser->chosenfile : QString();
 }
 
-void PLTFileList::on_listView_clicked(QModelIndex)
-{
-    ui->btn_ok->setEnabled(true);
-}
+void PLTFileList::on_listView_clicked(QModelIndex) { ui->btn_ok->setEnabled(true); }
 
 void PLTFileList::on_btn_ok_clicked()
 {
@@ -97,15 +88,9 @@ void PLTFileList::on_btn_ok_clicked()
         accept();
 }
 
-void PLTFileList::on_btn_cancel_clicked()
-{
-    reject();
-}
+void PLTFileList::on_btn_cancel_clicked() { reject(); }
 
-void PLTFileList::on_listView_doubleClicked(QModelIndex)
-{
-    on_btn_ok_clicked();
-}
+void PLTFileList::on_listView_doubleClicked(QModelIndex) { on_btn_ok_clicked(); }
 
 QString PLTFileList::folderFor(const QString& path) const
 {
@@ -161,8 +146,8 @@ void PLTFileList::on_btn_browse_clicked()
     const qint64 limit = mode == 0 ? BoundedFile::VectorFileLimit : BoundedFile::PrinterTemplateLimit;
     if (BoundedFile::read(path, limit, &bytes, &reason) != BoundedFile::ReadStatus::Ok
         || !BoundedFile::replaceInFolder(folder, target, bytes, &reason)) {
-        tell(tr("\"%1\" could not be copied into %2: %3").arg(source.fileName(), QDir::toNativeSeparators(folder),
-                                                               reason));
+        tell(tr("\"%1\" could not be copied into %2: %3")
+                 .arg(source.fileName(), QDir::toNativeSeparators(folder), reason));
         return;
     }
     ui->listView->addItem(source.fileName());

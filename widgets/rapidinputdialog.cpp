@@ -35,13 +35,9 @@ rapidinputdialog::rapidinputdialog(const QString& label, const QString& text, bo
         ui->txt_enteredtext->setMaxLength(LongestEntry);
 }
 
-rapidinputdialog::~rapidinputdialog()
-{
-    delete ui;
-}
+rapidinputdialog::~rapidinputdialog() { delete ui; }
 
-QString rapidinputdialog::gettext(const QString& label, const QString& text, bool password, bool limit,
-                                  QWidget* parent)
+QString rapidinputdialog::gettext(const QString& label, const QString& text, bool password, bool limit, QWidget* parent)
 {
     const ScopedBox<rapidinputdialog> dialog(new rapidinputdialog(label, text, password, limit, parent));
     dialog->exec();

@@ -20,8 +20,7 @@ class rapidinputdialog : public QDialog
 {
     Q_OBJECT
 public:
-    rapidinputdialog(const QString& label, const QString& text, bool password, bool limit,
-                     QWidget* parent = nullptr);
+    rapidinputdialog(const QString& label, const QString& text, bool password, bool limit, QWidget* parent = nullptr);
     ~rapidinputdialog() override;
 
     // Builds a dialog, runs it modally and returns the text entered, empty

@@ -23,10 +23,7 @@ int sheetForSizeNumber(int sizeNumber)
     }
 }
 
-QString sheetResourcePath(int sheet)
-{
-    return QStringLiteral(":/Calbruneth/StyleSheettovi%1.css").arg(sheet);
-}
+QString sheetResourcePath(int sheet) { return QStringLiteral(":/Calbruneth/StyleSheettovi%1.css").arg(sheet); }
 
 int applySizeSheet(int sizeNumber)
 {

@@ -41,10 +41,7 @@ bool isXmlName(const QString& name)
     return seen && !reader.hasError();
 }
 
-QString withoutSpaces(QString name)
-{
-    return name.replace(QLatin1Char(' '), QLatin1Char('_'));
-}
+QString withoutSpaces(QString name) { return name.replace(QLatin1Char(' '), QLatin1Char('_')); }
 
 }
 
@@ -55,8 +52,7 @@ createmachinexml::createmachinexml(QObject* parent)
 
 createmachinexml::~createmachinexml() = default;
 
-void createmachinexml::addtextelement(QDomDocument& doc, QDomElement& parent, const QString& tag,
-                                      const QString& value)
+void createmachinexml::addtextelement(QDomDocument& doc, QDomElement& parent, const QString& tag, const QString& value)
 {
     QDomElement element = doc.createElement(tag);
     parent.appendChild(element);
@@ -72,15 +68,9 @@ QDomElement createmachinexml::addchildelement(QDomDocument& doc, QDomElement& pa
     return element;
 }
 
-QString createmachinexml::boolText(bool value)
-{
-    return value ? QStringLiteral("1") : QStringLiteral("0");
-}
+QString createmachinexml::boolText(bool value) { return value ? QStringLiteral("1") : QStringLiteral("0"); }
 
-QString createmachinexml::realText(double value, int decimals)
-{
-    return QString::number(value, 'f', decimals);
-}
+QString createmachinexml::realText(double value, int decimals) { return QString::number(value, 'f', decimals); }
 
 QString createmachinexml::timeText(const QTime& value)
 {
@@ -158,10 +148,7 @@ QString& lastSaveFailure()
 }
 }
 
-QString createmachinexml::lastFailure()
-{
-    return lastSaveFailure();
-}
+QString createmachinexml::lastFailure() { return lastSaveFailure(); }
 
 bool createmachinexml::saveFile(const QString& path, const QByteArray& bytes, bool privateFile)
 {
@@ -180,8 +167,8 @@ bool createmachinexml::saveFile(const QString& path, const QByteArray& bytes, bo
 QDomElement createmachinexml::startDocument(QDomDocument& doc, const QString& rootName)
 {
     doc = QDomDocument(rootName);
-    doc.appendChild(doc.createProcessingInstruction(QStringLiteral("xml"),
-                                                    QStringLiteral("version='1.0' encoding='UTF-8'")));
+    doc.appendChild(
+        doc.createProcessingInstruction(QStringLiteral("xml"), QStringLiteral("version='1.0' encoding='UTF-8'")));
     QDomElement root = doc.createElement(rootName);
     doc.appendChild(root);
     return root;

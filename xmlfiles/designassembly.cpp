@@ -41,10 +41,7 @@ DesignAssembly::DesignAssembly(ParsedDesign parsed, designblockfactory* factory)
 {
 }
 
-DesignAssembly::~DesignAssembly()
-{
-    qDeleteAll(blocks);
-}
+DesignAssembly::~DesignAssembly() { qDeleteAll(blocks); }
 
 bool DesignAssembly::step(QString* failure)
 {
@@ -71,10 +68,7 @@ bool DesignAssembly::step(QString* failure)
     }
 }
 
-ParsedDesign DesignAssembly::takeStored()
-{
-    return std::move(stored);
-}
+ParsedDesign DesignAssembly::takeStored() { return std::move(stored); }
 
 void DesignAssembly::handOver(designobj* design, bool announce)
 {

@@ -198,8 +198,8 @@ QPainterPath designblockreader::pathFromPoints(const QVector<StoredPoint>& point
     return path;
 }
 
-baseblockentity* designblockreader::readBlock(const StoredBlock& stored, designobj* design,
-                                              designblockfactory* factory, QStringList* warnings, Source source)
+baseblockentity* designblockreader::readBlock(const StoredBlock& stored, designobj* design, designblockfactory* factory,
+                                              QStringList* warnings, Source source)
 {
     const bool clipboard = source == Source::Clipboard;
     const bool interactive = factory || clipboard;

@@ -24,10 +24,7 @@ namespace {
 // Design files hold the open and modify passwords: the user's alone.
 const QFileDevice::Permissions DesignFilePermissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("DesignFiles", text);
-}
+QString tr(const char* text) { return QCoreApplication::translate("DesignFiles", text); }
 
 // The text as the design writer puts it between the tags: the same
 // replacement of characters XML cannot hold and the same DOM escaping.

@@ -11,7 +11,8 @@
 
 // One "Point" of a stored path: its "PointX", "PointY" and "Type" (the first
 // of each name; a missing one reads as 0).
-struct StoredPoint {
+struct StoredPoint
+{
     double x;
     double y;
     int type;
@@ -19,7 +20,8 @@ struct StoredPoint {
 
 // One stored "Block" as a walk meets it: its own values, and the points of
 // its first "PathPoints" and first "BasePoints" child.
-struct StoredBlock {
+struct StoredBlock
+{
     ElementIndex values;
     QVector<StoredPoint> pathPoints;
     QVector<StoredPoint> basePoints;

@@ -16,7 +16,7 @@
 // thread has finished.
 struct DesignReadJob::Shared
 {
-    std::atomic_bool cancel{ false };
+    std::atomic_bool cancel { false };
     bool worked = false;
     ParsedDesign parsed;
     QString failure;
@@ -124,7 +124,4 @@ void DesignReadJob::finish(bool worked)
     emit finished();
 }
 
-designobj* DesignReadJob::takeDesign()
-{
-    return design.release();
-}
+designobj* DesignReadJob::takeDesign() { return design.release(); }

@@ -108,7 +108,8 @@ bool XmlStreamWalker::walk(const QByteArray& bytes, const Limits& limits, XmlStr
             flushText();
             if (++depth > readallxml::MaxNestingDepth) {
                 qDebug() << "Refusing XML nested deeper than" << readallxml::MaxNestingDepth << "levels";
-                return refuse(QStringLiteral("The file is nested deeper than %1 levels.").arg(readallxml::MaxNestingDepth));
+                return refuse(
+                    QStringLiteral("The file is nested deeper than %1 levels.").arg(readallxml::MaxNestingDepth));
             }
             if (++nodes > limits.maxNodes) {
                 qDebug() << "Refusing XML of more than" << limits.maxNodes << "nodes";
@@ -121,9 +122,10 @@ bool XmlStreamWalker::walk(const QByteArray& bytes, const Limits& limits, XmlStr
             if (limits.maxBlocks > 0 && depth == 3 && inBlockList && name == QLatin1String("Block")
                 && ++blockCount > limits.maxBlocks) {
                 qDebug() << "Refusing a design of more than" << limits.maxBlocks << "blocks";
-                return refuse(QStringLiteral("The design holds more than %1 blocks; a design for the machine holds at most %2.")
-                                  .arg(limits.maxBlocks)
-                                  .arg(readallxml::MachineBlockLimit));
+                return refuse(
+                    QStringLiteral("The design holds more than %1 blocks; a design for the machine holds at most %2.")
+                        .arg(limits.maxBlocks)
+                        .arg(readallxml::MachineBlockLimit));
             }
             sink->startElement(reader, depth);
             lastChildIsElement = false;

@@ -39,7 +39,8 @@ public:
 class XmlStreamWalker
 {
 public:
-    struct Limits {
+    struct Limits
+    {
         int maxBytes;
         int maxNodes;
         // 0 for no limit on the blocks.

@@ -53,7 +53,7 @@ struct Workspace
     std::vector<std::uint8_t> codewords;
 };
 
-std::atomic<Workspace*> spareWorkspace{nullptr}; // constant-initialised: nothing runs at start-up
+std::atomic<Workspace*> spareWorkspace { nullptr }; // constant-initialised: nothing runs at start-up
 
 std::unique_ptr<Workspace> takeWorkspace()
 {
@@ -95,8 +95,8 @@ bool symbolCodewords(const unsigned char* data, int length, bool squareOnly, int
                      const SymbolSize*& chosen, std::vector<std::uint8_t>& codewords)
 {
     std::unique_ptr<Workspace> workspace = takeWorkspace();
-    const bool made
-        = chooseSizeAndCodewords(data, length, squareOnly, requestedSize, workspace->encodation, chosen, codewords);
+    const bool made =
+        chooseSizeAndCodewords(data, length, squareOnly, requestedSize, workspace->encodation, chosen, codewords);
     returnWorkspace(std::move(workspace));
     return made;
 }
@@ -170,8 +170,9 @@ Layout buildLayout(const SymbolSize& size)
             } else if (localColumn == size.regionWidth - 1) {
                 isDark = localRow % 2 == 1; // alternating right edge
             } else {
-                const std::uint16_t source = mapping[std::size_t((regionRow * dataHeight + localRow - 1) * mappingColumns
-                                                                 + regionColumn * dataWidth + localColumn - 1)];
+                const std::uint16_t source =
+                    mapping[std::size_t((regionRow * dataHeight + localRow - 1) * mappingColumns
+                                        + regionColumn * dataWidth + localColumn - 1)];
                 if (source == PlacedDark || source == PlacedLight)
                     isDark = source == PlacedDark;
                 else if (source >= layout.bitCount)
@@ -211,7 +212,8 @@ const Layout& layoutOf(const SymbolSize& size)
 struct CodewordModules
 {
     char bytes[256][8];
-    constexpr CodewordModules() : bytes()
+    constexpr CodewordModules()
+        : bytes()
     {
         for (int v = 0; v < 256; ++v) {
             for (int bit = 0; bit < 8; ++bit)
@@ -226,7 +228,7 @@ constexpr CodewordModules codewordModules;
 // Room is what the spelt bits take on the stack: small symbols use a small
 // frame, so a process's first symbol does not reach into stack pages it
 // never touched.
-template<std::size_t Room>
+template <std::size_t Room>
 char* writeMatrix(const Layout& layout, const std::vector<std::uint8_t>& codewords)
 {
     char spelt[Room];
@@ -281,8 +283,8 @@ char* writeSymbol(const SymbolSize& size, const std::vector<std::uint8_t>& codew
 
 }
 
-char* dmatrix_encode(int* width, int* height, int* sizeIndex, const unsigned char* data, int length,
-                     bool squareOnly, int requestedSize)
+char* dmatrix_encode(int* width, int* height, int* sizeIndex, const unsigned char* data, int length, bool squareOnly,
+                     int requestedSize)
 {
     using namespace datamatrix;
     if (!width || !height || !sizeIndex)
@@ -302,7 +304,4 @@ char* dmatrix_encode(int* width, int* height, int* sizeIndex, const unsigned cha
     return matrix;
 }
 
-void dmatrix_free(char* matrix)
-{
-    delete[] matrix;
-}
+void dmatrix_free(char* matrix) { delete[] matrix; }

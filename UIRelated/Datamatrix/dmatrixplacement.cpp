@@ -8,8 +8,9 @@ class Placement
 {
 public:
     Placement(int rowCount, int columnCount)
-        : rows(rowCount), columns(columnCount),
-          modules(std::size_t(rowCount) * std::size_t(columnCount), PlacedLight)
+        : rows(rowCount)
+        , columns(columnCount)
+        , modules(std::size_t(rowCount) * std::size_t(columnCount), PlacedLight)
     {
     }
 

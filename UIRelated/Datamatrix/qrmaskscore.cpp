@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::size_t MaxWords = 3; // 177 modules at most
 
-template<std::size_t Words>
+template <std::size_t Words>
 using Line = std::array<std::uint64_t, Words>;
 
 // Portable population count (no reliance on a popcnt instruction).
@@ -24,7 +24,7 @@ inline int bitCount(std::uint64_t x)
     return int((x * 0x0101010101010101ull) >> 56);
 }
 
-template<std::size_t Words>
+template <std::size_t Words>
 inline int popcount(const Line<Words>& line)
 {
     int count = 0;
@@ -34,7 +34,7 @@ inline int popcount(const Line<Words>& line)
 }
 
 // Bit i of the result is bit i + k of the line (k from 1 to 63).
-template<std::size_t Words>
+template <std::size_t Words>
 inline Line<Words> shiftDown(const Line<Words>& line, int k)
 {
     Line<Words> out;
@@ -44,7 +44,7 @@ inline Line<Words> shiftDown(const Line<Words>& line, int k)
 }
 
 // Bit i of the result is bit i - 1 of the line.
-template<std::size_t Words>
+template <std::size_t Words>
 inline Line<Words> shiftUpOne(const Line<Words>& line)
 {
     Line<Words> out;
@@ -53,7 +53,7 @@ inline Line<Words> shiftUpOne(const Line<Words>& line)
     return out;
 }
 
-template<std::size_t Words>
+template <std::size_t Words>
 inline Line<Words> operator&(const Line<Words>& a, const Line<Words>& b)
 {
     Line<Words> out;
@@ -62,7 +62,7 @@ inline Line<Words> operator&(const Line<Words>& a, const Line<Words>& b)
     return out;
 }
 
-template<std::size_t Words>
+template <std::size_t Words>
 inline Line<Words> operator^(const Line<Words>& a, const Line<Words>& b)
 {
     Line<Words> out;
@@ -71,7 +71,7 @@ inline Line<Words> operator^(const Line<Words>& a, const Line<Words>& b)
     return out;
 }
 
-template<std::size_t Words>
+template <std::size_t Words>
 inline Line<Words> operator~(const Line<Words>& a)
 {
     Line<Words> out;
@@ -81,10 +81,10 @@ inline Line<Words> operator~(const Line<Words>& a)
 }
 
 // The first count bits set.
-template<std::size_t Words>
+template <std::size_t Words>
 Line<Words> firstBits(int count)
 {
-    Line<Words> out{};
+    Line<Words> out {};
     for (std::size_t w = 0; w < Words; ++w) {
         const int bits = count - 64 * int(w);
         out[w] = bits >= 64 ? ~std::uint64_t(0) : bits > 0 ? (std::uint64_t(1) << bits) - 1 : 0;
@@ -117,14 +117,11 @@ struct MaskLines
 
 constexpr MaskLines AllMaskLines;
 
-const MaskLines& maskLines()
-{
-    return AllMaskLines;
-}
+const MaskLines& maskLines() { return AllMaskLines; }
 
 // Rules 1 and 3 along one line of size modules; valid[k] marks the places
 // i where modules i .. i + k all lie on the line.
-template<std::size_t Words>
+template <std::size_t Words>
 int linePenalty(const Line<Words>& line, int size, const Line<Words>* valid)
 {
     using Bits = Line<Words>;
@@ -141,17 +138,17 @@ int linePenalty(const Line<Words>& line, int size, const Line<Words>* valid)
         const Bits light = ~line;
         const Bits core = line & shiftDown(light, 1) & shiftDown(line, 2) & shiftDown(line, 3) & shiftDown(line, 4)
             & shiftDown(light, 5) & shiftDown(line, 6);
-        const Bits lightAfter = core & shiftDown(light, 7) & shiftDown(light, 8) & shiftDown(light, 9)
-            & shiftDown(light, 10) & valid[10];
+        const Bits lightAfter =
+            core & shiftDown(light, 7) & shiftDown(light, 8) & shiftDown(light, 9) & shiftDown(light, 10) & valid[10];
         const Bits coreLater = shiftDown(core, 4);
-        const Bits lightBefore = coreLater & light & shiftDown(light, 1) & shiftDown(light, 2) & shiftDown(light, 3)
-            & valid[10];
+        const Bits lightBefore =
+            coreLater & light & shiftDown(light, 1) & shiftDown(light, 2) & shiftDown(light, 3) & valid[10];
         score += 40 * (popcount(lightAfter) + popcount(lightBefore));
     }
     return score;
 }
 
-template<std::size_t Words>
+template <std::size_t Words>
 Line<Words> leading(const Line<MaxWords>& line)
 {
     Line<Words> out;
@@ -160,7 +157,7 @@ Line<Words> leading(const Line<MaxWords>& line)
     return out;
 }
 
-template<std::size_t Words>
+template <std::size_t Words>
 int chooseMaskWithWords(const Grid& grid, Level level)
 {
     using Line = qrcode::Line<Words>;
@@ -168,10 +165,10 @@ int chooseMaskWithWords(const Grid& grid, Level level)
     Line validBits[11];
     for (int k = 0; k <= 10; ++k)
         validBits[k] = firstBits<Words>(size - k);
-    std::vector<Line> baseRows(std::size_t(size), Line{});
-    std::vector<Line> baseColumns(std::size_t(size), Line{});
-    std::vector<Line> dataRows(std::size_t(size), Line{});
-    std::vector<Line> dataColumns(std::size_t(size), Line{});
+    std::vector<Line> baseRows(std::size_t(size), Line {});
+    std::vector<Line> baseColumns(std::size_t(size), Line {});
+    std::vector<Line> dataRows(std::size_t(size), Line {});
+    std::vector<Line> dataColumns(std::size_t(size), Line {});
     for (int r = 0; r < size; ++r) {
         for (int c = 0; c < size; ++c) {
             const std::size_t at = std::size_t(r * size + c);
@@ -184,8 +181,8 @@ int chooseMaskWithWords(const Grid& grid, Level level)
         }
     }
     const MaskLines& patterns = maskLines();
-    std::vector<Line> rows(std::size_t(size), Line{});
-    std::vector<Line> columns(std::size_t(size), Line{});
+    std::vector<Line> rows(std::size_t(size), Line {});
+    std::vector<Line> columns(std::size_t(size), Line {});
     int bestMask = 0;
     int bestScore = -1;
     for (int mask = 0; mask < 8; ++mask) {
@@ -214,8 +211,8 @@ int chooseMaskWithWords(const Grid& grid, Level level)
             if (i + 1 < size) {
                 // Rule 2: 2 x 2 blocks of one colour.
                 const Line& next = rows[std::size_t(i + 1)];
-                const Line blocks = ~(row ^ shiftDown(row, 1)) & ~(next ^ shiftDown(next, 1)) & ~(row ^ next)
-                    & validBits[1];
+                const Line blocks =
+                    ~(row ^ shiftDown(row, 1)) & ~(next ^ shiftDown(next, 1)) & ~(row ^ next) & validBits[1];
                 score += 3 * popcount(blocks);
             }
         }

@@ -77,26 +77,34 @@ struct ColumnTables
 constexpr ColumnTables columns;
 
 // (a * b) % 3 for a, b in 0..2.
-constexpr std::uint8_t ProductMod3[3][3] = {{0, 0, 0}, {0, 1, 2}, {0, 2, 1}};
+constexpr std::uint8_t ProductMod3[3][3] = { { 0, 0, 0 }, { 0, 1, 2 }, { 0, 2, 1 } };
 
-template<int Mask>
+template <int Mask>
 inline bool maskHits(int row, int r2, int r3, int col)
 {
     const int c2 = columns.mod2[col];
     const int c3 = columns.mod3[col];
     switch (Mask) {
-    case 0: return (r2 ^ c2) == 0;
-    case 1: return r2 == 0;
-    case 2: return c3 == 0;
-    case 3: return (r3 + c3) % 3 == 0;
-    case 4: return (((row / 2) & 1) ^ columns.thirdMod2[col]) == 0;
-    case 5: return (r2 & c2) == 0 && ProductMod3[r3][c3] == 0;
-    case 6: return (((r2 & c2) + ProductMod3[r3][c3]) & 1) == 0;
-    default: return (((r2 ^ c2) + ProductMod3[r3][c3]) & 1) == 0;
+    case 0:
+        return (r2 ^ c2) == 0;
+    case 1:
+        return r2 == 0;
+    case 2:
+        return c3 == 0;
+    case 3:
+        return (r3 + c3) % 3 == 0;
+    case 4:
+        return (((row / 2) & 1) ^ columns.thirdMod2[col]) == 0;
+    case 5:
+        return (r2 & c2) == 0 && ProductMod3[r3][c3] == 0;
+    case 6:
+        return (((r2 & c2) + ProductMod3[r3][c3]) & 1) == 0;
+    default:
+        return (((r2 ^ c2) + ProductMod3[r3][c3]) & 1) == 0;
     }
 }
 
-template<int Mask>
+template <int Mask>
 void applyMaskPattern(std::vector<std::uint8_t>& dark, const std::vector<std::uint8_t>& function, int size)
 {
     for (int row = 0; row < size; ++row) {
@@ -190,15 +198,32 @@ void placeCodewords(Grid& grid, const std::vector<std::uint8_t>& codewords)
 void applyMask(std::vector<std::uint8_t>& dark, const Grid& grid, int mask)
 {
     switch (mask) {
-    case 0: applyMaskPattern<0>(dark, grid.function, grid.size); break;
-    case 1: applyMaskPattern<1>(dark, grid.function, grid.size); break;
-    case 2: applyMaskPattern<2>(dark, grid.function, grid.size); break;
-    case 3: applyMaskPattern<3>(dark, grid.function, grid.size); break;
-    case 4: applyMaskPattern<4>(dark, grid.function, grid.size); break;
-    case 5: applyMaskPattern<5>(dark, grid.function, grid.size); break;
-    case 6: applyMaskPattern<6>(dark, grid.function, grid.size); break;
-    case 7: applyMaskPattern<7>(dark, grid.function, grid.size); break;
-    default: break;
+    case 0:
+        applyMaskPattern<0>(dark, grid.function, grid.size);
+        break;
+    case 1:
+        applyMaskPattern<1>(dark, grid.function, grid.size);
+        break;
+    case 2:
+        applyMaskPattern<2>(dark, grid.function, grid.size);
+        break;
+    case 3:
+        applyMaskPattern<3>(dark, grid.function, grid.size);
+        break;
+    case 4:
+        applyMaskPattern<4>(dark, grid.function, grid.size);
+        break;
+    case 5:
+        applyMaskPattern<5>(dark, grid.function, grid.size);
+        break;
+    case 6:
+        applyMaskPattern<6>(dark, grid.function, grid.size);
+        break;
+    case 7:
+        applyMaskPattern<7>(dark, grid.function, grid.size);
+        break;
+    default:
+        break;
     }
 }
 

@@ -32,14 +32,22 @@ void placeCodewords(Grid& grid, const std::vector<std::uint8_t>& codewords);
 constexpr bool maskCovers(int mask, int row, int col)
 {
     switch (mask) {
-    case 0: return (row + col) % 2 == 0;
-    case 1: return row % 2 == 0;
-    case 2: return col % 3 == 0;
-    case 3: return (row + col) % 3 == 0;
-    case 4: return (row / 2 + col / 3) % 2 == 0;
-    case 5: return (row * col) % 2 + (row * col) % 3 == 0;
-    case 6: return ((row * col) % 2 + (row * col) % 3) % 2 == 0;
-    default: return ((row + col) % 2 + (row * col) % 3) % 2 == 0;
+    case 0:
+        return (row + col) % 2 == 0;
+    case 1:
+        return row % 2 == 0;
+    case 2:
+        return col % 3 == 0;
+    case 3:
+        return (row + col) % 3 == 0;
+    case 4:
+        return (row / 2 + col / 3) % 2 == 0;
+    case 5:
+        return (row * col) % 2 + (row * col) % 3 == 0;
+    case 6:
+        return ((row * col) % 2 + (row * col) % 3) % 2 == 0;
+    default:
+        return ((row + col) % 2 + (row * col) % 3) % 2 == 0;
     }
 }
 
@@ -51,7 +59,7 @@ int formatBits(Level level, int mask);
 
 // Calls set(row, col, bit) for both copies of the 15 format bits, bit 0
 // the least significant.
-template<typename Set>
+template <typename Set>
 void forEachFormatModule(int size, Set set)
 {
     // Around the top-left finder, stepping over the timing patterns.

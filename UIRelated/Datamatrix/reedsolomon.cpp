@@ -11,10 +11,10 @@ namespace {
 struct ReedSolomonState
 {
     int fieldPoly = 0;
-    int fieldMax = 0;           // field size minus 1
-    std::vector<int> logOf;     // logOf[x] for x in 1..fieldMax
-    std::vector<int> power;     // alpha^i for i in 0..2*fieldMax, doubled so sums of logs need no modulo
-    int symbolCount = 0;        // nsym
+    int fieldMax = 0;              // field size minus 1
+    std::vector<int> logOf;        // logOf[x] for x in 1..fieldMax
+    std::vector<int> power;        // alpha^i for i in 0..2*fieldMax, doubled so sums of logs need no modulo
+    int symbolCount = 0;           // nsym
     std::vector<int> generatorLog; // log of generator coefficient i (x^i), -1 for a zero coefficient
 };
 
@@ -32,7 +32,7 @@ int highestBit(int value)
 
 // The shift register of the division by the generator; Symbol is the data
 // and result type of the two public encoders.
-template<typename Symbol>
+template <typename Symbol>
 void encodeBlock(int len, const Symbol* data, Symbol* res)
 {
     const int nsym = state.symbolCount;
@@ -128,15 +128,9 @@ void rs_encode_bytes(int len, const unsigned char* data, unsigned char* res)
     encodeBlock(len, data, res);
 }
 
-void rs_encode_words(int len, const unsigned int* data, unsigned int* res)
-{
-    encodeBlock(len, data, res);
-}
+void rs_encode_words(int len, const unsigned int* data, unsigned int* res) { encodeBlock(len, data, res); }
 
-void rs_free_tables()
-{
-    state = ReedSolomonState();
-}
+void rs_free_tables() { state = ReedSolomonState(); }
 
 // ---------------------------------------------------------------------------
 // Codes over GF(2^8), built once and kept.
@@ -186,7 +180,7 @@ struct ReedSolomonCache
     std::mutex mutex;
     std::vector<std::unique_ptr<Entry>> entries; // entries never move nor go away
     // The last code handed out, looked at before taking the lock.
-    std::atomic<const Entry*> last{nullptr};
+    std::atomic<const Entry*> last { nullptr };
 
     static ReedSolomonCache& instance()
     {
@@ -196,7 +190,7 @@ struct ReedSolomonCache
 
     static std::unique_ptr<Entry> build(int poly, int firstRoot, int degree)
     {
-        std::unique_ptr<Entry> entry(new Entry{poly, firstRoot, degree, {}, {}, {}});
+        std::unique_ptr<Entry> entry(new Entry { poly, firstRoot, degree, {}, {}, {} });
         ReedSolomonCode& code = entry->code;
         const ByteField* field = &DataMatrixField;
         if (poly == 285) {
@@ -216,7 +210,8 @@ struct ReedSolomonCache
         coefficient[0] = 1;
         for (int k = 0; k < degree; ++k) {
             for (int i = k + 1; i > 0; --i)
-                coefficient[std::size_t(i)] = coefficient[std::size_t(i) - 1] ^ times(coefficient[std::size_t(i)], rootLog);
+                coefficient[std::size_t(i)] =
+                    coefficient[std::size_t(i) - 1] ^ times(coefficient[std::size_t(i)], rootLog);
             coefficient[0] = times(coefficient[0], rootLog);
             rootLog = (rootLog + 1) % 255;
         }
@@ -279,7 +274,7 @@ namespace {
 
 // The division loop of encode, with the chunks of a row known when Chunks
 // is above zero (then unrolled by the compiler).
-template<int Chunks>
+template <int Chunks>
 void divide(std::uint8_t* buffer, int count, const std::uint8_t* products, int rowStride)
 {
     const int chunks = Chunks > 0 ? Chunks : rowStride / RowChunk;
@@ -343,12 +338,24 @@ void ReedSolomonCode::encode(const std::uint8_t* data, int count, int stride, st
         rows = products.load(std::memory_order_acquire);
     }
     switch (rowStride / RowChunk) {
-    case 1: divide<1>(buffer, count, rows, rowStride); break;
-    case 2: divide<2>(buffer, count, rows, rowStride); break;
-    case 3: divide<3>(buffer, count, rows, rowStride); break;
-    case 4: divide<4>(buffer, count, rows, rowStride); break;
-    case 5: divide<5>(buffer, count, rows, rowStride); break;
-    default: divide<0>(buffer, count, rows, rowStride); break;
+    case 1:
+        divide<1>(buffer, count, rows, rowStride);
+        break;
+    case 2:
+        divide<2>(buffer, count, rows, rowStride);
+        break;
+    case 3:
+        divide<3>(buffer, count, rows, rowStride);
+        break;
+    case 4:
+        divide<4>(buffer, count, rows, rowStride);
+        break;
+    case 5:
+        divide<5>(buffer, count, rows, rowStride);
+        break;
+    default:
+        divide<0>(buffer, count, rows, rowStride);
+        break;
     }
     std::memcpy(ecc, buffer + count, std::size_t(symbolCount));
 }

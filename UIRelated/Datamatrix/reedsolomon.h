@@ -73,9 +73,9 @@ private:
     const std::uint8_t* power = nullptr; // alpha^i, doubled so sums of two logs need no modulo
     const std::uint8_t* logOf = nullptr;
     std::int16_t generatorLog[MaxDegree] = {}; // log of each coefficient, highest first (-1: zero)
-    mutable std::atomic<bool> used{false};
+    mutable std::atomic<bool> used { false };
     mutable std::once_flag productsBuilt;
-    mutable std::atomic<const std::uint8_t*> products{nullptr}; // 256 rows: value times the generator
+    mutable std::atomic<const std::uint8_t*> products { nullptr }; // 256 rows: value times the generator
     friend struct ReedSolomonCache;
 };
 

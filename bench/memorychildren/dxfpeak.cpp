@@ -36,8 +36,8 @@ int main(int argc, char** argv)
     const long long faultsBefore = peakmeasure::faults();
     int elements = 0;
     if (ours) {
-        const QPainterPath path = DXFInterface::DXFFileImage(LogoPlacement{QPointF(100, 100), 15.0, 80.0, 60.0},
-                                                             info.fileName());
+        const QPainterPath path =
+            DXFInterface::DXFFileImage(LogoPlacement { QPointF(100, 100), 15.0, 80.0, 60.0 }, info.fileName());
         elements = path.elementCount();
     } else {
         DL_CreationAdapter sink;

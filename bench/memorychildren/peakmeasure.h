@@ -37,14 +37,11 @@ inline long peakResidentKilobytes()
 
 // Sets the high-water mark to what the process holds now, so that the
 // peak read afterwards is the read's own.
-inline void resetPeak()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
+inline void resetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 inline long long faults()
 {
-    rusage usage{};
+    rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_minflt + usage.ru_majflt;
 }

@@ -79,7 +79,7 @@ int main(int argc, char** argv)
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Comparable window"));
 
-    const char* const menus[] = {"&File", "&Edit", "&View", "&Design", "&Machine", "&Help"};
+    const char* const menus[] = { "&File", "&Edit", "&View", "&Design", "&Machine", "&Help" };
     for (const char* title : menus) {
         QMenu* menu = window.menuBar()->addMenu(QString::fromLatin1(title));
         for (int i = 0; i < 8; ++i)
@@ -87,10 +87,9 @@ int main(int argc, char** argv)
     }
 
     const QStyle::StandardPixmap icons[] = {
-        QStyle::SP_FileIcon,          QStyle::SP_DirOpenIcon,        QStyle::SP_DialogSaveButton,
-        QStyle::SP_DialogOpenButton,  QStyle::SP_TrashIcon,          QStyle::SP_ArrowLeft,
-        QStyle::SP_ArrowRight,        QStyle::SP_ArrowUp,            QStyle::SP_ArrowDown,
-        QStyle::SP_BrowserReload,     QStyle::SP_MediaPlay,          QStyle::SP_MediaStop,
+        QStyle::SP_FileIcon,  QStyle::SP_DirOpenIcon,   QStyle::SP_DialogSaveButton, QStyle::SP_DialogOpenButton,
+        QStyle::SP_TrashIcon, QStyle::SP_ArrowLeft,     QStyle::SP_ArrowRight,       QStyle::SP_ArrowUp,
+        QStyle::SP_ArrowDown, QStyle::SP_BrowserReload, QStyle::SP_MediaPlay,        QStyle::SP_MediaStop,
     };
     for (int bar = 0; bar < 2; ++bar) {
         QToolBar* tools = window.addToolBar(QStringLiteral("Tools %1").arg(bar + 1));

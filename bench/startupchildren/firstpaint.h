@@ -27,7 +27,8 @@ class FirstPaint : public QObject
 {
 public:
     // isWatched says whether a top-level window is the one under test.
-    explicit FirstPaint(std::function<bool(QWidget*)> isWatched) : m_isWatched(std::move(isWatched))
+    explicit FirstPaint(std::function<bool(QWidget*)> isWatched)
+        : m_isWatched(std::move(isWatched))
     {
         QCoreApplication::instance()->installEventFilter(this);
     }

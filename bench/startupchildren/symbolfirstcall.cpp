@@ -63,8 +63,8 @@ FirstCall oursQr(const std::string& text, int level)
     int height = 0;
     char* matrix = nullptr;
     call.nanoseconds = timed([&] {
-        matrix = qr_encode(&width, &height, reinterpret_cast<const unsigned char*>(text.data()), int(text.size()),
-                           level, 0);
+        matrix =
+            qr_encode(&width, &height, reinterpret_cast<const unsigned char*>(text.data()), int(text.size()), level, 0);
         return matrix != nullptr;
     });
     if (matrix)
@@ -117,7 +117,7 @@ FirstCall peerDataMatrix(const std::string& text)
         dmtxEncodeSetProp(encoder, DmtxPropMarginSize, 0);
         return dmtxEncodeDataMatrix(encoder, int(text.size()),
                                     reinterpret_cast<unsigned char*>(const_cast<char*>(text.data())))
-               == DmtxPass;
+            == DmtxPass;
     });
     if (call.nanoseconds >= 0)
         call.rows = symbolrows::ofLibdmtx(encoder);
@@ -136,8 +136,8 @@ int main(int argc, char** argv)
     const int level = std::atoi(argv[3]);
     const std::string text = argv[4];
     const long faultsBefore = pageFaults();
-    const FirstCall call = qr ? (ours ? oursQr(text, level) : peerQr(text, level))
-                              : (ours ? oursDataMatrix(text) : peerDataMatrix(text));
+    const FirstCall call =
+        qr ? (ours ? oursQr(text, level) : peerQr(text, level)) : (ours ? oursDataMatrix(text) : peerDataMatrix(text));
     // The faults of the call and of reading its symbol out, which touches
     // little more than what the call made.
     const long faults = pageFaults() - faultsBefore;

@@ -29,8 +29,8 @@ inline std::string ofLibdmtx(DmtxEncode* encoder)
     std::string rows;
     for (int r = encoder->region.symbolRows - 1; r >= 0; --r) {
         for (int c = 0; c < encoder->region.symbolCols; ++c)
-            rows += (dmtxSymbolModuleStatus(encoder->message, encoder->region.sizeIdx, r, c) & DmtxModuleOnRGB) ? '1'
-                                                                                                                : '0';
+            rows +=
+                (dmtxSymbolModuleStatus(encoder->message, encoder->region.sizeIdx, r, c) & DmtxModuleOnRGB) ? '1' : '0';
         rows += '\n';
     }
     return rows;

@@ -163,7 +163,7 @@ inline textpathitem* addText(designobj& design, const QString& command, QPointF 
     text->SetCommandString(command);
     // 1 stroke font, 3 Data Matrix, 4 QR Code.
     text->SetTypeofFont(fontType);
-    text->SetFontFile(fontType == 4   ? QStringLiteral("QR Barcode")
+    text->SetFontFile(fontType == 4       ? QStringLiteral("QR Barcode")
                           : fontType == 3 ? QStringLiteral("Datamatrix Barcode")
                                           : QStringLiteral(":STANDARD.mod"));
     text->SetFontHeight(height);
@@ -257,7 +257,6 @@ inline void prepareMachineState(const QString& folder, const QByteArray& setup =
     state.sync();
 }
 
-
 // What each test of the window over a link starts from: a fresh data
 // folder, the machine file written as start-up writes it, this computer's
 // identifier fixed, the emulators it starts and the window.
@@ -317,7 +316,7 @@ protected:
     QAction* connectAction() const
     {
         return gMachine->TypeofComnPort() == LinkType::Serial ? window->form()->actionUSBConnect
-                                                 : window->form()->actionConnect_Device;
+                                                              : window->form()->actionConnect_Device;
     }
 
     bool clickConnect() { return clickTool(window.get(), connectAction()); }
@@ -356,7 +355,7 @@ protected:
             wired.humanReadableName = QStringLiteral("Ethernet");
             wired.hardwareAddress = QLatin1String(ThisComputer);
             wired.type = QNetworkInterface::Ethernet;
-            return QList<DeviceIdentifier::Interface>{ wired };
+            return QList<DeviceIdentifier::Interface> { wired };
         });
         createmachinexml writer;
         return writer.CreateMXML(gMachine);

@@ -59,7 +59,6 @@ constexpr int SilentMachineMs = 5000;
 constexpr int SilentMachineMs = 1500;
 #endif
 
-
 using namespace mainwindowfixture;
 
 constexpr int DataMatrix = 3;
@@ -190,7 +189,7 @@ inline QByteArray fromHexLine(const QString& line)
 }
 
 inline textpathitem* addText(designobj& design, int fontType, const QString& font, const QString& command, QPointF at,
-                      double height)
+                             double height)
 {
     auto* text = new textpathitem;
     text->SetTypeofBlock(CommonFunctions::Text);
@@ -286,8 +285,7 @@ protected:
         if (!clickTool(window.get(), ui()->actionAdd_Point_Block))
             return false;
         const QRectF area = mymainscene::markingwindow();
-        canvasfixtures::click(window->canvasView(),
-                              area.topLeft() + QPointF(area.width() * 0.4, area.height() * 0.4));
+        canvasfixtures::click(window->canvasView(), area.topLeft() + QPointF(area.width() * 0.4, area.height() * 0.4));
         return blocksOf(window.get()).size() == before + 1 && !window->undoGroup()->isClean();
     }
 
@@ -325,17 +323,11 @@ protected:
         return moved && !window->undoGroup()->isClean();
     }
 
-    textpathitem* textAt(int index) const
-    {
-        return qobject_cast<textpathitem*>(blocksOf(window.get()).value(index));
-    }
+    textpathitem* textAt(int index) const { return qobject_cast<textpathitem*>(blocksOf(window.get()).value(index)); }
 
     // Saving a design is what every sync starts with; where the window
     // cannot write designs yet there is nothing to test.
-    bool designsAreWritten()
-    {
-        return window->savecurrentdesign();
-    }
+    bool designsAreWritten() { return window->savecurrentdesign(); }
 
     QByteArray machineDesign()
     {
@@ -373,7 +365,7 @@ protected:
             stored.setValue(QStringLiteral("firstuse"), false);
         }
         emulator = new EmulatorProcess;
-        if (!emulator->start(QStringList{ QStringLiteral("--render"), renderFile, QStringLiteral("--state"), state }
+        if (!emulator->start(QStringList { QStringLiteral("--render"), renderFile, QStringLiteral("--state"), state }
                              + emulatorOptions))
             return false;
         gMachine->SetTypeofComnPort(false);

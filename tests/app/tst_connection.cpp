@@ -219,7 +219,9 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         QVERIFY(clickConnect());
-        const auto refused = [&log] { return log.matching(QStringLiteral("Machine Setup Sent Result = false")).size(); };
+        const auto refused = [&log] {
+            return log.matching(QStringLiteral("Machine Setup Sent Result = false")).size();
+        };
         QTRY_VERIFY_WITH_TIMEOUT(refused() >= 2, testsupport::PatienceMs);
         if (refusalEnds) {
             QVERIFY(machine->control(QStringLiteral("push complete")));
@@ -331,7 +333,8 @@ private slots:
         const QByteArray frame = QByteArray("|||||DESIGNDATA") + QByteArray("\x05\x00", 2) + QByteArray("+++++");
         QVERIFY(machine->control(QStringLiteral("push raw:") + QString::fromLatin1(frame.toHex())));
         QVERIFY(messages.waitFor(1));
-        QVERIFY2(messages.texts.first().contains(QStringLiteral("announces 5 bytes")), qPrintable(messages.texts.first()));
+        QVERIFY2(messages.texts.first().contains(QStringLiteral("announces 5 bytes")),
+                 qPrintable(messages.texts.first()));
         QCOMPARE(messages.icons.first(), QMessageBox::Critical);
     }
 

@@ -237,17 +237,29 @@ private slots:
     void saveUntitled_data()
     {
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("written");  // "" when nothing may be written
-        QTest::addColumn<QString>("told");     // a part of the message, "" for none
+        QTest::addColumn<QString>("written"); // "" when nothing may be written
+        QTest::addColumn<QString>("told");    // a part of the message, "" for none
         const QString wide = QString(QChar(0x4E2D)) + QString(30, QLatin1Char('w'));
-        QTest::newRow("dotted name kept whole") << "plate.rev" << "plate.rev" << "";
-        QTest::newRow("blanks around") << "  job 1 " << "job 1" << "";
+        QTest::newRow("dotted name kept whole") << "plate.rev"
+                                                << "plate.rev"
+                                                << "";
+        QTest::newRow("blanks around") << "  job 1 "
+                                       << "job 1"
+                                       << "";
         QTest::newRow("45 latin-1 cut to 40") << QString(45, QChar(0xFC)) << QString(40, QChar(0xFC)) << "";
         QTest::newRow("one wide character cut to 20") << wide << wide.left(20) << "";
-        QTest::newRow("only blanks is a cancel") << "   " << "" << "";
-        QTest::newRow("Untitled refused with a reason") << "Untitled" << "" << "\"Untitled\"";
-        QTest::newRow("a path refused") << "../x" << "" << "cannot hold";
-        QTest::newRow("a device refused") << "CON" << "" << "device name";
+        QTest::newRow("only blanks is a cancel") << "   "
+                                                 << ""
+                                                 << "";
+        QTest::newRow("Untitled refused with a reason") << "Untitled"
+                                                        << ""
+                                                        << "\"Untitled\"";
+        QTest::newRow("a path refused") << "../x"
+                                        << ""
+                                        << "cannot hold";
+        QTest::newRow("a device refused") << "CON"
+                                          << ""
+                                          << "device name";
     }
 
     void saveUntitled()
@@ -376,11 +388,12 @@ private slots:
             QVERIFY(clickTool(window.get(), window->form()->actionQuit));
         // One question, whichever way: no second one after "Yes".
         QCOMPARE(replies.count(), 1);
-        QCOMPARE(replies.texts().at(0), edited ? QStringLiteral("The Current Design needs to be Saved. Press Yes to "
-                                                                "Discard the changes and disconnect the machine or "
-                                                                "Press No to Sync the design with machine and then "
-                                                                "again disconnect.")
-                                               : QStringLiteral("Confirm Application Close"));
+        QCOMPARE(replies.texts().at(0),
+                 edited ? QStringLiteral("The Current Design needs to be Saved. Press Yes to "
+                                         "Discard the changes and disconnect the machine or "
+                                         "Press No to Sync the design with machine and then "
+                                         "again disconnect.")
+                        : QStringLiteral("Confirm Application Close"));
         QCOMPARE(window->isVisible(), !closes);
         // Nothing is saved on the way out.
         QVERIFY(!QFile::exists(designPath("Untitled")));
@@ -474,7 +487,8 @@ private slots:
         QCOMPARE(replies.count(), 2);
         const QString text = replies.texts().at(1);
         QCOMPARE(text.count(QStringLiteral("gone.plt")), 1);
-        QVERIFY2(text.contains(QStringLiteral("lost6.plt")) && !text.contains(QStringLiteral("lost7.plt")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("lost6.plt")) && !text.contains(QStringLiteral("lost7.plt")),
+                 qPrintable(text));
         QVERIFY2(text.endsWith(QStringLiteral("Warnings in all: 52")), qPrintable(text));
         QCOMPARE(blocksOf(window.get()).size(), 53);
     }
@@ -577,9 +591,9 @@ private slots:
 
     void guardBeforeAnotherDesign_data()
     {
-        QTest::addColumn<QString>("answer");  // "" closes the box
+        QTest::addColumn<QString>("answer"); // "" closes the box
         QTest::addColumn<bool>("replaced");
-        QTest::addColumn<int>("savedBlocks");  // blocks in cur.sim afterwards
+        QTest::addColumn<int>("savedBlocks"); // blocks in cur.sim afterwards
         QTest::newRow("box closed keeps the design") << "" << false << 1;
         QTest::newRow("no discards") << "No" << true << 1;
         QTest::newRow("yes saves first") << "Yes" << true << 2;
@@ -703,7 +717,7 @@ private slots:
         modalreplies::Replies replies;
         replies.arm({ press("Yes") });
         QVERIFY(clickTool(window.get(), window->form()->actionQuit));
-        QCOMPARE(replies.texts(), QStringList{ "Confirm Application Close" });
+        QCOMPARE(replies.texts(), QStringList { "Confirm Application Close" });
         QVERIFY(!window->isVisible());
         QVERIFY(!emulator->take("CMD 87").isEmpty());
     }
@@ -773,7 +787,7 @@ private slots:
         QCOMPARE(back.name, QStringLiteral("big"));
         QCOMPARE(back.blocks, LargeDesignPoints);
         // No half-written file is taken for a design.
-        QCOMPARE(QDir(folder).entryList({ "*.sim" }, QDir::Files), QStringList{ "big.sim" });
+        QCOMPARE(QDir(folder).entryList({ "*.sim" }, QDir::Files), QStringList { "big.sim" });
     }
 };
 

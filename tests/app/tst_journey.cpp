@@ -54,8 +54,8 @@ QPair<int, QString> storedCounter()
     if (!reader.readdesignxml(designPath(), &stored, nullptr, true))
         return { -1, QString() };
     auto* text = qobject_cast<textpathitem*>(stored.blocks().value(0));
-    const QPair<int, QString> value = text ? qMakePair(text->CurrentValue(), text->MarkingString())
-                                           : qMakePair(-1, QString());
+    const QPair<int, QString> value =
+        text ? qMakePair(text->CurrentValue(), text->MarkingString()) : qMakePair(-1, QString());
     qDeleteAll(stored.blocks());
     return value;
 }

@@ -71,7 +71,8 @@ void tst_machinecycle::syncSendsTheDesignAndMarksItSyncedOnConfirmation()
     QVERIFY(window->undoGroup()->isClean());
     // The QR Code's counter only works with this program connected.
     QCOMPARE(boxes->seen.size(), 1);
-    QVERIFY(boxes->seen.at(0).startsWith(QStringLiteral("Current Design has a barcode block. The barcode block has a counter.")));
+    QVERIFY(boxes->seen.at(0).startsWith(
+        QStringLiteral("Current Design has a barcode block. The barcode block has a counter.")));
 
     // What the machine holds is the program's own stream of the design, and
     // the machine's reader finds the design's three blocks in it.
@@ -172,8 +173,12 @@ void tst_machinecycle::symbolsReachTheMachineAndStepAfterMarking_data()
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
-    QTest::newRow("qr") << QrCode << "LOT-@C@" << "LOT-0007" << "LOT-0008";
-    QTest::newRow("datamatrix") << DataMatrix << "SN@C@" << "SN0007" << "SN0008";
+    QTest::newRow("qr") << QrCode << "LOT-@C@"
+                        << "LOT-0007"
+                        << "LOT-0008";
+    QTest::newRow("datamatrix") << DataMatrix << "SN@C@"
+                                << "SN0007"
+                                << "SN0008";
 }
 
 void tst_machinecycle::symbolsReachTheMachineAndStepAfterMarking()

@@ -41,9 +41,12 @@ void tst_machinecyclebreaks::brokenCycles_data()
 {
     QTest::addColumn<QString>("knob");
     QTest::addColumn<QString>("said");
-    QTest::newRow("link dropped after the first piece") << "dropafterpieces 1" << "";
-    QTest::newRow("machine silent") << "silent 1" << "";
-    QTest::newRow("machine busy with a command") << "busy" << "busy with another command";
+    QTest::newRow("link dropped after the first piece") << "dropafterpieces 1"
+                                                        << "";
+    QTest::newRow("machine silent") << "silent 1"
+                                    << "";
+    QTest::newRow("machine busy with a command") << "busy"
+                                                 << "busy with another command";
 }
 
 void tst_machinecyclebreaks::brokenCycles()
@@ -138,8 +141,10 @@ void tst_machinecyclebreaks::markingStopsUnlockAndStepNothing_data()
 {
     QTest::addColumn<QString>("stop");
     QTest::addColumn<QString>("said");
-    QTest::newRow("emergency stop") << "push estop" << "emergency stop";
-    QTest::newRow("link lost") << "drop" << "link to the machine was lost";
+    QTest::newRow("emergency stop") << "push estop"
+                                    << "emergency stop";
+    QTest::newRow("link lost") << "drop"
+                               << "link to the machine was lost";
 }
 
 void tst_machinecyclebreaks::markingStopsUnlockAndStepNothing()
@@ -268,9 +273,15 @@ void tst_machinecyclebreaks::untitledDesignIsNamedFirst_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("savedAs");
     QTest::addColumn<QString>("refusal");
-    QTest::newRow("a plain name") << "  Fresh plate " << "Fresh plate" << "";
-    QTest::newRow("a path") << "../x" << "" << "A design name cannot hold";
-    QTest::newRow("the new designs' name") << "untitled" << "" << "\"Untitled\" is the name of new designs";
+    QTest::newRow("a plain name") << "  Fresh plate "
+                                  << "Fresh plate"
+                                  << "";
+    QTest::newRow("a path") << "../x"
+                            << ""
+                            << "A design name cannot hold";
+    QTest::newRow("the new designs' name") << "untitled"
+                                           << ""
+                                           << "\"Untitled\" is the name of new designs";
 }
 
 // A new design is named before it goes to the machine; a name that cannot

@@ -107,11 +107,16 @@ void tst_machinecyclehurry::secondPressJoinsTheTransfer_data()
     QTest::addColumn<QString>("second");
     QTest::addColumn<int>("marks");
     QTest::addColumn<int>("simulations");
-    QTest::newRow("Mark, Mark") << "Mark" << "Mark" << 1 << 0;
-    QTest::newRow("Sync, Sync") << "Sync" << "Sync" << 0 << 0;
-    QTest::newRow("Sync, Mark") << "Sync" << "Mark" << 1 << 0;
-    QTest::newRow("Mark, Sync") << "Mark" << "Sync" << 1 << 0;
-    QTest::newRow("Simulate, Simulate") << "Simulate" << "Simulate" << 0 << 1;
+    QTest::newRow("Mark, Mark") << "Mark"
+                                << "Mark" << 1 << 0;
+    QTest::newRow("Sync, Sync") << "Sync"
+                                << "Sync" << 0 << 0;
+    QTest::newRow("Sync, Mark") << "Sync"
+                                << "Mark" << 1 << 0;
+    QTest::newRow("Mark, Sync") << "Mark"
+                                << "Sync" << 1 << 0;
+    QTest::newRow("Simulate, Simulate") << "Simulate"
+                                        << "Simulate" << 0 << 1;
 }
 
 // A second press while this design's own transfer is under way joins it:

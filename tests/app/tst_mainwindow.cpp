@@ -56,24 +56,27 @@ void dragOnCanvas(mymainview* view, QPointF from, QPointF to)
 // Answers the next file chooser with the row showing text and OK.
 modaldriver::Reply chooseInChooser(const QString& row, bool* found)
 {
-    return modaldriver::whenShownChecked(QStringLiteral("choose \"%1\" in the file chooser").arg(row),
-                                         [=](QWidget* window, modaldriver::Outcome& reply) {
-        auto* chooser = qobject_cast<PLTFileList*>(window);
-        if (!chooser) {
-            reply.failure = QStringLiteral("the modal window \"%1\" is not the file chooser").arg(window->windowTitle());
-            return false;
-        }
-        auto* list = chooser->findChild<QListWidget*>(QStringLiteral("listView"));
-        const QList<QListWidgetItem*> items = list ? list->findItems(row, Qt::MatchExactly) : QList<QListWidgetItem*>();
-        *found = !items.isEmpty();
-        if (*found) {
-            list->scrollToItem(items.first());
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
-                              list->visualItemRect(items.first()).center());
-        }
-        QTest::mouseClick(chooser->findChild<QPushButton*>(QStringLiteral("btn_ok")), Qt::LeftButton);
-        return true;
-    });
+    return modaldriver::whenShownChecked(
+        QStringLiteral("choose \"%1\" in the file chooser").arg(row),
+        [=](QWidget* window, modaldriver::Outcome& reply) {
+            auto* chooser = qobject_cast<PLTFileList*>(window);
+            if (!chooser) {
+                reply.failure =
+                    QStringLiteral("the modal window \"%1\" is not the file chooser").arg(window->windowTitle());
+                return false;
+            }
+            auto* list = chooser->findChild<QListWidget*>(QStringLiteral("listView"));
+            const QList<QListWidgetItem*> items =
+                list ? list->findItems(row, Qt::MatchExactly) : QList<QListWidgetItem*>();
+            *found = !items.isEmpty();
+            if (*found) {
+                list->scrollToItem(items.first());
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                                  list->visualItemRect(items.first()).center());
+            }
+            QTest::mouseClick(chooser->findChild<QPushButton*>(QStringLiteral("btn_ok")), Qt::LeftButton);
+            return true;
+        });
 }
 
 QStringList names(const QList<QAction*>& actions)
@@ -191,8 +194,8 @@ void tst_mainwindow::constructionStates()
     QStringList menus;
     for (QAction* menu : ui->menuBar->actions())
         menus << menu->menu()->objectName();
-    QCOMPARE(menus, QStringList({ "menuFile", "menuEdit", "menuView", "menuDraw", "menuModify", "menuMachine",
-                                  "menuHelp" }));
+    QCOMPARE(menus,
+             QStringList({ "menuFile", "menuEdit", "menuView", "menuDraw", "menuModify", "menuMachine", "menuHelp" }));
     QCOMPARE(names(ui->menuFile->actions()),
              QStringList({ "actionOpen_Design", "actionSave_Design", "actionSync", "-", "actionQuit" }));
     QVERIFY(!ui->menuHelp->isEnabled());
@@ -337,7 +340,8 @@ void tst_mainwindow::refusalsAreShown()
     QVERIFY(clickTool(window.get(), ui->actionInsert_Barcode_Printer_Block));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(".")));
     QVERIFY(clickTool(window.get(), ui->actionInsert_Barcode_Printer_Block));
-    QString expected = translated("designeditor", "A design holds one barcode printer only: this design has one already.");
+    QString expected =
+        translated("designeditor", "A design holds one barcode printer only: this design has one already.");
     QVERIFY(!expected.isEmpty());
     QTRY_COMPARE(shown(), expected);
 

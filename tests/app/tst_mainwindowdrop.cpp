@@ -25,9 +25,9 @@ QString xdotool() { return QStandardPaths::findExecutable(QStringLiteral("xdotoo
 
 bool dragWithPointer(QPoint from, QPoint to)
 {
-    QStringList args{ QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(from.x()),
-                      QString::number(from.y()), QStringLiteral("mousedown"), QStringLiteral("1"),
-                      QStringLiteral("sleep"), QStringLiteral("0.4") };
+    QStringList args { QStringLiteral("mousemove"), QStringLiteral("--sync"),    QString::number(from.x()),
+                       QString::number(from.y()),   QStringLiteral("mousedown"), QStringLiteral("1"),
+                       QStringLiteral("sleep"),     QStringLiteral("0.4") };
     const int steps = 10;
     for (int i = 1; i <= steps; ++i) {
         const QPoint p = from + (to - from) * i / steps;
@@ -87,8 +87,8 @@ private slots:
         const QPoint to = list->viewport()->mapToGlobal(QPoint(last.center().x(), last.bottom() + last.height()));
         QVERIFY(dragWithPointer(from, to));
         QTRY_COMPARE_WITH_TIMEOUT(blocksOf(window.get()).last(), original.first(), testsupport::PatienceMs);
-        QCOMPARE(blocksOf(window.get()), (QList<baseblockentity*>{ original[1], original[2], original[0] }));
-        QTRY_COMPARE(rowNames(list), (QStringList{ before[1], before[2], before[0] }));
+        QCOMPARE(blocksOf(window.get()), (QList<baseblockentity*> { original[1], original[2], original[0] }));
+        QTRY_COMPARE(rowNames(list), (QStringList { before[1], before[2], before[0] }));
         QCOMPARE(stack->count(), pushed + 1);
 
         QVERIFY(clickTool(window.get(), window->form()->actionUndo));

@@ -66,8 +66,8 @@ private slots:
         const modaldriver::Reply about = modaldriver::whenShown([](QWidget* box) { box->close(); });
         QVERIFY(clickTool(window.get(), ui->actionAbout_2));
         MODAL_ACTED(about);
-        for (QAction* hidden : { ui->actionAdd_Barcode, ui->actionAdd_QRBarcode, ui->actionStartSwitch,
-                                 ui->actionAbout, ui->actionwifiscan })
+        for (QAction* hidden : { ui->actionAdd_Barcode, ui->actionAdd_QRBarcode, ui->actionStartSwitch, ui->actionAbout,
+                                 ui->actionwifiscan })
             QVERIFY2(!buttonOf(window.get(), hidden)->isVisible(), qPrintable(hidden->objectName()));
         QVERIFY(ui->actionSync->isVisible());
     }

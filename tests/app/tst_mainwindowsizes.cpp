@@ -64,15 +64,23 @@ private slots:
         const QRect inside = window.rect();
         QVERIFY2(inside.contains(ui->geometry()),
                  qPrintable(QStringLiteral("top bar %1,%2 %3x%4 outside %5x%6")
-                                .arg(ui->x()).arg(ui->y()).arg(ui->width()).arg(ui->height())
-                                .arg(inside.width()).arg(inside.height())));
+                                .arg(ui->x())
+                                .arg(ui->y())
+                                .arg(ui->width())
+                                .arg(ui->height())
+                                .arg(inside.width())
+                                .arg(inside.height())));
         QVERIFY2(inside.contains(left->geometry()),
                  qPrintable(QStringLiteral("side bar %1,%2 %3x%4 outside %5x%6")
-                                .arg(left->x()).arg(left->y()).arg(left->width()).arg(left->height())
-                                .arg(inside.width()).arg(inside.height())));
+                                .arg(left->x())
+                                .arg(left->y())
+                                .arg(left->width())
+                                .arg(left->height())
+                                .arg(inside.width())
+                                .arg(inside.height())));
         QVERIFY2(window.sideArea()->width() <= ui->width() / 2,
-                 qPrintable(QStringLiteral("side area %1 wide, top bar %2")
-                                .arg(window.sideArea()->width()).arg(ui->width())));
+                 qPrintable(
+                     QStringLiteral("side area %1 wide, top bar %2").arg(window.sideArea()->width()).arg(ui->width())));
 
         const QString renderDir = qEnvironmentVariable("BRIVOLTE_RENDER_DIR");
         if (!renderDir.isEmpty()) {
@@ -152,8 +160,8 @@ private slots:
         const QRect barArea(bar->mapTo(&window, QPoint(0, 0)), bar->size());
         QVERIFY(barArea.height() > 0 && window.rect().contains(barArea));
         QVERIFY(viewport.bottom() < barArea.top());
-        QVERIFY(QRectF(view->viewport()->rect())
-                    .contains(view->mapFromScene(mymainscene::markingwindow()).boundingRect()));
+        QVERIFY(
+            QRectF(view->viewport()->rect()).contains(view->mapFromScene(mymainscene::markingwindow()).boundingRect()));
 
         const QString renderDir = qEnvironmentVariable("BRIVOLTE_RENDER_DIR");
         if (!renderDir.isEmpty()) {

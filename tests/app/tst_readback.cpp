@@ -257,11 +257,16 @@ private slots:
     {
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("name");
-        QTest::newRow("name ../x") << "name" << "../x";
-        QTest::newRow("name a/b") << "name" << "a/b";
-        QTest::newRow("name CON") << "name" << "CON";
-        QTest::newRow("design ../x") << "design" << "../x";
-        QTest::newRow("design .hidden") << "design" << ".hidden";
+        QTest::newRow("name ../x") << "name"
+                                   << "../x";
+        QTest::newRow("name a/b") << "name"
+                                  << "a/b";
+        QTest::newRow("name CON") << "name"
+                                  << "CON";
+        QTest::newRow("design ../x") << "design"
+                                     << "../x";
+        QTest::newRow("design .hidden") << "design"
+                                        << ".hidden";
     }
 
     // A name from the machine that is no plain file name: a message, and
@@ -338,8 +343,9 @@ private slots:
             marked << text->MarkingString();
             outside << text->isOutofMarkingWindow();
         }
-        QCOMPARE(marked, QStringList({ QStringLiteral("FAR 005"), QStringLiteral("NEAR 006"),
-                                       QStringLiteral("BELOW 007"), QStringLiteral("LAST 008") }));
+        QCOMPARE(marked,
+                 QStringList({ QStringLiteral("FAR 005"), QStringLiteral("NEAR 006"), QStringLiteral("BELOW 007"),
+                               QStringLiteral("LAST 008") }));
         QCOMPARE(outside, QList<bool>({ true, false, true, false }));
         QVERIFY(allOnCanvas());
         QCOMPARE(messages.count(), 1);

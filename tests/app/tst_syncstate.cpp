@@ -155,9 +155,10 @@ private:
     // One block, synced with the machine from the window's Sync tool.
     bool syncedDesign(const QString& name, const std::function<void(designobj&)>& fill = {})
     {
-        if (!writeDesign(name, fill ? fill : [](designobj& d) {
-                addText(d, 1, QStringLiteral(":STANDARD.mod"), QStringLiteral("HELD"), QPointF(50, 300), 5);
-            }))
+        if (!writeDesign(
+                name, fill ? fill : [](designobj& d) {
+                    addText(d, 1, QStringLiteral(":STANDARD.mod"), QStringLiteral("HELD"), QPointF(50, 300), 5);
+                }))
             return false;
         if (!showDesign(name) || !connectMachine() || !nudgeBlock(0))
             return false;
@@ -173,24 +174,24 @@ void tst_syncstate::markSendsExactlyWhenTheBytesDiffer_data()
 {
     QTest::addColumn<QStringList>("actions");
     QTest::newRow("nothing") << QStringList();
-    QTest::newRow("move") << QStringList{ "move" };
-    QTest::newRow("move, undo") << QStringList{ "move", "undo" };
-    QTest::newRow("move, undo, redo") << QStringList{ "move", "undo", "redo" };
-    QTest::newRow("Machine Properties closed") << QStringList{ "properties" };
-    QTest::newRow("move, Machine Properties closed") << QStringList{ "move", "properties" };
-    QTest::newRow("move, Yes to saving before opening again") << QStringList{ "move", "reopen" };
-    QTest::newRow("printer location typed") << QStringList{ "printer" };
-    QTest::newRow("printer location typed, move, undo") << QStringList{ "printer", "move", "undo" };
-    QTest::newRow("printer location typed, undo") << QStringList{ "printer", "undo" };
-    QTest::newRow("printer location typed twice, undo") << QStringList{ "printer return", "printer", "undo" };
-    QTest::newRow("printer location typed, undo, redo") << QStringList{ "printer", "undo", "redo" };
-    QTest::newRow("text typed in its panel") << QStringList{ "text" };
-    QTest::newRow("text typed in its panel, undo") << QStringList{ "text", "undo" };
-    QTest::newRow("another design duplicated") << QStringList{ "duplicate" };
-    QTest::newRow("move, another design duplicated") << QStringList{ "move", "duplicate" };
-    QTest::newRow("machine's design read back") << QStringList{ "readback" };
-    QTest::newRow("move, Yes to saving before the read-back") << QStringList{ "move", "readback" };
-    QTest::newRow("read back, move") << QStringList{ "readback", "move" };
+    QTest::newRow("move") << QStringList { "move" };
+    QTest::newRow("move, undo") << QStringList { "move", "undo" };
+    QTest::newRow("move, undo, redo") << QStringList { "move", "undo", "redo" };
+    QTest::newRow("Machine Properties closed") << QStringList { "properties" };
+    QTest::newRow("move, Machine Properties closed") << QStringList { "move", "properties" };
+    QTest::newRow("move, Yes to saving before opening again") << QStringList { "move", "reopen" };
+    QTest::newRow("printer location typed") << QStringList { "printer" };
+    QTest::newRow("printer location typed, move, undo") << QStringList { "printer", "move", "undo" };
+    QTest::newRow("printer location typed, undo") << QStringList { "printer", "undo" };
+    QTest::newRow("printer location typed twice, undo") << QStringList { "printer return", "printer", "undo" };
+    QTest::newRow("printer location typed, undo, redo") << QStringList { "printer", "undo", "redo" };
+    QTest::newRow("text typed in its panel") << QStringList { "text" };
+    QTest::newRow("text typed in its panel, undo") << QStringList { "text", "undo" };
+    QTest::newRow("another design duplicated") << QStringList { "duplicate" };
+    QTest::newRow("move, another design duplicated") << QStringList { "move", "duplicate" };
+    QTest::newRow("machine's design read back") << QStringList { "readback" };
+    QTest::newRow("move, Yes to saving before the read-back") << QStringList { "move", "readback" };
+    QTest::newRow("read back, move") << QStringList { "readback", "move" };
 }
 
 // After any of these, Mark sends the design first exactly when the bytes on
@@ -577,9 +578,12 @@ void tst_syncstate::unreadCountersAreReadBeforeTheNextSend_data()
     QTest::addColumn<QString>("machineCounter");
     QTest::addColumn<QString>("answer");
     QTest::addColumn<int>("sent");
-    QTest::newRow("machine ahead: its value goes") << "08000000" << "" << 8;
-    QTest::newRow("machine behind: the user keeps the design's") << "05000000" << "Yes" << 7;
-    QTest::newRow("machine behind: the user takes the machine's") << "05000000" << "No" << 5;
+    QTest::newRow("machine ahead: its value goes") << "08000000"
+                                                   << "" << 8;
+    QTest::newRow("machine behind: the user keeps the design's") << "05000000"
+                                                                 << "Yes" << 7;
+    QTest::newRow("machine behind: the user takes the machine's") << "05000000"
+                                                                  << "No" << 5;
 }
 
 // The machine marked and stepped its counter, and the read-back failed:

@@ -50,16 +50,14 @@ QStringList commandsBetween(EmulatorProcess* machine, qint64 after, qint64 befor
         const int space = line.indexOf(QLatin1Char(' '), 3);
         const qint64 at = line.mid(3, space - 3).toLongLong();
         const QString what = line.mid(space + 1);
-        if (at > after && at < before && (what.startsWith(QLatin1String("CMD ")) || what.startsWith(QLatin1String("PIECE "))))
+        if (at > after && at < before
+            && (what.startsWith(QLatin1String("CMD ")) || what.startsWith(QLatin1String("PIECE "))))
             commands << what;
     }
     return commands;
 }
 
-QString frameHex(const QByteArray& keyword)
-{
-    return QString::fromLatin1(("|||||" + keyword + "+++++").toHex());
-}
+QString frameHex(const QByteArray& keyword) { return QString::fromLatin1(("|||||" + keyword + "+++++").toHex()); }
 
 }
 
@@ -197,7 +195,8 @@ private slots:
         qint64 unlockedAt = -1;
         QVERIFY(QTest::qWaitFor(
             [&] {
-                if (window->isLockedForMarking() || stampOf(machine, QStringLiteral("SENT %7C%7C%7C%7C%7CMARKINGCOMPLETE")) < 0)
+                if (window->isLockedForMarking()
+                    || stampOf(machine, QStringLiteral("SENT %7C%7C%7C%7C%7CMARKINGCOMPLETE")) < 0)
                     return false;
                 unlockedAt = monotonicMs();
                 return true;
@@ -211,7 +210,8 @@ private slots:
         const qint64 completeAt = stampOf(machine, QStringLiteral("SENT %7C%7C%7C%7C%7CMARKINGCOMPLETE"));
         QVERIFY(completeAt > 0);
         QVERIFY2(unlockedAt - completeAt >= 1000 - 1,
-                 qPrintable(QStringLiteral("given back %1 ms after the machine's answer").arg(unlockedAt - completeAt)));
+                 qPrintable(
+                     QStringLiteral("given back %1 ms after the machine's answer").arg(unlockedAt - completeAt)));
         QCOMPARE(commandsBetween(machine, completeAt, completeAt + 1000), QStringList());
 
         // The bytes the machine holds are the design's.
@@ -222,7 +222,8 @@ private slots:
             const qint64 shortest = gPort->shortestSerialGapNs();
             QVERIFY2(shortest >= SerialPauseNs, qPrintable(QStringLiteral("%1 ns between two bytes").arg(shortest)));
             const qint64 spacing = gPort->shortestSerialSpacingNs();
-            QVERIFY2(spacing >= SerialByteNs, qPrintable(QStringLiteral("%1 ns from one byte to the next").arg(spacing)));
+            QVERIFY2(spacing >= SerialByteNs,
+                     qPrintable(QStringLiteral("%1 ns from one byte to the next").arg(spacing)));
             QVERIFY(machine->control(QStringLiteral("gaps")));
             qInfo("the emulator's side of the line: %s",
                   qPrintable(machine->linesStartingWith(QStringLiteral("GAPS ")).last()));
@@ -273,7 +274,7 @@ private slots:
         if (silent) {
             QVERIFY(messages.waitFor(1));
             QVERIFY2(messages.anyContains(QStringLiteral("did not answer within")),
-                 qPrintable(messages.texts.join(QLatin1Char('|'))));
+                     qPrintable(messages.texts.join(QLatin1Char('|'))));
         } else {
             QCOMPARE(messages.texts, QStringList());
         }
@@ -356,7 +357,7 @@ private slots:
             judgeGap("an unanswered counter read-back", 4000);
             QVERIFY(messages.waitFor(1, 15000));
             QVERIFY2(messages.anyContains(QStringLiteral("did not answer within")),
-                 qPrintable(messages.texts.join(QLatin1Char('|'))));
+                     qPrintable(messages.texts.join(QLatin1Char('|'))));
             QTRY_VERIFY(!gPort->initialised());
         } else {
             QSignalSpy counters(gPort, &PortMasterAllPorts::CounterBytesReceived);
@@ -433,7 +434,7 @@ private slots:
             judgeGap("an unanswered design frame", 1500);
             QVERIFY(messages.waitFor(1, 15000));
             QVERIFY2(messages.anyContains(QStringLiteral("did not answer within")),
-                 qPrintable(messages.texts.join(QLatin1Char('|'))));
+                     qPrintable(messages.texts.join(QLatin1Char('|'))));
             QTRY_VERIFY(!gPort->initialised());
         } else {
             // The next frame is asked for once the late one is in.

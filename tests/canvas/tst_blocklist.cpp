@@ -23,9 +23,14 @@ QString xdotool() { return QStandardPaths::findExecutable(QStringLiteral("xdotoo
 // steps and lets go at the last.
 bool dragWithPointer(const QList<QPoint>& points)
 {
-    QStringList args{ QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(points.first().x()),
-                      QString::number(points.first().y()), QStringLiteral("mousedown"), QStringLiteral("1"),
-                      QStringLiteral("sleep"), QStringLiteral("0.1") };
+    QStringList args { QStringLiteral("mousemove"),
+                       QStringLiteral("--sync"),
+                       QString::number(points.first().x()),
+                       QString::number(points.first().y()),
+                       QStringLiteral("mousedown"),
+                       QStringLiteral("1"),
+                       QStringLiteral("sleep"),
+                       QStringLiteral("0.1") };
     const int steps = 8;
     for (int leg = 1; leg < points.size(); ++leg) {
         const QPoint a = points.at(leg - 1);

@@ -94,10 +94,7 @@ class tst_designview : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        qRegisterMetaType<baseblockentity*>();
-    }
+    void initTestCase() { qRegisterMetaType<baseblockentity*>(); }
     void init() { testsupport::resetToDefaults(); }
 
     void restState();
@@ -401,7 +398,7 @@ void tst_designview::streamBlocksAreWiredOnce()
     auto* point = new linecurvepathitem;
     point->SetTypeofBlock(CommonFunctions::Point);
     point->SetInsertPoint(QPointF(500, 500));
-    for (baseblockentity* block : QList<baseblockentity*>{ text, logo, point })
+    for (baseblockentity* block : QList<baseblockentity*> { text, logo, point })
         host.design->AddBlocktoList(block);
     // Putting a block on twice wires it once.
     view->editor->addtextobject(text);
@@ -423,7 +420,7 @@ void tst_designview::streamBlocksAreWiredOnce()
     emit logo->entitytransform(logo, outline.translated(5, 5));
     QCOMPARE(stack->count(), 4);
     QCOMPARE(QByteArray(requestOf(stack->command(3))), QByteArray("entitytransform"));
-    for (baseblockentity* block : QList<baseblockentity*>{ text, logo, point })
+    for (baseblockentity* block : QList<baseblockentity*> { text, logo, point })
         QCOMPARE(block->parent(), view->editor->blockpool());
 }
 
@@ -450,7 +447,7 @@ void tst_designview::editsOfForeignBlocksAreIgnored()
     view->editor->addanobjecttoscene(kept);
     view->editor->on_erasebuttonpressed(timer);
     QCOMPARE(stack->count(), 1);
-    QCOMPARE(host.design->blocks(), (QList<baseblockentity*>{ kept }));
+    QCOMPARE(host.design->blocks(), (QList<baseblockentity*> { kept }));
 
     // Erasing with nothing selected does nothing.
     view->editor->on_erasebuttonpressed();

@@ -101,10 +101,12 @@ void tst_dragpaint::stepsShowWhatARepaintShows()
     const int steps = stack->index();
     const QRectF start = dragged->sceneBoundingRect();
     QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, pixel);
-    QVERIFY(QTest::qWaitFor([&] {
-        moveHolding(view, pixel += QPoint(1, 0));
-        return stack->index() != steps;
-    }, 5000));
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            moveHolding(view, pixel += QPoint(1, 0));
+            return stack->index() != steps;
+        },
+        5000));
     settle();
 
     for (int round = 0; round < 4; ++round) {

@@ -184,8 +184,11 @@ QString handlesOffTheNodes(linecurvepathitem* block, const QList<curvenodes*>& h
             return QStringLiteral("handle %1 was made again").arg(i);
         if (!near(handles.at(i)->scenePos(), nodes.last()))
             return QStringLiteral("handle %1 at %2,%3, its node at %4,%5")
-                .arg(i).arg(handles.at(i)->scenePos().x()).arg(handles.at(i)->scenePos().y())
-                .arg(nodes.last().x()).arg(nodes.last().y());
+                .arg(i)
+                .arg(handles.at(i)->scenePos().x())
+                .arg(handles.at(i)->scenePos().y())
+                .arg(nodes.last().x())
+                .arg(nodes.last().y());
     }
     for (QGraphicsLineItem* line : controlLinesOn(block->scene())) {
         const QLineF l = line->line();
@@ -386,10 +389,11 @@ void tst_editcommands::zeroSideResizeStaysFinite_data()
     QTest::addColumn<double>("width");
     QTest::addColumn<double>("height");
     QTest::addColumn<QRectF>("result");
-    QTest::newRow("horizontal line, new height") << QPointF(140, 100) << false << 0.0 << 30.0 << QRectF(100, 100, 40, 0);
+    QTest::newRow("horizontal line, new height")
+        << QPointF(140, 100) << false << 0.0 << 30.0 << QRectF(100, 100, 40, 0);
     QTest::newRow("horizontal line, new width") << QPointF(140, 100) << false << 80.0 << 0.0 << QRectF(100, 100, 80, 0);
-    QTest::newRow("horizontal line locked, height wins") << QPointF(140, 100) << true << 44.0 << 50.0
-                                                        << QRectF(100, 100, 44, 0);
+    QTest::newRow("horizontal line locked, height wins")
+        << QPointF(140, 100) << true << 44.0 << 50.0 << QRectF(100, 100, 44, 0);
     QTest::newRow("vertical line locked") << QPointF(100, 160) << true << 30.0 << 30.0 << QRectF(100, 100, 0, 30);
     QTest::newRow("a single point") << QPointF(100, 100) << true << 30.0 << 30.0 << QRectF(100, 100, 0, 0);
 }
@@ -556,7 +560,7 @@ void tst_editcommands::deleteAndUndoKeepMarkingOrder()
     QVERIFY(c->isSelected());
     a->setSelected(true);
     view->editor->on_erasebuttonpressed();
-    QCOMPARE(order(host), (QList<baseblockentity*>{ start, b }));
+    QCOMPARE(order(host), (QList<baseblockentity*> { start, b }));
     QVERIFY(a->scene() == nullptr && c->scene() == nullptr);
     // Another selection in between does not change what a redo deletes.
     b->setSelected(true);
@@ -566,7 +570,7 @@ void tst_editcommands::deleteAndUndoKeepMarkingOrder()
     QCOMPARE(a->scene(), view->mainscene);
     QVERIFY(!a->isSelected());
     stack->redo();
-    QCOMPARE(order(host), (QList<baseblockentity*>{ start, b }));
+    QCOMPARE(order(host), (QList<baseblockentity*> { start, b }));
     QCOMPARE(b->scene(), view->mainscene);
     stack->undo();
     QCOMPARE(order(host), original);
@@ -584,9 +588,9 @@ void tst_editcommands::deleteSelectionSkipsGroups()
     host.view->editor->on_erasebuttonpressed();
     QCOMPARE(line->scene(), nullptr);
     QCOMPARE(group->scene(), host.view->mainscene);
-    QCOMPARE(order(host), (QList<baseblockentity*>{ group }));
+    QCOMPARE(order(host), (QList<baseblockentity*> { group }));
     host.view->editor->undostack->undo();
-    QCOMPARE(order(host), (QList<baseblockentity*>{ line, group }));
+    QCOMPARE(order(host), (QList<baseblockentity*> { line, group }));
     QCOMPARE(line->scene(), host.view->mainscene);
 }
 
@@ -637,8 +641,10 @@ void tst_editcommands::logoFileWithoutImageIsNotAStep_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("why");
-    QTest::newRow("missing") << QStringLiteral("/nonexistent/gone.plt") << QStringLiteral("The logo file does not exist.");
-    QTest::newRow("not a logo") << QStringLiteral("picture.png") << QStringLiteral("Only PLT and DXF files can be used.");
+    QTest::newRow("missing") << QStringLiteral("/nonexistent/gone.plt")
+                             << QStringLiteral("The logo file does not exist.");
+    QTest::newRow("not a logo") << QStringLiteral("picture.png")
+                                << QStringLiteral("Only PLT and DXF files can be used.");
 }
 
 void tst_editcommands::logoFileWithoutImageIsNotAStep()

@@ -388,7 +388,8 @@ void tst_placing::circularTextCentredOnAlignment()
     QVERIFY(percents.size() > 1);
     // The run's length on the circle shifts a little with where it starts.
     const double again = circlegeometry::autoalignpercentage(percents.first(), percents.last(), 0.75, flipped);
-    QVERIFY2(std::abs(again - percentage) < 0.005, qPrintable(QStringLiteral("%1 against %2").arg(again).arg(percentage)));
+    QVERIFY2(std::abs(again - percentage) < 0.005,
+             qPrintable(QStringLiteral("%1 against %2").arg(again).arg(percentage)));
     QVERIFY(std::abs(percentage - 1.0) > 0.1);
 }
 
@@ -454,7 +455,8 @@ void tst_placing::heldTextIsCopiedUnderIt()
     QCOMPARE(copy->TypeofBlock(), CommonFunctions::Text);
     const QPointF expected(heldAt.x(), heldAt.y() + height + 25.0);
     QVERIFY2(QLineF(copy->InsertionPoint(), expected).length() < 1e-6,
-             qPrintable(QStringLiteral("copy at %1,%2").arg(copy->InsertionPoint().x()).arg(copy->InsertionPoint().y())));
+             qPrintable(
+                 QStringLiteral("copy at %1,%2").arg(copy->InsertionPoint().x()).arg(copy->InsertionPoint().y())));
     undoRedo(host, copy, true);
 
     // The held block was used once: the next text is a new one.
@@ -530,7 +532,7 @@ void tst_placing::logoFromChooser()
     host.armtool(CommonFunctions::Vector);
     pressMoveRelease(view, QPointF(500, 400), QPointF(200, 300));
 
-    QCOMPARE(asked, QStringList{ QStringLiteral("Select PLT File from the List/0") });
+    QCOMPARE(asked, QStringList { QStringLiteral("Select PLT File from the List/0") });
     QCOMPARE(host.design->blocks().size(), 1);
     auto* block = qobject_cast<linecurvepathitem*>(host.design->blocks().first());
     QVERIFY(block);

@@ -42,8 +42,7 @@ bool clickRow(QListWidget* list, const QString& text)
     if (found.isEmpty())
         return false;
     list->scrollToItem(found.first());
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      list->visualItemRect(found.first()).center());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(found.first()).center());
     return true;
 }
 
@@ -62,21 +61,23 @@ void answerChooser(chooserseen* seen, QWidget* view, const QString& row, bool ok
 {
     // A window that is not the chooser is closed with a warning, and
     // seen->shown stays false for the test to fail on.
-    modaldriver::whenShownChecked(QStringLiteral("answer the file chooser"), [=](QWidget* window, modaldriver::Outcome& reply) {
-        auto* chooser = qobject_cast<PLTFileList*>(window);
-        if (!chooser) {
-            reply.failure = QStringLiteral("the modal window \"%1\" is not the file chooser").arg(window->windowTitle());
-            return false;
-        }
-        seen->shown = true;
-        seen->overview = chooser->parentWidget() == view;
-        if (auto* label = chooser->findChild<QLabel*>(QStringLiteral("titlelabel")))
-            seen->title = label->text();
-        seen->rowfound = clickRow(listOf(chooser), row);
-        QTest::mouseClick(button(chooser, ok ? "btn_ok" : "btn_cancel"), Qt::LeftButton);
-        seen->closed = !chooser->isVisible();
-        return true;
-    });
+    modaldriver::whenShownChecked(
+        QStringLiteral("answer the file chooser"), [=](QWidget* window, modaldriver::Outcome& reply) {
+            auto* chooser = qobject_cast<PLTFileList*>(window);
+            if (!chooser) {
+                reply.failure =
+                    QStringLiteral("the modal window \"%1\" is not the file chooser").arg(window->windowTitle());
+                return false;
+            }
+            seen->shown = true;
+            seen->overview = chooser->parentWidget() == view;
+            if (auto* label = chooser->findChild<QLabel*>(QStringLiteral("titlelabel")))
+                seen->title = label->text();
+            seen->rowfound = clickRow(listOf(chooser), row);
+            QTest::mouseClick(button(chooser, ok ? "btn_ok" : "btn_cancel"), Qt::LeftButton);
+            seen->closed = !chooser->isVisible();
+            return true;
+        });
 }
 
 QByteArray readAll(const QString& path)
@@ -232,8 +233,9 @@ void tst_placingwindow::heldTextCopiedWithoutTheDesignsFolder()
         QCOMPARE(file.write(foreign), qint64(foreign.size()));
     }
     const permissionsback restore { gDesignsFolder, QFile::permissions(gDesignsFolder) };
-    QVERIFY(QFile::setPermissions(gDesignsFolder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup
-                                                      | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
+    QVERIFY(QFile::setPermissions(gDesignsFolder,
+                                  QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
+                                      | QFile::ReadOther | QFile::ExeOther));
     const QStringList listed = folderListing(gDesignsFolder);
 
     designhost host;
@@ -279,7 +281,8 @@ void tst_placingwindow::heldTextCopiedWithoutTheDesignsFolder()
     if (!circular) {
         const QPointF expected(heldAt.x(), heldAt.y() + height + 25.0);
         QVERIFY2(QLineF(copy->InsertionPoint(), expected).length() < 1e-6,
-                 qPrintable(QStringLiteral("copy at %1,%2").arg(copy->InsertionPoint().x()).arg(copy->InsertionPoint().y())));
+                 qPrintable(
+                     QStringLiteral("copy at %1,%2").arg(copy->InsertionPoint().x()).arg(copy->InsertionPoint().y())));
     }
 
     view->editor->undostack->undo();

@@ -34,7 +34,8 @@ bool writeBytes(const QString& path, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-struct ToolResult {
+struct ToolResult
+{
     int exitCode = -1;
     QByteArray output;
 };
@@ -173,10 +174,7 @@ private slots:
     void failedWriteKeepsOldFile();
 };
 
-void tst_clipboard::init()
-{
-    testsupport::resetToDefaults();
-}
+void tst_clipboard::init() { testsupport::resetToDefaults(); }
 
 void tst_clipboard::sceneWriterKeepsSelectionOrder_data()
 {
@@ -239,8 +237,8 @@ void tst_clipboard::sceneWriterKeepsSelectionOrder()
     QList<QGraphicsItem*> reversed = scene.selectedItems();
     std::reverse(reversed.begin(), reversed.end());
     RecordingFactory factory;
-    const QList<baseblockentity*> back = readallxml().readclipboardbytes(createmachinexml().ClipboardXML(reversed),
-                                                                         &factory);
+    const QList<baseblockentity*> back =
+        readallxml().readclipboardbytes(createmachinexml().ClipboardXML(reversed), &factory);
     QStringList readBack;
     for (baseblockentity* b : back)
         readBack << b->NameinList();
@@ -325,44 +323,57 @@ void tst_clipboard::readerCases_data()
 {
     QTest::addColumn<QByteArray>("file"); // null: no file at all
     QTest::addColumn<bool>("delfile");
-    QTest::addColumn<QString>("blocks");  // "type:name" in order
+    QTest::addColumn<QString>("blocks");   // "type:name" in order
     QTest::addColumn<QString>("logoFile"); // of the first logo, when there is one
 
     testsupport::resetToDefaults();
     std::unique_ptr<textpathitem> text(makeText("held text", "ABC", "ABC", QPointF(10, 10)));
     const QByteArray written = createmachinexml().ClipboardXML(text.get());
 
-    QTest::newRow("text writer's file, removed") << written << true << "10:held text" << "";
-    QTest::newRow("text writer's file, kept") << written << false << "10:held text" << "";
+    QTest::newRow("text writer's file, removed") << written << true << "10:held text"
+                                                 << "";
+    QTest::newRow("text writer's file, kept") << written << false << "10:held text"
+                                              << "";
     QTest::newRow("no type reads as a polyline")
         << clipboard("<Block><NameintheList>untyped</NameintheList>" + Square + "</Block>") << false << "0:untyped"
         << "";
-    QTest::newRow("scale and table pass, neighbours stay")
-        << clipboard(block(17, "first", Square) + block(18, "scale", Square) + block(19, "table", Square)
-                     + block(3, "last", Square))
-        << true << "17:first 3:last" << "";
+    QTest::newRow("scale and table pass, neighbours stay") << clipboard(
+        block(17, "first", Square) + block(18, "scale", Square) + block(19, "table", Square) + block(3, "last", Square))
+                                                           << true << "17:first 3:last"
+                                                           << "";
     QTest::newRow("unknown and unset types pass")
         << clipboard(block(7, "unset") + block(99, "unknown") + block(-1, "negative") + block(12, "point", Square))
-        << false << "12:point" << "";
+        << false << "12:point"
+        << "";
     QTest::newRow("logo without its file stays a logo")
-        << clipboard(block(9, "logo", Square + "<PLTFileName>Gone.plt</PLTFileName><InsertionX>1</InsertionX>"))
-        << true << "9:logo" << "Gone.plt";
+        << clipboard(block(9, "logo", Square + "<PLTFileName>Gone.plt</PLTFileName><InsertionX>1</InsertionX>")) << true
+        << "9:logo"
+        << "Gone.plt";
     QTest::newRow("blocks without graphics")
         << clipboard(block(13, "start") + block(15, "printer", "<PRNFileName>a.prn</PRNFileName>") + block(11, "timer")
                      + block(20, "serial"))
-        << false << "13:start 15:printer 11:timer 20:serial" << "";
+        << false << "13:start 15:printer 11:timer 20:serial"
+        << "";
     QTest::newRow("nested block and nested blocks not read")
         << QByteArray("<Clipboard><Blocks><Group>" + block(0, "inner", Square) + "</Group>" + block(1, "direct", Square)
                       + "</Blocks><Other><Blocks>" + block(2, "deep", Square) + "</Blocks></Other></Clipboard>")
-        << false << "1:direct" << "";
+        << false << "1:direct"
+        << "";
     QTest::newRow("other elements between blocks stepped over")
-        << clipboard(block(0, "a", Square) + "<Note>x</Note>" + block(0, "b", Square)) << false << "0:a 0:b" << "";
-    QTest::newRow("any root name") << clipboard(block(4, "e", Square), "GlemoraDesign") << true << "4:e" << "";
-    QTest::newRow("empty Blocks") << clipboard("") << true << "" << "";
-    QTest::newRow("no Blocks") << QByteArray("<Clipboard/>") << false << "" << "";
-    QTest::newRow("not xml, removed") << QByteArray("<Clipboard><Blocks>") << true << "" << "";
-    QTest::newRow("empty file") << QByteArray("") << false << "" << "";
-    QTest::newRow("no file") << QByteArray() << true << "" << "";
+        << clipboard(block(0, "a", Square) + "<Note>x</Note>" + block(0, "b", Square)) << false << "0:a 0:b"
+        << "";
+    QTest::newRow("any root name") << clipboard(block(4, "e", Square), "GlemoraDesign") << true << "4:e"
+                                   << "";
+    QTest::newRow("empty Blocks") << clipboard("") << true << ""
+                                  << "";
+    QTest::newRow("no Blocks") << QByteArray("<Clipboard/>") << false << ""
+                               << "";
+    QTest::newRow("not xml, removed") << QByteArray("<Clipboard><Blocks>") << true << ""
+                                      << "";
+    QTest::newRow("empty file") << QByteArray("") << false << ""
+                                << "";
+    QTest::newRow("no file") << QByteArray() << true << ""
+                             << "";
 }
 
 void tst_clipboard::readerCases()

@@ -93,7 +93,8 @@ bool sameValue(designfields::Kind kind, const QVariant& a, const QVariant& b)
 }
 
 // Blocks read in memory belong to the caller.
-struct ReadDesign {
+struct ReadDesign
+{
     designobj design;
     ~ReadDesign() { qDeleteAll(design.blocks()); }
 };
@@ -265,15 +266,19 @@ void tst_designfile::documentLayout()
 
     QDomDocument doc;
     QVERIFY(doc.setContent(body));
-    const QStringList header = QStringLiteral(
-        "DesignName FalseOrigin XOrigin YOrigin ZOrigin ROrigin JobDiameter NameofMachine CSVFile DotDistance "
-        "DotRepeat MarkRepeat MarkSpeed MoveSpeed ONDelay OFFDelay StylusType TotalMarkCount CSVEnabled "
-        "ModifyPasswordEnable OpenPasswordEnable ModificationPassword OpeningPassword StopMarkingCounter "
-        "ResetStopMarkingCounter ThreeAxes DesignForceCode LayoutComponent ISLayout NumberofAxis RotaryOrientation "
-        "RotaryMode RotaryType isLogFileGenerated startyear shift1code shift2code shift3code shift1time StartDayTime "
-        "shift1hour shift2hour shift3hour").split(' ');
+    const QStringList header =
+        QStringLiteral(
+            "DesignName FalseOrigin XOrigin YOrigin ZOrigin ROrigin JobDiameter NameofMachine CSVFile DotDistance "
+            "DotRepeat MarkRepeat MarkSpeed MoveSpeed ONDelay OFFDelay StylusType TotalMarkCount CSVEnabled "
+            "ModifyPasswordEnable OpenPasswordEnable ModificationPassword OpeningPassword StopMarkingCounter "
+            "ResetStopMarkingCounter ThreeAxes DesignForceCode LayoutComponent ISLayout NumberofAxis RotaryOrientation "
+            "RotaryMode RotaryType isLogFileGenerated startyear shift1code shift2code shift3code shift1time "
+            "StartDayTime "
+            "shift1hour shift2hour shift3hour")
+            .split(' ');
     QStringList expected = header;
-    for (const auto& [word, count] : { std::pair("Month", 13), { "Date", 32 }, { "Day", 7 }, { "Week", 55 }, { "Year", 10 } }) {
+    for (const auto& [word, count] :
+         { std::pair("Month", 13), { "Date", 32 }, { "Day", 7 }, { "Week", 55 }, { "Year", 10 } }) {
         for (int i = 0; i < count; ++i)
             expected << QString::fromLatin1(word) + QString::number(i);
     }
@@ -403,7 +408,8 @@ void tst_designfile::blockElementLists()
     QCOMPARE(blocks.size(), 1);
     QStringList expected = names.split(' ');
     if (type == CommonFunctions::Text) {
-        for (const auto& [word, count] : { std::pair("Month", 13), { "Date", 32 }, { "Day", 7 }, { "Week", 55 }, { "Year", 10 } }) {
+        for (const auto& [word, count] :
+             { std::pair("Month", 13), { "Date", 32 }, { "Day", 7 }, { "Week", 55 }, { "Year", 10 } }) {
             for (int i = 0; i < count; ++i)
                 expected << QString::fromLatin1(word) + QString::number(i);
         }
@@ -466,8 +472,8 @@ void tst_designfile::newDesignValues()
 void tst_designfile::unsafeDesignNamesAreRefused_data()
 {
     QTest::addColumn<QString>("name");
-    for (const char* name : { "", "..", "../escape", "a/b", "a\\b", "CON", "lpt1.sim", "x:y", "tab\there", "why?",
-                              "star*", "trailing." })
+    for (const char* name :
+         { "", "..", "../escape", "a/b", "a\\b", "CON", "lpt1.sim", "x:y", "tab\there", "why?", "star*", "trailing." })
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 
@@ -519,7 +525,8 @@ void tst_designfile::failedReadLeavesDesignUntouched_data()
     }
     QTest::newRow("cut short") << good.left(good.size() - 30) << true;
     QTest::newRow("two roots") << good + "<GlemoraDesign/>" << true;
-    QTest::newRow("too deep") << designFile(QByteArray("<a>").repeated(40) + QByteArray("</a>").repeated(40), "") << true;
+    QTest::newRow("too deep") << designFile(QByteArray("<a>").repeated(40) + QByteArray("</a>").repeated(40), "")
+                              << true;
 }
 
 void tst_designfile::failedReadLeavesDesignUntouched()
@@ -649,8 +656,8 @@ void tst_designfile::valueKinds()
     QCOMPARE(d.YOrigin(), 0.0);
     QCOMPARE(d.DotRepeat(), 0);
     QCOMPARE(d.shift1code, QStringLiteral(" "));
-    QCOMPARE(d.shift1time, TestClock);     // missing: the time of reading
-    QVERIFY(d.startdaytime.isNull());      // empty: no time
+    QCOMPARE(d.shift1time, TestClock); // missing: the time of reading
+    QVERIFY(d.startdaytime.isNull());  // empty: no time
     QCOMPARE(d.blocks().size(), 4);
 
     auto* text = qobject_cast<textpathitem*>(d.blocks().at(0));
@@ -675,27 +682,27 @@ void tst_designfile::valueKinds()
 // whatever stands where.
 void tst_designfile::valuesAsTheFileHoldsThem_data()
 {
-    QTest::addColumn<QByteArray>("body");      // the root's children
+    QTest::addColumn<QByteArray>("body"); // the root's children
     QTest::addColumn<QString>("designName");
     QTest::addColumn<QStringList>("blockNames");
     const QByteArray n1 = "<Block><TypeofBlock>11</TypeofBlock><NameintheList>n1</NameintheList></Block>";
     const QByteArray n2 = "<Block><TypeofBlock>15</TypeofBlock><NameintheList>n2</NameintheList></Block>";
-    QTest::newRow("header after the list") << "<Blocks>" + n1 + "</Blocks><DesignName>late</DesignName>" << "late"
-                                           << QStringList { "n1" };
-    QTest::newRow("second list passed over") << "<Blocks>" + n1 + "</Blocks><Blocks>" + n2 + "</Blocks>" << ""
-                                             << QStringList { "n1" };
-    QTest::newRow("block outside the list") << "<Block>" + n2 + "</Block><Blocks>\n " + n1 + "\n</Blocks>" << ""
-                                            << QStringList { "n1" };
-    QTest::newRow("first of a name") << QByteArray("<DesignName>a</DesignName><DesignName>b</DesignName><Blocks>"
-                                                   "<Block><TypeofBlock>11</TypeofBlock><NameintheList>x</NameintheList>"
-                                                   "<NameintheList>y</NameintheList></Block></Blocks>")
+    QTest::newRow("header after the list") << "<Blocks>" + n1 + "</Blocks><DesignName>late</DesignName>"
+                                           << "late" << QStringList { "n1" };
+    QTest::newRow("second list passed over") << "<Blocks>" + n1 + "</Blocks><Blocks>" + n2 + "</Blocks>"
+                                             << "" << QStringList { "n1" };
+    QTest::newRow("block outside the list") << "<Block>" + n2 + "</Block><Blocks>\n " + n1 + "\n</Blocks>"
+                                            << "" << QStringList { "n1" };
+    QTest::newRow("first of a name") << QByteArray(
+        "<DesignName>a</DesignName><DesignName>b</DesignName><Blocks>"
+        "<Block><TypeofBlock>11</TypeofBlock><NameintheList>x</NameintheList>"
+        "<NameintheList>y</NameintheList></Block></Blocks>")
                                      << "a" << QStringList { "x" };
     QTest::newRow("comment inside") << QByteArray("<DesignName> <!-- c -->x<?pi?>y</DesignName>") << " xy"
                                     << QStringList();
     QTest::newRow("cdata and entities") << QByteArray("<DesignName><![CDATA[a<b]]>&amp;c</DesignName>") << "a<b&c"
                                         << QStringList();
-    QTest::newRow("element before text") << QByteArray("<DesignName>\n <b>x</b>y</DesignName>") << ""
-                                         << QStringList();
+    QTest::newRow("element before text") << QByteArray("<DesignName>\n <b>x</b>y</DesignName>") << "" << QStringList();
     QTest::newRow("only whitespace") << QByteArray("<DesignName> \t </DesignName>") << " \t " << QStringList();
 }
 
@@ -724,18 +731,22 @@ void tst_designfile::pointsBecomePaths_data()
                            << "0:0:0 2:1:2 3:3:4 3:5:6";
     QTest::newRow("lone type 3 ignored") << pointsXml({ { "0", "0", "0" }, { "9", "9", "3" }, { "1", "1", "1" } })
                                          << "0:0:0 1:1:1";
-    QTest::newRow("cut-short curve dropped") << pointsXml({ { "0", "0", "0" }, { "1", "1", "1" }, { "2", "2", "2" }, { "3", "3", "3" } })
-                                             << "0:0:0 1:1:1";
-    QTest::newRow("missing type moves") << pointsXml({ { "0", "0", "0" }, { "4", "4", "1" }, { "7", "7" }, { "8", "8", "1" } })
+    QTest::newRow("cut-short curve dropped")
+        << pointsXml({ { "0", "0", "0" }, { "1", "1", "1" }, { "2", "2", "2" }, { "3", "3", "3" } }) << "0:0:0 1:1:1";
+    QTest::newRow("missing type moves") << pointsXml(
+        { { "0", "0", "0" }, { "4", "4", "1" }, { "7", "7" }, { "8", "8", "1" } })
                                         << "0:0:0 1:4:4 0:7:7 1:8:8";
-    QTest::newRow("unknown type passed over") << pointsXml({ { "0", "0", "0" }, { "4", "4", "9" }, { "8", "8", "1" } })
-                                              << "0:0:0 1:8:8";
-    QTest::newRow("more precision than written") << pointsXml({ { "0.123456789", "-1e2", "0" } })
-                                                  << "0:0.123456789:-100";
-    QTest::newRow("first list and first values") << pointsXml({ { "1", "2", "0" } }).replace("<PointX>", "<PointX>5</PointX><PointX>") + pointsXml({ { "3", "4", "0" } })
-                                                 << "0:5:2";
+    QTest::newRow("unknown type passed over")
+        << pointsXml({ { "0", "0", "0" }, { "4", "4", "9" }, { "8", "8", "1" } }) << "0:0:0 1:8:8";
+    QTest::newRow("more precision than written")
+        << pointsXml({ { "0.123456789", "-1e2", "0" } }) << "0:0.123456789:-100";
+    QTest::newRow("first list and first values")
+        << pointsXml({ { "1", "2", "0" } }).replace("<PointX>", "<PointX>5</PointX><PointX>")
+            + pointsXml({ { "3", "4", "0" } })
+        << "0:5:2";
     // A logo's dot: a line of no length after its move, one strike.
-    QTest::newRow("dot kept") << pointsXml({ { "0", "0", "0" }, { "10", "0", "1" }, { "20", "5", "0" }, { "20", "5", "1" } })
+    QTest::newRow("dot kept") << pointsXml(
+        { { "0", "0", "0" }, { "10", "0", "1" }, { "20", "5", "0" }, { "20", "5", "1" } })
                               << "0:0:0 1:10:0 0:20:5 1:20:5";
     QTest::newRow("empty") << QByteArray("<PathPoints/>") << "";
     QTest::newRow("absent") << QByteArray() << "";
@@ -753,7 +764,10 @@ void tst_designfile::pointsBecomePaths()
     QStringList got;
     const QPainterPath path = item->path();
     for (int i = 0; i < path.elementCount(); ++i)
-        got << QStringLiteral("%1:%2:%3").arg(int(path.elementAt(i).type)).arg(path.elementAt(i).x, 0, 'g', 17).arg(path.elementAt(i).y, 0, 'g', 17);
+        got << QStringLiteral("%1:%2:%3")
+                   .arg(int(path.elementAt(i).type))
+                   .arg(path.elementAt(i).x, 0, 'g', 17)
+                   .arg(path.elementAt(i).y, 0, 'g', 17);
     QCOMPARE(got.join(' '), elements);
 }
 
@@ -761,9 +775,9 @@ void tst_designfile::missingLogoFileKeepsLogo()
 {
     const QByteArray block = "<Block><MarkEnabled>1</MarkEnabled><TypeofBlock>9</TypeofBlock>"
                              "<NameintheList>My logo</NameintheList>"
-                             + pointsXml({ { "1", "1", "0" }, { "5", "1", "1" }, { "5", "4", "1" } })
-                             + "<PLTFileName>gone.plt</PLTFileName><CustomPLTSize>1</CustomPLTSize>"
-                               "<InsertionX>3.5</InsertionX><InsertionY>-2</InsertionY></Block>";
+        + pointsXml({ { "1", "1", "0" }, { "5", "1", "1" }, { "5", "4", "1" } })
+        + "<PLTFileName>gone.plt</PLTFileName><CustomPLTSize>1</CustomPLTSize>"
+          "<InsertionX>3.5</InsertionX><InsertionY>-2</InsertionY></Block>";
     ReadDesign read;
     readallxml reader;
     QVERIFY(reader.readdesignbytes(designFile("", block), &read.design, nullptr, false));
@@ -788,10 +802,14 @@ void tst_designfile::logoFileLocations_data()
 {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("built-in") << ":Circle1.plt" << ":/Calbruneth/PLT/Circle1.plt";
-    QTest::newRow("upper-case PLT") << "shape.PLT" << "<PLT>shape.PLT";
-    QTest::newRow("mixed-case Dxf") << "plate.Dxf" << "<DXF>plate.Dxf";
-    QTest::newRow("other ending") << "/somewhere/logo.hpgl" << "/somewhere/logo.hpgl";
+    QTest::newRow("built-in") << ":Circle1.plt"
+                              << ":/Calbruneth/PLT/Circle1.plt";
+    QTest::newRow("upper-case PLT") << "shape.PLT"
+                                    << "<PLT>shape.PLT";
+    QTest::newRow("mixed-case Dxf") << "plate.Dxf"
+                                    << "<DXF>plate.Dxf";
+    QTest::newRow("other ending") << "/somewhere/logo.hpgl"
+                                  << "/somewhere/logo.hpgl";
 }
 
 void tst_designfile::logoFileLocations()

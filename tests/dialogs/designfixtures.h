@@ -27,7 +27,8 @@ namespace designfixtures {
 // A design of `points` point blocks, the first at (x, y) millimetres, the
 // others one millimetre apart. A header value holds a carriage return,
 // which a copy made line by line in text mode would lose.
-struct Design {
+struct Design
+{
     designobj design;
     std::vector<std::unique_ptr<linecurvepathitem>> blocks;
 
@@ -106,7 +107,8 @@ inline QByteArray withoutDesignName(QByteArray bytes)
 
 // The design read back in memory: its name, block count and the header
 // value that holds a carriage return; false when the reader refuses it.
-struct ReadBack {
+struct ReadBack
+{
     bool read = false;
     QString name;
     int blocks = 0;

@@ -45,7 +45,8 @@ void render(QWidget* window, const QString& name)
         window->grab().save(folder + "/" + name + ".png");
 }
 
-template <typename T> T* child(QWidget* window, const char* name)
+template <typename T>
+T* child(QWidget* window, const char* name)
 {
     T* found = window->findChild<T*>(QLatin1String(name));
     if (!found)
@@ -53,15 +54,9 @@ template <typename T> T* child(QWidget* window, const char* name)
     return found;
 }
 
-QString labelText(QWidget* window, const char* name)
-{
-    return child<QLabel>(window, name)->text();
-}
+QString labelText(QWidget* window, const char* name) { return child<QLabel>(window, name)->text(); }
 
-bool shown(QWidget* window, const char* name)
-{
-    return child<QWidget>(window, name)->isVisible();
-}
+bool shown(QWidget* window, const char* name) { return child<QWidget>(window, name)->isVisible(); }
 
 QStringList visibleButtons(QWidget* window)
 {
@@ -80,8 +75,8 @@ class FirmwareMachine : public QObject
     Q_OBJECT
 public:
     FirmwareMachine(const QByteArray& version, int count)
-        : answer("|||||Quendaric Firmware Version" + version.leftJustified(4, '\0', true) + " Count:"
-                 + QByteArray::number(count) + ":+++++")
+        : answer("|||||Quendaric Firmware Version" + version.leftJustified(4, '\0', true)
+                 + " Count:" + QByteArray::number(count) + ":+++++")
     {
         server.listen(QHostAddress::LocalHost, 0);
         connect(&server, &QTcpServer::newConnection, this, [this] {
@@ -124,12 +119,12 @@ class UrlCatcher : public QObject
 public:
     UrlCatcher()
     {
-        for (const char* scheme : {"file", "http", "https"})
+        for (const char* scheme : { "file", "http", "https" })
             QDesktopServices::setUrlHandler(QLatin1String(scheme), this, "open");
     }
     ~UrlCatcher() override
     {
-        for (const char* scheme : {"file", "http", "https"})
+        for (const char* scheme : { "file", "http", "https" })
             QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
     }
     QList<QUrl> opened;
@@ -170,12 +165,15 @@ private slots:
         QTest::addColumn<QString>("machineState");
         QTest::addColumn<QString>("firmwareText");
         QTest::addColumn<QString>("countText");
-        QTest::newRow("offline") << false << "1" << 0 << "Machine Not Connected" << "" << "";
-        QTest::newRow("connected, short version, no count yet")
-            << true << "1" << 0 << "Machine Connected" << "Firmware Version# =1" << "Total Marking Count = 0";
-        QTest::newRow("connected, answered")
-            << true << "V2.4" << 48213 << "Machine Connected" << "Firmware Version# =V2.4"
-            << "Total Marking Count = 48213";
+        QTest::newRow("offline") << false << "1" << 0 << "Machine Not Connected"
+                                 << ""
+                                 << "";
+        QTest::newRow("connected, short version, no count yet") << true << "1" << 0 << "Machine Connected"
+                                                                << "Firmware Version# =1"
+                                                                << "Total Marking Count = 0";
+        QTest::newRow("connected, answered") << true << "V2.4" << 48213 << "Machine Connected"
+                                             << "Firmware Version# =V2.4"
+                                             << "Total Marking Count = 48213";
     }
 
     // Connected to a machine (the emulator over loopback): the box shows
@@ -241,9 +239,9 @@ private slots:
         if (connected) {
             QCOMPARE(labelText(about, "lbl_firmversion"), firmwareText);
             QCOMPARE(labelText(about, "lbl_totalcount"), countText);
-            QCOMPARE(visibleButtons(about), (QStringList{"Help", "Close"}));
+            QCOMPARE(visibleButtons(about), (QStringList { "Help", "Close" }));
         } else {
-            QCOMPARE(visibleButtons(about), QStringList{"Close"});
+            QCOMPARE(visibleButtons(about), QStringList { "Close" });
         }
         render(about, QStringLiteral("about-") + QTest::currentDataTag());
 
@@ -280,8 +278,7 @@ private slots:
         QVERIFY(about->styleSheet().contains(QStringLiteral("SplashLogoVyk.jpg")));
         const QImage shot = about->grab().toImage();
         const QColor middle = shot.pixelColor(shot.width() / 2, int(shot.height() * 0.52));
-        QVERIFY2(middle.green() > middle.red() + 40 && middle.green() > middle.blue() + 20,
-                 qPrintable(middle.name()));
+        QVERIFY2(middle.green() > middle.red() + 40 && middle.green() > middle.blue() + 20, qPrintable(middle.name()));
         // A corner shows the picture's light field, not an empty window.
         const QColor corner = shot.pixelColor(3, 3);
         QVERIFY2(corner.lightness() > 200, qPrintable(corner.name()));
@@ -301,8 +298,8 @@ private slots:
     {
         QFETCH(bool, escape);
         QPointer<AboutApp> about = new AboutApp(nullptr, port.get());
-        const modaldriver::Reply reply = escape ? modaldriver::pressKey(Qt::Key_Escape)
-                                                : modaldriver::clickButton(QStringLiteral("Close"));
+        const modaldriver::Reply reply =
+            escape ? modaldriver::pressKey(Qt::Key_Escape) : modaldriver::clickButton(QStringLiteral("Close"));
         about->exec();
         MODAL_ACTED(reply);
         QTRY_VERIFY(about.isNull());
@@ -351,7 +348,7 @@ private slots:
         about->exec();
         QTRY_VERIFY(about.isNull());
         QCOMPARE(title, QStringLiteral("Quendaric Help"));
-        QCOMPARE(buttons, QStringList{"Close"});
+        QCOMPARE(buttons, QStringList { "Close" });
         // As tall as its form, as wide as the picture's proportions ask
         // (476 x 697), so the picture is not distorted.
         QCOMPARE(helpSize, QSize(489, 716));
@@ -403,7 +400,7 @@ private slots:
         manual.write("%PDF-1.4\n");
         manual.close();
         QTest::mouseClick(button, Qt::LeftButton);
-        QCOMPARE(urls->opened, QList<QUrl>{QUrl::fromLocalFile(manual.fileName())});
+        QCOMPARE(urls->opened, QList<QUrl> { QUrl::fromLocalFile(manual.fileName()) });
         urls->opened.clear();
         help->close();
         QTRY_VERIFY(help.isNull());

@@ -40,7 +40,8 @@ using modalreplies::typeText;
 namespace {
 
 // The manager as the main window runs it, shown for the test's clicks.
-struct Manager {
+struct Manager
+{
     std::unique_ptr<Dialog> dialog;
 
     explicit Manager(const QString& openName = QString(), PortMasterAllPorts* port = nullptr)
@@ -64,10 +65,7 @@ struct Manager {
 
     int rowOf(const QString& text) const { return rows().indexOf(text); }
 
-    QPoint rowCentre(const QString& text) const
-    {
-        return list()->visualItemRect(list()->item(rowOf(text))).center();
-    }
+    QPoint rowCentre(const QString& text) const { return list()->visualItemRect(list()->item(rowOf(text))).center(); }
 
     // The preview is read, and files are copied and renamed, beside the
     // window: done once the preview is on show and the files are as the
@@ -130,7 +128,8 @@ class tst_designmanager : public QObject
             return false;
         gMachine->SetXMax(100);
         gMachine->SetYMax(70);
-        if (!QTest::qWaitFor([] { return gPort->sendmachinesetup(); }, 5000) || emulator->take(QStringLiteral("CMD 82")).isEmpty())
+        if (!QTest::qWaitFor([] { return gPort->sendmachinesetup(); }, 5000)
+            || emulator->take(QStringLiteral("CMD 82")).isEmpty())
             return false;
         return readSetup();
     }
@@ -154,7 +153,7 @@ private slots:
             card.humanReadableName = QStringLiteral("eth0");
             card.hardwareAddress = QStringLiteral("02:00:00:00:00:01");
             card.type = QNetworkInterface::Ethernet;
-            return QList<DeviceIdentifier::Interface>{ card };
+            return QList<DeviceIdentifier::Interface> { card };
         });
     }
 
@@ -175,11 +174,11 @@ private slots:
         QTest::addColumn<QString>("openName");
         QTest::addColumn<QStringList>("rows");
         QTest::newRow("untitled and the open design hidden")
-            << QStringList{ "Untitled", "open", "a", "B", "plate.rev" } << "open"
-            << QStringList{ "a", "B", "plate.rev" };
-        QTest::newRow("open name with extension") << QStringList{ "x", "y" } << "x.sim" << QStringList{ "y" };
-        QTest::newRow("open name without") << QStringList{ "x", "y" } << "x" << QStringList{ "y" };
-        QTest::newRow("untitled new design") << QStringList{ "Untitled", "x" } << "Untitled" << QStringList{ "x" };
+            << QStringList { "Untitled", "open", "a", "B", "plate.rev" } << "open"
+            << QStringList { "a", "B", "plate.rev" };
+        QTest::newRow("open name with extension") << QStringList { "x", "y" } << "x.sim" << QStringList { "y" };
+        QTest::newRow("open name without") << QStringList { "x", "y" } << "x" << QStringList { "y" };
+        QTest::newRow("untitled new design") << QStringList { "Untitled", "x" } << "Untitled" << QStringList { "x" };
     }
 
     void listing()
@@ -299,19 +298,27 @@ private slots:
     void duplicate_data()
     {
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("written");  // "" when nothing may be written
-        QTest::addColumn<bool>("told");        // a message names the rule
+        QTest::addColumn<QString>("written"); // "" when nothing may be written
+        QTest::addColumn<bool>("told");       // a message names the rule
         const QString wide = QString(QChar(0x0416)) + QString(30, QLatin1Char('y'));
-        QTest::newRow("blanks around") << "  abc  " << "abc" << false;
-        QTest::newRow("dotted name kept whole") << "plate.rev2" << "plate.rev2" << false;
+        QTest::newRow("blanks around") << "  abc  "
+                                       << "abc" << false;
+        QTest::newRow("dotted name kept whole") << "plate.rev2"
+                                                << "plate.rev2" << false;
         QTest::newRow("45 latin-1 cut to 40") << QString(45, QChar(0xE9)) << QString(40, QChar(0xE9)) << false;
         QTest::newRow("one wide character cut to 20") << wide << wide.left(20) << false;
-        QTest::newRow("only blanks is a cancel") << "    " << "" << false;
-        QTest::newRow("Untitled refused") << "Untitled" << "" << true;
-        QTest::newRow("parent folder refused") << "../x" << "" << true;
-        QTest::newRow("sub folder refused") << "a/b" << "" << true;
-        QTest::newRow("device name refused") << "CON" << "" << true;
-        QTest::newRow("leading dot refused") << ".hidden" << "" << true;
+        QTest::newRow("only blanks is a cancel") << "    "
+                                                 << "" << false;
+        QTest::newRow("Untitled refused") << "Untitled"
+                                          << "" << true;
+        QTest::newRow("parent folder refused") << "../x"
+                                               << "" << true;
+        QTest::newRow("sub folder refused") << "a/b"
+                                            << "" << true;
+        QTest::newRow("device name refused") << "CON"
+                                             << "" << true;
+        QTest::newRow("leading dot refused") << ".hidden"
+                                             << "" << true;
     }
 
     void duplicate()
@@ -493,11 +500,12 @@ private slots:
         QVERIFY(manager->dialog->isWorkingOnFiles());
         // The window turns its event loop while the work is held: the form
         // saying what is under way shows over the manager.
-        QTRY_VERIFY_WITH_TIMEOUT(manager->dialog->findChild<progressbar*>() && manager->dialog->findChild<progressbar*>()->isVisible(),
+        QTRY_VERIFY_WITH_TIMEOUT(manager->dialog->findChild<progressbar*>()
+                                     && manager->dialog->findChild<progressbar*>()->isVisible(),
                                  testsupport::PatienceMs);
-        for (QWidget* waiting : std::initializer_list<QWidget*>{ manager->ui()->btn_saveas, manager->ui()->btn_rename,
-                                                                manager->ui()->btn_delete, manager->ui()->btn_ok,
-                                                                manager->ui()->btn_newdesign, manager->list() })
+        for (QWidget* waiting : std::initializer_list<QWidget*> { manager->ui()->btn_saveas, manager->ui()->btn_rename,
+                                                                  manager->ui()->btn_delete, manager->ui()->btn_ok,
+                                                                  manager->ui()->btn_newdesign, manager->list() })
             QVERIFY2(!waiting->isEnabled(), qPrintable(waiting->objectName()));
         const QString target = designPath("copy");
         const QString source = designPath("big");
@@ -519,8 +527,7 @@ private slots:
         }
         gate->release();
         // The work ends as the press asked, whatever came meanwhile.
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(target) && QFile::exists(source) == duplicate,
-                                 testsupport::PatienceMs);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(target) && QFile::exists(source) == duplicate, testsupport::PatienceMs);
         if (manager)
             QTRY_VERIFY_WITH_TIMEOUT(!manager->dialog->isWorkingOnFiles(), testsupport::PatienceMs);
         else
@@ -557,9 +564,12 @@ private slots:
     {
         QTest::addColumn<QString>("failure");
         QTest::addColumn<QString>("told");
-        QTest::newRow("source vanished") << "vanished" << "could not be read";
-        QTest::newRow("folder at the target") << "folder" << "not duplicated";
-        QTest::newRow("disk full") << "full" << "not duplicated";
+        QTest::newRow("source vanished") << "vanished"
+                                         << "could not be read";
+        QTest::newRow("folder at the target") << "folder"
+                                              << "not duplicated";
+        QTest::newRow("disk full") << "full"
+                                   << "not duplicated";
     }
 
     void failedDuplicateLeavesNoNewFile()
@@ -586,7 +596,7 @@ private slots:
             QVERIFY(QFile::remove(designPath("a")));
         const QStringList before = everythingBelow(listed);
         modalreplies::Replies replies;
-        QList<modalreplies::Step> steps{ typeText("copy") };
+        QList<modalreplies::Step> steps { typeText("copy") };
         if (failure == "folder")
             steps << press("Yes");
         steps << press("OK");
@@ -617,8 +627,9 @@ private slots:
             ? "<?xml version='1.0' encoding='UTF-8'?>\n<!-- made <by> hand -->\n<GlemoraDesign>\n"
             : "<?xml version='1.0' encoding='UTF-8'?>\n<GlemoraDesign>\n";
         QVERIFY(writeBytes(designPath("plain"),
-                           start + header + " <FalseOrigin>1</FalseOrigin>\n <Blocks>\n  <Block/>\n  <Block/>\n"
-                                            " </Blocks>\n</GlemoraDesign>\n"));
+                           start + header
+                               + " <FalseOrigin>1</FalseOrigin>\n <Blocks>\n  <Block/>\n  <Block/>\n"
+                                 " </Blocks>\n</GlemoraDesign>\n"));
         Manager manager;
         manager.clickRow("plain");
         modalreplies::Replies replies;
@@ -659,7 +670,7 @@ private slots:
         QCOMPARE(QFile::exists(designPath("a")), !gone);
         QCOMPARE(QFile::exists(designPath("c")), !gone);
         QVERIFY(QFile::exists(designPath("b")));
-        const QStringList left = gone ? QStringList{ "b" } : QStringList{ "a", "b", "c" };
+        const QStringList left = gone ? QStringList { "b" } : QStringList { "a", "b", "c" };
         QCOMPARE(manager.rows(), left);
     }
 
@@ -667,9 +678,12 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("name");
-        QTest::newRow("ampersand and apostrophe") << "R&D 'x'" << "R&D 'x'";
-        QTest::newRow("blanks around") << "  abc " << "abc";
-        QTest::newRow("same name") << "plate.rev" << "plate.rev";
+        QTest::newRow("ampersand and apostrophe") << "R&D 'x'"
+                                                  << "R&D 'x'";
+        QTest::newRow("blanks around") << "  abc "
+                                       << "abc";
+        QTest::newRow("same name") << "plate.rev"
+                                   << "plate.rev";
         QTest::newRow("non-latin") << QString::fromUtf8("Тест") << QString::fromUtf8("Тест");
     }
 
@@ -701,7 +715,7 @@ private slots:
         QCOMPARE(back.blocks, 3);
         // A carriage return inside a value survives.
         QCOMPARE(back.shift2hour, QStringLiteral("a\r\nb"));
-        QCOMPARE(manager.rows(), QStringList{ name });
+        QCOMPARE(manager.rows(), QStringList { name });
     }
 
     void renameOverAnotherDesignAsks()
@@ -807,7 +821,7 @@ private slots:
         QTest::addColumn<int>("lines");
         QTest::addColumn<double>("x");
         QTest::addColumn<int>("state");
-        QTest::addColumn<QString>("message");  // "" when OK opens
+        QTest::addColumn<QString>("message"); // "" when OK opens
         QTest::newRow("opens") << 2 << 10.0 << 0 << "";
         QTest::newRow("no blocks") << 0 << 10.0 << 1 << "There are no blocks in the design. Cannot open the design.";
         QTest::newRow("outside") << 1 << 500.0 << 2
@@ -841,7 +855,7 @@ private slots:
             QVERIFY(!manager.dialog->isVisible());
             QCOMPARE(manager.dialog->selecteddesignpath, designPath("d"));
         } else {
-            QCOMPARE(replies.texts(), QStringList{ message });
+            QCOMPARE(replies.texts(), QStringList { message });
             QVERIFY(manager.dialog->isVisible());
             QVERIFY(manager.dialog->selecteddesignpath.isEmpty());
         }
@@ -922,7 +936,7 @@ private slots:
             QCOMPARE(manager.dialog->selecteddesignpath, designPath("d"));
         } else {
             QTRY_COMPARE_WITH_TIMEOUT(replies.count(), 1, 60000);
-            QCOMPARE(replies.texts(), QStringList{ message });
+            QCOMPARE(replies.texts(), QStringList { message });
             QVERIFY(manager.dialog->isVisible());
             QVERIFY(manager.dialog->selecteddesignpath.isEmpty());
         }

@@ -18,17 +18,53 @@ namespace {
 const QString Images = QStringLiteral(":/Calbruneth/Images/");
 
 // Icons of the tool bars, the connection state and the jog panel.
-const char* const IconNames[] = {
-    "InsertText-green.png", "InsertText.png", "Open_Green.png", "SaveDesign-green.png", "Settings-green.png",
-    "InsertCurveText-green.png", "InsertCurveText.png", "Vectornew-green.png", "Vectornew-black.png",
-    "InsertPoint-green.png", "InsertPoint.png", "Deletenew-black.png", "Deletenew-green.png", "InsertDM-green.png",
-    "InsertDM.png", "ZoomAll.png", "ZoomAll-Orange.png", "Disconnect.png", "Connect-Black.png", "Quit_green1.png",
-    "sorvanek.png", "ListofBlocks-green.png", "ListofBlocks.png", "Properties-green.png", "Properties.png",
-    "Mark-darkgreen.png", "InsertSwitch-grene.png", "InsertSwitch-Black.png", "Sync-green.png", "Undo-green.png",
-    "Undo.png", "Redo-green.png", "Redo.png", "InsertQR-green.png", "qrcode.png", "Mark.png",
-    "Joystick-orange.png", "USB-darkgreen.png", "Wifi-green.png", "InsertBarcodePrinter.png", "Connect.png",
-    "Disconnect-Dark Green.png", "USB-green.png", "rightarrow-black.png", "downarrow-orange.png",
-    "toparrow-orange.png", "leftarrow-black.png"};
+const char* const IconNames[] = { "InsertText-green.png",
+                                  "InsertText.png",
+                                  "Open_Green.png",
+                                  "SaveDesign-green.png",
+                                  "Settings-green.png",
+                                  "InsertCurveText-green.png",
+                                  "InsertCurveText.png",
+                                  "Vectornew-green.png",
+                                  "Vectornew-black.png",
+                                  "InsertPoint-green.png",
+                                  "InsertPoint.png",
+                                  "Deletenew-black.png",
+                                  "Deletenew-green.png",
+                                  "InsertDM-green.png",
+                                  "InsertDM.png",
+                                  "ZoomAll.png",
+                                  "ZoomAll-Orange.png",
+                                  "Disconnect.png",
+                                  "Connect-Black.png",
+                                  "Quit_green1.png",
+                                  "sorvanek.png",
+                                  "ListofBlocks-green.png",
+                                  "ListofBlocks.png",
+                                  "Properties-green.png",
+                                  "Properties.png",
+                                  "Mark-darkgreen.png",
+                                  "InsertSwitch-grene.png",
+                                  "InsertSwitch-Black.png",
+                                  "Sync-green.png",
+                                  "Undo-green.png",
+                                  "Undo.png",
+                                  "Redo-green.png",
+                                  "Redo.png",
+                                  "InsertQR-green.png",
+                                  "qrcode.png",
+                                  "Mark.png",
+                                  "Joystick-orange.png",
+                                  "USB-darkgreen.png",
+                                  "Wifi-green.png",
+                                  "InsertBarcodePrinter.png",
+                                  "Connect.png",
+                                  "Disconnect-Dark Green.png",
+                                  "USB-green.png",
+                                  "rightarrow-black.png",
+                                  "downarrow-orange.png",
+                                  "toparrow-orange.png",
+                                  "leftarrow-black.png" };
 
 }
 
@@ -71,13 +107,20 @@ private slots:
     {
         QTest::addColumn<QString>("checked");
         QTest::addColumn<QString>("unchecked");
-        QTest::newRow("text") << "InsertText-green.png" << "InsertText.png";
-        QTest::newRow("properties") << "Properties-green.png" << "Properties.png";
-        QTest::newRow("undo") << "Undo-green.png" << "Undo.png";
-        QTest::newRow("zoom") << "ZoomAll-Orange.png" << "ZoomAll.png";
-        QTest::newRow("connection") << "Connect.png" << "Disconnect-Dark Green.png";
-        QTest::newRow("usb") << "USB-green.png" << "USB-darkgreen.png";
-        QTest::newRow("switch") << "InsertSwitch-grene.png" << "InsertSwitch-Black.png";
+        QTest::newRow("text") << "InsertText-green.png"
+                              << "InsertText.png";
+        QTest::newRow("properties") << "Properties-green.png"
+                                    << "Properties.png";
+        QTest::newRow("undo") << "Undo-green.png"
+                              << "Undo.png";
+        QTest::newRow("zoom") << "ZoomAll-Orange.png"
+                              << "ZoomAll.png";
+        QTest::newRow("connection") << "Connect.png"
+                                    << "Disconnect-Dark Green.png";
+        QTest::newRow("usb") << "USB-green.png"
+                             << "USB-darkgreen.png";
+        QTest::newRow("switch") << "InsertSwitch-grene.png"
+                                << "InsertSwitch-Black.png";
     }
 
     // The two states of a tool must be told apart at a glance.
@@ -124,9 +167,9 @@ private slots:
     {
         const QRegularExpression named(QStringLiteral(":/Calbruneth/Images/([^\"<)]+\\.(?:png|jpg|ico))"));
         QSet<QString> names;
-        for (const char* folder : {"app", "canvas", "widgets", "panels", "dialogs", "forms"}) {
-            QDirIterator files(QStringLiteral(BRIVOLTE_SOURCE_DIR "/") + folder,
-                               {"*.cpp", "*.h", "*.ui"}, QDir::Files, QDirIterator::Subdirectories);
+        for (const char* folder : { "app", "canvas", "widgets", "panels", "dialogs", "forms" }) {
+            QDirIterator files(QStringLiteral(BRIVOLTE_SOURCE_DIR "/") + folder, { "*.cpp", "*.h", "*.ui" },
+                               QDir::Files, QDirIterator::Subdirectories);
             while (files.hasNext()) {
                 QFile file(files.next());
                 QVERIFY(file.open(QIODevice::ReadOnly));
@@ -153,7 +196,7 @@ private slots:
         QVERIFY(out.isValid());
         const QString folder = QStringLiteral(BRIVOLTE_SOURCE_DIR "/resources/images");
         QProcess generator;
-        generator.start(QStringLiteral("python3"), {folder + "/make_images.py", "--out", out.path()});
+        generator.start(QStringLiteral("python3"), { folder + "/make_images.py", "--out", out.path() });
         QVERIFY(testsupport::childFinishes(generator));
         QVERIFY2(generator.exitCode() == 0, generator.readAllStandardError().constData());
 

@@ -37,10 +37,7 @@ QByteArray u16(int value)
     return bytes;
 }
 
-QByteArray u32(quint32 value)
-{
-    return u16(int(value & 0xFFFF)) + u16(int(value >> 16));
-}
+QByteArray u32(quint32 value) { return u16(int(value & 0xFFFF)) + u16(int(value >> 16)); }
 
 // A ".mod" file: header, tables, strokes from base - 1 on.
 struct ModFile
@@ -49,8 +46,8 @@ struct ModFile
     int first = 65;
     int base = 20;
     int top = 6;
-    QVector<int> offsets{0};
-    QVector<int> widths{4};
+    QVector<int> offsets { 0 };
+    QVector<int> widths { 4 };
     QByteArray strokes = QByteArray::fromHex("800683800000");
 
     QByteArray bytes() const
@@ -88,22 +85,15 @@ QByteArray shmFile(const QVector<ShmEntry>& entries, int top = 30, int dotFlag =
     for (const ShmEntry& entry : entries) {
         directory += u16(entry.code);
         directory += u16(entry.lengthOverride >= 0 ? entry.lengthOverride : entry.steps.size());
-        directory += u32(entry.offsetOverride != 0xFFFFFFFFu ? entry.offsetOverride
-                                                               : start + quint32(data.size()));
+        directory += u32(entry.offsetOverride != 0xFFFFFFFFu ? entry.offsetOverride : start + quint32(data.size()));
         data += entry.steps;
     }
     return head + directory + data;
 }
 
-QByteArray shmStep(int type, int x, int y)
-{
-    return QByteArray(1, char(type)) + u16(x & 0xFFFF) + u16(y & 0xFFFF);
-}
+QByteArray shmStep(int type, int x, int y) { return QByteArray(1, char(type)) + u16(x & 0xFFFF) + u16(y & 0xFFFF); }
 
-bool isDotFont(const QString& name)
-{
-    return name.endsWith(QLatin1String(".dot"));
-}
+bool isDotFont(const QString& name) { return name.endsWith(QLatin1String(".dot")); }
 
 }
 
@@ -154,7 +144,7 @@ void tst_fonts::builtInFonts()
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     QCOMPARE(quint8(bytes[0]) | quint8(bytes[1]) << 8, 224); // N
-    QCOMPARE(int(bytes[2]), 32);                              // F
+    QCOMPARE(int(bytes[2]), 32);                             // F
     QCOMPARE(quint8(bytes[3]) | quint8(bytes[4]) << 8, 785); // B
 
     MODFontHandler font(FontResources + name);
@@ -218,7 +208,7 @@ void tst_fonts::dotFontsKeepEveryDot()
     QCOMPARE(path.elementCount(), dots);
     QSet<QPair<int, int>> distinct;
     for (int i = 0; i < path.elementCount(); ++i)
-        distinct.insert({int(path.elementAt(i).x), int(path.elementAt(i).y)});
+        distinct.insert({ int(path.elementAt(i).x), int(path.elementAt(i).y) });
     QCOMPARE(distinct.size(), dots);
     QVERIFY(path.boundingRect().top() >= -font.getfontdtop());
 }
@@ -283,7 +273,7 @@ void tst_fonts::modHostileHeaders_data()
     file.count = 40;
     QTest::newRow("tables past the end") << file.bytes().left(60) << false;
     file = ModFile();
-    file.offsets = {500};
+    file.offsets = { 500 };
     QTest::newRow("glyph past the end") << file.bytes() << false;
     file = ModFile();
     file.strokes.clear();
@@ -335,7 +325,7 @@ void tst_fonts::shmCoordinates()
     QFETCH(int, raw);
     QFETCH(double, value);
     shmfonthandler font;
-    QVERIFY(font.loadFromBytes(shmFile({{65, shmStep(1, raw, raw)}})));
+    QVERIFY(font.loadFromBytes(shmFile({ { 65, shmStep(1, raw, raw) } })));
     const QPainterPath path = font.getglyphpath('A');
     QCOMPARE(path.elementCount(), 1);
     QCOMPARE(path.elementAt(0).x, value);
@@ -344,12 +334,12 @@ void tst_fonts::shmCoordinates()
 
 void tst_fonts::shmOutlinesOnDemand()
 {
-    const QByteArray triangle = shmStep(1, 100, 0) + shmStep(2, 350, 0) + shmStep(9, 0, 0)
-                                + shmStep(2, 200, 2000) + QByteArray::fromHex("0201");
-    const QByteArray bytes = shmFile({{65, triangle},
-                                      {32, QByteArray()},
-                                      {66, shmStep(7, 1, 1)},
-                                      {65, shmStep(1, 0, 0) + shmStep(2, 9900, 0)}},
+    const QByteArray triangle = shmStep(1, 100, 0) + shmStep(2, 350, 0) + shmStep(9, 0, 0) + shmStep(2, 200, 2000)
+        + QByteArray::fromHex("0201");
+    const QByteArray bytes = shmFile({ { 65, triangle },
+                                       { 32, QByteArray() },
+                                       { 66, shmStep(7, 1, 1) },
+                                       { 65, shmStep(1, 0, 0) + shmStep(2, 9900, 0) } },
                                      20, 1);
     shmfonthandler font;
     QVERIFY(font.loadFromBytes(bytes));
@@ -381,7 +371,7 @@ void tst_fonts::shmOutlinesOnDemand()
     QCOMPARE(font.getglyphwidth('C'), 0.0);
 
     // Reloading empties the kept outlines.
-    QVERIFY(font.loadFromBytes(shmFile({{65, shmStep(1, 0, 0)}})));
+    QVERIFY(font.loadFromBytes(shmFile({ { 65, shmStep(1, 0, 0) } })));
     QVERIFY(!font.isdotfont());
     QCOMPARE(font.getglyphwidth('A'), 0.0);
 }
@@ -389,12 +379,12 @@ void tst_fonts::shmOutlinesOnDemand()
 void tst_fonts::shmRefusals_data()
 {
     QTest::addColumn<QByteArray>("bytes");
-    const QByteArray sound = shmFile({{65, shmStep(1, 0, 0)}});
+    const QByteArray sound = shmFile({ { 65, shmStep(1, 0, 0) } });
     QTest::newRow("short header") << sound.left(3);
-    QTest::newRow("top 0") << shmFile({{65, shmStep(1, 0, 0)}}, 0);
+    QTest::newRow("top 0") << shmFile({ { 65, shmStep(1, 0, 0) } }, 0);
     QTest::newRow("directory past the end") << sound.left(10);
-    QTest::newRow("strokes past the end") << shmFile({{65, shmStep(1, 0, 0), 6}});
-    QTest::newRow("offset past the end") << shmFile({{65, shmStep(1, 0, 0), 5, 0xFFFFFFFEu}});
+    QTest::newRow("strokes past the end") << shmFile({ { 65, shmStep(1, 0, 0), 6 } });
+    QTest::newRow("offset past the end") << shmFile({ { 65, shmStep(1, 0, 0), 5, 0xFFFFFFFEu } });
 }
 
 void tst_fonts::shmRefusals()
@@ -435,7 +425,7 @@ void tst_fonts::generatorIsCurrent()
     QTemporaryDir out;
     QVERIFY(out.isValid());
     QProcess generator;
-    generator.start(python, {folder + "generate.py", "--out", out.path()});
+    generator.start(python, { folder + "generate.py", "--out", out.path() });
     QVERIFY(testsupport::childFinishes(generator));
     QCOMPARE(generator.exitCode(), 0);
     const QStringList names = QDir(out.path()).entryList(QDir::Files, QDir::Name);
@@ -460,8 +450,8 @@ void tst_fonts::renderSamples()
     if (folder.isEmpty())
         folder = scratch.path();
     QVERIFY(QDir().mkpath(folder));
-    const QStringList names{"STANDARD.mod", "FASTFTLAN.MOD", "5x7 DOT.dot", "7x9 DOT.dot",
-                            "11x16 DOT.dot", "English Sans.shm"};
+    const QStringList names { "STANDARD.mod", "FASTFTLAN.MOD", "5x7 DOT.dot",
+                              "7x9 DOT.dot",  "11x16 DOT.dot", "English Sans.shm" };
     const int cell = 64;
     const int columns = 16;
     for (const QString& name : names) {

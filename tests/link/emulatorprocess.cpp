@@ -2,10 +2,7 @@
 
 #include <QTest>
 
-EmulatorProcess::~EmulatorProcess()
-{
-    stop();
-}
+EmulatorProcess::~EmulatorProcess() { stop(); }
 
 bool EmulatorProcess::start(const QStringList& arguments)
 {

@@ -32,7 +32,7 @@ public:
     void forget();
 
     quint16 tcpPort = 0;
-    quint16 wifiPort = 0;  // the Wi-Fi module's port
+    quint16 wifiPort = 0; // the Wi-Fi module's port
     QString ptyPath;
 
 private:

@@ -33,8 +33,18 @@ using Replacements = QVector<QPair<QString, QString>>;
 
 // A template in a printer language with the bytes a careless copy would
 // lose: NUL, a lone LF, CR LF, ESC, 0xFF and non-UTF-8 Latin-1.
-const char TemplateText[] = "\x1b" "A\x00\x01" "^FD" "SERIAL" "^FS\n" "^FD" "PART" "^FS\r\n" "\xff\xfe" "GR\xd6SSE\x00"
-                           "SERIAL" "\n";
+const char TemplateText[] = "\x1b"
+                            "A\x00\x01"
+                            "^FD"
+                            "SERIAL"
+                            "^FS\n"
+                            "^FD"
+                            "PART"
+                            "^FS\r\n"
+                            "\xff\xfe"
+                            "GR\xd6SSE\x00"
+                            "SERIAL"
+                            "\n";
 const QByteArray Template(TemplateText, sizeof TemplateText - 1);
 
 // Marking strings of the text blocks of a design, by marking position.
@@ -48,12 +58,13 @@ BarcodeJob::MarkingStringAt blocks(const QMap<int, QString>& texts)
     };
 }
 
-const QMap<int, QString> DesignTexts {{1, QStringLiteral("SN-0042")}, {2, QStringLiteral("M\u00fcller")}};
+const QMap<int, QString> DesignTexts { { 1, QStringLiteral("SN-0042") }, { 2, QStringLiteral("M\u00fcller") } };
 
 QByteArray filledTemplate()
 {
-    return BarcodeJob::fill(Template, {{QStringLiteral("SERIAL"), QStringLiteral("SN-0042")},
-                                       {QStringLiteral("PART"), QStringLiteral("M\u00fcller")}});
+    return BarcodeJob::fill(Template,
+                            { { QStringLiteral("SERIAL"), QStringLiteral("SN-0042") },
+                              { QStringLiteral("PART"), QStringLiteral("M\u00fcller") } });
 }
 
 using testsupport::fileBytes;
@@ -99,20 +110,34 @@ private slots:
     {
         QTest::addColumn<QString>("location");
         QTest::addColumn<QString>("normal");
-        QTest::newRow("LPT1") << "LPT1" << "LPT1";
-        QTest::newRow("any case, colon, spaces") << " lpt2: " << "LPT2";
-        QTest::newRow("LPT9") << "LPT9" << "LPT9";
-        QTest::newRow("printer share") << "\\\\office-1\\labels$" << "\\\\office-1\\labels$";
-        QTest::newRow("command after the port") << "LPT1 & del C:\\*.*" << "";
-        QTest::newRow("command chained") << "LPT1;reboot" << "";
-        QTest::newRow("quote") << "LPT1\" x" << "";
-        QTest::newRow("LPT0") << "LPT0" << "";
-        QTest::newRow("LPT10") << "LPT10" << "";
-        QTest::newRow("COM1") << "COM1" << "";
-        QTest::newRow("device path") << "/dev/sda" << "";
-        QTest::newRow("share climbing out") << "\\\\..\\x" << "";
-        QTest::newRow("share with a folder") << "\\\\host\\share\\..\\x" << "";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("LPT1") << "LPT1"
+                              << "LPT1";
+        QTest::newRow("any case, colon, spaces") << " lpt2: "
+                                                 << "LPT2";
+        QTest::newRow("LPT9") << "LPT9"
+                              << "LPT9";
+        QTest::newRow("printer share") << "\\\\office-1\\labels$"
+                                       << "\\\\office-1\\labels$";
+        QTest::newRow("command after the port") << "LPT1 & del C:\\*.*"
+                                                << "";
+        QTest::newRow("command chained") << "LPT1;reboot"
+                                         << "";
+        QTest::newRow("quote") << "LPT1\" x"
+                               << "";
+        QTest::newRow("LPT0") << "LPT0"
+                              << "";
+        QTest::newRow("LPT10") << "LPT10"
+                               << "";
+        QTest::newRow("COM1") << "COM1"
+                              << "";
+        QTest::newRow("device path") << "/dev/sda"
+                                     << "";
+        QTest::newRow("share climbing out") << "\\\\..\\x"
+                                            << "";
+        QTest::newRow("share with a folder") << "\\\\host\\share\\..\\x"
+                                             << "";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void locations()
     {
@@ -135,21 +160,24 @@ private slots:
         QTest::addColumn<QByteArray>("templateBytes");
         QTest::addColumn<Replacements>("replacements");
         QTest::addColumn<QByteArray>("filled");
-        QTest::newRow("every occurrence") << QByteArray("A-XYZ-XYZ") << Replacements {{"XYZ", "7"}} << QByteArray("A-7-7");
-        QTest::newRow("case-sensitive") << QByteArray("xyz XYZ") << Replacements {{"XYZ", "7"}} << QByteArray("xyz 7");
+        QTest::newRow("every occurrence")
+            << QByteArray("A-XYZ-XYZ") << Replacements { { "XYZ", "7" } } << QByteArray("A-7-7");
+        QTest::newRow("case-sensitive") << QByteArray("xyz XYZ") << Replacements { { "XYZ", "7" } }
+                                        << QByteArray("xyz 7");
         QTest::newRow("empty template text matches nothing")
-            << QByteArray("ABC") << Replacements {{"", "7"}, {"B", "b"}} << QByteArray("AbC");
-        QTest::newRow("in order") << QByteArray("AB") << Replacements {{"A", "B"}, {"B", "C"}} << QByteArray("CC");
-        QTest::newRow("binary bytes kept") << QByteArray("\x00X\xff\r\n\x1bX\x00", 9) << Replacements {{"X", "yy"}}
+            << QByteArray("ABC") << Replacements { { "", "7" }, { "B", "b" } } << QByteArray("AbC");
+        QTest::newRow("in order") << QByteArray("AB") << Replacements { { "A", "B" }, { "B", "C" } }
+                                  << QByteArray("CC");
+        QTest::newRow("binary bytes kept") << QByteArray("\x00X\xff\r\n\x1bX\x00", 9) << Replacements { { "X", "yy" } }
                                            << QByteArray("\x00yy\xff\r\n\x1byy\x00", 11);
-        QTest::newRow("Latin-1 marking string") << QByteArray("[N]") << Replacements {{"N", "M\u00fcller"}}
-                                                << QByteArray("[M\xfcller]");
-        QTest::newRow("other scripts as UTF-8") << QByteArray("[N]") << Replacements {{"N", "\u6771"}}
-                                                << QByteArray("[\xe6\x9d\xb1]");
-        QTest::newRow("template text stored as Latin-1") << QByteArray("GR\xd6SSE") << Replacements {{"GR\u00d6SSE", "L"}}
-                                                         << QByteArray("L");
-        QTest::newRow("template text stored as UTF-8") << QByteArray("GR\xc3\x96SSE") << Replacements {{"GR\u00d6SSE", "L"}}
-                                                       << QByteArray("L");
+        QTest::newRow("Latin-1 marking string")
+            << QByteArray("[N]") << Replacements { { "N", "M\u00fcller" } } << QByteArray("[M\xfcller]");
+        QTest::newRow("other scripts as UTF-8")
+            << QByteArray("[N]") << Replacements { { "N", "\u6771" } } << QByteArray("[\xe6\x9d\xb1]");
+        QTest::newRow("template text stored as Latin-1")
+            << QByteArray("GR\xd6SSE") << Replacements { { "GR\u00d6SSE", "L" } } << QByteArray("L");
+        QTest::newRow("template text stored as UTF-8")
+            << QByteArray("GR\xc3\x96SSE") << Replacements { { "GR\u00d6SSE", "L" } } << QByteArray("L");
     }
     void fill()
     {
@@ -180,24 +208,39 @@ private slots:
         QTest::addColumn<BarcodeJob::Result>("result");
         const QString ok("SERIAL:1;PART:2;");
         QTest::newRow("0 printed") << "label.prn" << ok << "LPT1" << BarcodeJob::Printed;
-        QTest::newRow("0 one of two entries names a text block") << "label.prn" << "SERIAL:1;X:9" << "LPT1"
-                                                                << BarcodeJob::Printed;
+        QTest::newRow("0 one of two entries names a text block") << "label.prn"
+                                                                 << "SERIAL:1;X:9"
+                                                                 << "LPT1" << BarcodeJob::Printed;
         QTest::newRow("1 template missing") << "missing.prn" << ok << "LPT1" << BarcodeJob::TemplateUnreadable;
-        QTest::newRow("1 template outside the folder") << "../label.prn" << ok << "LPT1" << BarcodeJob::TemplateUnreadable;
-        QTest::newRow("1 template in a sub-folder") << "sub/label.prn" << ok << "LPT1" << BarcodeJob::TemplateUnreadable;
+        QTest::newRow("1 template outside the folder")
+            << "../label.prn" << ok << "LPT1" << BarcodeJob::TemplateUnreadable;
+        QTest::newRow("1 template in a sub-folder")
+            << "sub/label.prn" << ok << "LPT1" << BarcodeJob::TemplateUnreadable;
         QTest::newRow("1 template given as a path") << "/etc/passwd" << ok << "LPT1" << BarcodeJob::TemplateUnreadable;
         QTest::newRow("2 job file cannot be written") << "blocked.prn" << ok << "LPT1" << BarcodeJob::JobFileUnwritable;
-        QTest::newRow("3 no combination") << "label.prn" << "" << "LPT1" << BarcodeJob::NoTemplateOrCombination;
+        QTest::newRow("3 no combination") << "label.prn"
+                                          << ""
+                                          << "LPT1" << BarcodeJob::NoTemplateOrCombination;
         QTest::newRow("3 no template") << "" << ok << "LPT1" << BarcodeJob::NoTemplateOrCombination;
-        QTest::newRow("4 no location") << "label.prn" << "" << "  " << BarcodeJob::NoLocation;
+        QTest::newRow("4 no location") << "label.prn"
+                                       << ""
+                                       << "  " << BarcodeJob::NoLocation;
         QTest::newRow("5 serial port") << "label.prn" << ok << "COM1" << BarcodeJob::UnknownLocation;
-        QTest::newRow("5 command in the location") << "label.prn" << ok << "LPT1 & del *.*" << BarcodeJob::UnknownLocation;
-        QTest::newRow("6 position of no text block") << "label.prn" << "SERIAL:3" << "LPT1" << BarcodeJob::NoTextBlockNamed;
-        QTest::newRow("6 only an empty template text") << "label.prn" << ":1" << "LPT1" << BarcodeJob::NoTextBlockNamed;
-        QTest::newRow("6 no entry at all") << "label.prn" << "SERIAL" << "LPT1" << BarcodeJob::NoTextBlockNamed;
+        QTest::newRow("5 command in the location")
+            << "label.prn" << ok << "LPT1 & del *.*" << BarcodeJob::UnknownLocation;
+        QTest::newRow("6 position of no text block") << "label.prn"
+                                                     << "SERIAL:3"
+                                                     << "LPT1" << BarcodeJob::NoTextBlockNamed;
+        QTest::newRow("6 only an empty template text") << "label.prn"
+                                                       << ":1"
+                                                       << "LPT1" << BarcodeJob::NoTextBlockNamed;
+        QTest::newRow("6 no entry at all") << "label.prn"
+                                           << "SERIAL"
+                                           << "LPT1" << BarcodeJob::NoTextBlockNamed;
         QTest::newRow("7 device missing") << "label.prn" << ok << "LPT2" << BarcodeJob::PrinterWriteFailed;
         QTest::newRow("7 nobody at the FIFO") << "label.prn" << ok << "LPT3" << BarcodeJob::PrinterWriteFailed;
-        QTest::newRow("7 share with no device") << "label.prn" << ok << "\\\\host\\labels" << BarcodeJob::PrinterWriteFailed;
+        QTest::newRow("7 share with no device")
+            << "label.prn" << ok << "\\\\host\\labels" << BarcodeJob::PrinterWriteFailed;
     }
     void resultCodes()
     {
@@ -228,7 +271,8 @@ private slots:
     {
         QFETCH(QString, device);
         const QByteArray expected = filledTemplate();
-        QVERIFY(expected.contains(QByteArray("SN-0042\n", 8)) && expected.contains('\0') && expected.contains("M\xfcller"));
+        QVERIFY(expected.contains(QByteArray("SN-0042\n", 8)) && expected.contains('\0')
+                && expected.contains("M\xfcller"));
         int readEnd = -1;
         int otherEnd = -1;
         QString path = folder + QStringLiteral("/printer");
@@ -260,11 +304,11 @@ private slots:
     void designJob_data()
     {
         QTest::addColumn<QString>("combination");
-        QTest::addColumn<int>("index");  // -1: the design's barcode-printer block
+        QTest::addColumn<int>("index"); // -1: the design's barcode-printer block
         QTest::addColumn<int>("result");
         QTest::addColumn<QByteArray>("printed");
-        const QByteArray both = BarcodeJob::fill(Template, {{"SERIAL", "SN-7"}, {"PART", "P-9"}});
-        const QByteArray serialOnly = BarcodeJob::fill(Template, {{"SERIAL", "SN-7"}});
+        const QByteArray both = BarcodeJob::fill(Template, { { "SERIAL", "SN-7" }, { "PART", "P-9" } });
+        const QByteArray serialOnly = BarcodeJob::fill(Template, { { "SERIAL", "SN-7" } });
         // Marking positions count from 1: the timer is 1, the texts 2 and 4,
         // the point 3.
         QTest::newRow("first barcode-printer block, after a timer") << "SERIAL:2;PART:4;" << -1 << 0 << both;
@@ -300,8 +344,8 @@ private slots:
         printer->SetBarCombination(combination);
         printer->SetPrinterLocation(QStringLiteral("LPT1"));
         designobj design;
-        for (baseblockentity* block : {timer, static_cast<baseblockentity*>(serial), point,
-                                       static_cast<baseblockentity*>(part), static_cast<baseblockentity*>(printer)})
+        for (baseblockentity* block : { timer, static_cast<baseblockentity*>(serial), point,
+                                        static_cast<baseblockentity*>(part), static_cast<baseblockentity*>(printer) })
             design.AddBlocktoList(block);
         commonviewfunc helper;
         QCOMPARE(index < 0 ? helper.GenPRNTempFile(&design) : helper.GenPRNTempFile(&design, index), result);
@@ -325,14 +369,14 @@ private slots:
         QVERIFY(disk.fillLeaving(4096));
 
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Barcode printer job .*label\\.ba1")));
-        QCOMPARE(BarcodeJob::print(QStringLiteral("label.prn"), QStringLiteral("SERIAL:1;PART:2"), QStringLiteral("LPT1"),
-                                   blocks(DesignTexts), 200),
+        QCOMPARE(BarcodeJob::print(QStringLiteral("label.prn"), QStringLiteral("SERIAL:1;PART:2"),
+                                   QStringLiteral("LPT1"), blocks(DesignTexts), 200),
                  BarcodeJob::JobFileUnwritable);
         QCOMPARE(fileBytes(jobPath), kept);
         QCOMPARE(fileBytes(folder + QStringLiteral("/printer")), QByteArray());
         QStringList names = QDir(gSettingsFolder).entryList(QDir::Files | QDir::Hidden);
         names.removeAll(QStringLiteral("filler"));
-        QCOMPARE(names, QStringList {QStringLiteral("label.ba1")});
+        QCOMPARE(names, QStringList { QStringLiteral("label.ba1") });
     }
 
     // A printer that stops taking bytes, or goes away mid-job, is a failure
@@ -358,7 +402,7 @@ private slots:
             ::fcntl(reader, F_SETFL, ::fcntl(reader, F_GETFL) & ~O_NONBLOCK);
             leaving = std::thread([reader] {
                 char byte;
-                (void)::read(reader, &byte, 1);  // the job has started
+                (void)::read(reader, &byte, 1); // the job has started
                 ::close(reader);
             });
         }

@@ -34,10 +34,7 @@ QByteArray designStream(int length)
     return stream;
 }
 
-int pieceCount(int length)
-{
-    return (length + PieceSize - 1) / PieceSize;
-}
+int pieceCount(int length) { return (length + PieceSize - 1) / PieceSize; }
 
 qint64 monotonicMicroseconds()
 {
@@ -127,8 +124,8 @@ private slots:
         port = nullptr;
         delete emulator;
         emulator = nullptr;
-        for (const char* name : { "BRIVOLTE_MACHINE_AP_ADDRESS", "BRIVOLTE_MACHINE_AP_PORT_SECOND",
-                                  "BRIVOLTE_MACHINE_AP_PORT_THIRD" })
+        for (const char* name :
+             { "BRIVOLTE_MACHINE_AP_ADDRESS", "BRIVOLTE_MACHINE_AP_PORT_SECOND", "BRIVOLTE_MACHINE_AP_PORT_THIRD" })
             qunsetenv(name);
     }
 
@@ -150,7 +147,8 @@ private slots:
         // last one is sent from a turn of its own.
         quint64 turns = 0;
         QObject counting;
-        connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, &counting, [&turns] { ++turns; });
+        connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, &counting,
+                [&turns] { ++turns; });
         QVector<quint64> reportTurns;
         connect(port, &PortMasterAllPorts::DisplayProgress, &counting, [&] { reportTurns << turns; });
 
@@ -204,8 +202,7 @@ private slots:
         QVERIFY2(satOut.size() < transfers, qPrintable(satOut.join(QStringLiteral("; "))));
 
         QVERIFY(emulator->control(QStringLiteral("design")));
-        QCOMPARE(emulator->linesStartingWith(QStringLiteral("DESIGN-HEX ")).last().mid(11).toLatin1(),
-                 design.toHex());
+        QCOMPARE(emulator->linesStartingWith(QStringLiteral("DESIGN-HEX ")).last().mid(11).toLatin1(), design.toHex());
         QVERIFY(!port->commandpending());
         if (link == QLatin1String("pty")) {
             // Every byte was followed by its time on the line and the pause,
@@ -240,7 +237,7 @@ private slots:
         port->getdesignfrommachine();
         QVERIFY(QTest::qWaitFor([&] { return sent.count() == 1; }, 10000));
         QVERIFY(emulator->control(QStringLiteral("design")));
-        QCOMPARE(emulator->linesStartingWith(QStringLiteral("CMD ")).size(), 1);  // the firmware query
+        QCOMPARE(emulator->linesStartingWith(QStringLiteral("CMD ")).size(), 1); // the firmware query
         QCOMPARE(emulator->linesStartingWith(QStringLiteral("PIECE ")).size(), pieceCount(3000));
         QVERIFY(port->gotolocation(1, 1));
     }
@@ -283,7 +280,8 @@ private slots:
         QSignalSpy sent(port, &PortMasterAllPorts::DesignSentSuccessful);
         QSignalSpy failure(port, &PortMasterAllPorts::LinkFailure);
         QSignalSpy progress(port, &PortMasterAllPorts::DisplayProgress);
-        connect(port, &PortMasterAllPorts::LinkFailure, this, [&] { failedInsideCall = failedInsideCall || insideCall; });
+        connect(port, &PortMasterAllPorts::LinkFailure, this,
+                [&] { failedInsideCall = failedInsideCall || insideCall; });
 
         insideCall = true;
         const bool started = port->senddesigntomachine(designStream(10240));
@@ -323,7 +321,7 @@ private slots:
         QVector<int> failures(runs, 0);
         QVector<PortMasterAllPorts*> ports;
         for (int run = 0; run < runs; ++run) {
-            auto* runPort = new PortMasterAllPorts(gMachine, &owner);  // the program's own timings
+            auto* runPort = new PortMasterAllPorts(gMachine, &owner); // the program's own timings
             runPort->SetPortNumber(LinkType::Tcp);
             ports << runPort;
             connect(runPort, &PortMasterAllPorts::ConnectionAttemptFail, &owner, [&, run] {
@@ -352,7 +350,8 @@ private slots:
                     const qintptr descriptor = notifier->socket();
                     sockaddr_storage address {};
                     socklen_t length = sizeof address;
-                    if (descriptor < 0 || ::getsockname(int(descriptor), reinterpret_cast<sockaddr*>(&address), &length) != 0)
+                    if (descriptor < 0
+                        || ::getsockname(int(descriptor), reinterpret_cast<sockaddr*>(&address), &length) != 0)
                         continue;
                     quint16 localPort = 0;
                     if (address.ss_family == AF_INET)
@@ -367,15 +366,16 @@ private slots:
         looking.start(5);
         QVERIFY(QTest::qWaitFor([&] { return !failures.contains(0); }, 120000));
         looking.stop();
-        QVERIFY(QTest::qWaitFor(
-            [&] { return emulator->linesStartingWith(QStringLiteral("ATTEMPT ")).size() >= 3 * runs; }, 30000));
+        QVERIFY(
+            QTest::qWaitFor([&] { return emulator->linesStartingWith(QStringLiteral("ATTEMPT ")).size() >= 3 * runs; },
+                            30000));
 
         QVector<QList<Attempt>> chains(runs);
         for (const QString& line : emulator->linesStartingWith(QStringLiteral("ATTEMPT "))) {
             const QStringList fields = line.split(QLatin1Char(' '));
             QCOMPARE(fields.size(), 6);
-            const Attempt attempt { quint16(fields.at(1).toUInt()), fields.at(2).toLongLong(), fields.at(3).toLongLong(),
-                                    fields.at(4).toLongLong(), fields.at(5).toLongLong() };
+            const Attempt attempt { quint16(fields.at(1).toUInt()), fields.at(2).toLongLong(),
+                                    fields.at(3).toLongLong(), fields.at(4).toLongLong(), fields.at(5).toLongLong() };
             // A local port may come again for a later attempt, never for two
             // at once: the port that held it then is the one.
             int run = -1;
@@ -388,7 +388,8 @@ private slots:
             chains[run] << attempt;
         }
         for (QList<Attempt>& mine : chains)
-            std::sort(mine.begin(), mine.end(), [](const Attempt& a, const Attempt& b) { return a.startMin < b.startMin; });
+            std::sort(mine.begin(), mine.end(),
+                      [](const Attempt& a, const Attempt& b) { return a.startMin < b.startMin; });
         // Times are in microseconds of the clock both processes share; the
         // emulator looks every millisecond, so each moment is known within
         // a window, and the checks take the widest reading of each window.
@@ -415,13 +416,15 @@ private slots:
                      qPrintable(QStringLiteral("the third attempt began after %1 us")
                                     .arg(mine.at(2).startMax - mine.at(0).startMin)));
             QVERIFY2(failedAt.at(run) - mine.at(0).startMin >= 4500000,
-                     qPrintable(QStringLiteral("the attempts failed after %1 us").arg(failedAt.at(run) - mine.at(0).startMin)));
+                     qPrintable(QStringLiteral("the attempts failed after %1 us")
+                                    .arg(failedAt.at(run) - mine.at(0).startMin)));
             QVERIFY2(failedAt.at(run) >= mine.at(2).endMin, "the failure came before the last attempt ended");
         }
         if (preciseAttempts < runs * 3 / 4)
-            QSKIP(qPrintable(QStringLiteral("only %1 of %2 attempts seen precisely: too busy to tell a timer a little short")
-                                 .arg(preciseAttempts)
-                                 .arg(runs * 3)));
+            QSKIP(qPrintable(
+                QStringLiteral("only %1 of %2 attempts seen precisely: too busy to tell a timer a little short")
+                    .arg(preciseAttempts)
+                    .arg(runs * 3)));
     }
 };
 

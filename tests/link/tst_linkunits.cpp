@@ -33,11 +33,30 @@ using Kind = ReplyParser::Kind;
 
 QString kindName(Kind kind)
 {
-    static const char* const names[] = {
-        "DesignDownloadStarted", "DownloadProgress", "DesignNeedMore", "DesignComplete", "DownloadFailed",
-        "RepeatDesign", "DesignName", "Counter", "FaultYAxis", "FaultXAxis", "Firmware", "SwitchedOff",
-        "MarkingProgress", "EmergencyStop", "SetupBlock", "SetupReceived", "Battery", "SendMoreData",
-        "DesignReceivedComplete", "MarkingComplete", "LogData", "JogDone", "Unknown", "Ignored"};
+    static const char* const names[] = { "DesignDownloadStarted",
+                                         "DownloadProgress",
+                                         "DesignNeedMore",
+                                         "DesignComplete",
+                                         "DownloadFailed",
+                                         "RepeatDesign",
+                                         "DesignName",
+                                         "Counter",
+                                         "FaultYAxis",
+                                         "FaultXAxis",
+                                         "Firmware",
+                                         "SwitchedOff",
+                                         "MarkingProgress",
+                                         "EmergencyStop",
+                                         "SetupBlock",
+                                         "SetupReceived",
+                                         "Battery",
+                                         "SendMoreData",
+                                         "DesignReceivedComplete",
+                                         "MarkingComplete",
+                                         "LogData",
+                                         "JogDone",
+                                         "Unknown",
+                                         "Ignored" };
     return QLatin1String(names[int(kind)]);
 }
 
@@ -80,7 +99,8 @@ QByteArray awkwardStream(int length)
 }
 
 DeviceIdentifier::Interface nic(const QString& name, const QString& address,
-                                QNetworkInterface::InterfaceType type = QNetworkInterface::Unknown, bool loopback = false)
+                                QNetworkInterface::InterfaceType type = QNetworkInterface::Unknown,
+                                bool loopback = false)
 {
     DeviceIdentifier::Interface entry;
     entry.humanReadableName = name;
@@ -223,7 +243,7 @@ void tst_linkunits::setupRecordBytes()
     gMachine->SetMarkingSpeed(300);
     const QByteArray record = MachineSetupRecord::build(gMachine, QDateTime(QDate(2026, 12, 31), QTime(23, 59, 58)));
     QCOMPARE(record.size(), 111);
-    QCOMPARE(quint8(record[0]), quint8(44));  // 300 loses its high bits
+    QCOMPARE(quint8(record[0]), quint8(44)); // 300 loses its high bits
     QCOMPARE(quint8(record[5]), quint8(5));
     QCOMPARE(record.mid(25, 2), QByteArray::fromHex("ed03"));
     QCOMPARE(record.mid(16, 9), QByteArray::fromHex("3a3b171f0c1a046d01"));
@@ -293,8 +313,8 @@ void tst_linkunits::setupRecordRefusedOrPartial_data()
     QByteArray zero(111, ' ');
     zero.replace(41, 8, QByteArray("AB\0CD@@x", 8));
     QTest::newRow("text ends at zero") << zero << true << QStringLiteral("AB");
-    QTest::newRow("longer input uses 111") << QByteArray(111, ' ').replace(41, 4, "ID@@") + "extra" << true
-                                           << QStringLiteral("ID");
+    QTest::newRow("longer input uses 111")
+        << QByteArray(111, ' ').replace(41, 4, "ID@@") + "extra" << true << QStringLiteral("ID");
 }
 
 void tst_linkunits::setupRecordRefusedOrPartial()
@@ -434,10 +454,10 @@ void tst_linkunits::designDownloadLimits_data()
     QTest::addColumn<QStringList>("kinds");
     QTest::addColumn<int>("completeSize");
     using L = QList<QByteArray>;
-    QTest::newRow("overshoot is cut to the total")
-        << L { frame("DESIGNDATA", awkwardStream(200) + "tail bytes") } << QStringList { "DesignDownloadStarted", "DesignComplete" } << 200;
-    QTest::newRow("total below the header") << L { frame("DESIGNDATA", QByteArray::fromHex("0500aabbcc")) }
-                                            << QStringList { "DownloadFailed" } << -1;
+    QTest::newRow("overshoot is cut to the total") << L { frame("DESIGNDATA", awkwardStream(200) + "tail bytes") }
+                                                   << QStringList { "DesignDownloadStarted", "DesignComplete" } << 200;
+    QTest::newRow("total below the header")
+        << L { frame("DESIGNDATA", QByteArray::fromHex("0500aabbcc")) } << QStringList { "DownloadFailed" } << -1;
     QTest::newRow("no length at all") << L { frame("DESIGNDATA", "x") }
                                       << QStringList { "DesignDownloadStarted", "DownloadFailed" } << -1;
     QTest::newRow("repeat ends the download")
@@ -472,7 +492,7 @@ void tst_linkunits::binaryPayloadsHoldingFrameMarks()
     QCOMPARE(events.size(), 1);
     QCOMPARE(events[0].payload, QByteArray("ab++"));
 
-    QByteArray log = QByteArray::fromHex("0a00") + "+++++|||||" ;
+    QByteArray log = QByteArray::fromHex("0a00") + "+++++|||||";
     log[0] = char(log.size());
     events = parser.feed(frame("LOGDATA", log));
     QCOMPARE(frameKinds(events), QStringList { "LogData" });
@@ -496,22 +516,27 @@ void tst_linkunits::deviceIdentifier_data()
     using List = QList<DeviceIdentifier::Interface>;
     QTest::addColumn<List>("interfaces");
     QTest::addColumn<QString>("chosen");
-    QTest::newRow("wi-fi is not wi fi")
-        << List { nic("Ethernet", "11:11:11:11:11:11"), nic("Wi-Fi", "22:22:22:22:22:22") } << "11:11:11:11:11:11";
+    QTest::newRow("wi-fi is not wi fi") << List { nic("Ethernet", "11:11:11:11:11:11"),
+                                                  nic("Wi-Fi", "22:22:22:22:22:22") }
+                                        << "11:11:11:11:11:11";
     QTest::newRow("wi fi before ethernet")
         << List { nic("Ethernet", "11:11:11:11:11:11"), nic("Wi Fi 2", "22:22:22:22:22:22") } << "22:22:22:22:22:22";
-    QTest::newRow("loopback only")
-        << List { nic("Loopback Pseudo-Interface 1", "00:00:00:00:00:00", QNetworkInterface::Loopback, true) } << "";
+    QTest::newRow("loopback only") << List { nic("Loopback Pseudo-Interface 1", "00:00:00:00:00:00",
+                                                 QNetworkInterface::Loopback, true) }
+                                   << "";
     QTest::newRow("wireless first on other names")
         << List { nic("eth0", "11:11:11:11:11:11", QNetworkInterface::Ethernet),
-                  nic("wlan0", "22:22:22:22:22:22", QNetworkInterface::Wifi) } << "22:22:22:22:22:22";
+                  nic("wlan0", "22:22:22:22:22:22", QNetworkInterface::Wifi) }
+        << "22:22:22:22:22:22";
     QTest::newRow("ethernet with an address")
         << List { nic("lo", "00:00:00:00:00:00", QNetworkInterface::Loopback, true),
                   nic("eth1", "00:00:00:00:00:00", QNetworkInterface::Ethernet),
-                  nic("enp3s0", "33:33:33:33:33:33", QNetworkInterface::Ethernet) } << "33:33:33:33:33:33";
+                  nic("enp3s0", "33:33:33:33:33:33", QNetworkInterface::Ethernet) }
+        << "33:33:33:33:33:33";
     QTest::newRow("any other with an address")
         << List { nic("lo", "00:00:00:00:00:00", QNetworkInterface::Loopback, true),
-                  nic("tun0", "44:44:44:44:44:44", QNetworkInterface::Virtual) } << "44:44:44:44:44:44";
+                  nic("tun0", "44:44:44:44:44:44", QNetworkInterface::Virtual) }
+        << "44:44:44:44:44:44";
 }
 
 void tst_linkunits::deviceIdentifier()
@@ -596,13 +621,13 @@ void tst_linkunits::markingSilenceBound_data()
     QTest::addColumn<int>("bound");
     const int day = 24 * 3600 * 1000;
     QTest::newRow("no run yet") << QStringList() << 1000;
-    QTest::newRow("short run") << QStringList {"run 300"} << 1000;
-    QTest::newRow("long run doubles") << QStringList {"run 5000"} << 10000;
-    QTest::newRow("the longest run counts") << QStringList {"run 5000", "run 2000", "run 700"} << 10000;
-    QTest::newRow("a day at most") << QStringList {"run 72000000"} << day;
-    QTest::newRow("a stopped run does not count") << QStringList {"run 600", "stopped 9000"} << 1200;
-    QTest::newRow("a new link forgets") << QStringList {"run 5000", "new link"} << 1000;
-    QTest::newRow("runs after a new link") << QStringList {"run 9000", "new link", "run 800"} << 1600;
+    QTest::newRow("short run") << QStringList { "run 300" } << 1000;
+    QTest::newRow("long run doubles") << QStringList { "run 5000" } << 10000;
+    QTest::newRow("the longest run counts") << QStringList { "run 5000", "run 2000", "run 700" } << 10000;
+    QTest::newRow("a day at most") << QStringList { "run 72000000" } << day;
+    QTest::newRow("a stopped run does not count") << QStringList { "run 600", "stopped 9000" } << 1200;
+    QTest::newRow("a new link forgets") << QStringList { "run 5000", "new link" } << 1000;
+    QTest::newRow("runs after a new link") << QStringList { "run 9000", "new link", "run 800" } << 1600;
 }
 
 void tst_linkunits::markingSilenceBound()
@@ -835,25 +860,21 @@ void tst_linkunits::linePacingCountsFromTheLineBeingFree_data()
     QTest::addColumn<QList<qint64>>("silences");
     // 115200 baud, 8N1: 86805 ns a byte, 800 us quiet after it. Normal:
     // each write takes 4 us and the next starts when allowed.
-    QTest::newRow("normal")
-        << QList<qint64> { 1000000, 1890805, 2781610 } << QList<qint64> { 4000, 4000, 4000 }
-        << QList<qint64> { 1890805, 2781610, 3672415 } << QList<qint64> { -1, 800000, 800000 };
+    QTest::newRow("normal") << QList<qint64> { 1000000, 1890805, 2781610 } << QList<qint64> { 4000, 4000, 4000 }
+                            << QList<qint64> { 1890805, 2781610, 3672415 } << QList<qint64> { -1, 800000, 800000 };
     // The kernel holds the first write 500 us: the byte may only have
     // entered the line then, and the pause is counted from its time there
     // (counted from the write's start, the next byte would follow after
     // 713 us of silence).
-    QTest::newRow("late write return")
-        << QList<qint64> { 1000000, 2386805 } << QList<qint64> { 500000, 4000 }
-        << QList<qint64> { 2386805, 3277610 } << QList<qint64> { -1, 800000 };
+    QTest::newRow("late write return") << QList<qint64> { 1000000, 2386805 } << QList<qint64> { 500000, 4000 }
+                                       << QList<qint64> { 2386805, 3277610 } << QList<qint64> { -1, 800000 };
     // The sender wakes 5 ms late for the second byte: the third waits its
     // full pause after the second, the stall is not caught up.
-    QTest::newRow("stall")
-        << QList<qint64> { 1000000, 6000000, 6890805 } << QList<qint64> { 4000, 4000, 4000 }
-        << QList<qint64> { 1890805, 6890805, 7781610 } << QList<qint64> { -1, 4909195, 800000 };
+    QTest::newRow("stall") << QList<qint64> { 1000000, 6000000, 6890805 } << QList<qint64> { 4000, 4000, 4000 }
+                           << QList<qint64> { 1890805, 6890805, 7781610 } << QList<qint64> { -1, 4909195, 800000 };
     // A write started too soon shows as a short silence.
-    QTest::newRow("too soon shows")
-        << QList<qint64> { 1000000, 1500000 } << QList<qint64> { 4000, 4000 }
-        << QList<qint64> { 1890805, 2390805 } << QList<qint64> { -1, 409195 };
+    QTest::newRow("too soon shows") << QList<qint64> { 1000000, 1500000 } << QList<qint64> { 4000, 4000 }
+                                    << QList<qint64> { 1890805, 2390805 } << QList<qint64> { -1, 409195 };
 }
 
 // The sender's arithmetic on an injected clock: the next byte may follow

@@ -63,8 +63,8 @@ private slots:
                                           << QByteArray("14/8/2026,9:54:30\r\n1/1/2032,0:0:0\r\n7/3/2005,1:2:3\r\n");
         QTest::newRow("every bit set") << logOf("ffffffff") << QByteArray("31/15/2063,31:63:63\r\n");
         QTest::newRow("truncated record left out") << logOf("9e9d1c6a9e9d1c") << QByteArray("14/8/2026,9:54:30\r\n");
-        QTest::newRow("length bytes are not read") << QByteArray::fromHex("ffff9e9d1c6a")
-                                                   << QByteArray("14/8/2026,9:54:30\r\n");
+        QTest::newRow("length bytes are not read")
+            << QByteArray::fromHex("ffff9e9d1c6a") << QByteArray("14/8/2026,9:54:30\r\n");
     }
     void linesFromRecords()
     {
@@ -124,10 +124,11 @@ private slots:
         QVERIFY(disk.fillLeaving(4096));
         QVERIFY2(disk.freeBytes() < 5700, qPrintable(QString::number(disk.freeBytes())));
 
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Marking log .*log\\.csv was not written")));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^Marking log .*log\\.csv was not written")));
         QVERIFY(!helper.CreateLogfilefrombytes(logOfRecords(400), QStringLiteral("log")));
         QCOMPARE(fileBytes(gCSVFolder + QStringLiteral("log.csv")), kept);
-        QCOMPARE(filesBesideFiller(gCSVFolder), QStringList {QStringLiteral("log.csv")});
+        QCOMPARE(filesBesideFiller(gCSVFolder), QStringList { QStringLiteral("log.csv") });
     }
 
     // The dump of a design sent is only a record: on a full disk the
@@ -147,9 +148,9 @@ private slots:
         PortMasterAllPorts port(gMachine);
         QTest::ignoreMessage(QtWarningMsg,
                              QRegularExpression(QStringLiteral("^Design dump .*sendingbytes\\.txt not written")));
-        QVERIFY(!port.senddesigntomachine(QByteArray(3000, '\x85')));  // "-123\r\n" each: 18 kB
+        QVERIFY(!port.senddesigntomachine(QByteArray(3000, '\x85'))); // "-123\r\n" each: 18 kB
         QCOMPARE(fileBytes(path), kept);
-        QCOMPARE(filesBesideFiller(gDesignsFolder), QStringList {QStringLiteral("sendingbytes.txt")});
+        QCOMPARE(filesBesideFiller(gDesignsFolder), QStringList { QStringLiteral("sendingbytes.txt") });
     }
 
     void refusesWithoutTouchingFiles_data()

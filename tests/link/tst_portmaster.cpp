@@ -46,8 +46,8 @@ QStringList expectedPieces(const QByteArray& design)
         at += data.size();
         const bool last = at >= design.size();
         pieces << QStringLiteral("PIECE ")
-                + QString::fromLatin1(((pieces.isEmpty() ? QByteArray("\x84") : QByteArray()) + data
-                                       + (last ? "###" : "$$$")).toHex());
+                + QString::fromLatin1(
+                      ((pieces.isEmpty() ? QByteArray("\x84") : QByteArray()) + data + (last ? "###" : "$$$")).toHex());
     } while (at < design.size());
     return pieces;
 }
@@ -132,8 +132,8 @@ private slots:
         delete emulator;
         emulator = nullptr;
         DeviceIdentifier::setSource({});
-        for (const char* name : { "BRIVOLTE_MACHINE_AP_ADDRESS", "BRIVOLTE_MACHINE_AP_PORT_SECOND",
-                                  "BRIVOLTE_MACHINE_AP_PORT_THIRD" })
+        for (const char* name :
+             { "BRIVOLTE_MACHINE_AP_ADDRESS", "BRIVOLTE_MACHINE_AP_PORT_SECOND", "BRIVOLTE_MACHINE_AP_PORT_THIRD" })
             qunsetenv(name);
     }
 
@@ -198,7 +198,7 @@ private slots:
 
     void fallbackOrder_data()
     {
-        QTest::addColumn<int>("reachableAt");  // 1-3, 0 for none
+        QTest::addColumn<int>("reachableAt"); // 1-3, 0 for none
         QTest::addColumn<quint16>("otherPort");
         QTest::newRow("main port") << 1 << quint16(9080);
         QTest::newRow("second attempt") << 2 << quint16(80);
@@ -270,7 +270,8 @@ private slots:
         QTest::addColumn<QString>("bytes");
         for (const char* link : { "tcp", "pty" }) {
             const auto row = [link](const char* sender, const QString& bytes) {
-                QTest::addRow("%s %s", link, sender) << QString::fromLatin1(link) << QString::fromLatin1(sender) << bytes;
+                QTest::addRow("%s %s", link, sender)
+                    << QString::fromLatin1(link) << QString::fromLatin1(sender) << bytes;
             };
             row("getmachinesetup", "83");
             row("startmarkingaction", "88");
@@ -282,7 +283,8 @@ private slots:
             row("getdesignnamefrommachine", "8f");
             row("switchoffmachine true", "86");
             row("switchoffmachine false", "87");
-            row("sendmachinesetup", "82" + QString::fromLatin1(MachineSetupRecord::build(gMachine, FixedNow).toHex()) + "232323");
+            row("sendmachinesetup",
+                "82" + QString::fromLatin1(MachineSetupRecord::build(gMachine, FixedNow).toHex()) + "232323");
         }
     }
 
@@ -356,7 +358,7 @@ private slots:
         } else if (sender == QLatin1String("sendmachinesetup")) {
             QVERIFY(waitFor(setupSent, 3000));
         } else {
-            QVERIFY(QTest::qWaitFor([this] { return !port->commandpending(); }, 3000));  // JOGDONE
+            QVERIFY(QTest::qWaitFor([this] { return !port->commandpending(); }, 3000)); // JOGDONE
         }
     }
 
@@ -459,7 +461,7 @@ private slots:
         QCOMPARE(gMachine->Year(), 2026);
         QCOMPARE(gMachine->DeviceUUID(), QStringLiteral("aa:bb:cc:dd:ee:ff"));
         QVERIFY(gMachine->IsMachineDeviceLocked());
-        QVERIFY(!port->lockedtoother());  // same identifier in other letter case
+        QVERIFY(!port->lockedtoother()); // same identifier in other letter case
 
         wifi.hardwareAddress = QStringLiteral("11:22:33:44:55:66");
         DeviceIdentifier::setSource([wifi] { return QList<DeviceIdentifier::Interface> { wifi }; });
@@ -481,10 +483,12 @@ private slots:
         QVERIFY(emulator->control(QStringLiteral("clock 1,2,3")));
         // A poll may fall between the two knobs: wait for a reply that
         // carries both.
-        QVERIFY(QTest::qWaitFor([&] {
-            return battery.last().at(0).toString() == QLatin1String("3.75")
-                && battery.last().at(1).toString() == QLatin1String("01:02:03");
-        }, 3000));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return battery.last().at(0).toString() == QLatin1String("3.75")
+                    && battery.last().at(1).toString() == QLatin1String("01:02:03");
+            },
+            3000));
         QCOMPARE(port->machineclock(), QTime(1, 2, 3));
     }
 
@@ -504,11 +508,11 @@ private slots:
         port->startmarkingaction();
         QVERIFY(waitFor(marking, 3000));
         QVERIFY(port->markinginprogress());
-        QVERIFY(!port->gotolocation(1, 1));  // refused while marking
+        QVERIFY(!port->gotolocation(1, 1)); // refused while marking
         QVERIFY(emulator->control(QStringLiteral("push estop")));
         QVERIFY(QTest::qWaitFor([this] { return !port->markinginprogress(); }, 3000));
         QVERIFY(port->emergencystopped());
-        QCOMPARE(marking.count(), 1);  // the stop is no marking status
+        QCOMPARE(marking.count(), 1); // the stop is no marking status
         QVERIFY(port->gotolocation(1, 1));
         QCOMPARE(emulator->take(QStringLiteral("CMD 8b")), QStringLiteral("CMD 8b0a000a00232323"));
 
@@ -730,7 +734,8 @@ private slots:
             for (int request = 0; request <= port->timings().maxDesignRepeats; ++request)
                 QVERIFY(!emulator->take(QStringLiteral("CMD 85")).isEmpty());
             QVERIFY(emulator->control(QStringLiteral("design")));
-            QCOMPARE(emulator->linesStartingWith(QStringLiteral("CMD 85")).size(), 1 + port->timings().maxDesignRepeats);
+            QCOMPARE(emulator->linesStartingWith(QStringLiteral("CMD 85")).size(),
+                     1 + port->timings().maxDesignRepeats);
             QVERIFY(!port->commandpending());
         }
     }

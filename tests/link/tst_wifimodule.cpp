@@ -70,7 +70,7 @@ private slots:
         testsupport::resetToDefaults();
         qputenv("BRIVOLTE_WIFI_MODULE_ADDRESS", "127.0.0.1");
         emulator = new EmulatorProcess;
-        QVERIFY(emulator->start({QStringLiteral("--no-pty")}));
+        QVERIFY(emulator->start({ QStringLiteral("--no-pty") }));
         QVERIFY(emulator->wifiPort != 0);
         gSoftDefaults->otherport = emulator->wifiPort;
         port = new PortMasterAllPorts(gMachine);
@@ -115,7 +115,8 @@ private slots:
         else if (command == QLatin1String("C149"))
             sent = port->sendwifichannel(ModuleAddress, char(149));
         else if (command == QLatin1String("S"))
-            sent = port->sendssidpasstowifimodule(ModuleAddress, QStringLiteral("Home Net"), QStringLiteral("\u00e9t\u00e9|x"));
+            sent = port->sendssidpasstowifimodule(ModuleAddress, QStringLiteral("Home Net"),
+                                                  QStringLiteral("\u00e9t\u00e9|x"));
         else if (command == QLatin1String("S-empty"))
             sent = port->sendssidpasstowifimodule(ModuleAddress, QString(), QStringLiteral("pw"));
         else if (command == QLatin1String("A"))
@@ -123,7 +124,8 @@ private slots:
         QVERIFY(sent);
         QVERIFY(commandsEnded(done, 1, true));
         // One connection, closed by us, that carried exactly these bytes.
-        QCOMPARE(emulator->take(QStringLiteral("WIFI-CONN ")), QStringLiteral("WIFI-CONN ") + QString::fromLatin1(bytes.toHex()));
+        QCOMPARE(emulator->take(QStringLiteral("WIFI-CONN ")),
+                 QStringLiteral("WIFI-CONN ") + QString::fromLatin1(bytes.toHex()));
         QCOMPARE(emulator->linesStartingWith(QStringLiteral("CONNECTED wifi")).size(), 1);
         QCOMPARE(moduleSockets(), 0);
     }
@@ -143,7 +145,8 @@ private slots:
         // Each command goes over its own connection, and the module prints
         // what a connection brought once it has handled all of it: only then
         // does its state answer for the fourth command.
-        QVERIFY(QTest::qWaitFor([&] { return emulator->linesStartingWith(QStringLiteral("WIFI-CONN ")).size() == 4; }, 10000));
+        QVERIFY(QTest::qWaitFor([&] { return emulator->linesStartingWith(QStringLiteral("WIFI-CONN ")).size() == 4; },
+                                10000));
         QVERIFY(emulator->control(QStringLiteral("wifistate")));
         QCOMPARE(emulator->linesStartingWith(QStringLiteral("WIFI-STATE")).value(0),
                  QStringLiteral("WIFI-STATE Shop pw123456 11 2020 80"));
@@ -156,22 +159,43 @@ private slots:
         QTest::addColumn<QString>("ssid");
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("channel");
-        QTest::newRow("bars, channel 11") << QStringList {"wifilayout pipe", "wifichannel 11", "wifissid Plant-4", "wifipassword s3cret"}
-                                          << "Plant-4" << "s3cret" << "11";
-        QTest::newRow("bars, bar in the password") << QStringList {"wifilayout pipe", "wifipassword a|b|c"}
-                                                   << "EMULATOR-AP" << "a|b|c" << "6";
-        QTest::newRow("bars, channel 10 is a line feed") << QStringList {"wifilayout pipe", "wifichannel 10"}
-                                                         << "EMULATOR-AP" << "secret123" << "10";
-        QTest::newRow("lines, channel 5") << QStringList {"wifilayout lines", "wifichannel 5", "wifissid Plant-4", "wifipassword s3cret"}
-                                          << "Plant-4" << "s3cret" << "5";
-        QTest::newRow("lines, one byte at a time") << QStringList {"wifilayout lines", "wifisplit 1"}
-                                                   << "EMULATOR-AP" << "secret123" << "6";
-        QTest::newRow("lines, channel 13 is a return") << QStringList {"wifilayout lines", "wifichannel 13"}
-                                                       << "EMULATOR-AP" << "secret123" << "13";
-        QTest::newRow("commas") << QStringList {"wifilayout comma", "wifichannel 1"} << "EMULATOR-AP" << "secret123" << "1";
-        QTest::newRow("5 GHz channel") << QStringList {"wifilayout pipe", "wifichannel 149"} << "EMULATOR-AP" << "secret123" << "149";
-        QTest::newRow("zero padding") << QStringList {"wifiraw 067c4e657400007c70770000000d0a"} << "Net" << "pw" << "6";
-        QTest::newRow("UTF-8 name") << QStringList {"wifiraw 027cc3a974c3a97c70770d0a"} << "\u00e9t\u00e9" << "pw" << "2";
+        QTest::newRow("bars, channel 11")
+            << QStringList { "wifilayout pipe", "wifichannel 11", "wifissid Plant-4", "wifipassword s3cret" }
+            << "Plant-4"
+            << "s3cret"
+            << "11";
+        QTest::newRow("bars, bar in the password")
+            << QStringList { "wifilayout pipe", "wifipassword a|b|c" } << "EMULATOR-AP"
+            << "a|b|c"
+            << "6";
+        QTest::newRow("bars, channel 10 is a line feed")
+            << QStringList { "wifilayout pipe", "wifichannel 10" } << "EMULATOR-AP"
+            << "secret123"
+            << "10";
+        QTest::newRow("lines, channel 5")
+            << QStringList { "wifilayout lines", "wifichannel 5", "wifissid Plant-4", "wifipassword s3cret" }
+            << "Plant-4"
+            << "s3cret"
+            << "5";
+        QTest::newRow("lines, one byte at a time") << QStringList { "wifilayout lines", "wifisplit 1" } << "EMULATOR-AP"
+                                                   << "secret123"
+                                                   << "6";
+        QTest::newRow("lines, channel 13 is a return")
+            << QStringList { "wifilayout lines", "wifichannel 13" } << "EMULATOR-AP"
+            << "secret123"
+            << "13";
+        QTest::newRow("commas") << QStringList { "wifilayout comma", "wifichannel 1" } << "EMULATOR-AP"
+                                << "secret123"
+                                << "1";
+        QTest::newRow("5 GHz channel") << QStringList { "wifilayout pipe", "wifichannel 149" } << "EMULATOR-AP"
+                                       << "secret123"
+                                       << "149";
+        QTest::newRow("zero padding") << QStringList { "wifiraw 067c4e657400007c70770000000d0a" } << "Net"
+                                      << "pw"
+                                      << "6";
+        QTest::newRow("UTF-8 name") << QStringList { "wifiraw 027cc3a974c3a97c70770d0a" } << "\u00e9t\u00e9"
+                                    << "pw"
+                                    << "2";
     }
     void readBack()
     {
@@ -198,13 +222,13 @@ private slots:
     void incompleteAnswerFails_data()
     {
         QTest::addColumn<QStringList>("setup");
-        QTest::newRow("silent module") << QStringList {"wifisilent 1"};
-        QTest::newRow("half an answer with bars") << QStringList {"wifilayout pipe", "wifihalf 1"};
-        QTest::newRow("half an answer in lines") << QStringList {"wifilayout lines", "wifihalf 1"};
-        QTest::newRow("password line only") << QStringList {"wifiraw 7365637265740d0a"};
-        QTest::newRow("three letters") << QStringList {"wifiraw 6162630d0a"};
-        QTest::newRow("line ends before the password") << QStringList {"wifiraw 0b7c6e616d650d0a"};
-        QTest::newRow("empty channel field") << QStringList {"wifiraw 7c6e616d657c70770d0a"};
+        QTest::newRow("silent module") << QStringList { "wifisilent 1" };
+        QTest::newRow("half an answer with bars") << QStringList { "wifilayout pipe", "wifihalf 1" };
+        QTest::newRow("half an answer in lines") << QStringList { "wifilayout lines", "wifihalf 1" };
+        QTest::newRow("password line only") << QStringList { "wifiraw 7365637265740d0a" };
+        QTest::newRow("three letters") << QStringList { "wifiraw 6162630d0a" };
+        QTest::newRow("line ends before the password") << QStringList { "wifiraw 0b7c6e616d650d0a" };
+        QTest::newRow("empty channel field") << QStringList { "wifiraw 7c6e616d657c70770d0a" };
     }
     void incompleteAnswerFails()
     {

@@ -149,13 +149,14 @@ void tst_dxflogo::matchesEzdxf_data()
     QTest::addColumn<QString>("fixture");
     QTest::addColumn<bool>("placed");
     QTest::addColumn<LogoPlacement>("placement");
-    const QStringList fixtures = QDir(QStringLiteral(BRIVOLTE_TEST_DATA)).entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name);
+    const QStringList fixtures =
+        QDir(QStringLiteral(BRIVOLTE_TEST_DATA)).entryList({ QStringLiteral("*.json") }, QDir::Files, QDir::Name);
     QVERIFY(fixtures.size() >= 15);
     for (const QString& json : fixtures) {
         const QString name = json.chopped(5);
         QTest::newRow(qPrintable(name + QStringLiteral(" before placement"))) << name << false << LogoPlacement();
         QTest::newRow(qPrintable(name + QStringLiteral(" turned and fitted")))
-            << name << true << LogoPlacement{QPointF(100, 50), 30, 10, 40};
+            << name << true << LogoPlacement { QPointF(100, 50), 30, 10, 40 };
     }
 }
 
@@ -213,7 +214,7 @@ void tst_dxflogo::matchesEzdxf()
         for (const QPolygonF& line : expected)
             bounds = bounds.isNull() ? line.boundingRect() : bounds.united(line.boundingRect());
         QRectF natural;
-        for (const QPolygonF& line : placeReference(outlines, LogoPlacement{QPointF(), placement.angle, 0, 0}))
+        for (const QPolygonF& line : placeReference(outlines, LogoPlacement { QPointF(), placement.angle, 0, 0 }))
             natural = natural.isNull() ? line.boundingRect() : natural.united(line.boundingRect());
         const double scale = bounds.height() / natural.height();
         tolerance *= scale;
@@ -292,10 +293,10 @@ void tst_dxflogo::entities_data()
         << dxf(QStringLiteral("0 LINE 8 0 67 1 10 0 20 0 11 400 21 0 0 LINE 8 0 10 0 20 0 11 10 21 5"))
         << QStringLiteral("M0,0 L10,-5");
     // A 2-D polyline's frame is its own record's; its vertices carry none.
-    QTest::newRow("mirrored POLYLINE")
-        << dxf(QStringLiteral("0 POLYLINE 8 0 66 1 70 0 210 0 220 0 230 -1 0 VERTEX 8 0 10 1 20 1 "
-                              "0 VERTEX 8 0 10 4 20 6 0 SEQEND 0 LINE 8 0 10 1 20 1 11 4 21 6"))
-        << QStringLiteral("M-1,-1 L-4,-6 M1,-1 L4,-6");
+    QTest::newRow("mirrored POLYLINE") << dxf(
+        QStringLiteral("0 POLYLINE 8 0 66 1 70 0 210 0 220 0 230 -1 0 VERTEX 8 0 10 1 20 1 "
+                       "0 VERTEX 8 0 10 4 20 6 0 SEQEND 0 LINE 8 0 10 1 20 1 11 4 21 6"))
+                                       << QStringLiteral("M-1,-1 L-4,-6 M1,-1 L4,-6");
     QTest::newRow("mirrored LWPOLYLINE, then one in world coordinates")
         << dxf(QStringLiteral("0 LWPOLYLINE 8 0 90 2 70 0 210 0 220 0 230 -1 10 1 20 1 10 4 20 6 "
                               "0 LWPOLYLINE 8 0 90 2 70 0 10 1 20 1 10 4 20 6"))
@@ -304,8 +305,8 @@ void tst_dxflogo::entities_data()
         << dxf(QStringLiteral("0 POLYLINE 8 0 66 1 70 8 210 0 220 0 230 -1 0 VERTEX 8 0 10 1 20 1 70 32 "
                               "0 VERTEX 8 0 10 4 20 6 70 32 0 SEQEND"))
         << QStringLiteral("M1,-1 L4,-6");
-    QTest::newRow("LINE of no length is a dot") << dxf(QStringLiteral("0 LINE 8 0 10 5 20 5 11 5 21 5"))
-                                                << QStringLiteral("M5,-5 L5,-5");
+    QTest::newRow("LINE of no length is a dot")
+        << dxf(QStringLiteral("0 LINE 8 0 10 5 20 5 11 5 21 5")) << QStringLiteral("M5,-5 L5,-5");
     QTest::newRow("texts, points and inserts draw nothing")
         << dxf(QStringLiteral("0 TEXT 8 0 10 1 20 1 40 2 1 Serial 0 POINT 8 0 10 3 20 3 0 INSERT 8 0 2 B 10 5 20 5"))
         << QString();
@@ -333,9 +334,9 @@ void tst_dxflogo::lyingCountsReadAsTheActualOnes_data()
                                                          "10 0 20 5 10 8 20 5 0 LINE 8 0 10 0 20 0 11 1 21 1"))
                                    << dxf(QStringLiteral("0 SPLINE 8 0 71 1 72 0 73 2 74 0 "
                                                          "10 0 20 5 10 8 20 5 0 LINE 8 0 10 0 20 0 11 1 21 1"));
-    QTest::newRow("leader count")
-        << dxf(QStringLiteral("0 LEADER 8 0 76 -2147483000 10 0 20 0 0 LINE 8 0 10 0 20 0 11 1 21 1"))
-        << dxf(QStringLiteral("0 LINE 8 0 10 0 20 0 11 1 21 1"));
+    QTest::newRow("leader count") << dxf(
+        QStringLiteral("0 LEADER 8 0 76 -2147483000 10 0 20 0 0 LINE 8 0 10 0 20 0 11 1 21 1"))
+                                  << dxf(QStringLiteral("0 LINE 8 0 10 0 20 0 11 1 21 1"));
     // dxflib reads group codes with strtol, which skips form feeds and
     // vertical tabs too: 3 x 1431655766 control points is 2 in 32 bits, and
     // the array of 2 was written far past its end.
@@ -365,7 +366,8 @@ void tst_dxflogo::lyingCountsReadAsTheActualOnes_data()
         << dxf(QStringLiteral("0 SPLINE 8 0 71 1 73 2 10 0 20 5 10 8 20 5"));
     // A count line longer than dxflib reads is cut, then read as the rest.
     QTest::newRow("count line beyond what dxflib reads")
-        << dxf(QStringLiteral("0 LWPOLYLINE 8 0 90 %1 70 0 10 0 20 0 10 10 20 0").arg(QString(1500, QLatin1Char('0')) + QLatin1Char('9')))
+        << dxf(QStringLiteral("0 LWPOLYLINE 8 0 90 %1 70 0 10 0 20 0 10 10 20 0")
+                   .arg(QString(1500, QLatin1Char('0')) + QLatin1Char('9')))
         << dxf(QStringLiteral("0 LWPOLYLINE 8 0 90 2 70 0 10 0 20 0 10 10 20 0"));
 }
 
@@ -382,7 +384,8 @@ void tst_dxflogo::openSplineEndsOnItsControlPoints()
 {
     // Four control points of degree 3 are one cubic: the control points
     // themselves.
-    const QPainterPath path = rawPath(dxf(QStringLiteral("0 SPLINE 8 0 70 0 71 3 73 4 10 1 20 2 10 4 20 9 10 8 20 9 10 12 20 2")));
+    const QPainterPath path =
+        rawPath(dxf(QStringLiteral("0 SPLINE 8 0 70 0 71 3 73 4 10 1 20 2 10 4 20 9 10 8 20 9 10 12 20 2")));
     QCOMPARE(describe(path), QStringLiteral("M1,-2 C4,-9 C8,-9 C12,-2"));
 }
 
@@ -418,18 +421,16 @@ void tst_dxflogo::drawingsOfManyShapesAreDrawnWhole_data()
     const auto lines = [&](int count) { return QStringList(QVector<QString>(count, line).toList()); };
     // A line takes five numbers with its header, a block 65536.
     QTest::newRow("lines over several blocks") << lines(30000);
-    QTest::newRow("polyline across a block's end") << lines(13100) + QStringList{polyline(100)} + lines(50);
-    QTest::newRow("polyline larger than a block")
-        << QStringList{line, polyline(40000),
-                       QStringLiteral("0 SPLINE 8 0 70 0 71 3 73 4 10 5 20 5 10 6 20 7 10 7 20 5 10 8 20 7")}
-               + lines(10);
+    QTest::newRow("polyline across a block's end") << lines(13100) + QStringList { polyline(100) } + lines(50);
+    QTest::newRow("polyline larger than a block") << QStringList {
+        line, polyline(40000), QStringLiteral("0 SPLINE 8 0 70 0 71 3 73 4 10 5 20 5 10 6 20 7 10 7 20 5 10 8 20 7")
+    } + lines(10);
     QTest::newRow("polyline left out once moved to the next block")
-        << lines(13100) + QStringList{polyline(100, 80)} + lines(20) + QStringList{polyline(5)};
-    QTest::newRow("spline across a block's end")
-        << lines(13105)
-               + QStringList{QStringLiteral("0 SPLINE 8 0 70 0 71 3 73 6 10 0 20 0 10 1 20 4 10 2 20 0 10 3 20 4 "
-                                            "10 4 20 0 10 5 20 4")}
-               + lines(3);
+        << lines(13100) + QStringList { polyline(100, 80) } + lines(20) + QStringList { polyline(5) };
+    QTest::newRow("spline across a block's end") << lines(13105)
+            + QStringList { QStringLiteral("0 SPLINE 8 0 70 0 71 3 73 6 10 0 20 0 10 1 20 4 10 2 20 0 10 3 20 4 "
+                                           "10 4 20 0 10 5 20 4") }
+            + lines(3);
 }
 
 void tst_dxflogo::drawingsOfManyShapesAreDrawnWhole()
@@ -457,8 +458,8 @@ void tst_dxflogo::splineBezierFollowsTheEvaluatedCurve_data()
     QTest::addColumn<bool>("closed");
     QTest::addColumn<int>("count");
     for (int degree = 1; degree <= 3; ++degree) {
-        for (bool closed : {false, true}) {
-            for (int count : {degree + 1, degree + 2, 9}) {
+        for (bool closed : { false, true }) {
+            for (int count : { degree + 1, degree + 2, 9 }) {
                 QTest::addRow("degree %d, %s, %d points", degree, closed ? "closed" : "open", count)
                     << degree << closed << count;
             }
@@ -516,7 +517,8 @@ struct TrueCurve
 
     QPointF at(double t) const
     {
-        return QPointF(cx + std::cos(t) * mx - std::sin(t) * ratio * my, cy + std::cos(t) * my + std::sin(t) * ratio * mx);
+        return QPointF(cx + std::cos(t) * mx - std::sin(t) * ratio * my,
+                       cy + std::cos(t) * my + std::sin(t) * ratio * mx);
     }
     QPointF tangent(double t) const
     {
@@ -570,7 +572,7 @@ QVector<QPointF> textbookCubics(const TrueCurve& curve, int pieces)
 {
     const double piece = curve.sweep / pieces;
     const double handle = 4.0 / 3.0 * std::tan(piece / 4);
-    QVector<QPointF> points{curve.at(curve.start)};
+    QVector<QPointF> points { curve.at(curve.start) };
     for (int i = 0; i < pieces; ++i) {
         const double t0 = curve.start + i * piece, t1 = t0 + piece;
         points << curve.at(t0) + handle * curve.tangent(t0) << curve.at(t1) - handle * curve.tangent(t1)
@@ -601,34 +603,40 @@ void tst_dxflogo::curvesStayWithinTheToleranceAtTheLargestSize_data()
     };
     const auto ellipse = [](double cx, double cy, double mx, double my, double ratio, double from, double to) {
         return QStringLiteral("0 ELLIPSE 8 0 10 %1 20 %2 11 %3 21 %4 40 %5 41 %6 42 %7")
-            .arg(cx).arg(cy).arg(mx).arg(my).arg(ratio).arg(from, 0, 'g', 17).arg(to, 0, 'g', 17);
+            .arg(cx)
+            .arg(cy)
+            .arg(mx)
+            .arg(my)
+            .arg(ratio)
+            .arg(from, 0, 'g', 17)
+            .arg(to, 0, 'g', 17);
     };
     const double turn = 2 * M_PI, degree = M_PI / 180;
-    for (bool placed : {false, true}) {
+    for (bool placed : { false, true }) {
         const char* how = placed ? "turned and fitted" : "as drawn";
         // A half turn strays 1.8e-2 of the radius, a third 1.5e-3, a
         // quarter 2.7e-4, an eighth 4.2e-6.
         QTest::addRow("small circle, large drawing, %s", how)
-            << circle(1000, 1000, 3.5) << TrueCurve{1000, 1000, 3.5, 0, 1, 0, -turn} << 3337.5 << placed << 3;
+            << circle(1000, 1000, 3.5) << TrueCurve { 1000, 1000, 3.5, 0, 1, 0, -turn } << 3337.5 << placed << 3;
         QTest::addRow("tiny circle, large drawing, %s", how)
-            << circle(1000, 1000, 0.5) << TrueCurve{1000, 1000, 0.5, 0, 1, 0, -turn} << 3000.0 << placed << 2;
+            << circle(1000, 1000, 0.5) << TrueCurve { 1000, 1000, 0.5, 0, 1, 0, -turn } << 3000.0 << placed << 2;
         QTest::addRow("circle filling the drawing, %s", how)
-            << circle(50, 50, 50) << TrueCurve{50, 50, 50, 0, 1, 0, -turn} << 100.0 << placed << 8;
+            << circle(50, 50, 50) << TrueCurve { 50, 50, 50, 0, 1, 0, -turn } << 100.0 << placed << 8;
         QTest::addRow("arc of 130 degrees, large drawing, %s", how)
-            << arc(1000, 1000, 4, 350, 120) << TrueCurve{1000, 1000, 4, 0, 1, 350 * degree, 130 * degree} << 3337.5
+            << arc(1000, 1000, 4, 350, 120) << TrueCurve { 1000, 1000, 4, 0, 1, 350 * degree, 130 * degree } << 3337.5
             << placed << 1;
         QTest::addRow("quarter arc, the whole drawing, %s", how)
-            << arc(0, 0, 2, 0, 90) << TrueCurve{0, 0, 2, 0, 1, 0, 90 * degree} << 2.0 << placed << 2;
+            << arc(0, 0, 2, 0, 90) << TrueCurve { 0, 0, 2, 0, 1, 0, 90 * degree } << 2.0 << placed << 2;
         QTest::addRow("small ellipse, large drawing, %s", how)
-            << ellipse(1000, 1000, 4, 1, 0.5, 0, turn) << TrueCurve{1000, 1000, 4, 1, 0.5, 0, turn} << 3337.5
+            << ellipse(1000, 1000, 4, 1, 0.5, 0, turn) << TrueCurve { 1000, 1000, 4, 1, 0.5, 0, turn } << 3337.5
             << placed << 3;
         QTest::addRow("turned ellipse filling the drawing, %s", how)
-            << ellipse(50, 50, 30, 40, 0.4, 2, 2) << TrueCurve{50, 50, 30, 40, 0.4, 2, turn} << 100.0 << placed << 8;
+            << ellipse(50, 50, 30, 40, 0.4, 2, 2) << TrueCurve { 50, 50, 30, 40, 0.4, 2, turn } << 100.0 << placed << 8;
         QTest::addRow("ellipse with a ratio over 1, %s", how)
-            << ellipse(1000, 1000, 0, 3, 2, 0, turn) << TrueCurve{1000, 1000, 0, 3, 2, 0, turn} << 3000.0 << placed
+            << ellipse(1000, 1000, 0, 3, 2, 0, turn) << TrueCurve { 1000, 1000, 0, 3, 2, 0, turn } << 3000.0 << placed
             << 3;
         QTest::addRow("part of an ellipse across 0, %s", how)
-            << ellipse(1000, 1000, 0, 3, 2, 5.5, 1.0) << TrueCurve{1000, 1000, 0, 3, 2, 5.5, 1.0 + turn - 5.5}
+            << ellipse(1000, 1000, 0, 3, 2, 5.5, 1.0) << TrueCurve { 1000, 1000, 0, 3, 2, 5.5, 1.0 + turn - 5.5 }
             << 3000.0 << placed << 1;
     }
 }
@@ -646,14 +654,15 @@ void tst_dxflogo::curvesStayWithinTheToleranceAtTheLargestSize()
     QFETCH(bool, placed);
     QFETCH(int, pieces);
     const QByteArray drawing = dxf(QStringLiteral("0 LINE 8 0 10 0 20 0 11 %1 21 0 ").arg(extent) + entity);
-    const LogoPlacement placement{QPointF(100, 50), 30, 10, 40};
+    const LogoPlacement placement { QPointF(100, 50), 30, 10, 40 };
     const QPainterPath path = placed ? DXFInterface::DXFImage(placement, drawing) : rawPath(drawing);
     QCOMPARE(path.elementCount(), 2 + 1 + 3 * pieces);
     // Back to DXF coordinates: the line's ends say how the path was placed
     // (a turn, a uniform scale and a shift, after y was turned down).
     const QPointF lineStart = path.elementAt(0), lineEnd = path.elementAt(1);
     const std::complex<double> from(lineStart.x(), lineStart.y());
-    const std::complex<double> factor = std::complex<double>(lineEnd.x() - lineStart.x(), lineEnd.y() - lineStart.y()) / extent;
+    const std::complex<double> factor =
+        std::complex<double>(lineEnd.x() - lineStart.x(), lineEnd.y() - lineStart.y()) / extent;
     if (!placed)
         QVERIFY(factor == std::complex<double>(1, 0));
     QVector<QPointF> cubics;
@@ -685,7 +694,8 @@ void tst_dxflogo::hugeAnglesStayWithinATurn()
     // Normalising 7e37 by subtraction left a sweep of many turns (a hang);
     // every ellipse and arc is at most a turn, in no more pieces than a
     // full turn filling the drawing takes (eight).
-    const QPainterPath ellipse = rawPath(dxf(QStringLiteral("0 ELLIPSE 8 0 10 0 20 0 11 5 21 0 40 0.5 41 7e37 42 1e-300")));
+    const QPainterPath ellipse =
+        rawPath(dxf(QStringLiteral("0 ELLIPSE 8 0 10 0 20 0 11 5 21 0 40 0.5 41 7e37 42 1e-300")));
     QVERIFY(ellipse.elementCount() > 1 && ellipse.elementCount() <= 1 + 3 * 8);
     const QPainterPath arc = rawPath(dxf(QStringLiteral("0 ARC 8 0 10 0 20 0 40 5 50 7e37 51 -3e38")));
     QVERIFY(arc.elementCount() > 1 && arc.elementCount() <= 1 + 3 * 8);
@@ -696,9 +706,10 @@ void tst_dxflogo::trailingMoveKeepsCurves()
 {
     // A one-vertex polyline leaves a lone move at the end; dropping it must
     // keep the arc before it.
-    const QByteArray drawing = dxf(QStringLiteral("0 ARC 8 0 10 0 20 0 40 5 50 0 51 180 0 LWPOLYLINE 8 0 90 1 70 0 10 50 20 50"));
+    const QByteArray drawing =
+        dxf(QStringLiteral("0 ARC 8 0 10 0 20 0 40 5 50 0 51 180 0 LWPOLYLINE 8 0 90 1 70 0 10 50 20 50"));
     LogoImportStatus status = LogoImportStatus::FileMissing;
-    const QPainterPath path = DXFInterface::DXFImage(LogoPlacement{QPointF(0, 0), 0, 0, 0}, drawing, &status);
+    const QPainterPath path = DXFInterface::DXFImage(LogoPlacement { QPointF(0, 0), 0, 0, 0 }, drawing, &status);
     QCOMPARE(status, LogoImportStatus::Ok);
     QVERIFY(!path.elementAt(path.elementCount() - 1).isMoveTo());
     QCOMPARE(path.boundingRect().size(), QSizeF(10, 5));
@@ -707,7 +718,7 @@ void tst_dxflogo::trailingMoveKeepsCurves()
 void tst_dxflogo::horizontalLineIsNotFitted()
 {
     const QByteArray drawing = dxf(QStringLiteral("0 LINE 8 0 10 0 20 0 11 10 21 0"));
-    const QPainterPath path = DXFInterface::DXFImage(LogoPlacement{QPointF(5, 5), 0, 20, 20}, drawing);
+    const QPainterPath path = DXFInterface::DXFImage(LogoPlacement { QPointF(5, 5), 0, 20, 20 }, drawing);
     QCOMPARE(describe(path), QStringLiteral("M5,5 L15,5"));
 }
 
@@ -740,8 +751,9 @@ void tst_dxflogo::filesMissingUnreadableOrEmpty()
     QVERIFY(DXFInterface::DXFFileImage(LogoPlacement(), QStringLiteral("ellipses.dxf"), &status).isEmpty());
     QCOMPARE(status, LogoImportStatus::TooLarge);
     write(QStringLiteral("line.dxf"), dxf(QStringLiteral("0 LINE 8 0 10 0 20 0 11 10 21 5")));
-    QCOMPARE(DXFInterface::DXFFileImage(LogoPlacement{QPointF(1, 1), 0, 0, 0}, QStringLiteral("line.dxf"), &status)
-                 .boundingRect(), QRectF(1, -4, 10, 5));
+    QCOMPARE(DXFInterface::DXFFileImage(LogoPlacement { QPointF(1, 1), 0, 0, 0 }, QStringLiteral("line.dxf"), &status)
+                 .boundingRect(),
+             QRectF(1, -4, 10, 5));
     QCOMPARE(status, LogoImportStatus::Ok);
 }
 
@@ -755,19 +767,17 @@ void tst_dxflogo::linesBeyondWhatDxflibReads_data()
     QTest::newRow("1023 characters") << head + "999\n" + QByteArray(1023, 'c') + '\n' + line + tail << QStringList();
     QTest::newRow("1023 and a carriage return")
         << head + "999\n" + QByteArray(1022, 'c') + "\r\n" + line + tail << QStringList();
-    QTest::newRow("1024 characters")
-        << head + "999\n" + QByteArray(1024, 'c') + '\n' + line + tail
-        << QStringList{QStringLiteral("Line 6 has 1024 characters; only the first 1023 are read.")};
-    QTest::newRow("2 KB comment first")
-        << "999\n" + QByteArray(2000, 'c') + '\n' + head + line + tail
-        << QStringList{QStringLiteral("Line 2 has 2000 characters; only the first 1023 are read.")};
+    QTest::newRow("1024 characters") << head + "999\n" + QByteArray(1024, 'c') + '\n' + line
+            + tail << QStringList { QStringLiteral("Line 6 has 1024 characters; only the first 1023 are read.") };
+    QTest::newRow("2 KB comment first") << "999\n" + QByteArray(2000, 'c') + '\n' + head + line
+            + tail << QStringList { QStringLiteral("Line 2 has 2000 characters; only the first 1023 are read.") };
     QTest::newRow("long layer name, carriage returns")
         << QByteArray(head + "0\nLINE\n8\n" + QByteArray(2049, 'L') + "\n10\n0\n20\n0\n11\n10\n21\n5\n" + tail)
                .replace("\n", "\r\n")
-        << QStringList{QStringLiteral("Line 8 has 2050 characters; only the first 1023 are read.")};
+        << QStringList { QStringLiteral("Line 8 has 2050 characters; only the first 1023 are read.") };
     QTest::newRow("last line without its end")
         << head + line + tail + "999\n" + QByteArray(1500, 'c')
-        << QStringList{QStringLiteral("Line 22 has 1500 characters; only the first 1023 are read.")};
+        << QStringList { QStringLiteral("Line 22 has 1500 characters; only the first 1023 are read.") };
 }
 
 void tst_dxflogo::linesBeyondWhatDxflibReads()
@@ -794,7 +804,8 @@ void tst_dxflogo::notDxfTextIsRefused_data()
                                 << LogoImportStatus::BinaryDxf << QStringLiteral("a binary DXF");
     QTest::newRow("NUL byte") << QByteArray(drawing).insert(30, '\0') << LogoImportStatus::NotText
                               << QStringLiteral("a NUL byte at offset 30");
-    QTest::newRow("2050 characters") << "999\n" + QByteArray(2050, 'c') + '\n' + drawing << LogoImportStatus::LineTooLong
+    QTest::newRow("2050 characters") << "999\n" + QByteArray(2050, 'c') + '\n' + drawing
+                                     << LogoImportStatus::LineTooLong
                                      << QStringLiteral("line 2 has 2050 characters, more than the 2049 of a DXF line");
     // Deep in a large drawing, and just over the limit before a carriage return.
     const QByteArray lines = QByteArray("999\nx\n").repeated(5000);
@@ -811,7 +822,8 @@ void tst_dxflogo::notDxfTextIsRefused_data()
     QTest::newRow("over the size limit") << QByteArray(int(logoimport::MaximumFileSize) + 1, '\n')
                                          << LogoImportStatus::FileTooLarge
                                          << QStringLiteral("%1 bytes, more than %2")
-                                                .arg(logoimport::MaximumFileSize + 1).arg(logoimport::MaximumFileSize);
+                                                .arg(logoimport::MaximumFileSize + 1)
+                                                .arg(logoimport::MaximumFileSize);
 }
 
 void tst_dxflogo::longestLinesAreRead()
@@ -875,8 +887,8 @@ void tst_dxflogo::blankNumbersReadAsZero()
     // Numbers (a coordinate, flags) become 0; a text stays as it is.
     const auto drawing = [&blank](const QByteArray& number) {
         return "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n" + number + "\n20\n0\n11\n10\n21\n5\n"
-            + "0\nLWPOLYLINE\n8\n0\n90\n2\n70\n" + number + "\n10\n1\n20\n1\n10\n3\n20\n1\n"
-            + "0\nTEXT\n1\n" + blank + "\n0\nENDSEC\n0\nEOF\n";
+            + "0\nLWPOLYLINE\n8\n0\n90\n2\n70\n" + number + "\n10\n1\n20\n1\n10\n3\n20\n1\n" + "0\nTEXT\n1\n" + blank
+            + "\n0\nENDSEC\n0\nEOF\n";
     };
     QCOMPARE(dxfprescan::repairForDxflib(drawing(blank)), drawing("0"));
     DXFInterface sink;
@@ -894,7 +906,7 @@ void tst_dxflogo::notDxfTextIsRefused()
     DXFInterface sink;
     QVERIFY(!sink.GenerateDXFPathFromBytes(bytes));
     QCOMPARE(sink.refusal(), expected);
-    QCOMPARE(sink.messages(), QStringList{detail});
+    QCOMPARE(sink.messages(), QStringList { detail });
     QVERIFY(sink.getpath().isEmpty());
     LogoImportStatus status = LogoImportStatus::Ok;
     QVERIFY(DXFInterface::DXFImage(LogoPlacement(), bytes, &status).isEmpty());
@@ -921,10 +933,9 @@ void tst_dxflogo::handlesOwnersAndSubclassesLeftOut()
     // An arc's angles (50, 51) and a line ending at y 5 and 100 sit beside
     // the left-out pairs; a text of "100" and a layer named "5" too.
     const auto drawing = [](const QByteArray& more) {
-        return "0\nSECTION\n2\nENTITIES\n0\nLINE\n" + more + "8\n5\n10\n0\n20\n5\n11\n100\n21\n100\n"
-            + "0\nARC\n" + more + "10\n0\n20\n0\n40\n5\n50\n0\n51\n90\n0\nTEXT\n" + more
-            + "1\n100\n0\nLWPOLYLINE\n" + more + "90\n2\n70\n0\n10\n1\n20\n1\n10\n3\n20\n1\n0\nENDSEC\n"
-            + more + "0\nEOF\n" + more.left(4);
+        return "0\nSECTION\n2\nENTITIES\n0\nLINE\n" + more + "8\n5\n10\n0\n20\n5\n11\n100\n21\n100\n" + "0\nARC\n"
+            + more + "10\n0\n20\n0\n40\n5\n50\n0\n51\n90\n0\nTEXT\n" + more + "1\n100\n0\nLWPOLYLINE\n" + more
+            + "90\n2\n70\n0\n10\n1\n20\n1\n10\n3\n20\n1\n0\nENDSEC\n" + more + "0\nEOF\n" + more.left(4);
     };
     DXFInterface plain;
     QVERIFY(plain.GenerateDXFPathFromBytes(drawing(QByteArray())));
@@ -949,16 +960,16 @@ void tst_dxflogo::fileReadInChunksAsFromMemory_data()
     const QByteArray arc = "0\nARC\n5\n2B\n100\nAcDbCircle\n8\n0\n10\n3\n20\n4\n40\n2\n50\n10\n51\n200\n";
     QTest::newRow("handles, owners and subclasses") << head + (line + arc).repeated(40) + tail;
     QTest::newRow("carriage returns") << QByteArray(head + (line + arc).repeated(10) + tail).replace("\n", "\r\n");
-    QTest::newRow("lines cut to what dxflib reads")
-        << head + line + "999\n" + QByteArray(1500, 'c') + '\n' + arc + "0\nLINE\n8\n" + QByteArray(2049, 'L')
-               + "\r\n10\n1\n20\n1\n11\n2\n21\n2\n" + tail + "999\n" + QByteArray(1200, 'e');
-    QTest::newRow("lying counts")
-        << head + "0\nLWPOLYLINE\n8\n0\n90\n99999999\n70\n1\n10\n1\n20\n1\n10\n4\n20\n1\n10\n4\n20\n3\n"
-               + "0\nSPLINE\n8\n0\n70\n8\n71\n3\n72\n3\n73\n 9\n74\n0\n40\n0\n40\n0\n40\n1\n"
-               + "10\n0\n20\n0\n10\n1\n20\n2\n10\n2\n20\n0\n10\n3\n20\n1\n0\nHATCH\n8\n0\n90\n2000000000\n" + tail;
+    QTest::newRow("lines cut to what dxflib reads") << head + line + "999\n" + QByteArray(1500, 'c') + '\n' + arc
+            + "0\nLINE\n8\n" + QByteArray(2049, 'L') + "\r\n10\n1\n20\n1\n11\n2\n21\n2\n" + tail + "999\n"
+            + QByteArray(1200, 'e');
+    QTest::newRow("lying counts") << head
+            + "0\nLWPOLYLINE\n8\n0\n90\n99999999\n70\n1\n10\n1\n20\n1\n10\n4\n20\n1\n10\n4\n20\n3\n"
+            + "0\nSPLINE\n8\n0\n70\n8\n71\n3\n72\n3\n73\n 9\n74\n0\n40\n0\n40\n0\n40\n1\n"
+            + "10\n0\n20\n0\n10\n1\n20\n2\n10\n2\n20\n0\n10\n3\n20\n1\n0\nHATCH\n8\n0\n90\n2000000000\n" + tail;
     QTest::newRow("blank numbers and a block without its end")
         << "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nB\n0\nLINE\n10\n0\n20\n0\n11\n1\n21\n1\n0\nENDSEC\n" + head
-               + "0\nLINE\n8\n0\n10\n \n20\n0\n11\n10\n21\n5\n" + "\f70\n\t\n" + tail;
+            + "0\nLINE\n8\n0\n10\n \n20\n0\n11\n10\n21\n5\n" + "\f70\n\t\n" + tail;
     QTest::newRow("last pair without its value") << head + line + tail + "5";
     QTest::newRow("empty") << QByteArray();
     QTest::newRow("binary DXF") << QByteArray("AutoCAD Binary DXF\r\n\x1a", 21) + '\0' + head + line + tail;
@@ -984,7 +995,7 @@ void tst_dxflogo::fileReadInChunksAsFromMemory()
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         QCOMPARE(file.write(bytes), qint64(bytes.size()));
     }
-    for (int chunkSize : {1, 2, 3, 7, 64, 1000, 1024, 4096, DxfFileChunks::ChunkSize}) {
+    for (int chunkSize : { 1, 2, 3, 7, 64, 1000, 1024, 4096, DxfFileChunks::ChunkSize }) {
         DXFInterface fromFile;
         QCOMPARE(fromFile.GenerateDXFPath(path, chunkSize), memoryRead);
         QCOMPARE(fromFile.refusal(), fromMemory.refusal());
@@ -996,9 +1007,9 @@ void tst_dxflogo::fileReadInChunksAsFromMemory()
     }
     LogoImportStatus fileStatus = LogoImportStatus::Ok;
     LogoImportStatus memoryStatus = LogoImportStatus::Ok;
-    QCOMPARE(describe(DXFInterface::DXFFileImage(LogoPlacement{QPointF(3, 4), 20, 30, 20}, QStringLiteral("chunks.dxf"),
-                                                 &fileStatus)),
-             describe(DXFInterface::DXFImage(LogoPlacement{QPointF(3, 4), 20, 30, 20}, bytes, &memoryStatus)));
+    QCOMPARE(describe(DXFInterface::DXFFileImage(LogoPlacement { QPointF(3, 4), 20, 30, 20 },
+                                                 QStringLiteral("chunks.dxf"), &fileStatus)),
+             describe(DXFInterface::DXFImage(LogoPlacement { QPointF(3, 4), 20, 30, 20 }, bytes, &memoryStatus)));
     QCOMPARE(fileStatus, memoryStatus);
 }
 

@@ -76,8 +76,8 @@ void tst_dxfmarking::marksTheDrawing_data()
     QTest::addColumn<LogoPlacement>("placement");
     // 30 and 20 mm high: circles and arcs of 4 to 6 mm radius, ellipses of
     // up to 11 mm.
-    QTest::newRow("arcs and a circle") << "curves_R2000" << LogoPlacement{QPointF(100, 500), 0, 100, 300};
-    QTest::newRow("ellipses, turned") << "ellipses_R2000" << LogoPlacement{QPointF(150, 600), 20, 100, 200};
+    QTest::newRow("arcs and a circle") << "curves_R2000" << LogoPlacement { QPointF(100, 500), 0, 100, 300 };
+    QTest::newRow("ellipses, turned") << "ellipses_R2000" << LogoPlacement { QPointF(150, 600), 20, 100, 200 };
 }
 
 void tst_dxfmarking::marksTheDrawing()
@@ -93,7 +93,7 @@ void tst_dxfmarking::marksTheDrawing()
     QTemporaryDir folder;
     const QString render = folder.filePath(QStringLiteral("marked.png"));
     EmulatorProcess emulator;
-    QVERIFY(emulator.start({QStringLiteral("--render"), render}));
+    QVERIFY(emulator.start({ QStringLiteral("--render"), render }));
     PortMasterAllPorts port(gMachine);
     port.SetPortNumber(LinkType::Tcp);
     gSoftDefaults->mainport = emulator.tcpPort;
@@ -135,7 +135,7 @@ void tst_dxfmarking::marksTheDrawing()
         }
     }
     QVERIFY(!black.isEmpty());
-    const double pixelsPerUnit = 1.0;  // 10 pixels a millimetre, 10 scene units a millimetre
+    const double pixelsPerUnit = 1.0; // 10 pixels a millimetre, 10 scene units a millimetre
     const QPointF shift = QRectF(inked).center() - boundsOf(expected).center() * pixelsPerUnit;
     Polylines expectedInPixels = expected;
     for (QPolygonF& line : expectedInPixels)
@@ -159,11 +159,15 @@ void tst_dxfmarking::marksTheDrawing()
     }
     if (!unstruck.isEmpty())
         picture.save(QDir::temp().filePath(QStringLiteral("unstruck-%1.png").arg(fixture)));
-    QVERIFY2(unstruck.isEmpty(), qPrintable(QStringLiteral("%1 points not struck, the first at %2,%3 (inked %4,%5 %6x%7)")
-                                                .arg(unstruck.size())
-                                                .arg(unstruck.value(0).x())
-                                                .arg(unstruck.value(0).y())
-                                                .arg(inked.x()).arg(inked.y()).arg(inked.width()).arg(inked.height())));
+    QVERIFY2(unstruck.isEmpty(),
+             qPrintable(QStringLiteral("%1 points not struck, the first at %2,%3 (inked %4,%5 %6x%7)")
+                            .arg(unstruck.size())
+                            .arg(unstruck.value(0).x())
+                            .arg(unstruck.value(0).y())
+                            .arg(inked.x())
+                            .arg(inked.y())
+                            .arg(inked.width())
+                            .arg(inked.height())));
     // ...and nothing else: every inked pixel lies within a dot's half width,
     // a pixel and the flattening's chords of the curves (0.35 mm).
     double worst = 0;

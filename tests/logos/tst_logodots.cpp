@@ -75,7 +75,7 @@ void tst_logodots::dotOnlyFilesImport_data()
         << "plt" << QByteArray("IN;SP1;PU0,0;PD;PU;PU567,0;PD;PU;PU567,567;PD;PU;SP0;");
     QTest::newRow("PLT: PD to where the pen is")
         << "plt" << QByteArray("IN;PA0,0;PD0,0;PU567,0;PD567,0;PU567,567;PD567,567;PU;");
-    for (const char* version : {"R12", "R2000", "R2013"})
+    for (const char* version : { "R12", "R2000", "R2013" })
         QTest::newRow(qPrintable(QStringLiteral("DXF %1: lines of no length").arg(QLatin1String(version))))
             << "dxf" << readFixture(QStringLiteral("dot_only_%1.dxf").arg(QLatin1String(version)));
 }
@@ -85,9 +85,9 @@ void tst_logodots::dotOnlyFilesImport()
     QFETCH(QString, kind);
     QFETCH(QByteArray, bytes);
     LogoImportStatus status = LogoImportStatus::FileMissing;
-    const QPainterPath path = imported(kind, bytes, LogoPlacement{QPointF(100, 50), 0, 0, 0}, &status);
+    const QPainterPath path = imported(kind, bytes, LogoPlacement { QPointF(100, 50), 0, 0, 0 }, &status);
     QCOMPARE(status, LogoImportStatus::Ok);
-    QCOMPARE(dotsOf(path), (QList<QPointF>{QPointF(100, 50), QPointF(110, 50), QPointF(110, 40)}));
+    QCOMPARE(dotsOf(path), (QList<QPointF> { QPointF(100, 50), QPointF(110, 50), QPointF(110, 40) }));
     QCOMPARE(path.elementCount(), 6);
 }
 
@@ -97,10 +97,10 @@ void tst_logodots::dotsKeptWhenTheLastMoveIsDropped()
 {
     LogoImportStatus status = LogoImportStatus::FileMissing;
     const QPainterPath path =
-        pltfileimage::PLTImage(LogoPlacement{QPointF(100, 50), 0, 0, 0}, "PU0,0;PD;PU;PU567,567;CI567;", &status);
+        pltfileimage::PLTImage(LogoPlacement { QPointF(100, 50), 0, 0, 0 }, "PU0,0;PD;PU;PU567,567;CI567;", &status);
     QCOMPARE(status, LogoImportStatus::Ok);
     // The circle touches the dot's height: the dot is the bottom-left corner.
-    QCOMPARE(dotsOf(path), QList<QPointF>{QPointF(100, 50)});
+    QCOMPARE(dotsOf(path), QList<QPointF> { QPointF(100, 50) });
     QVERIFY(!path.elementAt(path.elementCount() - 1).isMoveTo());
 }
 
@@ -114,7 +114,7 @@ void tst_logodots::dotsKeptWhereCurvesAreFlattened()
     path.lineTo(70, 5);
     CommonFunctions::appendDot(path, QPointF(80, 5));
     const QPainterPath flat = CommonFunctions::flattenedPath(path, 1);
-    QCOMPARE(dotsOf(flat), (QList<QPointF>{QPointF(60, 5), QPointF(80, 5)}));
+    QCOMPARE(dotsOf(flat), (QList<QPointF> { QPointF(60, 5), QPointF(80, 5) }));
     // The line after the first dot still starts at it.
     const int last = flat.elementCount() - 1;
     QCOMPARE(QPointF(flat.elementAt(last - 2)), QPointF(70, 5));
@@ -124,8 +124,8 @@ void tst_logodots::dotsKeptWhereCurvesAreFlattened()
 void tst_logodots::streamSendsEachDot()
 {
     LogoImportStatus status = LogoImportStatus::FileMissing;
-    const QPainterPath path = pltfileimage::PLTImage(LogoPlacement{QPointF(100, 50), 0, 0, 0},
-                                                     "PU0,0;PD;PU;PU567,0;PD;PU;", &status);
+    const QPainterPath path =
+        pltfileimage::PLTImage(LogoPlacement { QPointF(100, 50), 0, 0, 0 }, "PU0,0;PD;PU;PU567,0;PD;PU;", &status);
     QCOMPARE(status, LogoImportStatus::Ok);
     commonviewfunc functions;
     const QByteArray points = functions.MakeBytesfromPath(path);
@@ -150,7 +150,7 @@ void tst_logodots::canvasShowsTheDot()
     for (int i = 0; i < 12; ++i)
         plt += "PU" + QByteArray::number(567 * i) + ",0;PD;PU;";
     LogoImportStatus status = LogoImportStatus::FileMissing;
-    const QPainterPath path = pltfileimage::PLTImage(LogoPlacement{QPointF(100, 50), 0, 0, 0}, plt, &status);
+    const QPainterPath path = pltfileimage::PLTImage(LogoPlacement { QPointF(100, 50), 0, 0, 0 }, plt, &status);
     QCOMPARE(status, LogoImportStatus::Ok);
     QCOMPARE(dotsOf(path).size(), 12);
 
@@ -180,7 +180,7 @@ void tst_logodots::canvasShowsTheDot()
 void tst_logodots::layoutOnlyDrawingIsRefused_data()
 {
     QTest::addColumn<QString>("fixture");
-    for (const char* version : {"R12", "R2000", "R2013"})
+    for (const char* version : { "R12", "R2000", "R2013" })
         QTest::newRow(version) << QStringLiteral("layout_only_%1.dxf").arg(QLatin1String(version));
 }
 

@@ -25,11 +25,14 @@ QString describe(const QPainterPath& path)
         const QPainterPath::Element e = path.elementAt(i);
         const char* kind = e.isMoveTo() ? "M" : e.isLineTo() ? "L" : "C";
         // Back to plotter units, rounded so the text compares exactly.
-        parts << QStringLiteral("%1%2,%3").arg(QLatin1String(kind))
+        parts << QStringLiteral("%1%2,%3")
+                     .arg(QLatin1String(kind))
                      .arg(std::round(e.x * Unit * 1000) / 1000)
                      .arg(std::round(-e.y * Unit * 1000) / 1000);
     }
-    return parts.join(QLatin1Char(' ')).replace(QStringLiteral("-0,"), QStringLiteral("0,")).replace(QStringLiteral(",-0 "), QStringLiteral(",0 "));
+    return parts.join(QLatin1Char(' '))
+        .replace(QStringLiteral("-0,"), QStringLiteral("0,"))
+        .replace(QStringLiteral(",-0 "), QStringLiteral(",0 "));
 }
 
 // Path elements in path units, as "M1,2 L1,2".
@@ -38,14 +41,18 @@ QString describeElements(const QPainterPath& path)
     QStringList parts;
     for (int i = 0; i < path.elementCount(); ++i) {
         const QPainterPath::Element e = path.elementAt(i);
-        parts << QStringLiteral("%1%2,%3").arg(QLatin1String(e.isMoveTo() ? "M" : e.isLineTo() ? "L" : "C"))
-                     .arg(std::round(e.x * 1e6) / 1e6).arg(std::round(e.y * 1e6) / 1e6);
+        parts << QStringLiteral("%1%2,%3")
+                     .arg(QLatin1String(e.isMoveTo()       ? "M"
+                                            : e.isLineTo() ? "L"
+                                                           : "C"))
+                     .arg(std::round(e.x * 1e6) / 1e6)
+                     .arg(std::round(e.y * 1e6) / 1e6);
     }
     return parts.join(QLatin1Char(' '));
 }
 
-const QStringList BuiltInShapes = {":Circle1.plt", ":Arrow1.plt", ":Triangle1.plt", ":Square1.plt",
-                                   ":Logo_Short.plt", ":Logo_Long.plt", ":CELogo1.plt"};
+const QStringList BuiltInShapes = { ":Circle1.plt",    ":Arrow1.plt",    ":Triangle1.plt", ":Square1.plt",
+                                    ":Logo_Short.plt", ":Logo_Long.plt", ":CELogo1.plt" };
 
 }
 
@@ -102,16 +109,20 @@ void tst_pltlogo::commands_data()
     QTest::newRow("pen down before any move starts at the pen")
         << QByteArray("PD10,0;") << QStringLiteral("M0,0 L10,0");
 
-    QTest::newRow("SP and IN change nothing") << QByteArray("SP1;PU0,0;IN;PD10,10;SP0;") << QStringLiteral("M0,0 L10,10");
-    QTest::newRow("other commands' numbers move") << QByteArray("IP0,0,50,50;PD10,0;") << QStringLiteral("M50,50 L10,0");
+    QTest::newRow("SP and IN change nothing")
+        << QByteArray("SP1;PU0,0;IN;PD10,10;SP0;") << QStringLiteral("M0,0 L10,10");
+    QTest::newRow("other commands' numbers move")
+        << QByteArray("IP0,0,50,50;PD10,0;") << QStringLiteral("M50,50 L10,0");
     // SC's first two values are a mirror origin; its own pairs are mirrored
     // moves too.
-    QTest::newRow("SC mirrors later points") << QByteArray("SC100,200,0,0;PU0,0;PD10,0;PD10,50;")
-                                             << QStringLiteral("M100,200 L90,200 L90,150");
-    QTest::newRow("SC with one value changes nothing") << QByteArray("SC100;PU0,0;PD10,0;") << QStringLiteral("M0,0 L10,0");
+    QTest::newRow("SC mirrors later points")
+        << QByteArray("SC100,200,0,0;PU0,0;PD10,0;PD10,50;") << QStringLiteral("M100,200 L90,200 L90,150");
+    QTest::newRow("SC with one value changes nothing")
+        << QByteArray("SC100;PU0,0;PD10,0;") << QStringLiteral("M0,0 L10,0");
 
     QTest::newRow("not a number reads as 0") << QByteArray("PU0,0;PD1O0,50;") << QStringLiteral("M0,0 L0,50");
-    QTest::newRow("nan and inf read as 0") << QByteArray("PU5,5;PDnan,7;PD1e400,9;") << QStringLiteral("M5,5 L0,7 L0,9");
+    QTest::newRow("nan and inf read as 0")
+        << QByteArray("PU5,5;PDnan,7;PD1e400,9;") << QStringLiteral("M5,5 L0,7 L0,9");
     QTest::newRow("value without partner ignored") << QByteArray("PU0,0;PD10,10,20;") << QStringLiteral("M0,0 L10,10");
     QTest::newRow("empty") << QByteArray() << QString();
 
@@ -129,17 +140,15 @@ void tst_pltlogo::commands_data()
     // absolute pen-up start, then steps relative to it.
     QTest::newRow("PE base 64") << QByteArray("PE<=\xBF\xBFG\xC2\xBF\xBFG\xC2;") << square;
     QTest::newRow("PE base 32") << QByteArray("PE7<=__Ge__Ge;") << square;
-    QTest::newRow("PE fraction bits") << QByteArray("PE>\xC3<=\xBF\xBFG\xC2\xBF;")
-                                      << QStringLiteral("M0,0 L25,0");
-    QTest::newRow("PE negative and absolute") << QByteArray("PU10,10;PE=\xBF\xBFH\xC2\xBF;PU;")
-                                              << QStringLiteral("M10,10 L0,0 L-100,0");
-    QTest::newRow("PE pen number and pen up in between")
-        << QByteArray("PE:\xC1<=\xBF\xBFG\xC2\xBF<\xBFG\xC2\xBFH\xC2;")
-        << QStringLiteral("M0,0 L100,0 M100,100 L100,0");
+    QTest::newRow("PE fraction bits") << QByteArray("PE>\xC3<=\xBF\xBFG\xC2\xBF;") << QStringLiteral("M0,0 L25,0");
+    QTest::newRow("PE negative and absolute")
+        << QByteArray("PU10,10;PE=\xBF\xBFH\xC2\xBF;PU;") << QStringLiteral("M10,10 L0,0 L-100,0");
+    QTest::newRow("PE pen number and pen up in between") << QByteArray("PE:\xC1<=\xBF\xBFG\xC2\xBF<\xBFG\xC2\xBFH\xC2;")
+                                                         << QStringLiteral("M0,0 L100,0 M100,100 L100,0");
     // "_PD_" in base 32 is the point (0, -88), not a pen command.
     QTest::newRow("PE data that reads like PD") << QByteArray("PU0,0;PE7=_PD_;") << QStringLiteral("M0,0 L0,-88");
-    QTest::newRow("PE then plain commands") << QByteArray("PE<=\xBF\xBFG\xC2\xBF;PA100,100;")
-                                            << QStringLiteral("M0,0 L100,0 L100,100");
+    QTest::newRow("PE then plain commands")
+        << QByteArray("PE<=\xBF\xBFG\xC2\xBF;PA100,100;") << QStringLiteral("M0,0 L100,0 L100,100");
 
     QTest::newRow("AA with the pen up moves to the arc's end")
         << QByteArray("PU100,0;AA0,0,90;PD0,50;") << QStringLiteral("M0,100 L0,50");
@@ -147,8 +156,8 @@ void tst_pltlogo::commands_data()
     // A pen lowered and lifted without moving strikes a dot.
     QTest::newRow("dots of PD without coordinates")
         << QByteArray("PU10,10;PD;PU;PU20,20;PD;PU;") << QStringLiteral("M10,10 L10,10 M20,20 L20,20");
-    QTest::newRow("dot of PD to the pen's position") << QByteArray("PU5,5;PD5,5;PU30,0;")
-                                                     << QStringLiteral("M5,5 L5,5 M30,0");
+    QTest::newRow("dot of PD to the pen's position")
+        << QByteArray("PU5,5;PD5,5;PU30,0;") << QStringLiteral("M5,5 L5,5 M30,0");
     QTest::newRow("dot at the end of the file") << QByteArray("PU5,5;PD;") << QStringLiteral("M5,5 L5,5");
     QTest::newRow("a line is no dot") << QByteArray("PU0,0;PD;PD10,0;PU;") << QStringLiteral("M0,0 L10,0");
     QTest::newRow("repeated point in a line is no dot")
@@ -188,19 +197,18 @@ void tst_pltlogo::arcs_data()
     QTest::addColumn<QPointF>("centre");
     QTest::addColumn<QPointF>("start");
     QTest::addColumn<double>("sweep");
-    QTest::addColumn<QPointF>("after");  // where the pen is afterwards
+    QTest::addColumn<QPointF>("after"); // where the pen is afterwards
 
     QTest::newRow("AA quarter") << QByteArray("PU100,0;PD;AA0,0,90;") << QPointF(0, 0) << QPointF(100, 0) << 90.0
                                 << QPointF(0, 100);
-    QTest::newRow("AA with chord angle, clockwise")
-        << QByteArray("PA300,200;PD;AA200,200,-180,5;") << QPointF(200, 200) << QPointF(300, 200) << -180.0
-        << QPointF(100, 200);
-    QTest::newRow("AR relative centre") << QByteArray("PU50,50;PD;AR-50,0,270;") << QPointF(0, 50)
-                                        << QPointF(50, 50) << 270.0 << QPointF(0, 0);
+    QTest::newRow("AA with chord angle, clockwise") << QByteArray("PA300,200;PD;AA200,200,-180,5;") << QPointF(200, 200)
+                                                    << QPointF(300, 200) << -180.0 << QPointF(100, 200);
+    QTest::newRow("AR relative centre") << QByteArray("PU50,50;PD;AR-50,0,270;") << QPointF(0, 50) << QPointF(50, 50)
+                                        << 270.0 << QPointF(0, 0);
     QTest::newRow("AA full turn") << QByteArray("PU10,0;PD;AA0,0,360;") << QPointF(0, 0) << QPointF(10, 0) << 360.0
                                   << QPointF(10, 0);
-    QTest::newRow("CI about the pen, pen up") << QByteArray("PU40,40;CI25;") << QPointF(40, 40) << QPointF(65, 40)
-                                              << 360.0 << QPointF(40, 40);
+    QTest::newRow("CI about the pen, pen up")
+        << QByteArray("PU40,40;CI25;") << QPointF(40, 40) << QPointF(65, 40) << 360.0 << QPointF(40, 40);
     QTest::newRow("CI with chord angle, pen down")
         << QByteArray("PA0,0;PD;CI1000,10;") << QPointF(0, 0) << QPointF(1000, 0) << 360.0 << QPointF(0, 0);
 }
@@ -246,8 +254,9 @@ void tst_pltlogo::arcs()
         end = p3;
     }
     QVERIFY2(std::fabs(travelled * 180 / M_PI - sweep) < 1e-6, qPrintable(QString::number(travelled * 180 / M_PI)));
-    const QPointF sweptTo = centre + QPointF(radius * std::cos(startAngle + sweep * M_PI / 180),
-                                             radius * std::sin(startAngle + sweep * M_PI / 180));
+    const QPointF sweptTo = centre
+        + QPointF(radius * std::cos(startAngle + sweep * M_PI / 180),
+                  radius * std::sin(startAngle + sweep * M_PI / 180));
     QVERIFY(QLineF(end, sweptTo).length() < 1e-9);
     // The pen goes on from where the command leaves it.
     QVERIFY(QLineF(plotter(path.currentPosition()), after).length() < 1e-9);
@@ -280,8 +289,8 @@ void tst_pltlogo::unreadableEncodedPolylinesAreRefused()
 void tst_pltlogo::dotsOnlyFileImports()
 {
     LogoImportStatus status = LogoImportStatus::FileMissing;
-    const QPainterPath path =
-        pltfileimage::PLTImage(LogoPlacement{QPointF(50, 30), 0, 0, 0}, "IN;SP1;PU0,0;PD;PU567,0;PD;PU567,567;PD;PU;SP0;", &status);
+    const QPainterPath path = pltfileimage::PLTImage(LogoPlacement { QPointF(50, 30), 0, 0, 0 },
+                                                     "IN;SP1;PU0,0;PD;PU567,0;PD;PU567,567;PD;PU;SP0;", &status);
     QCOMPARE(status, LogoImportStatus::Ok);
     QCOMPARE(describeElements(path), QStringLiteral("M50,30 L50,30 M60,30 L60,30 M60,20 L60,20"));
 }
@@ -344,8 +353,8 @@ void tst_pltlogo::placement_data()
     QTest::newRow("turned 90") << rectangle << 90.0 << 0.0 << 0.0 << QRectF(45, 20, 5, 10);
     QTest::newRow("turned 90 then fitted") << rectangle << 90.0 << 1.0 << 20.0 << QRectF(40, 10, 10, 20);
     // A horizontal line has no height to fit: it keeps its length.
-    QTest::newRow("horizontal line not fitted") << QByteArray("PU0,0;PD567,0;") << 0.0 << 10.0 << 10.0
-                                                << QRectF(50, 30, 10, 0);
+    QTest::newRow("horizontal line not fitted")
+        << QByteArray("PU0,0;PD567,0;") << 0.0 << 10.0 << 10.0 << QRectF(50, 30, 10, 0);
 }
 
 void tst_pltlogo::placement()
@@ -355,13 +364,16 @@ void tst_pltlogo::placement()
     QFETCH(double, width);
     QFETCH(double, height);
     QFETCH(QRectF, expected);
-    LogoPlacement placement{QPointF(50, 30), angle, width, height};
+    LogoPlacement placement { QPointF(50, 30), angle, width, height };
     const QRectF bounds = pltfileimage::PLTImage(placement, plt).boundingRect();
     const auto near = [](double a, double b) { return std::fabs(a - b) < 1e-9; };
     QVERIFY2(near(bounds.left(), expected.left()) && near(bounds.top(), expected.top())
                  && near(bounds.width(), expected.width()) && near(bounds.height(), expected.height()),
-             qPrintable(QStringLiteral("got %1 %2 %3 %4").arg(bounds.left()).arg(bounds.top())
-                            .arg(bounds.width()).arg(bounds.height())));
+             qPrintable(QStringLiteral("got %1 %2 %3 %4")
+                            .arg(bounds.left())
+                            .arg(bounds.top())
+                            .arg(bounds.width())
+                            .arg(bounds.height())));
 }
 
 void tst_pltlogo::filesMissingOrUnreadable()
@@ -387,7 +399,8 @@ void tst_pltlogo::fileInPltFolder()
     file.write("IN;PU0 0;PD567 0;PD567 567;");
     file.close();
     LogoImportStatus status = LogoImportStatus::FileMissing;
-    const QPainterPath path = pltfileimage::PLTFileimage(LogoPlacement{QPointF(5, 5), 0, 0, 0}, QStringLiteral("mine.plt"), &status);
+    const QPainterPath path =
+        pltfileimage::PLTFileimage(LogoPlacement { QPointF(5, 5), 0, 0, 0 }, QStringLiteral("mine.plt"), &status);
     QCOMPARE(status, LogoImportStatus::Ok);
     QCOMPARE(path.boundingRect(), QRectF(5, -5, 10, 10));
 }

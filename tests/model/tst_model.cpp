@@ -17,10 +17,11 @@
 
 namespace {
 
-const char* const Predicates[] = {
-    "isPolyLine", "isCurve", "isRectangle", "isCircle", "isEllipse", "isPolygon", "isArc", nullptr,
-    "isHatch", "isVector", "isText", "isTimer", "isPoint", "isStartSwitch", "isBitmap", "isBarPrinter",
-    "isGroup", "isLine", "isScale", "isTable", "isSerialOutput"};
+const char* const Predicates[] = { "isPolyLine",    "isCurve", "isRectangle", "isCircle",      "isEllipse",
+                                   "isPolygon",     "isArc",   nullptr,       "isHatch",       "isVector",
+                                   "isText",        "isTimer", "isPoint",     "isStartSwitch", "isBitmap",
+                                   "isBarPrinter",  "isGroup", "isLine",      "isScale",       "isTable",
+                                   "isSerialOutput" };
 
 bool invokeBool(QObject* object, const char* slot)
 {
@@ -80,11 +81,28 @@ void tst_model::blockTypes_data()
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("listName");
     QTest::addColumn<bool>("graphic");
-    const char* names[] = {"PolyLine Block", "PolyCurve Block", "Rectangle Block", "Circle Block", "Ellipse Block",
-                           "Polygon Block", "Arc Block", "", "Hatch Block", "PLT File Block", "Text Block",
-                           "Timer Block", "Blank Pt Block", "Pause for Pressing Start", "", "BarCode Prn Block",
-                           "", "Line Block", "", "", "Serial O/P Block"};
-    const QSet<int> graphic{0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 17};
+    const char* names[] = { "PolyLine Block",
+                            "PolyCurve Block",
+                            "Rectangle Block",
+                            "Circle Block",
+                            "Ellipse Block",
+                            "Polygon Block",
+                            "Arc Block",
+                            "",
+                            "Hatch Block",
+                            "PLT File Block",
+                            "Text Block",
+                            "Timer Block",
+                            "Blank Pt Block",
+                            "Pause for Pressing Start",
+                            "",
+                            "BarCode Prn Block",
+                            "",
+                            "Line Block",
+                            "",
+                            "",
+                            "Serial O/P Block" };
+    const QSet<int> graphic { 0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 17 };
     for (int type = 0; type <= 24; ++type) {
         const QString name = type <= 20 ? QString::fromLatin1(names[type]) : QString();
         QTest::newRow(qPrintable(QStringLiteral("type %1").arg(type))) << type << name << graphic.contains(type);
@@ -115,7 +133,7 @@ void tst_model::blockTypes()
 void tst_model::typeWithoutNameKeepsName_data()
 {
     QTest::addColumn<int>("type");
-    for (int type : {7, 14, 16, 18, 19})
+    for (int type : { 7, 14, 16, 18, 19 })
         QTest::newRow(qPrintable(QString::number(type))) << type;
 }
 
@@ -471,7 +489,7 @@ void tst_model::newAxisFromPreferences()
     QCOMPARE(int(axis.RoleofAxis()), 1);
     QCOMPARE(axis.StepsperRevolution(), 1600.0);
     QCOMPARE(axis.ReductionRatio(), 1.0);
-    QCOMPARE(axis.PulleyDia(), 40.0 / 3.141592653589793);  // not the stored pulleydia of 12
+    QCOMPARE(axis.PulleyDia(), 40.0 / 3.141592653589793); // not the stored pulleydia of 12
     QCOMPARE(QString::number(axis.PulleyDia(), 'f', 4), QStringLiteral("12.7324"));
     QCOMPARE(axis.DistPerRev(), 40.0);
     QCOMPARE(axis.MaxSize(), 100.0);
@@ -492,7 +510,7 @@ void tst_model::newAxisFromPreferences()
     QCOMPARE(axis.GIVEDistperrev(10.0), 10.0 * 3.141592653589793);
     QCOMPARE(axis.GIVEPulleydia(3.141592653589793), 1.0);
     axis.SetPulleyDiameter(2.0);
-    QCOMPARE(axis.DistPerRev(), 40.0);  // setters do not keep the other in step
+    QCOMPARE(axis.DistPerRev(), 40.0); // setters do not keep the other in step
     axis.ComputeDistPerRev();
     QCOMPARE(axis.DistPerRev(), 2.0 * 3.141592653589793);
 }
@@ -508,7 +526,7 @@ void tst_model::perAxisSlotsTwoAxes()
     QCOMPARE(m.RedRatio(machinetype::YOrientation), 2.5);
     QCOMPARE(m.DistRev(machinetype::YOrientation), 25.0);
     QCOMPARE(m.DistRev(machinetype::XOrientation), 40.0);
-    QCOMPARE(m.PulleyDia(machinetype::YOrientation), 40.0 / 3.141592653589793);  // not kept in step
+    QCOMPARE(m.PulleyDia(machinetype::YOrientation), 40.0 / 3.141592653589793); // not kept in step
     // Orientation 3 has no axis on a two-axis machine; the getters of role
     // 1/2 only never read it.
     QCOMPARE(m.StepsPerRev(machinetype::FurtherOrientation), 0.0);
@@ -530,7 +548,7 @@ void tst_model::perAxisSlotsThreeAxes()
     auto* secondX = new machineaxis;
     secondX->SetRoleofAxis(machineaxis::XAxis);
     secondX->SetMaxSize(300.0);
-    m.ReplaceAxes({m.Axes()[0], m.Axes()[1], third, secondX});
+    m.ReplaceAxes({ m.Axes()[0], m.Axes()[1], third, secondX });
     QCOMPARE(m.NumberofAxis(), 4);
 
     m.SetDistRev(machinetype::FurtherOrientation, 12.5);
@@ -601,7 +619,7 @@ void tst_model::replaceAxes()
     machinetype m;
     QPointer<machineaxis> oldX = m.Axes()[0];
     QList<machineaxis*> read;
-    for (int role : {1, 2, 3}) {
+    for (int role : { 1, 2, 3 }) {
         auto* axis = new machineaxis;
         axis->SetRoleofAxis(static_cast<machineaxis::axisroles>(role));
         axis->SetMaxSize(role * 111.0);
@@ -612,7 +630,7 @@ void tst_model::replaceAxes()
     QCOMPARE(m.NumberofAxis(), 3);
     QCOMPARE(m.XMax(), 111.0);
     QCOMPARE(m.YMax(), 222.0);
-    QVERIFY(oldX.isNull());  // the old axes are gone
+    QVERIFY(oldX.isNull()); // the old axes are gone
     for (machineaxis* axis : m.Axes())
         QCOMPARE(axis->parent(), &m);
     // An empty list keeps the axes the machine has.
@@ -658,7 +676,7 @@ void tst_model::byteCursor()
     QVERIFY(cursor.readU16BE(be));
     QCOMPARE(be, std::uint16_t(0xa0ff));
     std::uint32_t wide = 7;
-    QVERIFY(!cursor.readU32LE(wide));  // one byte left: refused, nothing moves
+    QVERIFY(!cursor.readU32LE(wide)); // one byte left: refused, nothing moves
     QCOMPARE(wide, std::uint32_t(7));
     QCOMPARE(cursor.position(), std::size_t(4));
     std::uint8_t last = 0;
@@ -671,7 +689,7 @@ void tst_model::byteCursor()
     QVERIFY(cursor.seek(2));
     std::int16_t negative = 0;
     QVERIFY(cursor.readI16LE(negative));
-    QCOMPARE(negative, std::int16_t(-96));  // 0xffa0
+    QCOMPARE(negative, std::int16_t(-96)); // 0xffa0
     QByteArray copy;
     QVERIFY(!cursor.readBytes(2, copy));
     QVERIFY(cursor.readBytes(1, copy));

@@ -83,8 +83,7 @@ bool showsWholeMarkingWindow(mymainview* view)
 {
     const QRect shown = view->mapFromScene(mymainscene::markingwindow()).boundingRect();
     const QRect room = view->viewport()->rect().adjusted(-1, -1, 1, 1);
-    return room.contains(shown)
-           && (shown.width() >= room.width() * 9 / 10 || shown.height() >= room.height() * 9 / 10);
+    return room.contains(shown) && (shown.width() >= room.width() * 9 / 10 || shown.height() >= room.height() * 9 / 10);
 }
 
 // A scene point of the canvas where no block lies.
@@ -287,7 +286,8 @@ void tst_paneldispatch::nextAndPrevWalkEveryBlock()
         return QTest::qWaitFor(
             [&] {
                 QWidget* now = window->currentPanel();
-                return now && now != panel && now->objectName() == shown.at(to) && window->selectedBlock() == blocks.at(to);
+                return now && now != panel && now->objectName() == shown.at(to)
+                    && window->selectedBlock() == blocks.at(to);
             },
             3000);
     };

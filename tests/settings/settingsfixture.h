@@ -255,9 +255,9 @@ inline void reveal(showmachprop* dialog, QWidget* control)
     if (!area || !area->widget())
         return;
     QWidget* page = area->widget();
-    const bool settled = QTest::qWaitFor([page, area] {
-        return page->height() >= qMax(page->minimumSizeHint().height(), area->viewport()->height());
-    }, 2000);
+    const bool settled = QTest::qWaitFor(
+        [page, area] { return page->height() >= qMax(page->minimumSizeHint().height(), area->viewport()->height()); },
+        2000);
     if (!settled)
         qWarning("The properties page did not reach its full height");
     area->ensureWidgetVisible(control);
@@ -280,7 +280,8 @@ inline void flip(showmachprop* dialog, QScrollBar* toggle)
 {
     reveal(dialog, toggle);
     const QRect r = toggle->rect();
-    const QPoint end = toggle->value() == 0 ? QPoint(r.right() - 3, r.center().y()) : QPoint(r.left() + 3, r.center().y());
+    const QPoint end =
+        toggle->value() == 0 ? QPoint(r.right() - 3, r.center().y()) : QPoint(r.left() + 3, r.center().y());
     QTest::mouseClick(toggle, Qt::LeftButton, Qt::NoModifier, end);
 }
 

@@ -91,8 +91,8 @@ bool isScrollAreaBar(QWidget* widget)
 // The widget's class and name, and those of the nearest named parent.
 QString describe(QWidget* widget)
 {
-    QString text = QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(widget->metaObject()->className()),
-                                                   widget->objectName());
+    QString text =
+        QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(widget->metaObject()->className()), widget->objectName());
     for (QWidget* parent = widget->parentWidget(); parent; parent = parent->parentWidget()) {
         if (!parent->objectName().isEmpty())
             return text + QStringLiteral(" in ") + parent->objectName();
@@ -109,7 +109,8 @@ QStringList unnamedControls(QWidget* form)
     for (QWidget* widget : widgets) {
         if (widget->isWindow() && widget != form)
             continue;
-        if (insideQtWidget(widget, form) || isScrollAreaBar(widget) || isViewport(widget) || !accessiblenaming::isControl(widget))
+        if (insideQtWidget(widget, form) || isScrollAreaBar(widget) || isViewport(widget)
+            || !accessiblenaming::isControl(widget))
             continue;
         if (qobject_cast<QAbstractItemView*>(widget) && widget->parentWidget()
             && widget->parentWidget()->inherits("QComboBoxPrivateContainer"))
@@ -216,8 +217,10 @@ void tst_accessiblenames::everyControlIsNamed()
         { QStringLiteral("file chooser"), [] { return new PLTFileList; } },
         { QStringLiteral("progress form"), [] { return new progressbar; } },
         { QStringLiteral("message box"),
-          [] { return new custombox(QStringLiteral("Text"), QStringLiteral("Yes"), QStringLiteral("No"),
-                                    QStringLiteral("Cancel"), 0); } },
+          [] {
+              return new custombox(QStringLiteral("Text"), QStringLiteral("Yes"), QStringLiteral("No"),
+                                   QStringLiteral("Cancel"), 0);
+          } },
         { QStringLiteral("input box"),
           [] { return new rapidinputdialog(QStringLiteral("Name"), QString(), false, false); } },
     };
@@ -237,18 +240,28 @@ void tst_accessiblenames::boxesAreNamedByTitleOrFirstSentence_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("name");
-    QTest::newRow("message box with a title")
-        << "message" << "Design Manager" << "These designs could not be deleted:\na.sim" << "Design Manager";
+    QTest::newRow("message box with a title") << "message"
+                                              << "Design Manager"
+                                              << "These designs could not be deleted:\na.sim"
+                                              << "Design Manager";
     QTest::newRow("message box without a title")
-        << "message" << ""
+        << "message"
+        << ""
         << "The design was not sent: the machine is busy with another command. Please sync again."
         << "The design was not sent: the machine is busy with another command.";
     QTest::newRow("question box of three buttons")
-        << "question" << ""
+        << "question"
+        << ""
         << "Do you really want to delete the selected designs? \n The Designs will be permanently deleted."
         << "Do you really want to delete the selected designs?";
-    QTest::newRow("question box, one line") << "question" << "" << "Save the design" << "Save the design";
-    QTest::newRow("input box") << "input" << "" << "Give new name for this design." << "Give new name for this design.";
+    QTest::newRow("question box, one line") << "question"
+                                            << ""
+                                            << "Save the design"
+                                            << "Save the design";
+    QTest::newRow("input box") << "input"
+                               << ""
+                               << "Give new name for this design."
+                               << "Give new name for this design.";
 }
 
 void tst_accessiblenames::boxesAreNamedByTitleOrFirstSentence()

@@ -129,8 +129,9 @@ private slots:
         gMachine->SetMotorPower(motors);
         // A machine file left readable by others from an older version is
         // replaced by one only its owner reads: it holds passwords.
-        QVERIFY(QFile::setPermissions(gMachineFolder + MachineFile, QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                          | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        QVERIFY(QFile::setPermissions(gMachineFolder + MachineFile,
+                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                          | QFileDevice::ReadOther));
         FileWrites machineWrites(gMachineFolder);
         QVERIFY(machineWrites.isValid());
         QVERIFY(open([&](showmachprop* dialog, machprop* page) {
@@ -251,7 +252,8 @@ private slots:
             auto log = answerBoxes(dialog, { Answer::ok() });
             flip(dialog, phone);
             QVERIFY(allAnswered(log));
-            QCOMPARE(log->texts, QStringList { QStringLiteral("Please Restart the application for changes to happen.") });
+            QCOMPARE(log->texts,
+                     QStringList { QStringLiteral("Please Restart the application for changes to happen.") });
             // A notice, not a question.
             QCOMPARE(log->icons, QList<int>({ int(QMessageBox::Information) }));
             QVERIFY(list->isEnabled());
@@ -313,7 +315,7 @@ private slots:
                 QCOMPARE(storedSoftware()->xyzloc, inches ? 0.05 : 1.0);
                 // This page keeps its units until it is built again.
                 QCOMPARE(distance->suffix(), QStringLiteral(" mm"));
-                log->expected = 1;  // the second answer is not wanted
+                log->expected = 1; // the second answer is not wanted
             }
             click(dialog, dialog->findChild<QPushButton*>(QStringLiteral("btn_close")));
         }));
@@ -363,8 +365,7 @@ private slots:
             QVERIFY(area);
             const QRect screen = dialog->screen()->availableGeometry();
             const auto wholeOrAtCap = [&] {
-                return area->viewport()->height() >= page->height()
-                       || dialog->height() >= screen.height() * 8 / 10;
+                return area->viewport()->height() >= page->height() || dialog->height() >= screen.height() * 8 / 10;
             };
             QTRY_VERIFY(wholeOrAtCap());
             QVERIFY(screen.contains(dialog->frameGeometry()));
@@ -378,10 +379,10 @@ private slots:
 
     void cableHidesWifiRows()
     {
-        const char* const rows[] = { "lbl_pass", "lbl_ssid", "lbl_pass_2", "txt_password", "txt_wifiname",
-                                     "cmb_channel", "btn_savewifi", "btn_changewifi", "btn_changechannel",
-                                     "btn_chgmainport", "btn_chginterport", "txt_mainport", "txt_intport",
-                                     "lbl_mainport", "lbl_intport" };
+        const char* const rows[] = { "lbl_pass",          "lbl_ssid",        "lbl_pass_2",       "txt_password",
+                                     "txt_wifiname",      "cmb_channel",     "btn_savewifi",     "btn_changewifi",
+                                     "btn_changechannel", "btn_chgmainport", "btn_chginterport", "txt_mainport",
+                                     "txt_intport",       "lbl_mainport",    "lbl_intport" };
         gMachine->SetTypeofComnPort(true);
         QVERIFY(open([&](showmachprop* dialog, machprop* page) {
             openAdvanced(dialog, page);
@@ -432,8 +433,14 @@ private slots:
             QVERIFY(listed.contains(QStringLiteral(":5x7 DOT.dot")));
             QCOMPARE(height->text(), QStringLiteral("0.2000 inch"));
 
-            const struct { const char* font; int kind; bool dots; } choices[] = {
-                { ":5x7 DOT.dot", 1, true }, { "Plant Sans.SHM", 6, false }, { ":FASTFTLAN.MOD", 1, false } };
+            const struct
+            {
+                const char* font;
+                int kind;
+                bool dots;
+            } choices[] = { { ":5x7 DOT.dot", 1, true },
+                            { "Plant Sans.SHM", 6, false },
+                            { ":FASTFTLAN.MOD", 1, false } };
             for (const auto& choice : choices) {
                 reveal(dialog, fonts);
                 QTest::mouseClick(fonts, Qt::LeftButton);
@@ -533,7 +540,8 @@ private slots:
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("opens");
-        QTest::newRow("default password is the master") << QStringLiteral("REREDOVADI") << QStringLiteral("REREDOVADI") << true;
+        QTest::newRow("default password is the master")
+            << QStringLiteral("REREDOVADI") << QStringLiteral("REREDOVADI") << true;
         QTest::newRow("master in lower case") << QStringLiteral("REREDOVADI") << QStringLiteral("reredovadi") << false;
         QTest::newRow("blanks around the right one") << QStringLiteral("Shop42") << QStringLiteral("  Shop42 ") << true;
         QTest::newRow("master with another set") << QStringLiteral("Shop42") << QStringLiteral("REREDOVADI") << true;
@@ -576,12 +584,16 @@ private slots:
             click(dialog, change);
             QVERIFY(allAnswered(log));
             QCOMPARE(log->texts.value(1), QStringLiteral("Empty String"));
-            log = answerBoxes(dialog, { Answer::type(QStringLiteral("abc")), Answer::type(QStringLiteral("abd")), Answer::ok() });
+            log =
+                answerBoxes(dialog,
+                            { Answer::type(QStringLiteral("abc")), Answer::type(QStringLiteral("abd")), Answer::ok() });
             click(dialog, change);
             QVERIFY(allAnswered(log));
             QCOMPARE(log->texts.value(2), QStringLiteral("Passwords Do Not Match"));
             QCOMPARE(storedSoftware()->openpassword, QStringLiteral("REREDOVADI"));
-            log = answerBoxes(dialog, { Answer::type(QStringLiteral(" Line 7 ")), Answer::type(QStringLiteral("Line 7")), Answer::ok() });
+            log = answerBoxes(dialog,
+                              { Answer::type(QStringLiteral(" Line 7 ")), Answer::type(QStringLiteral("Line 7")),
+                                Answer::ok() });
             click(dialog, change);
             QVERIFY(allAnswered(log));
             QCOMPARE(log->texts.value(2), QStringLiteral("Password Successfully Set"));
@@ -589,7 +601,8 @@ private slots:
             click(dialog, dialog->findChild<QPushButton*>(QStringLiteral("btn_close")));
         }));
         QCOMPARE(QFile(createmachinexml::preferenceFilePath(QStringLiteral("Soft Preferences"))).permissions()
-                     & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup | QFileDevice::WriteOther),
+                     & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup
+                        | QFileDevice::WriteOther),
                  QFileDevice::Permissions());
     }
 
@@ -614,7 +627,8 @@ private slots:
             click(dialog, field<QPushButton>(page, "btn_editprop"));
             QVERIFY(allAnswered(log));
             if (!unlocks)
-                QCOMPARE(log->texts.value(1), QStringLiteral("Incorrect Password. Cannot edit the Advance Properties."));
+                QCOMPARE(log->texts.value(1),
+                         QStringLiteral("Incorrect Password. Cannot edit the Advance Properties."));
             for (const char* name : { "txt_xmax", "txt_ymax", "txt_xsteps", "txt_ysteps", "txt_xred", "txt_yred",
                                       "txt_xdist", "txt_ydist", "btn_defaults" })
                 QCOMPARE(page->findChild<QWidget*>(QLatin1String(name))->isEnabled(), unlocks);
@@ -644,7 +658,8 @@ private slots:
                 QCOMPARE(log->answered, 1);
                 click(dialog, dialog->findChild<QPushButton*>(QStringLiteral("btn_close")));
             }));
-            QVERIFY2(log->texts.value(0).contains(QStringLiteral("Quendaric_Machine.sem")), qPrintable(log->texts.value(0)));
+            QVERIFY2(log->texts.value(0).contains(QStringLiteral("Quendaric_Machine.sem")),
+                     qPrintable(log->texts.value(0)));
             log->expected = 1;
             QCOMPARE(gMachine->Repeat(), 4);
         }
@@ -667,7 +682,8 @@ private slots:
             QTest::qWait(50);
             QCOMPARE(log->answered, 1);
             log->expected = 1;
-            QVERIFY2(log->texts.value(0).contains(QStringLiteral("Block_Preferences.sep")), qPrintable(log->texts.value(0)));
+            QVERIFY2(log->texts.value(0).contains(QStringLiteral("Block_Preferences.sep")),
+                     qPrintable(log->texts.value(0)));
             QCOMPARE(gBlockPref->markingtext, QStringLiteral("12345XYZ"));
             click(dialog, dialog->findChild<QPushButton*>(QStringLiteral("btn_close")));
         }));

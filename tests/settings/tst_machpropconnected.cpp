@@ -65,7 +65,8 @@ QString machineFileElement(const QString& element)
 {
     QProcess lint;
     lint.start(QStringLiteral("xmllint"),
-               { QStringLiteral("--xpath"), QStringLiteral("string(//%1)").arg(element), gMachineFolder + MachineFile });
+               { QStringLiteral("--xpath"), QStringLiteral("string(//%1)").arg(element),
+                 gMachineFolder + MachineFile });
     if (!testsupport::childFinishes(lint) || lint.exitCode() != 0)
         return QStringLiteral("<xmllint failed>");
     QString text = QString::fromUtf8(lint.readAllStandardOutput());
@@ -81,10 +82,7 @@ bool ownerOnly(const QString& path)
     return QFile::exists(path) && (QFile(path).permissions() & others) == QFileDevice::Permissions();
 }
 
-QString hexOf(const QByteArray& bytes)
-{
-    return QString::fromLatin1(bytes.toHex());
-}
+QString hexOf(const QByteArray& bytes) { return QString::fromLatin1(bytes.toHex()); }
 }
 
 class tst_machpropconnected : public QObject
@@ -219,7 +217,7 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("password");
-        QTest::addColumn<int>("answer");  // 0 Yes, 1 No, 2 box closed, -1 no question
+        QTest::addColumn<int>("answer"); // 0 Yes, 1 No, 2 box closed, -1 no question
         QTest::addColumn<QString>("message");
         QTest::addColumn<QStringList>("sent");
 
@@ -231,18 +229,21 @@ private slots:
         };
         QTest::newRow("32-character name, 9-character password")
             << name32 << pass9 << 0 << Success << bytes(name32, pass9);
-        QTest::newRow("33-character name") << name32 + "N" << pass9 << -1 << QStringLiteral("SSID not more than 32 characters") << QStringList();
+        QTest::newRow("33-character name")
+            << name32 + "N" << pass9 << -1 << QStringLiteral("SSID not more than 32 characters") << QStringList();
         QTest::newRow("8-character password")
             << QStringLiteral("Plant") << QStringLiteral("abcdefgh") << -1
             << QStringLiteral("Password should be more than 8 characters") << QStringList();
-        QTest::newRow("32-character password") << QStringLiteral("Plant") << pass32 << 0 << Success
-                                               << bytes(QStringLiteral("Plant"), pass32);
-        QTest::newRow("33-character password") << QStringLiteral("Plant") << pass32 + "p" << -1
-                                               << QStringLiteral("Password not more than 32 characters") << QStringList();
+        QTest::newRow("32-character password")
+            << QStringLiteral("Plant") << pass32 << 0 << Success << bytes(QStringLiteral("Plant"), pass32);
+        QTest::newRow("33-character password")
+            << QStringLiteral("Plant") << pass32 + "p" << -1 << QStringLiteral("Password not more than 32 characters")
+            << QStringList();
         QTest::newRow("blanks dropped") << QStringLiteral("  Line 4  ") << QStringLiteral(" pw-123456 ") << 0 << Success
                                         << bytes(QStringLiteral("Line 4"), QStringLiteral("pw-123456"));
         QTest::newRow("No") << QStringLiteral("Plant") << pass9 << 1 << QString() << QStringList();
-        QTest::newRow("question closed without a button") << QStringLiteral("Plant") << pass9 << 2 << QString() << QStringList();
+        QTest::newRow("question closed without a button")
+            << QStringLiteral("Plant") << pass9 << 2 << QString() << QStringList();
         QTest::newRow("blank name") << QStringLiteral("   ") << pass9 << -1 << QString() << QStringList();
     }
     void networkNameAndPassword()
@@ -424,8 +425,9 @@ private slots:
             const char* which = mainPort ? "main" : "internal";
             for (const char* refused : { "0", "65535", "-1", "port", "" })
                 QTest::addRow("%s %s", which, refused) << mainPort << QString::fromLatin1(refused) << QStringList();
-            QTest::addRow("%s 65534", which) << mainPort << QStringLiteral("65534")
-                                             << QStringList { mainPort ? QStringLiteral("4dfeff00") : QStringLiteral("49feff00") };
+            QTest::addRow("%s 65534", which)
+                << mainPort << QStringLiteral("65534")
+                << QStringList { mainPort ? QStringLiteral("4dfeff00") : QStringLiteral("49feff00") };
         }
         QTest::addRow("main 9091") << true << QStringLiteral("9091") << QStringList { QStringLiteral("4d832300") };
     }
@@ -473,8 +475,9 @@ private slots:
             QCOMPARE(gSoftDefaults->otherport, nowhere);
             const QString storedName = gMachine->DeviceSSID();
 
-            auto log = answerBoxes(dialog, { Answer::type(QStringLiteral("Other")), Answer::type(QStringLiteral("password1")),
-                                             Answer::yes(), Answer::ok() });
+            auto log = answerBoxes(dialog,
+                                   { Answer::type(QStringLiteral("Other")), Answer::type(QStringLiteral("password1")),
+                                     Answer::yes(), Answer::ok() });
             click(dialog, field<QPushButton>(page, "btn_changewifi"));
             QVERIFY(allAnswered(log));
             QCOMPARE(log->texts.value(3), Failure);
@@ -550,8 +553,9 @@ private slots:
         LogCapture logged;
         QVERIFY(open([&](showmachprop* dialog, machprop* page) {
             auto* lock = field<QPushButton>(page, "btn_lockmobile");
-            auto log = answerBoxes(dialog, { Answer::yes(), Answer::type(QStringLiteral("  Gate 7 pass ")),
-                                             Answer::type(QStringLiteral("Gate 7 pass")), Answer::ok() });
+            auto log = answerBoxes(dialog,
+                                   { Answer::yes(), Answer::type(QStringLiteral("  Gate 7 pass ")),
+                                     Answer::type(QStringLiteral("Gate 7 pass")), Answer::ok() });
             click(dialog, lock);
             QVERIFY(allAnswered(log));
             QCOMPARE(log->texts.value(3), QStringLiteral("This Device and the Machine are now locked to each other."));
@@ -598,11 +602,13 @@ private slots:
         QTest::addColumn<QString>("second");
         QTest::addColumn<QString>("message");
         QTest::newRow("empty") << QString() << QString() << QStringLiteral("The password must not be empty.");
-        QTest::newRow("blanks") << QStringLiteral("    ") << QString() << QStringLiteral("The password must not be empty.");
+        QTest::newRow("blanks") << QStringLiteral("    ") << QString()
+                                << QStringLiteral("The password must not be empty.");
         QTest::newRow("21 characters") << QString(21, QLatin1Char('x')) << QString()
                                        << QStringLiteral("The password must not be longer than 20 characters.");
         QTest::newRow("beyond Latin-1") << QStringLiteral("\u043f\u0430\u0440\u043e\u043b\u044c") << QString()
-                                        << QStringLiteral("The password may only hold Latin letters, digits and signs.");
+                                        << QStringLiteral(
+                                               "The password may only hold Latin letters, digits and signs.");
         QTest::newRow("not matching") << QStringLiteral("Gate7") << QStringLiteral("Gate8")
                                       << QStringLiteral("The Passwords dont match");
     }
@@ -677,8 +683,9 @@ private slots:
     {
         // The machine is locked to another computer: its setup record says so.
         QVERIFY(open([&](showmachprop* dialog, machprop* page) {
-            auto log = answerBoxes(dialog, { Answer::yes(), Answer::type(QStringLiteral("pw")),
-                                             Answer::type(QStringLiteral("pw")), Answer::ok() });
+            auto log = answerBoxes(dialog,
+                                   { Answer::yes(), Answer::type(QStringLiteral("pw")),
+                                     Answer::type(QStringLiteral("pw")), Answer::ok() });
             click(dialog, field<QPushButton>(page, "btn_lockmobile"));
             QVERIFY(allAnswered(log));
             closeDialog(dialog);
@@ -703,8 +710,9 @@ private slots:
         }));
         QVERIFY(notice);
         MODAL_TRY_ACTED(notice);
-        QTRY_COMPARE(told, QStringLiteral("This Device is not the regular device for communication with the marking "
-                                          "machine. You cannot save any changes from this device to the machine."));
+        QTRY_COMPARE(told,
+                     QStringLiteral("This Device is not the regular device for communication with the marking "
+                                    "machine. You cannot save any changes from this device to the machine."));
         QTest::qWait(100);
         QVERIFY(emulator->linesStartingWith(QStringLiteral("CMD 82")).isEmpty());
     }

@@ -84,7 +84,10 @@ class tst_jogpanel : public QObject
     QString nextGoTo(int timeoutMs = 5000) { return emulator->take(QStringLiteral("CMD 8b"), timeoutMs); }
 
     // Waits until the link takes commands again (the last one answered).
-    bool linkFree() { return QTest::qWaitFor([] { return !gPort->commandpending(); }, 5000); }
+    bool linkFree()
+    {
+        return QTest::qWaitFor([] { return !gPort->commandpending(); }, 5000);
+    }
 
     rapidjog* jogFor(SideHost& host, basegraphicentity* block)
     {
@@ -147,8 +150,10 @@ void tst_jogpanel::bindingSendsTheBlockPosition_data()
     QTest::addColumn<bool>("inch");
     QTest::addColumn<QString>("x");
     QTest::addColumn<QString>("y");
-    QTest::newRow("mm") << false << "12.3 mm" << "45.6 mm";
-    QTest::newRow("inch") << true << "0.4843 inch" << "1.7953 inch";
+    QTest::newRow("mm") << false << "12.3 mm"
+                        << "45.6 mm";
+    QTest::newRow("inch") << true << "0.4843 inch"
+                          << "1.7953 inch";
 }
 
 void tst_jogpanel::bindingSendsTheBlockPosition()
@@ -173,8 +178,8 @@ void tst_jogpanel::bindingSendsTheBlockPosition()
     QCOMPARE(host.undoSteps(), 0);
     QCOMPARE(host.fileBytes(), before);
     QVERIFY(!jog->findChild<QLabel*>("lbl_headlimit")->isVisible());
-    const QStringList steps = inch ? QStringList { "0.005 \"", "0.05 \"", "0.5 \"" }
-                                   : QStringList { "0.1 mm", "1 mm", "10 mm" };
+    const QStringList steps =
+        inch ? QStringList { "0.005 \"", "0.05 \"", "0.5 \"" } : QStringList { "0.1 mm", "1 mm", "10 mm" };
     QCOMPARE(jog->findChild<QRadioButton*>("opt_point1")->text(), steps.at(0));
     QCOMPARE(jog->findChild<QRadioButton*>("opt_one")->text(), steps.at(1));
     QCOMPARE(jog->findChild<QRadioButton*>("opt_ten")->text(), steps.at(2));
@@ -402,7 +407,8 @@ void tst_jogpanel::previousAndNext()
     QVERIFY(host.open(file));
     QVERIFY(host.showWindow());
     const QList<baseblockentity*> blocks = host.design->blocks();
-    const struct {
+    const struct
+    {
         int at;
         bool previous;
         bool next;

@@ -36,7 +36,7 @@ private slots:
     {
         QTemporaryDir state;
         const QString folder = state.filePath("machine");
-        const QStringList arguments = {"--state", folder};
+        const QStringList arguments = { "--state", folder };
         QByteArray setupHex;
         {
             EmulatorProcess emulator;
@@ -75,7 +75,7 @@ private slots:
     {
         QTemporaryDir state;
         EmulatorProcess emulator;
-        QVERIFY(emulator.start({"--state", state.filePath("new")}));
+        QVERIFY(emulator.start({ "--state", state.filePath("new") }));
         std::unique_ptr<PortMasterAllPorts> port(connectTo(emulator));
         QVERIFY(port);
         QVERIFY(port->firstuse());

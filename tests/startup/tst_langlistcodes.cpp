@@ -19,7 +19,7 @@ private slots:
         QTemporaryDir dir;
         const QString out = dir.filePath("Langlistcodes.txt");
         QProcess generator;
-        generator.start("python3", {BRIVOLTE_SOURCE_DIR "/resources/languages/make_langlistcodes.py", "--out", out});
+        generator.start("python3", { BRIVOLTE_SOURCE_DIR "/resources/languages/make_langlistcodes.py", "--out", out });
         QVERIFY(testsupport::childFinishes(generator));
         QVERIFY2(generator.exitCode() == 0, generator.readAllStandardError().constData());
         const QByteArray committed =
@@ -58,8 +58,9 @@ private slots:
         QCOMPARE(lines.at(86), QByteArray("87|FF00|FFEF|65280|65519|0|Halfwidth and Fullwidth Forms"));
         QCOMPARE(lines.last(), QByteArray("88|FFF0|FFFD|65520|65533|0|Specials"));
         QCOMPARE(lines.at(85), QByteArray("86|FEFF|FEFF|65279|65279|0|Specials"));
-        QCOMPARE(enabled, QStringList({"Basic Latin", "Latin-1 Supplement", "Cyrillic", "Devanagari", "Hiragana",
-                                       "Katakana", "CJK Unified Ideographs", "Hangul Syllables"}));
+        QCOMPARE(enabled,
+                 QStringList({ "Basic Latin", "Latin-1 Supplement", "Cyrillic", "Devanagari", "Hiragana", "Katakana",
+                               "CJK Unified Ideographs", "Hangul Syllables" }));
     }
 };
 

@@ -32,7 +32,7 @@ private slots:
         port = nullptr;
         delete emulator;
         emulator = nullptr;
-        for (const char* name : {"BRIVOLTE_MACHINE_PORT", "BRIVOLTE_WIFI_MODULE_PORT", "BRIVOLTE_SERIAL_PORTS"})
+        for (const char* name : { "BRIVOLTE_MACHINE_PORT", "BRIVOLTE_WIFI_MODULE_PORT", "BRIVOLTE_SERIAL_PORTS" })
             qunsetenv(name);
     }
 
@@ -64,7 +64,7 @@ private slots:
 
     void invalidOverridesAreIgnored()
     {
-        for (const QByteArray& value : {QByteArray("0"), QByteArray("70000"), QByteArray("port")}) {
+        for (const QByteArray& value : { QByteArray("0"), QByteArray("70000"), QByteArray("port") }) {
             qputenv("BRIVOLTE_MACHINE_PORT", value);
             qputenv("BRIVOLTE_WIFI_MODULE_PORT", value);
             QCOMPARE(LinkAddresses::machinePort(9090), quint16(9090));
@@ -74,17 +74,17 @@ private slots:
 
     void serialPortsComeFirst()
     {
-        QCOMPARE(LinkAddresses::serialPortNames({"/dev/ttyUSB0"}), QStringList({"/dev/ttyUSB0"}));
+        QCOMPARE(LinkAddresses::serialPortNames({ "/dev/ttyUSB0" }), QStringList({ "/dev/ttyUSB0" }));
         qputenv("BRIVOLTE_SERIAL_PORTS", "/dev/pts/7:/dev/ttyUSB0,");
-        QCOMPARE(LinkAddresses::serialPortNames({"/dev/ttyUSB0", "/dev/ttyS0"}),
-                 QStringList({"/dev/pts/7", "/dev/ttyUSB0", "/dev/ttyS0"}));
+        QCOMPARE(LinkAddresses::serialPortNames({ "/dev/ttyUSB0", "/dev/ttyS0" }),
+                 QStringList({ "/dev/pts/7", "/dev/ttyUSB0", "/dev/ttyS0" }));
 
         // The emulator's pseudo-terminal, which the system's list leaves out.
         qputenv("BRIVOLTE_SERIAL_PORTS", QFile::encodeName(emulator->ptyPath));
         qputenv("BRIVOLTE_LOOPBACK_ONLY", "1");
         const QStringList names = LinkAddresses::serialPortNames();
         // Loopback only: no real serial line of this computer is offered.
-        QCOMPARE(names, QStringList({emulator->ptyPath}));
+        QCOMPARE(names, QStringList({ emulator->ptyPath }));
         port->SetPortNumber(LinkType::Serial);
         QVERIFY(port->ConntoSerialPort(names.first()));
         QVERIFY(QTest::qWaitFor([this] { return port->initialised(); }, 5000));

@@ -21,9 +21,10 @@ using namespace startuptest;
 
 namespace {
 
-const QStringList Folders = {"PLT", "DXF", "CSV", "Designs", "Languages", "Videos", "Manual", "Fonts", "Machine", "Settings"};
-const QStringList PreferenceFiles = {"Settings/Soft_Preferences.sep", "Settings/Block_Preferences.sep",
-                                     "Settings/Design_Preferences.sep", "Settings/Mach_Preferences.sep"};
+const QStringList Folders = { "PLT",    "DXF",    "CSV",   "Designs", "Languages",
+                              "Videos", "Manual", "Fonts", "Machine", "Settings" };
+const QStringList PreferenceFiles = { "Settings/Soft_Preferences.sep", "Settings/Block_Preferences.sep",
+                                      "Settings/Design_Preferences.sep", "Settings/Mach_Preferences.sep" };
 
 QByteArray sha256(const QByteArray& bytes)
 {
@@ -105,16 +106,16 @@ private slots:
             QVERIFY2(QFileInfo(home() + "/" + folder).isDir(), qPrintable(folder));
         QCOMPARE(gSettingsFolder, home() + "/Settings/");
 
-        const QStringList translations = QDir(home() + "/Languages").entryList({"*.qm"}, QDir::Files);
+        const QStringList translations = QDir(home() + "/Languages").entryList({ "*.qm" }, QDir::Files);
         QCOMPARE(translations.size(), 21);
-        for (const QString code : {"es", "de", "zh_CN", "zh_TW", "cz", "sk", "jv", "tr"})
+        for (const QString code : { "es", "de", "zh_CN", "zh_TW", "cz", "sk", "jv", "tr" })
             QVERIFY(translations.contains(QStringLiteral("mynewcalbruneth_%1.qm").arg(code)));
         const QFileInfo list(home() + "/Languages/LanguageList.csv");
         QVERIFY(list.isFile());
         QVERIFY(list.permissions() & QFileDevice::WriteOwner);
         QCOMPARE(readFile(list.filePath()), readFile(BRIVOLTE_SOURCE_DIR "/resources/languages/LanguageList.csv"));
 
-        QCOMPARE(QDir(home() + "/Fonts").entryList(QDir::Files), QStringList{"Krillic Sans.shm"});
+        QCOMPARE(QDir(home() + "/Fonts").entryList(QDir::Files), QStringList { "Krillic Sans.shm" });
         QCOMPARE(readFile(home() + "/Fonts/Krillic Sans.shm"), readFile(":/Calbruneth/Fonts/Krillic Sans.shm"));
 
         QStringList xmlFiles = PreferenceFiles;
@@ -123,7 +124,7 @@ private slots:
             const QString path = home() + "/" + name;
             QVERIFY2(QFileInfo(path).isFile(), qPrintable(name));
             QProcess xmllint;
-            xmllint.start("xmllint", {"--noout", path});
+            xmllint.start("xmllint", { "--noout", path });
             QVERIFY(testsupport::childFinishes(xmllint));
             QVERIFY2(xmllint.exitStatus() == QProcess::NormalExit && xmllint.exitCode() == 0,
                      qPrintable(name + ": " + xmllint.readAllStandardError()));
@@ -142,13 +143,13 @@ private slots:
         QTest::addColumn<QString>("add");
         QTest::addColumn<QStringList>("expectedChanges");
         QTest::newRow("block preferences missing")
-            << "Settings/Block_Preferences.sep" << QString() << QStringList{"Settings/Block_Preferences.sep"};
+            << "Settings/Block_Preferences.sep" << QString() << QStringList { "Settings/Block_Preferences.sep" };
         QTest::newRow("machine preferences missing")
-            << "Settings/Mach_Preferences.sep" << QString() << QStringList{"Settings/Mach_Preferences.sep"};
-        QTest::newRow("only another machine's file")
-            << "Machine/Quendaric_Machine.sem" << "Machine/Other_Machine.sem" << QStringList();
+            << "Settings/Mach_Preferences.sep" << QString() << QStringList { "Settings/Mach_Preferences.sep" };
+        QTest::newRow("only another machine's file") << "Machine/Quendaric_Machine.sem"
+                                                     << "Machine/Other_Machine.sem" << QStringList();
         QTest::newRow("language list deleted")
-            << "Languages/LanguageList.csv" << QString() << QStringList{"Languages/LanguageList.csv"};
+            << "Languages/LanguageList.csv" << QString() << QStringList { "Languages/LanguageList.csv" };
         QTest::newRow("language list edited") << QString() << "Languages/LanguageList.csv" << QStringList();
     }
     void onlyWhatIsMissingIsWritten()
@@ -206,7 +207,7 @@ private slots:
     {
         const QString folder = QStringLiteral(":/Calbruneth/Languages/");
         const QByteArray table = readFile(folder + shippedChecksumsName());
-        const QStringList names = QDir(folder).entryList({QStringLiteral("*.qm")}, QDir::Files);
+        const QStringList names = QDir(folder).entryList({ QStringLiteral("*.qm") }, QDir::Files);
         QVERIFY(!names.isEmpty());
         QCOMPARE(table.count('\n'), names.size());
         for (const QString& name : names) {
@@ -264,7 +265,7 @@ private slots:
             stillRunning = window->isVisible();
         });
         QCOMPARE(exitCode, 0);
-        QCOMPARE(seen, QStringList({"Exception Thrown = thrower", "Exception Thrown = thrower"}));
+        QCOMPARE(seen, QStringList({ "Exception Thrown = thrower", "Exception Thrown = thrower" }));
         QVERIFY(stillRunning);
     }
 
@@ -309,9 +310,9 @@ private slots:
             makeWritableAgain(executable);
 
         QCOMPARE(exitCode, 0);
-        const QString expectedRoot = expected == "home"         ? home() + "/home"
-                                     : expected == "executable" ? executable
-                                                                : xdg + "/brivolte";
+        const QString expectedRoot = expected == "home" ? home() + "/home"
+            : expected == "executable"                  ? executable
+                                                        : xdg + "/brivolte";
         QCOMPARE(startupDataRoot(), expectedRoot);
         QVERIFY(QFileInfo(expectedRoot + "/Settings/Soft_Preferences.sep").isFile());
         QVERIFY(QFileInfo(expectedRoot + "/Machine/Quendaric_Machine.sem").isFile());

@@ -41,10 +41,7 @@ QList<QPointF> pointsOf(const QPainterPath& path)
 }
 
 // A number of tenths between low and high, as the stream carries them.
-double tenths(QRandomGenerator& random, int low, int high)
-{
-    return random.bounded(low, high + 1) / 10.0;
-}
+double tenths(QRandomGenerator& random, int low, int high) { return random.bounded(low, high + 1) / 10.0; }
 
 // A logo of a few strokes on the 0.1 mm grid the stream carries, sized as a
 // user sizes it: its width and height are the user's, a little off the
@@ -164,14 +161,22 @@ void tst_streamreader::refusedStreams_data()
 {
     QTest::addColumn<QString>("damage");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("two bytes") << "short" << "header";
-    QTest::newRow("prefix 200, 210 arrived") << "prefix" << "says";
-    QTest::newRow("no blocks") << "count0" << "no blocks";
-    QTest::newRow("count beyond the table") << "count100" << "too short";
-    QTest::newRow("first offset wrong") << "offset" << "points outside";
-    QTest::newRow("offset past the end") << "offsetpast" << "points outside";
-    QTest::newRow("outline length past the end") << "pointlength" << "damaged";
-    QTest::newRow("text record cut short") << "textcut" << "damaged";
+    QTest::newRow("two bytes") << "short"
+                               << "header";
+    QTest::newRow("prefix 200, 210 arrived") << "prefix"
+                                             << "says";
+    QTest::newRow("no blocks") << "count0"
+                               << "no blocks";
+    QTest::newRow("count beyond the table") << "count100"
+                                            << "too short";
+    QTest::newRow("first offset wrong") << "offset"
+                                        << "points outside";
+    QTest::newRow("offset past the end") << "offsetpast"
+                                         << "points outside";
+    QTest::newRow("outline length past the end") << "pointlength"
+                                                 << "damaged";
+    QTest::newRow("text record cut short") << "textcut"
+                                           << "damaged";
 }
 
 void tst_streamreader::refusedStreams()
@@ -221,10 +226,14 @@ void tst_streamreader::damagedGlyphTables_data()
 {
     QTest::addColumn<QString>("damage");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("sound") << "" << "";
-    QTest::newRow("first offset after the index") << "first" << "first glyph starts at 38, not right after the glyph index at 36";
-    QTest::newRow("odd glyph span") << "odd" << "glyph 1 has";
-    QTest::newRow("glyph without its 00 00") << "end" << "glyph 1 does not end with 00 00";
+    QTest::newRow("sound") << ""
+                           << "";
+    QTest::newRow("first offset after the index") << "first"
+                                                  << "first glyph starts at 38, not right after the glyph index at 36";
+    QTest::newRow("odd glyph span") << "odd"
+                                    << "glyph 1 has";
+    QTest::newRow("glyph without its 00 00") << "end"
+                                             << "glyph 1 does not end with 00 00";
 }
 
 void tst_streamreader::damagedGlyphTables()
@@ -251,7 +260,7 @@ void tst_streamreader::damagedGlyphTables()
         stream[at + 1] = char(offset >> 8);
     };
     QCOMPARE(offsetAt(0), 36);
-    QVERIFY(offsetAt(1) - offsetAt(0) >= 6);  // "A" has strokes
+    QVERIFY(offsetAt(1) - offsetAt(0) >= 6); // "A" has strokes
     if (damage == "first")
         setOffset(0, 38);
     else if (damage == "odd")
@@ -354,7 +363,7 @@ void tst_streamreader::roundTrip()
     QCOMPARE(got.at(1)->TypeofBlock(), CommonFunctions::Unset);
     QCOMPARE(got.at(1)->BlockPropBytes(), sent.at(1)->BlockPropBytes());
 
-    for (int i : { 2, 3 }) {  // symbols come back as dot-marked outlines
+    for (int i : { 2, 3 }) { // symbols come back as dot-marked outlines
         auto* symbol = qobject_cast<linecurvepathitem*>(got.at(i));
         QVERIFY(symbol && symbol->isVector() && symbol->isDotMarking());
         QCOMPARE(symbol->path().elementCount(), static_cast<textpathitem*>(sent.at(i))->path().elementCount());
@@ -369,7 +378,7 @@ void tst_streamreader::roundTrip()
 
     QVERIFY(got.at(5)->isPoint());
     QVERIFY(got.at(6)->isStartSwitch());
-    QCOMPARE(got.at(7)->TypeofBlock(), CommonFunctions::Unset);  // the timer's place
+    QCOMPARE(got.at(7)->TypeofBlock(), CommonFunctions::Unset); // the timer's place
     QVERIFY(got.at(7)->BlockPropBytes().isEmpty());
     QVERIFY(got.at(8)->isBarPrinter());
 }
@@ -420,7 +429,8 @@ void tst_streamreader::generatedDesignsComeBackByteForByte()
     // Every kind of record came up: machine-font text, glyph text, outline,
     // point and start switch.
     for (int kind : { 1, 2, 3, 4, 5 })
-        QVERIFY2(kinds.value(kind) > 10, qPrintable(QStringLiteral("record kind %1 came up %2 times").arg(kind).arg(kinds.value(kind))));
+        QVERIFY2(kinds.value(kind) > 10,
+                 qPrintable(QStringLiteral("record kind %1 came up %2 times").arg(kind).arg(kinds.value(kind))));
 }
 
 void tst_streamreader::leftOutsideTheWindow()
@@ -481,11 +491,15 @@ void tst_streamreader::counterValues()
 {
     OwningDesign d;
     d.add(pointBlock(QPointF(1, 1)));
-    textpathitem* first = d.add(textBlock(StrokeFont, QStringLiteral(":STANDARD.mod"), QStringLiteral("A@C@"), QPointF(10, 10), 5));
+    textpathitem* first =
+        d.add(textBlock(StrokeFont, QStringLiteral(":STANDARD.mod"), QStringLiteral("A@C@"), QPointF(10, 10), 5));
     d.add(nonGraphicBlock(CommonFunctions::BarPrinter));
-    textpathitem* plain = d.add(textBlock(StrokeFont, QStringLiteral(":STANDARD.mod"), QStringLiteral("B"), QPointF(10, 10), 5));
-    textpathitem* second = d.add(textBlock(StrokeFont, QStringLiteral(":STANDARD.mod"), QStringLiteral("C@C@"), QPointF(10, 10), 5));
-    textpathitem* beyond = d.add(textBlock(StrokeFont, QStringLiteral(":STANDARD.mod"), QStringLiteral("D@C@"), QPointF(10, 10), 5));
+    textpathitem* plain =
+        d.add(textBlock(StrokeFont, QStringLiteral(":STANDARD.mod"), QStringLiteral("B"), QPointF(10, 10), 5));
+    textpathitem* second =
+        d.add(textBlock(StrokeFont, QStringLiteral(":STANDARD.mod"), QStringLiteral("C@C@"), QPointF(10, 10), 5));
+    textpathitem* beyond =
+        d.add(textBlock(StrokeFont, QStringLiteral(":STANDARD.mod"), QStringLiteral("D@C@"), QPointF(10, 10), 5));
     plain->SetCurrentValue(5);
     beyond->SetCurrentValue(77);
     const QByteArray bytes = bytesFromHex("ffffffff 0a000000 63000000 e8030000");
@@ -541,9 +555,9 @@ void tst_streamreader::machineRecordTakesTheMachinesCounters()
     if (change == QLatin1String("stop"))
         strokeCounter->SetStopValue(5000);
 
-    const QByteArray answer = bytesFromHex(
-                                  "2b000000 34120000 00000000 00000000 00000000 00000000 00000000 00000000 07000000")
-                                  .left(answerBytes);
+    const QByteArray answer =
+        bytesFromHex("2b000000 34120000 00000000 00000000 00000000 00000000 00000000 00000000 07000000")
+            .left(answerBytes);
     QCOMPARE(machine.countersStepped(answer), known);
     QCOMPARE(machine.knowsMachineDesign(), known);
     if (!known)

@@ -9,10 +9,7 @@ namespace testsupport {
 // work, however long a loaded machine makes it take: a child that hangs is
 // ended by the test function's own watchdog (QTEST_FUNCTION_TIMEOUT), which
 // names the function. False when the child could not be started.
-inline bool childFinishes(QProcess& child)
-{
-    return child.waitForFinished(-1);
-}
+inline bool childFinishes(QProcess& child) { return child.waitForFinished(-1); }
 
 }
 

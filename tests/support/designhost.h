@@ -44,13 +44,17 @@ public:
         layout->addWidget(list, 1);
 
         QObject* c = &context;
-        QObject::connect(view->editor, &designeditor::graphitemcreated, c, [this](baseblockentity* b) { graphitemcreated(b); });
-        QObject::connect(view->editor, &designeditor::objremovescene, c, [this](baseblockentity* b) { objremovescene(b); });
-        QObject::connect(view->editor, &designeditor::objinsertscene, c, [this](baseblockentity* b) { objinsertscene(b); });
+        QObject::connect(view->editor, &designeditor::graphitemcreated, c,
+                         [this](baseblockentity* b) { graphitemcreated(b); });
+        QObject::connect(view->editor, &designeditor::objremovescene, c,
+                         [this](baseblockentity* b) { objremovescene(b); });
+        QObject::connect(view->editor, &designeditor::objinsertscene, c,
+                         [this](baseblockentity* b) { objinsertscene(b); });
         QObject::connect(view->editor, &designeditor::objinsertsceneat, c,
                          [this](int place, baseblockentity* b) { objinsertsceneat(place, b); });
         QObject::connect(view->editor, &designeditor::updatevalues, c, [this](baseblockentity*, bool) { ++updates; });
-        QObject::connect(view->editor, &designeditor::graphitemdrawn, c, [this](baseblockentity* b) { graphitemdrawn(b); });
+        QObject::connect(view->editor, &designeditor::graphitemdrawn, c,
+                         [this](baseblockentity* b) { graphitemdrawn(b); });
         QObject::connect(view, &mymainview::noitemselected, c, [this] { on_noitemselected(); });
         QObject::connect(list, &mylistofblocks::listitemdropped, c, [this](int f, int t) { listitemdropped(f, t); });
         newdesign();

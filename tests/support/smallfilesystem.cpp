@@ -67,8 +67,8 @@ bool SmallFilesystem::mountLoopImage(int kilobytes)
     }
     file.close();
     QString output;
-    if (!run(QStringLiteral("mkfs.ext2"), { QStringLiteral("-q"), QStringLiteral("-F"), QStringLiteral("-m"),
-                                            QStringLiteral("0"), image },
+    if (!run(QStringLiteral("mkfs.ext2"),
+             { QStringLiteral("-q"), QStringLiteral("-F"), QStringLiteral("-m"), QStringLiteral("0"), image },
              &output)) {
         reason += QStringLiteral("; mkfs.ext2 failed: ") + output;
         return false;
@@ -80,10 +80,7 @@ bool SmallFilesystem::mountLoopImage(int kilobytes)
     return true;
 }
 
-QString SmallFilesystem::path() const
-{
-    return mountPoint + QLatin1Char('/');
-}
+QString SmallFilesystem::path() const { return mountPoint + QLatin1Char('/'); }
 
 qint64 SmallFilesystem::freeBytes() const
 {

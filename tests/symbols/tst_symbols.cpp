@@ -32,8 +32,9 @@ struct Symbol
 Symbol encodeDataMatrix(const QByteArray& text, bool squareOnly, int request)
 {
     Symbol s;
-    s.matrix = dmatrix_encode(&s.width, &s.height, &s.sizeIndex,
-                              reinterpret_cast<const unsigned char*>(text.constData()), text.size(), squareOnly, request);
+    s.matrix =
+        dmatrix_encode(&s.width, &s.height, &s.sizeIndex, reinterpret_cast<const unsigned char*>(text.constData()),
+                       text.size(), squareOnly, request);
     return s;
 }
 
@@ -119,8 +120,9 @@ int randomRounds()
 
 unsigned randomSeed(unsigned fallback)
 {
-    return qEnvironmentVariableIsSet("BRIVOLTE_SYMBOL_SEED") ? unsigned(qEnvironmentVariableIntValue("BRIVOLTE_SYMBOL_SEED"))
-                                                             : fallback;
+    return qEnvironmentVariableIsSet("BRIVOLTE_SYMBOL_SEED")
+        ? unsigned(qEnvironmentVariableIntValue("BRIVOLTE_SYMBOL_SEED"))
+        : fallback;
 }
 
 const datamatrix::SymbolSize& sizeOf(int request) { return *datamatrix::sizeByRequest(request); }
@@ -223,12 +225,12 @@ void tst_symbols::reedSolomonVectors_data()
     QTest::addColumn<QVector<int>>("data");
     QTest::addColumn<QVector<int>>("ecc");
     // "123456" in a 10 x 10 Data Matrix.
-    QTest::newRow("data matrix 123456") << 301 << 1 << QVector<int>{142, 164, 186}
-                                        << QVector<int>{114, 25, 5, 88, 102};
+    QTest::newRow("data matrix 123456") << 301 << 1 << QVector<int> { 142, 164, 186 }
+                                        << QVector<int> { 114, 25, 5, 88, 102 };
     // "01234567" in a version 1-M QR Code.
-    QTest::newRow("qr 01234567 1-M") << 285 << 0
-                                     << QVector<int>{16, 32, 12, 86, 97, 128, 236, 17, 236, 17, 236, 17, 236, 17, 236, 17}
-                                     << QVector<int>{165, 36, 212, 193, 237, 54, 199, 135, 44, 85};
+    QTest::newRow("qr 01234567 1-M") << 285 << 0 << QVector<int> { 16,  32, 12,  86, 97,  128, 236, 17,
+                                                                   236, 17, 236, 17, 236, 17,  236, 17 }
+                                     << QVector<int> { 165, 36, 212, 193, 237, 54, 199, 135, 44, 85 };
 }
 
 void tst_symbols::reedSolomonVectors()
@@ -267,14 +269,14 @@ void tst_symbols::reedSolomonEmptyData()
 {
     rs_init_field(301);
     rs_init_generator(5, 1);
-    unsigned char res[5] = {1, 2, 3, 4, 5};
+    unsigned char res[5] = { 1, 2, 3, 4, 5 };
     rs_encode_bytes(0, nullptr, res);
     rs_free_tables();
     for (unsigned char r : res)
         QCOMPARE(int(r), 0);
     // Without tables nothing is written and nothing breaks.
-    unsigned char untouched[2] = {9, 9};
-    const unsigned char data[1] = {1};
+    unsigned char untouched[2] = { 9, 9 };
+    const unsigned char data[1] = { 1 };
     rs_encode_bytes(1, data, untouched);
     QCOMPARE(int(untouched[0]), 9);
 }
@@ -321,7 +323,7 @@ void tst_symbols::dataMatrixWorkedExample()
     std::vector<std::uint8_t> codewords;
     QVERIFY(datamatrix::symbolCodewords(reinterpret_cast<const unsigned char*>("123456"), 6, true, 0, size, codewords));
     QCOMPARE(size->columns, 10);
-    QCOMPARE(codewords, (std::vector<std::uint8_t>{142, 164, 186, 114, 25, 5, 88, 102}));
+    QCOMPARE(codewords, (std::vector<std::uint8_t> { 142, 164, 186, 114, 25, 5, 88, 102 }));
     Symbol s = encodeDataMatrix("123456", true, 0);
     QCOMPARE(s.width, 10);
     QCOMPARE(s.sizeIndex, 0);
@@ -343,8 +345,8 @@ void tst_symbols::dataMatrixSizeChoice_data()
     QTest::newRow("20 digits square only") << twenty << true << 1 << 16 << 16 << 5;
     QTest::newRow("rectangle requested when square only") << QByteArray("123456") << true << 25 << 18 << 8 << 2;
     QTest::newRow("request that fits when square only") << twenty << true << 26 << 32 << 8 << 4;
-    QTest::newRow("too small request when square only") << QByteArray("1234567890123456789012") << true << 26 << 16
-                                                        << 16 << 5;
+    QTest::newRow("too small request when square only")
+        << QByteArray("1234567890123456789012") << true << 26 << 16 << 16 << 5;
     QTest::newRow("request 0") << twenty << false << 0 << 32 << 8 << 4;
     QTest::newRow("request 43") << twenty << false << 43 << 32 << 8 << 4;
     QTest::newRow("request -1") << twenty << false << -1 << 32 << 8 << 4;
@@ -385,7 +387,7 @@ void tst_symbols::dataMatrixEverySize_data()
 {
     QTest::addColumn<QByteArray>("kind");
     QTest::addColumn<int>("request");
-    const char* kinds[] = {"digits", "ascii", "c40", "text", "x12", "edifact", "base256"};
+    const char* kinds[] = { "digits", "ascii", "c40", "text", "x12", "edifact", "base256" };
     for (int request = 1; request <= 30; ++request) {
         for (const char* kind : kinds) {
             const datamatrix::SymbolSize& size = sizeOf(request);
@@ -412,7 +414,7 @@ void tst_symbols::dataMatrixEverySize()
     QCOMPARE(checkDataMatrix(requested, text, Zxing | Libdmtx), QString());
     dmatrix_free(requested.matrix);
 
-    for (bool squareOnly : {false, true}) {
+    for (bool squareOnly : { false, true }) {
         Symbol automatic = encodeDataMatrix(text, squareOnly, 0);
         QVERIFY(automatic.matrix);
         const datamatrix::SymbolSize* chosen = nullptr;
@@ -439,7 +441,7 @@ void tst_symbols::dataMatrixFurtherRectangles()
     QStringList unread;
     for (int request = 31; request <= 42; ++request) {
         const datamatrix::SymbolSize& size = sizeOf(request);
-        for (const char* kind : {"ascii", "c40", "base256"}) {
+        for (const char* kind : { "ascii", "c40", "base256" }) {
             const int length = longestFit(kind, request);
             QVERIFY(length > 0);
             const QByteArray text = schemeText(kind, length);
@@ -457,17 +459,20 @@ void tst_symbols::dataMatrixFurtherRectangles()
     }
     unread.removeDuplicates();
     qInfo("zxing-cpp does not read: %s", qPrintable(unread.join(", ")));
-    QCOMPARE(unread, (QStringList{"32x24", "36x24", "32x26"}));
+    QCOMPARE(unread, (QStringList { "32x24", "36x24", "32x26" }));
 }
 
 void tst_symbols::dataMatrixRandomTexts()
 {
     // Runs of text of different kinds glued together make the encoder switch
     // schemes at random places.
-    const QByteArray pools[] = {"0123456789", "ABCDEFGHIJKLMNOPQRSTUVWXYZ 0123456789",
-                                "abcdefghijklmnopqrstuvwxyz 0123456789", "ABC*>\r 0123456789",
-                                "@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^ !\"#$%&'()*+,-./0123456789:;<=>?",
-                                "!\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~", QByteArray()};
+    const QByteArray pools[] = { "0123456789",
+                                 "ABCDEFGHIJKLMNOPQRSTUVWXYZ 0123456789",
+                                 "abcdefghijklmnopqrstuvwxyz 0123456789",
+                                 "ABC*>\r 0123456789",
+                                 "@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^ !\"#$%&'()*+,-./0123456789:;<=>?",
+                                 "!\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~",
+                                 QByteArray() };
     std::mt19937 random(randomSeed(5));
     const int rounds = randomRounds();
     int encoded = 0;
@@ -489,9 +494,12 @@ void tst_symbols::dataMatrixRandomTexts()
         ++encoded;
         const QString problem = checkDataMatrix(s, text, s.width <= 52 ? Zxing | Libdmtx : Zxing);
         dmatrix_free(s.matrix);
-        QVERIFY2(problem.isEmpty(), qPrintable(QStringLiteral("round %1 (%2 bytes): %3 text %4")
-                                                   .arg(round).arg(text.size()).arg(problem)
-                                                   .arg(QString::fromLatin1(text.toHex()))));
+        QVERIFY2(problem.isEmpty(),
+                 qPrintable(QStringLiteral("round %1 (%2 bytes): %3 text %4")
+                                .arg(round)
+                                .arg(text.size())
+                                .arg(problem)
+                                .arg(QString::fromLatin1(text.toHex()))));
     }
     QVERIFY(encoded > rounds / 2);
 }
@@ -528,7 +536,7 @@ void tst_symbols::dataMatrixFailures()
     }
     QVERIFY(matrix);
     QCOMPARE(width, 144);
-    Symbol s{matrix, width, height, sizeIndex};
+    Symbol s { matrix, width, height, sizeIndex };
     QCOMPARE(checkDataMatrix(s, text, Zxing | Libdmtx), QString());
     dmatrix_free(matrix);
     // Null pointers are refused, not written through.
@@ -549,25 +557,33 @@ void tst_symbols::qrWorkedExamples()
     QVERIFY(qrcode::toCharacters(reinterpret_cast<const unsigned char*>("01234567"), 8, characters));
     const std::vector<std::uint8_t> data =
         qrcode::makeDataCodewords(qrcode::chooseSegments(characters, 1), characters, 1, 16);
-    QCOMPARE(data, (std::vector<std::uint8_t>{16, 32, 12, 86, 97, 128, 236, 17, 236, 17, 236, 17, 236, 17, 236, 17}));
+    QCOMPARE(data,
+             (std::vector<std::uint8_t> { 16, 32, 12, 86, 97, 128, 236, 17, 236, 17, 236, 17, 236, 17, 236, 17 }));
 }
 
 void tst_symbols::qrSegments_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("modes"); // N numeric, A alphanumeric, B byte, K Kanji, one per segment
-    QTest::newRow("12345") << "12345" << "N";
-    QTest::newRow("123456") << "123456" << "N";
-    QTest::newRow("HELLO WORLD") << "HELLO WORLD" << "A";
-    QTest::newRow("short capitals in bytes") << "abc DEF ghi" << "B";
-    QTest::newRow("long digits between bytes") << "lot 1234567890 ok" << "BNB";
-    QTest::newRow("short digits join capitals") << "ABC123DEFGH" << "A";
+    QTest::newRow("12345") << "12345"
+                           << "N";
+    QTest::newRow("123456") << "123456"
+                            << "N";
+    QTest::newRow("HELLO WORLD") << "HELLO WORLD"
+                                 << "A";
+    QTest::newRow("short capitals in bytes") << "abc DEF ghi"
+                                             << "B";
+    QTest::newRow("long digits between bytes") << "lot 1234567890 ok"
+                                               << "BNB";
+    QTest::newRow("short digits join capitals") << "ABC123DEFGH"
+                                                << "A";
     QTest::newRow("kanji and capitals") << QString::fromUtf8("漢字ABCDEFGH") << "KA";
     QTest::newRow("e acute is a byte") << QString::fromUtf8("é") << "B";
     QTest::newRow("U+3042 is Kanji") << QString::fromUtf8("あ") << "K";
-    QTest::newRow("digits and capitals between words")
-        << "Lot 20261212 PART-NO 778899 line 3, shift B; " << "BNAB";
-    QTest::newRow("one digit stays in bytes") << "a1b" << "B";
+    QTest::newRow("digits and capitals between words") << "Lot 20261212 PART-NO 778899 line 3, shift B; "
+                                                       << "BNAB";
+    QTest::newRow("one digit stays in bytes") << "a1b"
+                                              << "B";
 }
 
 void tst_symbols::qrSegments()
@@ -612,15 +628,15 @@ void tst_symbols::qrEveryVersionAndLevel()
 {
     QString source;
     std::mt19937 random(40);
-    const QString pools[] = {"0123456789", "ABCDEFGHIJKLMNOPQRSTUVWXYZ $%*+-./:", "abcdefghijklmnopqrstuvwxyz!?#",
-                             QString::fromUtf8("日本語漢字製造番号品質東京")};
+    const QString pools[] = { "0123456789", "ABCDEFGHIJKLMNOPQRSTUVWXYZ $%*+-./:", "abcdefghijklmnopqrstuvwxyz!?#",
+                              QString::fromUtf8("日本語漢字製造番号品質東京") };
     while (source.size() < 7200) {
         const QString& pool = pools[random() % 4];
         const int run = int(random() % 20) + 1;
         for (int i = 0; i < run; ++i)
             source += pool[int(random() % unsigned(pool.size()))];
     }
-    const char* levelNames[] = {"L", "M", "Q", "H"};
+    const char* levelNames[] = { "L", "M", "Q", "H" };
     for (int version = 1; version <= 40; ++version) {
         for (int level = 1; level <= 4; ++level) {
             auto fits = [&](int length) {
@@ -643,8 +659,10 @@ void tst_symbols::qrEveryVersionAndLevel()
             QString readLevel;
             const QString problem = checkQr(s, qrContent(text), &readLevel);
             qr_free(s.matrix);
-            QVERIFY2(problem.isEmpty(), qPrintable(QStringLiteral("version %1 level %2: %3")
-                                                       .arg(version).arg(levelNames[level - 1]).arg(problem)));
+            QVERIFY2(
+                problem.isEmpty(),
+                qPrintable(
+                    QStringLiteral("version %1 level %2: %3").arg(version).arg(levelNames[level - 1]).arg(problem)));
             QCOMPARE(s.width, 17 + 4 * version);
             QCOMPARE(readLevel, QString::fromLatin1(levelNames[level - 1]));
         }
@@ -684,7 +702,7 @@ void tst_symbols::qrChosenLevelIsMinimum()
 void tst_symbols::qrSmallestVersion_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("level"); // 1 L .. 4 H
+    QTest::addColumn<int>("level");   // 1 L .. 4 H
     QTest::addColumn<int>("version"); // 0: only judged against libqrencode
     std::string mixed;
     while (mixed.size() < 150)
@@ -694,14 +712,13 @@ void tst_symbols::qrSmallestVersion_data()
     QTest::newRow("mixed 150 at H") << QString::fromStdString(mixed) << 4 << 0;
     QTest::newRow("mixed 150 at M") << QString::fromStdString(mixed) << 2 << 0;
     QTest::newRow("digit runs in words") << "ab12cd345ef6789gh01234ij567890kl1234567mn" << 1 << 0;
-    QTest::newRow("capitals and digits")
-        << "PART-NO:778899/A LOT 20261212 SN 0000001234 QTY 12 REV C" << 1 << 0;
+    QTest::newRow("capitals and digits") << "PART-NO:778899/A LOT 20261212 SN 0000001234 QTY 12 REV C" << 1 << 0;
     QTest::newRow("URL with a number") << "https://example.com/p?id=12345678901234567890&lot=AB-99" << 1 << 0;
     QTest::newRow("Latin-1 and digits") << QString::fromUtf8("Größe 5 µm, Lot 20261212, Café 12345678") << 1 << 0;
     QTest::newRow("Kanji and digits") << QString::fromUtf8("製造番号123456789012品質東京0987654321") << 1 << 0;
     QString longMixed;
     std::mt19937 random(randomSeed(6));
-    const QString pools[] = {"0123456789", "ABCDEFGHIJKLMNOPQRSTUVWXYZ $%*+-./:", "abcdefghijklmnopqrstuvwxyz!?#"};
+    const QString pools[] = { "0123456789", "ABCDEFGHIJKLMNOPQRSTUVWXYZ $%*+-./:", "abcdefghijklmnopqrstuvwxyz!?#" };
     while (longMixed.size() < 1200) {
         const QString& pool = pools[random() % 3];
         const int run = int(random() % 24) + 1;
@@ -728,7 +745,8 @@ void tst_symbols::qrSmallestVersion()
         QCOMPARE(ours, version);
 #ifdef BRIVOLTE_HAVE_LIBQRENCODE
     const bool kanji = content.size() != text.size();
-    QRcode* code = QRcode_encodeString(content.constData(), 0, QRecLevel(level - 1), kanji ? QR_MODE_KANJI : QR_MODE_8, 1);
+    QRcode* code =
+        QRcode_encodeString(content.constData(), 0, QRecLevel(level - 1), kanji ? QR_MODE_KANJI : QR_MODE_8, 1);
     QVERIFY(code);
     const int theirs = code->version;
     QRcode_free(code);
@@ -771,10 +789,10 @@ void tst_symbols::qrRequestedVersion()
 
 void tst_symbols::qrRandomTexts()
 {
-    const QString pools[] = {"0123456789", "ABCDEFGHIJKLMNOPQRSTUVWXYZ $%*+-./:",
-                             "abcdefghijklmnopqrstuvwxyz!\"#&'()<>=?@[]^_`{|}~;,",
-                             QString::fromUtf8("äöüßéèçñÄÖÜ°±µ¿¡©®"),
-                             QString::fromUtf8("日本語漢字製造番号品質東京大阪あいうえおアイウエオ")};
+    const QString pools[] = {
+        "0123456789", "ABCDEFGHIJKLMNOPQRSTUVWXYZ $%*+-./:", "abcdefghijklmnopqrstuvwxyz!\"#&'()<>=?@[]^_`{|}~;,",
+        QString::fromUtf8("äöüßéèçñÄÖÜ°±µ¿¡©®"), QString::fromUtf8("日本語漢字製造番号品質東京大阪あいうえおアイウエオ")
+    };
     std::mt19937 random(randomSeed(31));
     const int rounds = randomRounds();
     int encoded = 0;
@@ -806,7 +824,7 @@ void tst_symbols::qrRandomTexts()
 void tst_symbols::qrMaskChoiceMatchesPenalty()
 {
     std::mt19937 random(8);
-    for (int version : {1, 2, 6, 7, 11, 12, 20, 27, 28, 33, 40}) {
+    for (int version : { 1, 2, 6, 7, 11, 12, 20, 27, 28, 33, 40 }) {
         for (int round = 0; round < 3; ++round) {
             qrcode::Grid grid = qrcode::functionPatterns(version);
             std::vector<std::uint8_t> codewords(std::size_t(qrcode::totalCodewords(version)));

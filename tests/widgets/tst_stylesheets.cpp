@@ -74,7 +74,8 @@ QByteArray fileBytes(const QString& path)
     return file.readAll();
 }
 
-struct SheetSizes {
+struct SheetSizes
+{
     int textFont;
     int listFont;
     int buttonHeight;
@@ -86,13 +87,14 @@ struct SheetSizes {
 
 // The size table the sheets are made from, sheet 1 first.
 const SheetSizes sheetSizes[7] = {
-    { 15, 15, 30, 40, 30, 26, 28 },   { 20, 20, 40, 60, 40, 38, 38 },   { 22, 35, 50, 100, 50, 45, 45 },
-    { 25, 40, 55, 110, 55, 45, 45 },  { 28, 50, 60, 120, 60, 50, 50 },  { 36, 50, 80, 160, 80, 65, 65 },
+    { 15, 15, 30, 40, 30, 26, 28 },    { 20, 20, 40, 60, 40, 38, 38 },  { 22, 35, 50, 100, 50, 45, 45 },
+    { 25, 40, 55, 110, 55, 45, 45 },   { 28, 50, 60, 120, 60, 50, 50 }, { 36, 50, 80, 160, 80, 65, 65 },
     { 45, 70, 100, 200, 100, 80, 80 },
 };
 
 // One of each kind of widget the sheets style, with the states they colour.
-struct Panel {
+struct Panel
+{
     QWidget window;
     QLabel* label;
     QLabel* disabledLabel;
@@ -225,7 +227,7 @@ void tst_stylesheets::generatorReproducesSheets()
     QVERIFY(testsupport::childFinishes(generator));
     QCOMPARE(generator.exitStatus(), QProcess::NormalExit);
     QCOMPARE(generator.exitCode(), 0);
-    applySizeSheet(1);   // links the resources in
+    applySizeSheet(1); // links the resources in
     for (int sheet = 1; sheet <= 7; ++sheet) {
         const QString name = QString("StyleSheettovi%1.css").arg(sheet);
         const QByteArray generated = fileBytes(output.path() + "/" + name);
@@ -240,8 +242,8 @@ void tst_stylesheets::generatorReproducesSheets()
         QVERIFY2(generated == fileBytes(":/Calbruneth/Sheets/" + name), qPrintable(name + " differs in the resources"));
         const QImage arrow = QImage::fromData(generated, "PNG");
         QCOMPARE(arrow.size(), QSize(48, 48));
-        QCOMPARE(qAlpha(arrow.pixel(24, 24)), 255);   // solid in the middle
-        QCOMPARE(qAlpha(arrow.pixel(2, 2)), 0);       // clear in the corners
+        QCOMPARE(qAlpha(arrow.pixel(24, 24)), 255); // solid in the middle
+        QCOMPARE(qAlpha(arrow.pixel(2, 2)), 0);     // clear in the corners
     }
 }
 
@@ -308,14 +310,15 @@ void tst_stylesheets::everySheetParsesWithEveryForm()
 
     for (int sizeNumber = 1; sizeNumber <= 8; ++sizeNumber) {
         gDeviceSize = sizeNumber;
-        panel->toggle->setValue(sizeNumber % 2);   // the switch restyles itself too
+        panel->toggle->setValue(sizeNumber % 2); // the switch restyles itself too
         applySizeSheet(sizeNumber);
         QApplication::processEvents();
         for (const auto& form : forms)
-            form->grab();   // paints every sub-control
+            form->grab(); // paints every sub-control
         panel->window.grab();
         const QStringList warnings = takeParseWarnings();
-        QVERIFY2(warnings.isEmpty(), qPrintable(QString("size number %1: %2").arg(sizeNumber).arg(warnings.join('\n'))));
+        QVERIFY2(warnings.isEmpty(),
+                 qPrintable(QString("size number %1: %2").arg(sizeNumber).arg(warnings.join('\n'))));
     }
     delete panel;
     gDeviceSize = 0;
@@ -390,7 +393,8 @@ void tst_stylesheets::widgetSizesFollowTable()
 
 void tst_stylesheets::unchangedSheetIsNotSetAgain()
 {
-    struct StyleChanges : QObject {
+    struct StyleChanges : QObject
+    {
         int count = 0;
         bool eventFilter(QObject*, QEvent* event) override
         {
@@ -406,7 +410,7 @@ void tst_stylesheets::unchangedSheetIsNotSetAgain()
 
     QCOMPARE(applySizeSheet(4), 3);
     QApplication::processEvents();
-    QVERIFY(changes.count > 0);   // a new sheet reaches the widgets
+    QVERIFY(changes.count > 0); // a new sheet reaches the widgets
     const QString applied = qApp->styleSheet();
     changes.count = 0;
 
@@ -414,9 +418,9 @@ void tst_stylesheets::unchangedSheetIsNotSetAgain()
     QCOMPARE(applySizeSheet(4), 3);
     QApplication::processEvents();
     QCOMPARE(changes.count, 0);
-    QVERIFY(qApp->styleSheet().constData() == applied.constData());   // the same string, never set again
+    QVERIFY(qApp->styleSheet().constData() == applied.constData()); // the same string, never set again
 
-    QCOMPARE(applySizeSheet(1), 1);   // 1 and 2 share a sheet
+    QCOMPARE(applySizeSheet(1), 1); // 1 and 2 share a sheet
     QApplication::processEvents();
     QVERIFY(changes.count > 0);
     changes.count = 0;
@@ -455,14 +459,17 @@ void tst_stylesheets::renders()
         for (QWidget* widget : std::initializer_list<QWidget*> { panel.label, panel.button, panel.defaultButton,
                                                                  panel.checkedButton, panel.check, panel.radio })
             QVERIFY2(widget->width() >= widget->sizeHint().width(), widget->metaObject()->className());
-        for (QAbstractSpinBox* box : std::initializer_list<QAbstractSpinBox*> { panel.spin, panel.doubleSpin,
-                                                                            panel.date, panel.time }) {
+        for (QAbstractSpinBox* box :
+             std::initializer_list<QAbstractSpinBox*> { panel.spin, panel.doubleSpin, panel.date, panel.time }) {
             const QLineEdit* editor = box->findChild<QLineEdit*>();
             QVERIFY(editor);
             const int textWidth = editor->fontMetrics().horizontalAdvance(editor->text());
             QVERIFY2(editor->width() >= textWidth + 4,
-                     qPrintable(QString("%1 in sheet %2: %3 < %4").arg(box->metaObject()->className()).arg(sheet)
-                                    .arg(editor->width()).arg(textWidth + 4)));
+                     qPrintable(QString("%1 in sheet %2: %3 < %4")
+                                    .arg(box->metaObject()->className())
+                                    .arg(sheet)
+                                    .arg(editor->width())
+                                    .arg(textWidth + 4)));
         }
     }
     gDeviceSize = 0;

@@ -17,14 +17,13 @@
 
 namespace {
 
-QByteArray name(const QString& path)
-{
-    return QFile::encodeName(path);
-}
+QByteArray name(const QString& path) { return QFile::encodeName(path); }
 
 struct stat statusOf(const QString& path)
 {
-    struct stat status {};
+    struct stat status
+    {
+    };
     ::lstat(name(path).constData(), &status);
     return status;
 }
@@ -167,8 +166,8 @@ private slots:
             QCOMPARE(statusOf(at("entry")).st_ino, entryBefore.st_ino);
         }
         // No new file is left behind beside it.
-        const QStringList left = QDir(dir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                                             QDir::NoDotAndDotDot);
+        const QStringList left =
+            QDir(dir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         for (const QString& entry : left)
             QVERIFY2(!entry.contains(".new-"), qPrintable(entry));
     }
@@ -177,7 +176,7 @@ private slots:
     // their links stay inside the folder (which may itself be reached by a link).
     void replaceInFolder_data()
     {
-        QTest::addColumn<QString>("link");   // where inner/entry leads; "" for a plain file
+        QTest::addColumn<QString>("link"); // where inner/entry leads; "" for a plain file
         QTest::addColumn<bool>("viaLinkedFolder");
         QTest::addColumn<bool>("replaced");
         QTest::newRow("plain") << "" << false << true;
@@ -248,8 +247,9 @@ private slots:
     void permissions()
     {
         QVERIFY(writePlain(at("shared"), "x"));
-        QVERIFY(QFile::setPermissions(at("shared"), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                        QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        QVERIFY(QFile::setPermissions(at("shared"),
+                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                          | QFileDevice::ReadOther));
         QVERIFY(BoundedFile::replace(at("shared"), "y"));
         QCOMPARE(statusOf(at("shared")).st_mode & 0777, 0644u);
         QVERIFY(BoundedFile::replace(at("shared"), "z", nullptr, QFileDevice::ReadOwner | QFileDevice::WriteOwner));

@@ -29,10 +29,7 @@ using testsupport::PipeWatchdog;
 
 namespace {
 
-QByteArray encoded(const QString& path)
-{
-    return QFile::encodeName(path);
-}
+QByteArray encoded(const QString& path) { return QFile::encodeName(path); }
 
 bool writePlain(const QString& path, const QByteArray& bytes)
 {
@@ -57,10 +54,7 @@ const QByteArray PrinterTemplate = "^XA^FDSERIAL^FS^XZ\n";
 const QByteArray OutsideBytes = "outside, not ours\n";
 
 // One marking record, framed as the machine sends it.
-QByteArray oneRecordLog()
-{
-    return QByteArray::fromHex("06009e9d1c6a");
-}
+QByteArray oneRecordLog() { return QByteArray::fromHex("06009e9d1c6a"); }
 
 BarcodeJob::MarkingStringAt serialNumber()
 {
@@ -186,7 +180,7 @@ private slots:
 
         // Files read by a name from a design or a folder: a link to a plain
         // file elsewhere is the user's choice and is read.
-        for (const char* kind : {"font", "logo", "printer template"}) {
+        for (const char* kind : { "font", "logo", "printer template" }) {
             const QString k = QString::fromLatin1(kind);
             QTest::addRow("%s: a pipe", kind) << k << "pipe" << false << "a pipe";
             QTest::addRow("%s: a device", kind) << k << "device" << false << "a device";
@@ -197,7 +191,7 @@ private slots:
         }
         // Files the program writes under its own names in its own folders:
         // never through a link leading out of the folder.
-        for (const char* kind : {"barcode job", "marking log", "design dump", "design file", "machine file"}) {
+        for (const char* kind : { "barcode job", "marking log", "design dump", "design file", "machine file" }) {
             const QString k = QString::fromLatin1(kind);
             QTest::addRow("%s: a pipe", kind) << k << "pipe" << false << "a pipe";
             QTest::addRow("%s: a device", kind) << k << "device" << false << "a device";
@@ -243,7 +237,9 @@ private slots:
         }
         auto outsideBefore = entryStates(outside);
         outsideBefore.remove("printer");
-        struct stat before {};
+        struct stat before
+        {
+        };
         QCOMPARE(::lstat(encoded(entry).constData(), &before), 0);
 
         bool wasTaken = false;
@@ -264,7 +260,9 @@ private slots:
             QVERIFY2(log.contains(cause), qPrintable(log));
             QVERIFY2(log.contains(QFileInfo(entry).fileName()), qPrintable(log));
             // A refused entry is left exactly as it was.
-            struct stat after {};
+            struct stat after
+            {
+            };
             QCOMPARE(::lstat(encoded(entry).constData(), &after), 0);
             QCOMPARE(after.st_ino, before.st_ino);
             QCOMPARE(after.st_mode, before.st_mode);

@@ -25,16 +25,18 @@ namespace {
 
 const QTime TestClock(13, 14, 15);
 
-QByteArray nested(int depth)
-{
-    return QByteArray("<a>").repeated(depth) + "x" + QByteArray("</a>").repeated(depth);
-}
+QByteArray nested(int depth) { return QByteArray("<a>").repeated(depth) + "x" + QByteArray("</a>").repeated(depth); }
 
 // Texts that have tripped XML code before; round trips cycle through them.
 const QStringList TrickyTexts = {
-    QString::fromUtf8("Zürich 名前 \xF0\x9F\x98\x80"), QStringLiteral("&<>\"'"), QStringLiteral(" "),
-    QStringLiteral("\t"), QStringLiteral("\r\n"), QStringLiteral("  lead and trail  "),
-    QStringLiteral("]]> <!-- x -->"), QStringLiteral("a\nb"),
+    QString::fromUtf8("Zürich 名前 \xF0\x9F\x98\x80"),
+    QStringLiteral("&<>\"'"),
+    QStringLiteral(" "),
+    QStringLiteral("\t"),
+    QStringLiteral("\r\n"),
+    QStringLiteral("  lead and trail  "),
+    QStringLiteral("]]> <!-- x -->"),
+    QStringLiteral("a\nb"),
 };
 
 // A value for every field that differs from the constructor's: negatives,
@@ -117,15 +119,30 @@ QStringList sameValues(const QByteArray& first, const QByteArray& second)
 template <class T>
 QByteArray bodyOf(T* object);
 template <>
-QByteArray bodyOf(softwaredefaults* o) { return xmltest::body("SoftPrefXML", o); }
+QByteArray bodyOf(softwaredefaults* o)
+{
+    return xmltest::body("SoftPrefXML", o);
+}
 template <>
-QByteArray bodyOf(standardblock* o) { return xmltest::body("BlockPrefXML", o); }
+QByteArray bodyOf(standardblock* o)
+{
+    return xmltest::body("BlockPrefXML", o);
+}
 template <>
-QByteArray bodyOf(standarddesign* o) { return xmltest::body("DesignPrefXML", o); }
+QByteArray bodyOf(standarddesign* o)
+{
+    return xmltest::body("DesignPrefXML", o);
+}
 template <>
-QByteArray bodyOf(standardmach* o) { return xmltest::body("MachPrefXML", o); }
+QByteArray bodyOf(standardmach* o)
+{
+    return xmltest::body("MachPrefXML", o);
+}
 template <>
-QByteArray bodyOf(machinetype* o) { return createmachinexml().createMachinePropXML(o); }
+QByteArray bodyOf(machinetype* o)
+{
+    return createmachinexml().createMachinePropXML(o);
+}
 
 bool writeFile(softwaredefaults* o) { return createmachinexml().CreateSoftPrefXML(o); }
 bool writeFile(standardblock* o) { return createmachinexml().CreateBlockPrefXML(o); }
@@ -197,36 +214,57 @@ void tst_xmlreaders::tagReaders_data()
     QTest::addColumn<QTime>("time");
 
     const QTime none;
-    QTest::newRow("missing element") << QByteArray("<a>1</a>") << "b" << "" << 0 << 0.0 << TestClock;
-    QTest::newRow("exact names only") << QByteArray("<SelectCondition>4</SelectCondition>") << "Select" << ""
-                                      << 0 << 0.0 << TestClock;
-    QTest::newRow("empty element") << QByteArray("<b></b>") << "b" << "" << 0 << 0.0 << none;
+    QTest::newRow("missing element") << QByteArray("<a>1</a>") << "b"
+                                     << "" << 0 << 0.0 << TestClock;
+    QTest::newRow("exact names only") << QByteArray("<SelectCondition>4</SelectCondition>") << "Select"
+                                      << "" << 0 << 0.0 << TestClock;
+    QTest::newRow("empty element") << QByteArray("<b></b>") << "b"
+                                   << "" << 0 << 0.0 << none;
     QTest::newRow("deeper first in document order") << QByteArray("<x><y><b>1</b></y><b>2</b></x><b>3</b>") << "b"
                                                     << "1" << 1 << 1.0 << none;
-    QTest::newRow("self-closing element") << QByteArray("<b/>") << "b" << "" << 0 << 0.0 << none;
-    QTest::newRow("element before text") << QByteArray("<b><c>5</c></b>") << "b" << "" << 0 << 0.0 << none;
-    QTest::newRow("first in document order") << QByteArray("<x><b>1</b></x><b>2</b>") << "b" << "1" << 1 << 1.0
-                                             << none;
-    QTest::newRow("negative") << QByteArray("<b>-7</b>") << "b" << "-7" << -7 << -7.0 << none;
-    QTest::newRow("fraction is no integer") << QByteArray("<b>12.5</b>") << "b" << "12.5" << 0 << 12.5 << none;
-    QTest::newRow("exponent") << QByteArray("<b>1e3</b>") << "b" << "1e3" << 0 << 1000.0 << none;
-    QTest::newRow("integer overflow") << QByteArray("<b>99999999999</b>") << "b" << "99999999999" << 0
-                                      << 99999999999.0 << none;
-    QTest::newRow("0.1 in double precision") << QByteArray("<b>0.1</b>") << "b" << "0.1" << 0 << 0.1 << none;
-    QTest::newRow("0.9 in double precision") << QByteArray("<b>0.9000</b>") << "b" << "0.9000" << 0 << 0.9 << none;
-    QTest::newRow("nan is missing") << QByteArray("<b>nan</b>") << "b" << "nan" << 0 << 0.0 << none;
-    QTest::newRow("inf is missing") << QByteArray("<b>inf</b>") << "b" << "inf" << 0 << 0.0 << none;
-    QTest::newRow("-inf is missing") << QByteArray("<b>-inf</b>") << "b" << "-inf" << 0 << 0.0 << none;
-    QTest::newRow("one space kept") << QByteArray("<b> </b>") << "b" << " " << 0 << 0.0 << none;
-    QTest::newRow("tab kept") << QByteArray("<b>\t</b>") << "b" << "\t" << 0 << 0.0 << none;
-    QTest::newRow("CR LF kept") << QByteArray("<b>&#xd;\n</b>") << "b" << "\r\n" << 0 << 0.0 << none;
-    QTest::newRow("escaped markup") << QByteArray("<b>&amp;&lt;&gt;</b>") << "b" << "&<>" << 0 << 0.0 << none;
-    QTest::newRow("CDATA") << QByteArray("<b><![CDATA[a<b]]></b>") << "b" << "a<b" << 0 << 0.0 << none;
-    QTest::newRow("comment inside text") << QByteArray("<b>1<!-- x -->2</b>") << "b" << "12" << 12 << 12.0 << none;
-    QTest::newRow("non-ASCII") << QByteArray("<b>Z\xC3\xBCrich</b>") << "b" << QString::fromUtf8("Zürich") << 0
-                               << 0.0 << none;
-    QTest::newRow("time") << QByteArray("<b>08:00:00</b>") << "b" << "08:00:00" << 0 << 0.0 << QTime(8, 0);
-    QTest::newRow("time without seconds") << QByteArray("<b>08:00</b>") << "b" << "08:00" << 0 << 0.0 << none;
+    QTest::newRow("self-closing element") << QByteArray("<b/>") << "b"
+                                          << "" << 0 << 0.0 << none;
+    QTest::newRow("element before text") << QByteArray("<b><c>5</c></b>") << "b"
+                                         << "" << 0 << 0.0 << none;
+    QTest::newRow("first in document order") << QByteArray("<x><b>1</b></x><b>2</b>") << "b"
+                                             << "1" << 1 << 1.0 << none;
+    QTest::newRow("negative") << QByteArray("<b>-7</b>") << "b"
+                              << "-7" << -7 << -7.0 << none;
+    QTest::newRow("fraction is no integer") << QByteArray("<b>12.5</b>") << "b"
+                                            << "12.5" << 0 << 12.5 << none;
+    QTest::newRow("exponent") << QByteArray("<b>1e3</b>") << "b"
+                              << "1e3" << 0 << 1000.0 << none;
+    QTest::newRow("integer overflow") << QByteArray("<b>99999999999</b>") << "b"
+                                      << "99999999999" << 0 << 99999999999.0 << none;
+    QTest::newRow("0.1 in double precision") << QByteArray("<b>0.1</b>") << "b"
+                                             << "0.1" << 0 << 0.1 << none;
+    QTest::newRow("0.9 in double precision") << QByteArray("<b>0.9000</b>") << "b"
+                                             << "0.9000" << 0 << 0.9 << none;
+    QTest::newRow("nan is missing") << QByteArray("<b>nan</b>") << "b"
+                                    << "nan" << 0 << 0.0 << none;
+    QTest::newRow("inf is missing") << QByteArray("<b>inf</b>") << "b"
+                                    << "inf" << 0 << 0.0 << none;
+    QTest::newRow("-inf is missing") << QByteArray("<b>-inf</b>") << "b"
+                                     << "-inf" << 0 << 0.0 << none;
+    QTest::newRow("one space kept") << QByteArray("<b> </b>") << "b"
+                                    << " " << 0 << 0.0 << none;
+    QTest::newRow("tab kept") << QByteArray("<b>\t</b>") << "b"
+                              << "\t" << 0 << 0.0 << none;
+    QTest::newRow("CR LF kept") << QByteArray("<b>&#xd;\n</b>") << "b"
+                                << "\r\n"
+                                << 0 << 0.0 << none;
+    QTest::newRow("escaped markup") << QByteArray("<b>&amp;&lt;&gt;</b>") << "b"
+                                    << "&<>" << 0 << 0.0 << none;
+    QTest::newRow("CDATA") << QByteArray("<b><![CDATA[a<b]]></b>") << "b"
+                           << "a<b" << 0 << 0.0 << none;
+    QTest::newRow("comment inside text") << QByteArray("<b>1<!-- x -->2</b>") << "b"
+                                         << "12" << 12 << 12.0 << none;
+    QTest::newRow("non-ASCII") << QByteArray("<b>Z\xC3\xBCrich</b>") << "b" << QString::fromUtf8("Zürich") << 0 << 0.0
+                               << none;
+    QTest::newRow("time") << QByteArray("<b>08:00:00</b>") << "b"
+                          << "08:00:00" << 0 << 0.0 << QTime(8, 0);
+    QTest::newRow("time without seconds") << QByteArray("<b>08:00</b>") << "b"
+                                          << "08:00" << 0 << 0.0 << none;
 }
 
 void tst_xmlreaders::tagReaders()
@@ -276,7 +314,8 @@ void tst_xmlreaders::loading_data()
                                << "Cannot read";
     QByteArray laughs = "<!DOCTYPE r [<!ENTITY a0 'aaaaaaaaaaaaaaaa'>";
     for (int i = 1; i < 12; ++i)
-        laughs += QStringLiteral("<!ENTITY a%1 '&a%2;&a%2;&a%2;&a%2;&a%2;&a%2;&a%2;&a%2;'>").arg(i).arg(i - 1).toLatin1();
+        laughs +=
+            QStringLiteral("<!ENTITY a%1 '&a%2;&a%2;&a%2;&a%2;&a%2;&a%2;&a%2;&a%2;'>").arg(i).arg(i - 1).toLatin1();
     QTest::newRow("entity expansion") << laughs + "]><r>&a11;</r>" << false << "Error: Parse error at line ";
 }
 
@@ -336,7 +375,8 @@ void tst_xmlreaders::unreadableFileGivesDefaults()
     };
     readallxml reader;
     if (kind == QLatin1String("machine"))
-        check(static_cast<machinetype*>(nullptr), gMachineFilePath, [&] { return reader.readmachinexml(gMachineFilePath); });
+        check(static_cast<machinetype*>(nullptr), gMachineFilePath,
+              [&] { return reader.readmachinexml(gMachineFilePath); });
     else if (kind == QLatin1String("software"))
         check(static_cast<softwaredefaults*>(nullptr), createmachinexml::preferenceFilePath(gSoftDefaults->name),
               [&] { return reader.readsoftwarexml(); });
@@ -359,9 +399,9 @@ void tst_xmlreaders::unreadableFileGivesDefaults()
 void tst_xmlreaders::preferenceValues()
 {
     readallxml reader;
-    std::unique_ptr<standardblock> block(reader.readblockprefbytes(
-        "<Block_Preferences><timerdelay>-5.75</timerdelay><shift1time>08:00:00</shift1time>"
-        "<StartDayTime></StartDayTime><Month3>M</Month3></Block_Preferences>"));
+    std::unique_ptr<standardblock> block(
+        reader.readblockprefbytes("<Block_Preferences><timerdelay>-5.75</timerdelay><shift1time>08:00:00</shift1time>"
+                                  "<StartDayTime></StartDayTime><Month3>M</Month3></Block_Preferences>"));
     QCOMPARE(block->timerdelay, -5);
     QCOMPARE(block->shift1time, QTime(8, 0));
     QVERIFY(block->StartDayTime.isNull());
@@ -396,12 +436,17 @@ void tst_xmlreaders::machineAxes_data()
     QTest::addColumn<QString>("roles");
     QTest::addColumn<int>("stored");
 
-    const auto axis = [](int role) { return QStringLiteral("<Axis><RoleofAxis>%1</RoleofAxis></Axis>").arg(role).toLatin1(); };
+    const auto axis = [](int role) {
+        return QStringLiteral("<Axis><RoleofAxis>%1</RoleofAxis></Axis>").arg(role).toLatin1();
+    };
     QTest::newRow("no Axes element: default axes") << QByteArray() << "1,2" << 7;
     QTest::newRow("empty Axes: default axes") << QByteArray("<Axes></Axes>") << "1,2" << 7;
-    QTest::newRow("three axes") << "<Axes>" + axis(1) + axis(2) + axis(3) + "</Axes>" << "1,2,3" << 7;
-    QTest::newRow("3 stored, 2 axis elements") << "<Axes>" + axis(1) + axis(2) + "</Axes>" << "1,2" << 3;
-    QTest::newRow("2 stored, 3 axis elements") << "<Axes>" + axis(1) + axis(2) + axis(3) + "</Axes>" << "1,2,3" << 2;
+    QTest::newRow("three axes") << "<Axes>" + axis(1) + axis(2) + axis(3) + "</Axes>"
+                                << "1,2,3" << 7;
+    QTest::newRow("3 stored, 2 axis elements") << "<Axes>" + axis(1) + axis(2) + "</Axes>"
+                                               << "1,2" << 3;
+    QTest::newRow("2 stored, 3 axis elements") << "<Axes>" + axis(1) + axis(2) + axis(3) + "</Axes>"
+                                               << "1,2,3" << 2;
     QTest::newRow("only direct children of the first Axes")
         << "<Axes>" + axis(2) + "<g>" + axis(5) + "</g><x/>" + axis(1) + "</Axes><Axes>" + axis(4) + "</Axes>"
         << "2,1" << 7;
@@ -417,9 +462,9 @@ void tst_xmlreaders::machineAxes()
     QFETCH(QString, roles);
     QFETCH(int, stored);
 
-    std::unique_ptr<machinetype> machine(readallxml().readmachinebytes(
-        "<M><NumberofAxis>" + QByteArray::number(stored) + "</NumberofAxis><SerialRecMode>1</SerialRecMode>" + axes
-        + "</M>"));
+    std::unique_ptr<machinetype> machine(
+        readallxml().readmachinebytes("<M><NumberofAxis>" + QByteArray::number(stored)
+                                      + "</NumberofAxis><SerialRecMode>1</SerialRecMode>" + axes + "</M>"));
     QStringList readRoles;
     for (machineaxis* axis : machine->Axes()) {
         readRoles << QString::number(axis->RoleofAxis());
@@ -621,8 +666,8 @@ void tst_xmlreaders::passwordsStayOutOfLogs_data()
     QTest::newRow("machine file with an undeclared entity")
         << "machine" << QByteArray("<M><DevicePassword>S3cret&S3cretEntity;</DevicePassword></M>");
     QTest::newRow("machine file cut short") << "machine" << QByteArray("<M><DevicePassword>S3cretWifi");
-    QTest::newRow("machine file that parses") << "machine"
-                                              << QByteArray("<M><DevicePassword>S3cretWifi</DevicePassword></M>");
+    QTest::newRow("machine file that parses")
+        << "machine" << QByteArray("<M><DevicePassword>S3cretWifi</DevicePassword></M>");
     QTest::newRow("software preferences with a bad name")
         << "software" << QByteArray("<S><adminpassword>S3cretAdmin</adminpassword><S3cret<userpassword/></S>");
     QTest::newRow("design preferences with mismatched tags")

@@ -29,10 +29,7 @@ int u16(const QByteArray& bytes, int at)
     return int(quint8(bytes[at])) | int(quint8(bytes[at + 1])) << 8;
 }
 
-QByteArray hex(const QByteArray& bytes)
-{
-    return bytes.toHex();
-}
+QByteArray hex(const QByteArray& bytes) { return bytes.toHex(); }
 
 }
 
@@ -84,10 +81,7 @@ qint64 stampNow()
 }
 }
 
-void EmulatedMachine::setStamps(bool on)
-{
-    stampsOn = on;
-}
+void EmulatedMachine::setStamps(bool on) { stampsOn = on; }
 
 void EmulatedMachine::print(const QString& line)
 {
@@ -128,7 +122,7 @@ void EmulatedMachine::receive(EmulatorLink* from, const QByteArray& bytes)
         attach(from);
     for (const char byte : bytes) {
         if (link != from)
-            return;  // dropped on the way
+            return; // dropped on the way
         step(byte);
     }
 }
@@ -273,7 +267,8 @@ void EmulatedMachine::designByte(char byte)
         return;
     const QByteArray data = piece.left(expected);
     const QByteArray terminator = piece.mid(expected, 3);
-    print(QStringLiteral("PIECE ") + QString::fromLatin1(hex((firstPiece ? QByteArray("\x84") : QByteArray()) + piece)));
+    print(QStringLiteral("PIECE ")
+          + QString::fromLatin1(hex((firstPiece ? QByteArray("\x84") : QByteArray()) + piece)));
     piece.clear();
     firstPiece = false;
     incomingDesign.append(data);
@@ -366,10 +361,7 @@ QByteArray EmulatedMachine::firmwareFrame() const
     return frame(text);
 }
 
-QByteArray EmulatedMachine::batteryFrame() const
-{
-    return frame("BATTERY", " " + battery + "," + machineClock + " ");
-}
+QByteArray EmulatedMachine::batteryFrame() const { return frame("BATTERY", " " + battery + "," + machineClock + " "); }
 
 QByteArray EmulatedMachine::logFrame() const
 {
@@ -409,8 +401,7 @@ void EmulatedMachine::reply(const QByteArray& frameBytes, bool evenWhenSilent)
     }
     if (splitSize > 0) {
         for (int at = 0, part = 0; at < bytes.size(); at += splitSize, ++part)
-            queue(bytes.mid(at, splitSize), delayMs + part * 20,
-                  dropAfter && at + splitSize >= bytes.size());
+            queue(bytes.mid(at, splitSize), delayMs + part * 20, dropAfter && at + splitSize >= bytes.size());
     } else {
         queue(bytes, delayMs, dropAfter);
     }
@@ -520,8 +511,7 @@ QString EmulatedMachine::control(const QString& line)
             lateBy.insert(argument.toInt(nullptr, 16), words.at(2).toInt());
         else
             lateBy.clear();
-    }
-    else if (name == QLatin1String("split"))
+    } else if (name == QLatin1String("split"))
         splitSize = number;
     else if (name == QLatin1String("junk"))
         junkNext = argument.toLatin1();

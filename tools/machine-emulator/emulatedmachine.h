@@ -124,11 +124,11 @@ private:
     int dropAfterPieces = -1;
     int noReplyToPiece = -1;
     int dropAfterDownload = -1;
-    QList<int> muted;  // command codes the machine leaves unanswered
-    QHash<int, int> lateBy;  // command code: milliseconds its replies come late
+    QList<int> muted;       // command codes the machine leaves unanswered
+    QHash<int, int> lateBy; // command code: milliseconds its replies come late
     QByteArray counters = QByteArray::fromHex("0100000002000000");
     int shortCounterReply = -1;  // the next counter reply cut to this many bytes
-    int dieAfterCompleteMs = -1;  // the process ends this long after its next MARKINGCOMPLETE
+    int dieAfterCompleteMs = -1; // the process ends this long after its next MARKINGCOMPLETE
     QString renderFile;
     bool simulating = false;
 };
