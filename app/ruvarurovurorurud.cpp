@@ -41,8 +41,8 @@ RuvarUrovUrorurud::RuvarUrovUrorurud(QWidget* parent)
     , ui(new Ui::RuvarUrovUrorurud)
 {
     ui->setupUi(this);
-    setWindowTitle(QStringLiteral("Brivolte V%1")
-                       .arg(QCoreApplication::applicationVersion())); // not translated: the program's name
+    const QString version = QCoreApplication::applicationVersion();
+    setWindowTitle(QStringLiteral("Brivolte V%1").arg(version)); // not translated: the program's name
     // Quit also answers Ctrl+Q wherever the focus is.
     ui->actionQuit->setShortcut(QKeySequence(Qt::CTRL + Qt::Key_Q));
     ui->actionQuit->setShortcutContext(Qt::ApplicationShortcut);
