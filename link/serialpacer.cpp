@@ -52,6 +52,14 @@ static_assert(sizeof(SchedulingAttributes) == 48, "the first layout the system t
 // ahead of ordinary threads. Elsewhere it stays an ordinary thread that
 // asks for short turns: a system that honours them lets it in sooner when
 // it wakes; one that does not keeps the thread as it was.
+//
+// Running ahead has a price on an idle computer: a byte written to a
+// pseudo-terminal wakes the kernel's worker that hands it on, which then
+// cannot share the sender's processor and is woken on another, and the
+// write call took about 25 us instead of 16 us on a virtual machine (about
+// 1% of the transfer). On a busy one the ordinary thread's wake-ups and
+// writes ran later by more than that (the serial bench measures both with
+// BRIVOLTE_BENCH_SERIAL_PLAIN=1), so real-time scheduling stays.
 void raisePriority(bool realTimeAllowed)
 {
     sched_param lowestRealTime {};
