@@ -94,7 +94,7 @@ struct SideSums
     double writeCallUs() const { return writes > 0 ? writing / writes * 1e6 : 0.0; }
 };
 
-// The peer's run: its own time, or false when it did not run.
+// One run of the peer, added to its sums; false when it did not run.
 bool runPeer(qint64 bytes, SideSums& peer)
 {
     QProcess child;
@@ -118,8 +118,7 @@ bool runPeer(qint64 bytes, SideSums& peer)
     return true;
 }
 
-double medianRatio(const std::vector<double>& ours, const std::vector<double>& peer, double* lowest,
-                   double* highest)
+double medianRatio(const std::vector<double>& ours, const std::vector<double>& peer, double* lowest, double* highest)
 {
     std::vector<double> ratios;
     for (size_t i = 0; i < ours.size() && i < peer.size(); ++i)
@@ -301,8 +300,9 @@ void BM_DesignOverSerialLine(benchmark::State& state)
                   "  serial line, %d bytes, busy %d: ours/peer %.3f [%.3f..%.3f] over %d rounds; to the line's "
                   "limit ours %.3f (write calls %.1f us), peer %.3f (%.1f us); shortest silence %.2f / %.2f us",
                   length, int(state.range(1)), oursOverPeer, lowest, highest, ours.runs,
-                  ours.perRun(ours.seconds) / limitSeconds, ours.writeCallUs(), peer.perRun(peer.seconds) / limitSeconds,
-                  peer.writeCallUs(), ours.shortestSilence / 1e3, peer.shortestSilence / 1e3);
+                  ours.perRun(ours.seconds) / limitSeconds, ours.writeCallUs(),
+                  peer.perRun(peer.seconds) / limitSeconds, peer.writeCallUs(), ours.shortestSilence / 1e3,
+                  peer.shortestSilence / 1e3);
     std::string summary = line;
     if (withPlain) {
         const double plainOverPeer = medianRatio(plain.runSeconds, peer.runSeconds, &lowest, &highest);
