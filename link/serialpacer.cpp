@@ -52,12 +52,22 @@ static_assert(sizeof(SchedulingAttributes) == 48, "the first layout the system t
 // ahead of ordinary threads. Elsewhere it stays an ordinary thread that
 // asks for short turns: a system that honours them lets it in sooner when
 // it wakes; one that does not keeps the thread as it was.
-void raisePriority()
+//
+// Running ahead has a price on an idle computer: a byte written to a
+// pseudo-terminal wakes the kernel's worker that hands it on, which then
+// cannot share the sender's processor and is woken on another, and the
+// write call took about 25 us instead of 16 us on a virtual machine (about
+// 1% of the transfer). On a busy one the ordinary thread's wake-ups and
+// writes ran later by more than that (the serial bench measures both with
+// BRIVOLTE_BENCH_SERIAL_PLAIN=1), so real-time scheduling stays.
+void raisePriority(bool realTimeAllowed)
 {
     sched_param lowestRealTime {};
     lowestRealTime.sched_priority = sched_get_priority_min(SCHED_FIFO);
-    if (pthread_setschedparam(pthread_self(), SCHED_FIFO, &lowestRealTime) == 0)
+    if (realTimeAllowed && pthread_setschedparam(pthread_self(), SCHED_FIFO, &lowestRealTime) == 0)
         return;
+    sched_param ordinary {};
+    pthread_setschedparam(pthread_self(), SCHED_OTHER, &ordinary);
     setpriority(PRIO_PROCESS, 0, -10);
     errno = 0;
     const int nice = getpriority(PRIO_PROCESS, 0);
@@ -189,12 +199,17 @@ void SerialPacer::run()
 {
     // Wake-ups as close to the deadline as the system allows.
     prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
-    raisePriority();
+    bool realTime = realTimeAllowed.load();
+    raisePriority(realTime);
     std::unique_lock<std::mutex> lock(mutex);
     while (true) {
         wake.wait(lock, [this] { return stopping || !queue.empty(); });
         if (queue.empty())
             return;
+        if (realTimeAllowed.load() != realTime) {
+            realTime = !realTime;
+            raisePriority(realTime);
+        }
         Batch batch = std::move(queue.front());
         queue.pop_front();
         writing = true;
@@ -214,7 +229,7 @@ void SerialPacer::run()
                 break;
             }
             const qint64 ended = nowNs();
-            tally(started, pacing.nextAllowed(), batch.queuedAt, firstOfBatch);
+            tally(started, ended, pacing.nextAllowed(), batch.queuedAt, firstOfBatch);
             firstOfBatch = false;
             // The next byte waits until this one can have left the line
             // (one byte time after its write returned) and the quiet pause
@@ -253,8 +268,11 @@ void SerialPacer::run()
     }
 }
 
-void SerialPacer::tally(qint64 started, qint64 allowed, qint64 queuedAt, bool firstOfBatch)
+void SerialPacer::tally(qint64 started, qint64 ended, qint64 allowed, qint64 queuedAt, bool firstOfBatch)
 {
+    writingTotal.fetch_add(ended - started);
+    writeCount.fetch_add(1);
+    lastReturn.store(ended);
     qint64 expected = allowed;
     if (firstOfBatch) {
         // The line waited for this batch from the end of the last pause;

@@ -75,14 +75,29 @@ public:
     qint64 lateBytes() const { return lateCount.load(); }
     qint64 waitingNs() const { return waitingTotal.load(); }
     qint64 firstWriteNs() const { return firstWrite.load(); }
+    // The time spent inside the write calls themselves (from the call to
+    // its return; the pacing counts from the return, so every nanosecond of
+    // it lengthens the transfer), how many calls took bytes, and the
+    // moment the last one returned (0: none yet).
+    qint64 writingNs() const { return writingTotal.load(); }
+    qint64 writes() const { return writeCount.load(); }
+    qint64 lastReturnNs() const { return lastReturn.load(); }
     void resetTally()
     {
         lateTotal.store(0);
         lateCount.store(0);
         waitingTotal.store(0);
+        writingTotal.store(0);
+        writeCount.store(0);
         firstWrite.store(0);
+        lastReturn.store(0);
         tallyFresh.store(true);
     }
+
+    // Whether the sender may run ahead of ordinary threads where the
+    // system allows it (the default); otherwise it stays an ordinary
+    // thread that asks for short turns. Taken up at the next batch.
+    void setRealTimeAllowed(bool allowed) { realTimeAllowed.store(allowed); }
     // The clock the times above are read on (the system's monotonic one).
     static qint64 clockNs();
 
@@ -107,7 +122,7 @@ private:
     void waitUntil(qint64 deadlineNs) const;
     void batchDone(quint64 id);
     void waitIdle();
-    void tally(qint64 started, qint64 allowed, qint64 queuedAt, bool firstOfBatch);
+    void tally(qint64 started, qint64 ended, qint64 allowed, qint64 queuedAt, bool firstOfBatch);
 
     mutable std::mutex mutex;
     std::condition_variable wake;
@@ -130,7 +145,11 @@ private:
     std::atomic<qint64> lateTotal { 0 };
     std::atomic<qint64> lateCount { 0 };
     std::atomic<qint64> waitingTotal { 0 };
+    std::atomic<qint64> writingTotal { 0 };
+    std::atomic<qint64> writeCount { 0 };
     std::atomic<qint64> firstWrite { 0 };
+    std::atomic<qint64> lastReturn { 0 };
+    std::atomic<bool> realTimeAllowed { true };
     std::atomic<bool> tallyFresh { true };
     qint64 byteTimeNs = 0;
     qint64 quietNs = 800000;

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <pty.h>
+#include <sched.h>
 #include <unistd.h>
 
 #include "deviceidentifier.h"
@@ -166,6 +167,7 @@ private slots:
     void writeFailureOfAPortClosedSince_data();
     void writeFailureOfAPortClosedSince();
     void senderTallyOfWaitingAndLateness();
+    void senderRealTimeSwitchTakenUpAtTheNextBatch();
     void linePacingCountsFromTheLineBeingFree_data();
     void linePacingCountsFromTheLineBeingFree();
 };
@@ -830,11 +832,81 @@ void tst_linkunits::senderTallyOfWaitingAndLateness()
     QVERIFY(pacer.lateNs() >= 0);
     QVERIFY(pacer.lateNs() + pacer.waitingNs() <= secondDone - firstQueued);
     QVERIFY(pacer.lateBytes() <= 3);
+    // Every write call is counted once, and its time with the pauses after
+    // the two bytes that had one, the waiting and the lateness fits in
+    // the whole.
+    QCOMPARE(pacer.writes(), 3);
+    QVERIFY(pacer.writingNs() > 0);
+    QVERIFY(pacer.writingNs() + pacer.lateNs() + pacer.waitingNs() + 2 * 1000000 <= secondDone - firstQueued);
+    QVERIFY(pacer.lastReturnNs() >= secondQueued);
+    QVERIFY(pacer.lastReturnNs() <= secondDone);
+    pacer.resetTally();
+    QCOMPARE(pacer.writes(), 0);
+    QCOMPARE(pacer.writingNs(), 0);
+    QCOMPARE(pacer.lastReturnNs(), 0);
     // By the sender's own write times no byte followed the one before it
     // sooner than the pause after that one could have left the line.
     QVERIFY(pacer.shortestSilenceNs() >= 1000000);
 
     // The terminal hands written bytes to its other side a moment later.
+    fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
+    QByteArray seen;
+    QVERIFY(QTest::qWaitFor([&] {
+        char chunk[8];
+        const ssize_t count = ::read(master, chunk, sizeof chunk);
+        if (count > 0)
+            seen.append(chunk, int(count));
+        return seen.size() >= 3;
+    }));
+    QCOMPARE(seen, QByteArray("\x81\x82\x83", 3));
+    ::close(master);
+    ::close(slave);
+}
+
+namespace {
+
+// The threads of this process the system runs ahead of ordinary ones.
+int realTimeThreads()
+{
+    int count = 0;
+    const QStringList threads = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& thread : threads) {
+        const int policy = sched_getscheduler(thread.toInt());
+        if (policy == SCHED_FIFO || policy == SCHED_RR)
+            ++count;
+    }
+    return count;
+}
+
+}
+
+// The sender runs ahead of ordinary threads where the system allows it;
+// when told not to, its thread turns ordinary from the next batch on and
+// back again when allowed, and the bytes go out all the same.
+void tst_linkunits::senderRealTimeSwitchTakenUpAtTheNextBatch()
+{
+    int master = -1;
+    int slave = -1;
+    QCOMPARE(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+    SerialPacer pacer;
+    pacer.setPacing(0, 0);
+    const int before = realTimeThreads();
+    pacer.enqueue(slave, QByteArray("\x81", 1));
+    pacer.finish();
+    // One more where this process may use real-time scheduling, none where not.
+    const int allowed = realTimeThreads() - before;
+    QVERIFY(allowed == 0 || allowed == 1);
+
+    pacer.setRealTimeAllowed(false);
+    pacer.enqueue(slave, QByteArray("\x82", 1));
+    pacer.finish();
+    QCOMPARE(realTimeThreads() - before, 0);
+
+    pacer.setRealTimeAllowed(true);
+    pacer.enqueue(slave, QByteArray("\x83", 1));
+    pacer.finish();
+    QCOMPARE(realTimeThreads() - before, allowed);
+
     fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
     QByteArray seen;
     QVERIFY(QTest::qWaitFor([&] {
