@@ -23,6 +23,10 @@ constexpr int MaxInputLength = 2 * 1558;
 // Data and error correction of the largest symbol.
 constexpr std::size_t MaxTotalCodewords = 1558 + 620;
 
+// Symbols of up to this many codewords (up to 36 x 36) spell theirs in a
+// small frame, and their layouts are made at compile time.
+constexpr std::size_t SmallSymbolCodewords = 140;
+
 constexpr int FieldPolynomial = 301;
 constexpr int FirstRoot = 1;
 
@@ -75,10 +79,12 @@ bool chooseSizeAndCodewords(const unsigned char* data, int length, bool squareOn
     if (!data || length <= 0 || length > MaxInputLength)
         return false;
     encodeCodewords(data, length, encodation);
-    // Room for the codewords of any size at once: growing them later would
-    // free the old buffer, and a process's first release of memory through
-    // the C++ library first looks up the C library's on the spot.
-    codewords.reserve(MaxTotalCodewords);
+    // Room for the codewords of any small symbol at once: growing them
+    // while the size is chosen would free the old buffer, and a process's
+    // first release of memory through the C++ library looks up the C
+    // library's on the spot. (Room for the largest would reach into heap
+    // pages the process has not touched yet.)
+    codewords.reserve(SmallSymbolCodewords);
     // A requested size that holds the data is used as asked, even where it
     // comes before the automatic choice in capacity order (the further
     // rectangles lie between the standard sizes); one too small is enlarged
@@ -129,10 +135,6 @@ void appendErrorCorrection(const SymbolSize& size, std::vector<std::uint8_t>& co
 }
 
 namespace {
-
-// Symbols of up to this many codewords (up to 36 x 36) spell theirs in a
-// small frame, and their layouts are made at compile time.
-constexpr std::size_t SmallSymbolCodewords = 140;
 
 // The whole symbol of one size as the text matrix's sources: for each byte
 // of the matrix a bit number (8 * codeword + bit, as placementSources) or
