@@ -163,10 +163,10 @@ constexpr ByteField makeByteField(int poly)
     return field;
 }
 
-// QR Code's and Data Matrix's fields, in the program's read-only data: a
-// process's first symbol neither computes nor writes them.
+// QR Code's field (Data Matrix's is below, with its generators), in the
+// program's read-only data: a process's first symbol neither computes nor
+// writes them.
 constexpr ByteField QrField = makeByteField(285);
-constexpr ByteField DataMatrixField = makeByteField(301);
 
 // Writes the logs of the generator's coefficients into generatorLog, that of
 // x^(degree - 1) first (the leading 1 is implied), -1 for a zero one.
@@ -197,19 +197,21 @@ constexpr int DataMatrixPoly = 301;
 constexpr int DataMatrixFirstRoot = 1;
 constexpr int DataMatrixMaxDegree = 68;
 
-// The generators of every degree from 1 to DataMatrixMaxDegree, one after
-// the other, made at compile time.
+// The field and the generators of every degree from 1 to
+// DataMatrixMaxDegree, one after the other, made at compile time; kept
+// together, so that a small symbol's code reads few pages.
 constexpr int generatorOffset(int degree) { return degree * (degree - 1) / 2; }
-struct DataMatrixGenerators
+struct DataMatrixTables
 {
-    std::int16_t logs[generatorOffset(DataMatrixMaxDegree + 1)] = {};
-    constexpr DataMatrixGenerators()
+    ByteField field = makeByteField(DataMatrixPoly);
+    std::int16_t generatorLogs[generatorOffset(DataMatrixMaxDegree + 1)] = {};
+    constexpr DataMatrixTables()
     {
         for (int degree = 1; degree <= DataMatrixMaxDegree; ++degree)
-            makeGeneratorLog(DataMatrixField, DataMatrixFirstRoot, degree, logs + generatorOffset(degree));
+            makeGeneratorLog(field, DataMatrixFirstRoot, degree, generatorLogs + generatorOffset(degree));
     }
 };
-constexpr DataMatrixGenerators dataMatrixGenerators;
+constexpr DataMatrixTables dataMatrixTables;
 
 // The codes themselves, set up before the program runs (constant
 // initialisation): only what they build on first use is written later.
@@ -218,8 +220,8 @@ struct DataMatrixCodes
 {
     ReedSolomonCode codes[sizeof...(Index)];
     constexpr explicit DataMatrixCodes(std::index_sequence<Index...>)
-        : codes { ReedSolomonCode(int(Index) + 1, DataMatrixField.power, DataMatrixField.logOf,
-                                  dataMatrixGenerators.logs + generatorOffset(int(Index) + 1))... }
+        : codes { ReedSolomonCode(int(Index) + 1, dataMatrixTables.field.power, dataMatrixTables.field.logOf,
+                                  dataMatrixTables.generatorLogs + generatorOffset(int(Index) + 1))... }
     {
     }
 };
@@ -238,9 +240,9 @@ struct ReedSolomonCache
         Entry(int poly, int firstRoot, int degree)
             : poly(poly)
             , firstRoot(firstRoot)
-            , field(poly == 285       ? QrField
-                        : poly == 301 ? DataMatrixField
-                                      : makeByteField(poly))
+            , field(poly == 285                  ? QrField
+                        : poly == DataMatrixPoly ? dataMatrixTables.field
+                                                 : makeByteField(poly))
             , generatorLog()
             , code(degree, field.power, field.logOf, generatorLog)
         {
