@@ -84,7 +84,8 @@ private:
     // Bit 1 is the most significant bit of the codeword, bit 8 the least.
     // Kept out of line: one copy of the wrapping rules instead of one per
     // module of every pattern keeps the placement small, which is most of
-    // what a process's first symbol of a size pays for it.
+    // what a process's first symbol of a larger size pays for it (the
+    // small sizes are placed at compile time).
     __attribute__((noinline)) constexpr void module(int row, int col, int word, int bit)
     {
         if (row < 0) {
