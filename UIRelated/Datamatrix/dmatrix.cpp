@@ -23,6 +23,10 @@ constexpr int MaxInputLength = 2 * 1558;
 // Data and error correction of the largest symbol.
 constexpr std::size_t MaxTotalCodewords = 1558 + 620;
 
+// Symbols of up to this many codewords (up to 36 x 36) spell theirs in a
+// small frame, and their layouts are made at compile time.
+constexpr std::size_t SmallSymbolCodewords = 140;
+
 constexpr int FieldPolynomial = 301;
 constexpr int FirstRoot = 1;
 
@@ -75,6 +79,12 @@ bool chooseSizeAndCodewords(const unsigned char* data, int length, bool squareOn
     if (!data || length <= 0 || length > MaxInputLength)
         return false;
     encodeCodewords(data, length, encodation);
+    // Room for the codewords of any small symbol at once: growing them
+    // while the size is chosen would free the old buffer, and a process's
+    // first release of memory through the C++ library looks up the C
+    // library's on the spot. (Room for the largest would reach into heap
+    // pages the process has not touched yet.)
+    codewords.reserve(SmallSymbolCodewords);
     // A requested size that holds the data is used as asked, even where it
     // comes before the automatic choice in capacity order (the further
     // rectangles lie between the standard sizes); one too small is enlarged
@@ -131,29 +141,42 @@ namespace {
 // one of three fixed bytes numbered after the last bit.
 struct Layout
 {
-    std::vector<std::uint16_t> sources;
+    const std::uint16_t* sources = nullptr;
+    std::size_t count = 0;
     int bitCount = 0; // Dark = bitCount, Light = bitCount + 1, RowEnd = bitCount + 2
 };
 
-Layout buildLayout(const SymbolSize& size)
+constexpr int layoutBits(const SymbolSize& size) { return 8 * (size.dataCodewords + size.eccCodewords); }
+constexpr std::size_t layoutCount(const SymbolSize& size)
 {
-    Layout layout;
+    return std::size_t(size.columns + 1) * std::size_t(size.rows);
+}
+constexpr bool isSmall(const SymbolSize& size) { return layoutBits(size) <= int(8 * SmallSymbolCodewords); }
+// The mapping matrix: the data areas of all regions side by side.
+constexpr int mappingRows(const SymbolSize& size) { return size.regionRows * (size.regionHeight - 2); }
+constexpr int mappingColumns(const SymbolSize& size) { return size.regionColumns * (size.regionWidth - 2); }
+constexpr std::size_t mappingCount(const SymbolSize& size)
+{
+    return std::size_t(mappingRows(size)) * std::size_t(mappingColumns(size));
+}
+
+// Writes the layoutCount(size) sources of a size, placing its codewords in
+// mapping (mappingCount(size) entries) on the way.
+constexpr void writeLayout(const SymbolSize& size, std::uint16_t* mapping, std::uint16_t* sources)
+{
     const int dataHeight = size.regionHeight - 2;
     const int dataWidth = size.regionWidth - 2;
-    const int mappingColumns = size.regionColumns * dataWidth;
-    const std::vector<std::uint16_t> mapping = placementSources(size.regionRows * dataHeight, mappingColumns);
-    if (mapping.empty())
-        return layout;
-    layout.bitCount = 8 * (size.dataCodewords + size.eccCodewords);
-    const std::uint16_t dark = std::uint16_t(layout.bitCount);
-    const std::uint16_t light = std::uint16_t(layout.bitCount + 1);
-    const std::uint16_t rowEnd = std::uint16_t(layout.bitCount + 2);
+    const int columns = mappingColumns(size);
+    placeSources(mappingRows(size), columns, mapping);
+    const int bitCount = layoutBits(size);
+    const std::uint16_t dark = std::uint16_t(bitCount);
+    const std::uint16_t light = std::uint16_t(bitCount + 1);
+    const std::uint16_t rowEnd = std::uint16_t(bitCount + 2);
     const int stride = size.columns + 1;
-    layout.sources.resize(std::size_t(stride) * std::size_t(size.rows));
     for (int r = 0; r < size.rows; ++r) {
         const int regionRow = r / size.regionHeight;
         const int localRow = r % size.regionHeight;
-        std::uint16_t* line = layout.sources.data() + std::size_t(r) * std::size_t(stride);
+        std::uint16_t* line = sources + std::size_t(r) * std::size_t(stride);
         // The region and the column in it counted along, not divided out.
         int regionColumn = 0;
         int localColumn = -1;
@@ -162,7 +185,7 @@ Layout buildLayout(const SymbolSize& size)
                 localColumn = 0;
                 ++regionColumn;
             }
-            bool isDark;
+            bool isDark = false;
             if (localColumn == 0 || localRow == size.regionHeight - 1) {
                 isDark = true; // solid finder edges, left and bottom
             } else if (localRow == 0) {
@@ -170,12 +193,11 @@ Layout buildLayout(const SymbolSize& size)
             } else if (localColumn == size.regionWidth - 1) {
                 isDark = localRow % 2 == 1; // alternating right edge
             } else {
-                const std::uint16_t source =
-                    mapping[std::size_t((regionRow * dataHeight + localRow - 1) * mappingColumns
-                                        + regionColumn * dataWidth + localColumn - 1)];
+                const std::uint16_t source = mapping[std::size_t((regionRow * dataHeight + localRow - 1) * columns
+                                                                 + regionColumn * dataWidth + localColumn - 1)];
                 if (source == PlacedDark || source == PlacedLight)
                     isDark = source == PlacedDark;
-                else if (source >= layout.bitCount)
+                else if (source >= bitCount)
                     isDark = false; // no such codeword
                 else {
                     line[c] = source;
@@ -186,42 +208,82 @@ Layout buildLayout(const SymbolSize& size)
         }
         line[size.columns] = rowEnd;
     }
-    return layout;
 }
 
-// Layouts are built on first use of a size and kept; a size built once is
-// found without a lock (and without a call into the system).
-const Layout& layoutOf(const SymbolSize& size)
+// The layouts of the small sizes, one after the other, made at compile time:
+// a process's first symbol of such a size only reads its own.
+constexpr std::size_t smallLayoutsCount()
 {
-    constexpr int Count = 42;
-    static std::atomic<const Layout*> built[Count];
-    static std::mutex building;
-    static Layout layouts[Count];
-    const int i = size.request - 1;
-    if (const Layout* layout = built[i].load(std::memory_order_acquire))
-        return *layout;
-    std::lock_guard<std::mutex> lock(building);
-    if (!built[i].load(std::memory_order_relaxed)) {
-        layouts[i] = buildLayout(size);
-        built[i].store(&layouts[i], std::memory_order_release);
-    }
-    return layouts[i];
+    std::size_t count = 0;
+    for (const SymbolSize& size : Sizes)
+        count += isSmall(size) ? layoutCount(size) : 0;
+    return count;
 }
 
-// The eight matrix bytes of each codeword value, most significant bit first.
-struct CodewordModules
+constexpr std::size_t largestSmallMapping()
 {
-    char bytes[256][8];
-    constexpr CodewordModules()
-        : bytes()
+    std::size_t largest = 0;
+    for (const SymbolSize& size : Sizes)
+        largest = isSmall(size) && mappingCount(size) > largest ? mappingCount(size) : largest;
+    return largest;
+}
+
+struct SmallLayouts
+{
+    std::uint16_t sources[smallLayoutsCount()] = {};
+    std::size_t offset[SizeCount] = {}; // where each small size's sources start
+    constexpr SmallLayouts()
     {
-        for (int v = 0; v < 256; ++v) {
-            for (int bit = 0; bit < 8; ++bit)
-                bytes[v][bit] = (v >> (7 - bit)) & 1 ? '*' : ' ';
+        std::uint16_t mapping[largestSmallMapping()] = {};
+        std::size_t at = 0;
+        for (int i = 0; i < SizeCount; ++i) {
+            if (!isSmall(Sizes[i]))
+                continue;
+            offset[i] = at;
+            writeLayout(Sizes[i], mapping, sources + at);
+            at += layoutCount(Sizes[i]);
         }
     }
 };
-constexpr CodewordModules codewordModules;
+constexpr SmallLayouts smallLayouts;
+
+// Larger layouts are built on first use of a size and kept; a size built
+// once is found without a lock (and without a call into the system).
+Layout layoutOf(const SymbolSize& size)
+{
+    const int i = size.request - 1;
+    if (isSmall(size))
+        return { smallLayouts.sources + smallLayouts.offset[i], layoutCount(size), layoutBits(size) };
+    static std::atomic<const std::vector<std::uint16_t>*> built[SizeCount];
+    static std::mutex building;
+    static std::vector<std::uint16_t> layouts[SizeCount];
+    const std::vector<std::uint16_t>* layout = built[i].load(std::memory_order_acquire);
+    if (!layout) {
+        std::lock_guard<std::mutex> lock(building);
+        layout = built[i].load(std::memory_order_relaxed);
+        if (!layout) {
+            std::vector<std::uint16_t> mapping(mappingCount(size));
+            layouts[i].resize(layoutCount(size));
+            writeLayout(size, mapping.data(), layouts[i].data());
+            layout = &layouts[i];
+            built[i].store(layout, std::memory_order_release);
+        }
+    }
+    return { layout->data(), layout->size(), layoutBits(size) };
+}
+
+// The eight matrix bytes of a codeword value, most significant bit first,
+// as one word in memory order: worked out rather than looked up, so a
+// process's first symbol reads no table for them.
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "byte 0 of the word is the first in memory");
+inline std::uint64_t codewordModules(std::uint8_t value)
+{
+    // The value in every byte, byte k keeping bit 7 - k; a kept bit carries
+    // into the byte's top bit, which then becomes the byte's 0 or 1.
+    const std::uint64_t kept = (value * 0x0101010101010101ull) & 0x0102040810204080ull;
+    const std::uint64_t dark = ((kept + 0x7F7F7F7F7F7F7F7Full) >> 7) & 0x0101010101010101ull;
+    return 0x2020202020202020ull + dark * ('*' - ' '); // ' ' light, '*' dark
+}
 
 // The matrix of a layout: every bit of the codewords spelt out as matrix
 // bytes, then the fixed bytes, and each byte of the matrix taken from there.
@@ -235,16 +297,17 @@ char* writeMatrix(const Layout& layout, const std::vector<std::uint8_t>& codewor
     const int words = layout.bitCount / 8;
     for (int i = 0; i < words; ++i) {
         const std::uint8_t value = i < int(codewords.size()) ? codewords[std::size_t(i)] : 0;
-        std::memcpy(spelt + 8 * i, codewordModules.bytes[value], 8);
+        const std::uint64_t modules = codewordModules(value);
+        std::memcpy(spelt + 8 * i, &modules, 8);
     }
     spelt[layout.bitCount] = '*';
     spelt[layout.bitCount + 1] = ' ';
     spelt[layout.bitCount + 2] = 'A';
-    const std::size_t count = layout.sources.size();
+    const std::size_t count = layout.count;
     char* matrix = new (std::nothrow) char[count];
     if (!matrix)
         return nullptr;
-    const std::uint16_t* sources = layout.sources.data();
+    const std::uint16_t* sources = layout.sources;
     std::size_t i = 0;
     for (; i + 8 <= count; i += 8) {
         matrix[i] = spelt[sources[i]];
@@ -261,10 +324,6 @@ char* writeMatrix(const Layout& layout, const std::vector<std::uint8_t>& codewor
     return matrix;
 }
 
-// Symbols of up to this many codewords (up to 36 x 36) spell theirs in a
-// small frame.
-constexpr std::size_t SmallSymbolCodewords = 140;
-
 }
 
 // Writes the symbol with its finder and alignment borders as a text matrix.
@@ -273,9 +332,7 @@ char* writeSymbol(const SymbolSize& size, const std::vector<std::uint8_t>& codew
     const SymbolSize* known = sizeByRequest(size.request);
     if (!known || known->columns != size.columns || known->rows != size.rows)
         return nullptr;
-    const Layout& layout = layoutOf(size);
-    if (layout.sources.empty())
-        return nullptr;
+    const Layout layout = layoutOf(size);
     if (std::size_t(layout.bitCount) <= 8 * SmallSymbolCodewords)
         return writeMatrix<8 * SmallSymbolCodewords + 3>(layout, codewords);
     return writeMatrix<8 * MaxTotalCodewords + 3>(layout, codewords);

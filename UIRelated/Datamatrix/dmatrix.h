@@ -22,9 +22,11 @@
 //
 // May be called from several threads at once. What is the same for every
 // symbol of a size (where each module comes from, the Reed-Solomon code) is
-// built on the first symbol of that size and kept.
-char* dmatrix_encode(int* width, int* height, int* sizeIndex, const unsigned char* data, int length,
-                     bool squareOnly, int requestedSize);
+// made at compile time for the sizes of up to 140 codewords (up to 36 x 36)
+// and every Reed-Solomon code it uses; for larger sizes where each module comes
+// from is built on the first symbol of that size and kept.
+char* dmatrix_encode(int* width, int* height, int* sizeIndex, const unsigned char* data, int length, bool squareOnly,
+                     int requestedSize);
 
 // Releases a matrix returned by dmatrix_encode; null is ignored.
 void dmatrix_free(char* matrix);

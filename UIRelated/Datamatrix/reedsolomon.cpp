@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -135,9 +136,10 @@ void rs_free_tables() { state = ReedSolomonState(); }
 // ---------------------------------------------------------------------------
 // Codes over GF(2^8), built once and kept.
 
-// Products are added this many bytes at a time, as one vector.
-constexpr int RowChunk = 16;
+constexpr int RowChunk = ReedSolomonCode::RowChunk;
 typedef std::uint8_t Chunk __attribute__((vector_size(RowChunk)));
+
+namespace {
 
 // The log and antilog tables of a field GF(2^8), alpha = 2.
 struct ByteField
@@ -161,89 +163,118 @@ constexpr ByteField makeByteField(int poly)
     return field;
 }
 
-// QR Code's and Data Matrix's fields, in the program's read-only data: a
-// process's first symbol neither computes nor writes them.
+// QR Code's field (Data Matrix's is below, with its generators), in the
+// program's read-only data: a process's first symbol neither computes nor
+// writes them.
 constexpr ByteField QrField = makeByteField(285);
-constexpr ByteField DataMatrixField = makeByteField(301);
 
+// Writes the logs of the generator's coefficients into generatorLog, that of
+// x^(degree - 1) first (the leading 1 is implied), -1 for a zero one.
+constexpr void makeGeneratorLog(const ByteField& field, int firstRoot, int degree, std::int16_t* generatorLog)
+{
+    const auto times = [&field](int a, int log) { return a ? int(field.power[field.logOf[a] + log]) : 0; };
+    // Lowest degree first: g(x) = 1 times (x + alpha^root) for each root.
+    int rootLog = firstRoot % 255;
+    if (rootLog < 0)
+        rootLog += 255;
+    int coefficient[ReedSolomonCode::MaxDegree + 1] = {};
+    coefficient[0] = 1;
+    for (int k = 0; k < degree; ++k) {
+        for (int i = k + 1; i > 0; --i)
+            coefficient[i] = coefficient[i - 1] ^ times(coefficient[i], rootLog);
+        coefficient[0] = times(coefficient[0], rootLog);
+        rootLog = (rootLog + 1) % 255;
+    }
+    for (int k = 0; k < degree; ++k) {
+        const int c = coefficient[degree - 1 - k];
+        generatorLog[k] = std::int16_t(c ? field.logOf[c] : -1);
+    }
+}
+
+// Data Matrix's codes: field 301, first root 1, and every degree up to the
+// largest block of error correction its sizes have.
+constexpr int DataMatrixPoly = 301;
+constexpr int DataMatrixFirstRoot = 1;
+constexpr int DataMatrixMaxDegree = 68;
+
+// The field and the generators of every degree from 1 to
+// DataMatrixMaxDegree, one after the other, made at compile time; kept
+// together, so that a small symbol's code reads few pages.
+constexpr int generatorOffset(int degree) { return degree * (degree - 1) / 2; }
+struct DataMatrixTables
+{
+    ByteField field = makeByteField(DataMatrixPoly);
+    std::int16_t generatorLogs[generatorOffset(DataMatrixMaxDegree + 1)] = {};
+    constexpr DataMatrixTables()
+    {
+        for (int degree = 1; degree <= DataMatrixMaxDegree; ++degree)
+            makeGeneratorLog(field, DataMatrixFirstRoot, degree, generatorLogs + generatorOffset(degree));
+    }
+};
+constexpr DataMatrixTables dataMatrixTables;
+
+// The codes themselves, set up before the program runs (constant
+// initialisation): only what they build on first use is written later.
+template <std::size_t... Index>
+struct DataMatrixCodes
+{
+    ReedSolomonCode codes[sizeof...(Index)];
+    constexpr explicit DataMatrixCodes(std::index_sequence<Index...>)
+        : codes { ReedSolomonCode(int(Index) + 1, dataMatrixTables.field.power, dataMatrixTables.field.logOf,
+                                  dataMatrixTables.generatorLogs + generatorOffset(int(Index) + 1))... }
+    {
+    }
+};
+DataMatrixCodes dataMatrixCodes { std::make_index_sequence<DataMatrixMaxDegree>() };
+
+// Codes of any other field, first root or degree, built on first use.
 struct ReedSolomonCache
 {
     struct Entry
     {
         int poly;
         int firstRoot;
-        int degree;
+        ByteField field;
+        std::int16_t generatorLog[ReedSolomonCode::MaxDegree];
         ReedSolomonCode code;
-        std::vector<std::uint8_t> products;
-        std::unique_ptr<ByteField> otherField; // a field other than the two above
+        Entry(int poly, int firstRoot, int degree)
+            : poly(poly)
+            , firstRoot(firstRoot)
+            , field(poly == 285                  ? QrField
+                        : poly == DataMatrixPoly ? dataMatrixTables.field
+                                                 : makeByteField(poly))
+            , generatorLog()
+            , code(degree, field.power, field.logOf, generatorLog)
+        {
+            makeGeneratorLog(field, firstRoot, degree, generatorLog);
+        }
     };
     std::mutex mutex;
     std::vector<std::unique_ptr<Entry>> entries; // entries never move nor go away
     // The last code handed out, looked at before taking the lock.
     std::atomic<const Entry*> last { nullptr };
 
+    // Never destroyed: its codes and their products stay reachable to the end.
     static ReedSolomonCache& instance()
     {
-        static ReedSolomonCache cache;
+        static ReedSolomonCache& cache = *new ReedSolomonCache;
         return cache;
     }
-
-    static std::unique_ptr<Entry> build(int poly, int firstRoot, int degree)
-    {
-        std::unique_ptr<Entry> entry(new Entry { poly, firstRoot, degree, {}, {}, {} });
-        ReedSolomonCode& code = entry->code;
-        const ByteField* field = &DataMatrixField;
-        if (poly == 285) {
-            field = &QrField;
-        } else if (poly != 301) {
-            entry->otherField.reset(new ByteField(makeByteField(poly)));
-            field = entry->otherField.get();
-        }
-        code.power = field->power;
-        code.logOf = field->logOf;
-        const auto times = [&](int a, int log) { return a ? code.power[code.logOf[a] + log] : 0; };
-        // Generator, lowest degree first: g(x) = 1 times (x + alpha^root) for each root.
-        int rootLog = firstRoot % 255;
-        if (rootLog < 0)
-            rootLog += 255;
-        std::vector<int> coefficient(std::size_t(degree) + 1, 0);
-        coefficient[0] = 1;
-        for (int k = 0; k < degree; ++k) {
-            for (int i = k + 1; i > 0; --i)
-                coefficient[std::size_t(i)] =
-                    coefficient[std::size_t(i) - 1] ^ times(coefficient[std::size_t(i)], rootLog);
-            coefficient[0] = times(coefficient[0], rootLog);
-            rootLog = (rootLog + 1) % 255;
-        }
-        // The coefficient of x^(degree - 1 - k) goes to position k; the leading 1 is implied.
-        for (int k = 0; k < degree; ++k) {
-            const int c = coefficient[std::size_t(degree - 1 - k)];
-            code.generatorLog[k] = std::int16_t(c ? code.logOf[c] : -1);
-        }
-        code.symbolCount = degree;
-        code.rowStride = (degree + RowChunk - 1) / RowChunk * RowChunk;
-        return entry;
-    }
 };
+
+}
 
 void ReedSolomonCode::buildProducts() const
 {
     std::call_once(productsBuilt, [this] {
-        ReedSolomonCache& cache = ReedSolomonCache::instance();
-        std::vector<std::uint8_t> rows(std::size_t(256) * std::size_t(rowStride), 0);
+        // Kept for the whole run, as the code is.
+        auto* rows = new std::uint8_t[std::size_t(256) * std::size_t(rowStride)]();
         for (int f = 1; f < 256; ++f) {
-            std::uint8_t* row = rows.data() + std::size_t(f) * std::size_t(rowStride);
+            std::uint8_t* row = rows + std::size_t(f) * std::size_t(rowStride);
             for (int k = 0; k < symbolCount; ++k)
                 row[k] = generatorLog[k] < 0 ? 0 : std::uint8_t(power[logOf[f] + generatorLog[k]]);
         }
-        std::lock_guard<std::mutex> lock(cache.mutex);
-        for (const auto& e : cache.entries) {
-            if (&e->code == this) {
-                e->products = std::move(rows);
-                products.store(e->products.data(), std::memory_order_release);
-                return;
-            }
-        }
+        products.store(rows, std::memory_order_release);
     });
 }
 
@@ -251,9 +282,11 @@ const ReedSolomonCode* ReedSolomonCode::get(int poly, int firstRoot, int degree)
 {
     if (highestBit(poly) != 8 || degree < 1 || degree > MaxDegree)
         return nullptr;
+    if (poly == DataMatrixPoly && firstRoot == DataMatrixFirstRoot && degree <= DataMatrixMaxDegree)
+        return &dataMatrixCodes.codes[degree - 1];
     ReedSolomonCache& cache = ReedSolomonCache::instance();
     const auto matches = [&](const ReedSolomonCache::Entry& e) {
-        return e.poly == poly && e.firstRoot == firstRoot && e.degree == degree;
+        return e.poly == poly && e.firstRoot == firstRoot && e.code.degree() == degree;
     };
     const ReedSolomonCache::Entry* last = cache.last.load(std::memory_order_acquire);
     if (last && matches(*last))
@@ -265,7 +298,7 @@ const ReedSolomonCode* ReedSolomonCode::get(int poly, int firstRoot, int degree)
             return &e->code;
         }
     }
-    cache.entries.push_back(ReedSolomonCache::build(poly, firstRoot, degree));
+    cache.entries.emplace_back(new ReedSolomonCache::Entry(poly, firstRoot, degree));
     cache.last.store(cache.entries.back().get(), std::memory_order_release);
     return &cache.entries.back()->code;
 }

@@ -32,8 +32,10 @@ void rs_encode_words(int len, const unsigned int* data, unsigned int* res);
 void rs_free_tables();
 
 // A Reed-Solomon code over GF(2^8) built once and kept. The fields of the
-// two symbologies (285, 301) are tables made at compile time. Its first block is
-// divided with the field's log tables; from the second on, with the
+// two symbologies (285, 301) are tables made at compile time, and so are
+// Data Matrix's codes (field 301, first root 1) of every degree its sizes
+// use: getting one of those neither computes, allocates nor locks. Its first
+// block is divided with the field's log tables; from the second on, with the
 // generator multiplied by every symbol value (built then, once), so that
 // encoding a block is a long division done a row of bytes at a time: a
 // process that makes one symbol does not pay for the table. Safe to use
@@ -63,20 +65,34 @@ public:
     // rs_encode_bytes).
     void encode(const std::uint8_t* data, int count, int stride, std::uint8_t* ecc) const;
 
+    // A code of the given field tables and generator (see the members
+    // below), which must outlive it; get() hands out the codes.
+    constexpr ReedSolomonCode(int degree, const std::uint8_t* power, const std::uint8_t* logOf,
+                              const std::int16_t* generatorLog)
+        : symbolCount(degree)
+        , rowStride((degree + RowChunk - 1) / RowChunk * RowChunk)
+        , power(power)
+        , logOf(logOf)
+        , generatorLog(generatorLog)
+    {
+    }
+
+    // Products are added this many bytes at a time, as one vector.
+    static constexpr int RowChunk = 16;
+
 private:
-    ReedSolomonCode() = default;
     void divideByLogs(std::uint8_t* buffer, int count) const;
     void buildProducts() const;
 
     int symbolCount = 0;
-    int rowStride = 0;                   // symbolCount rounded up to whole 16-byte chunks
+    int rowStride = 0;                   // symbolCount rounded up to whole RowChunk chunks
     const std::uint8_t* power = nullptr; // alpha^i, doubled so sums of two logs need no modulo
     const std::uint8_t* logOf = nullptr;
-    std::int16_t generatorLog[MaxDegree] = {}; // log of each coefficient, highest first (-1: zero)
+    const std::int16_t* generatorLog = nullptr; // log of each coefficient, highest first (-1: zero)
     mutable std::atomic<bool> used { false };
     mutable std::once_flag productsBuilt;
-    mutable std::atomic<const std::uint8_t*> products { nullptr }; // 256 rows: value times the generator
-    friend struct ReedSolomonCache;
+    // 256 rows: value times the generator; made once and kept for the run.
+    mutable std::atomic<const std::uint8_t*> products { nullptr };
 };
 
 #endif

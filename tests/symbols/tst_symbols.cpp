@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "dmatrix.h"
+#include "dmatrixplacement.h"
 #include "dmatrixsizes.h"
 #include "qr.h"
 #include "qrmatrix.h"
@@ -188,6 +189,7 @@ private slots:
     void reedSolomonVectors_data();
     void reedSolomonVectors();
     void reedSolomonEmptyData();
+    void reedSolomonEveryDataMatrixDegree();
 
     void dataMatrixFromSeveralThreads();
     void dataMatrixWorkedExample();
@@ -196,6 +198,7 @@ private slots:
     void dataMatrixEverySize_data();
     void dataMatrixEverySize();
     void dataMatrixFurtherRectangles();
+    void dataMatrixLayoutEverySize();
     void dataMatrixRandomTexts();
     void dataMatrixFailures_data();
     void dataMatrixFailures();
@@ -279,6 +282,34 @@ void tst_symbols::reedSolomonEmptyData()
     const unsigned char data[1] = { 1 };
     rs_encode_bytes(1, data, untouched);
     QCOMPARE(int(untouched[0]), 9);
+}
+
+// Every degree a Data Matrix code can have, and a few beyond (built on
+// first use rather than made at compile time), gives the error correction
+// of the module-wide coder, which builds its field and generator apart: on
+// the first block (divided by logs) and on later ones (by products).
+void tst_symbols::reedSolomonEveryDataMatrixDegree()
+{
+    std::mt19937 random(20261214);
+    for (int degree = 1; degree <= 72; ++degree) {
+        std::vector<unsigned char> data(std::size_t(1 + random() % 60));
+        for (unsigned char& byte : data)
+            byte = static_cast<unsigned char>(random() & 0xFF);
+        rs_init_field(301);
+        rs_init_generator(degree, 1);
+        std::vector<unsigned char> reversed(std::size_t(degree), 0);
+        rs_encode_bytes(int(data.size()), data.data(), reversed.data());
+        rs_free_tables();
+        const std::vector<std::uint8_t> expected(reversed.rbegin(), reversed.rend());
+        const ReedSolomonCode* code = ReedSolomonCode::get(301, 1, degree);
+        QVERIFY(code);
+        QCOMPARE(code->degree(), degree);
+        for (int block = 0; block < 2; ++block) {
+            std::vector<std::uint8_t> ecc(std::size_t(degree), 0xAA);
+            code->encode(data.data(), int(data.size()), 1, ecc.data());
+            QVERIFY2(ecc == expected, qPrintable(QStringLiteral("degree %1, block %2").arg(degree).arg(block)));
+        }
+    }
 }
 
 // Symbols made on several threads at once, while the encoder builds what it
@@ -460,6 +491,58 @@ void tst_symbols::dataMatrixFurtherRectangles()
     unread.removeDuplicates();
     qInfo("zxing-cpp does not read: %s", qPrintable(unread.join(", ")));
     QCOMPARE(unread, (QStringList { "32x24", "36x24", "32x26" }));
+}
+
+// Every size's symbol of arbitrary codewords is its finder and alignment
+// borders drawn around the codewords placed in the mapping matrix, region
+// by region (the small sizes' layouts are made at compile time; three sizes
+// no reader knows are checked only here).
+void tst_symbols::dataMatrixLayoutEverySize()
+{
+    std::mt19937 random(20261214);
+    // A few rounds of codewords, so that a module taken from the wrong bit
+    // differs from the right one in some round.
+    for (int round = 0; round < 8; ++round) {
+        for (int request = 1; request <= datamatrix::symbolSizeCount(); ++request) {
+            const datamatrix::SymbolSize& size = sizeOf(request);
+            std::vector<std::uint8_t> codewords(std::size_t(size.dataCodewords + size.eccCodewords));
+            for (std::uint8_t& word : codewords)
+                word = std::uint8_t(random() & 0xFF);
+            char* matrix = datamatrix::writeSymbol(size, codewords);
+            QVERIFY(matrix);
+            const int dataWidth = size.regionWidth - 2;
+            const int dataHeight = size.regionHeight - 2;
+            const int mappingColumns = size.regionColumns * dataWidth;
+            const std::vector<std::uint8_t> mapping =
+                datamatrix::placeCodewords(codewords, size.regionRows * dataHeight, mappingColumns);
+            QString wrong;
+            for (int r = 0; r < size.rows && wrong.isEmpty(); ++r) {
+                QCOMPARE(matrix[r * (size.columns + 1) + size.columns], 'A');
+                for (int c = 0; c < size.columns; ++c) {
+                    const int row = r % size.regionHeight; // from the top of its region
+                    const int col = c % size.regionWidth;
+                    bool dark;
+                    if (col == 0 || row == size.regionHeight - 1)
+                        dark = true;
+                    else if (row == 0)
+                        dark = col % 2 == 0;
+                    else if (col == size.regionWidth - 1)
+                        dark = row % 2 == 1;
+                    else
+                        dark = mapping[std::size_t(((r / size.regionHeight) * dataHeight + row - 1) * mappingColumns
+                                                   + (c / size.regionWidth) * dataWidth + col - 1)]
+                            == 1;
+                    if (matrix[r * (size.columns + 1) + c] != (dark ? '*' : ' ')) {
+                        wrong =
+                            QStringLiteral("%1x%2: row %3, column %4").arg(size.columns).arg(size.rows).arg(r).arg(c);
+                        break;
+                    }
+                }
+            }
+            dmatrix_free(matrix);
+            QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        }
+    }
 }
 
 void tst_symbols::dataMatrixRandomTexts()
