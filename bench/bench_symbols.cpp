@@ -335,7 +335,13 @@ BENCHMARK(BM_DataMatrixVsLibdmtxAscii)->DenseRange(0, 2)->Apply(sidebyside::roun
 // ours does (other symbols): only the short text compares the same work.
 BENCHMARK(BM_DataMatrixVsLibdmtxAutoBest)->Arg(0)->Apply(sidebyside::rounds);
 #ifdef BRIVOLTE_SYMBOLFIRSTCALL
-BENCHMARK(BM_SymbolFirstCallVsPeers)->DenseRange(0, 2)->Apply(sidebyside::rounds);
+// A fresh process's first call swings widely from round to round (pages and
+// caches touched for the first time): its median wants more rounds than the
+// warm comparisons.
+BENCHMARK(BM_SymbolFirstCallVsPeers)
+    ->DenseRange(0, 2)
+    ->Iterations(std::max(41, sidebyside::roundCount()))
+    ->UseManualTime();
 #endif
 
 #endif

@@ -289,9 +289,10 @@ inline std::uint64_t codewordModules(std::uint8_t value)
 // bytes, then the fixed bytes, and each byte of the matrix taken from there.
 // Room is what the spelt bits take on the stack: small symbols use a small
 // frame, so a process's first symbol does not reach into stack pages it
-// never touched.
+// never touched. Kept out of line: a compiler that inlines both sizes into
+// their caller gives the caller the large frame.
 template <std::size_t Room>
-char* writeMatrix(const Layout& layout, const std::vector<std::uint8_t>& codewords)
+[[gnu::noinline]] char* writeMatrix(const Layout& layout, const std::vector<std::uint8_t>& codewords)
 {
     char spelt[Room];
     const int words = layout.bitCount / 8;
