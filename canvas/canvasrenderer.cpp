@@ -2,12 +2,14 @@
 
 #include <QBackingStore>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGraphicsPathItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QPaintEngine>
 #include <QPainter>
 
+#include "canvaslog.h"
 #include "paintrecording.h"
 
 // Reaches the renderer from a finished worker, on the window thread, while
@@ -44,6 +46,8 @@ qint64 canvasrenderer::elementsIn(const QRect& pixels) const
     if (!scene || pixels.isEmpty())
         return 0;
     const QRectF area = view->mapToScene(pixels.adjusted(-2, -2, 2, 2)).boundingRect();
+    if (countElements)
+        return countElements(area, threshold);
     const QList<QGraphicsItem*> items
         = scene->items(area, Qt::IntersectsItemBoundingRect, Qt::AscendingOrder, view->viewportTransform());
     qint64 elements = 0;
@@ -147,10 +151,13 @@ void canvasrenderer::start()
     wanted = false;
     if (!viewport->isVisible() || viewport->size().isEmpty())
         return;
+    QElapsedTimer took;
+    took.start();
     PaintRecording recording(viewport);
     recordingNow = true;
     viewport->render(&recording, QPoint(), QRegion(), QWidget::DrawWindowBackground);
     recordingNow = false;
+    qCDebug(lcCanvas) << "canvas recorded in" << took.elapsed() << "ms";
 
     inFlight = true;
     jobTransform = view->viewportTransform();

@@ -63,6 +63,11 @@ public:
     // The design was closed: the image and any in flight are dropped.
     void drop();
 
+    // Counts the path elements of what lies in a rect of the scene, up to
+    // about limit (the count may stop there). Unset, the scene's items
+    // there are counted.
+    std::function<qint64(const QRectF& area, qint64 limit)> countElements;
+
     // Called on the worker thread before it draws, with the flag that stops
     // it: a test holds the worker there to act while an image is in flight.
     std::function<void(const std::atomic<bool>& stop)> beforeDrawing;

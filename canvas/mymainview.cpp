@@ -10,6 +10,7 @@
 #include "basegraphicentity.h"
 #include "canvasrenderer.h"
 #include "designeditor.h"
+#include "designobj.h"
 #include "linecurvepathitem.h"
 #include "mymainscene.h"
 #include "textpathitem.h"
@@ -42,6 +43,23 @@ mymainview::mymainview(QWidget* parent)
 
     renderer = new canvasrenderer(this, [this](QPainter* painter, const QRectF& rect) { drawBackground(painter, rect); });
     connect(editor, &designeditor::designclosed, renderer, &canvasrenderer::drop);
+    // The design's blocks are what costs; walking its list stops as soon as
+    // enough is found, where the scene would first collect every item.
+    renderer->countElements = [this](const QRectF& area, qint64 limit) {
+        qint64 elements = 0;
+        if (!currentdesign)
+            return elements;
+        for (baseblockentity* block : currentdesign->blocks()) {
+            const auto* item = dynamic_cast<const QGraphicsPathItem*>(block);
+            if (!item || !item->isVisible() || item->scene() != mainscene
+                || !item->sceneBoundingRect().intersects(area))
+                continue;
+            elements += qMax(1, item->path().elementCount());
+            if (elements > limit)
+                break;
+        }
+        return elements;
+    };
 }
 
 // The editor first (its commands and blocks), then the scene.

@@ -11,6 +11,7 @@
 #include <QVector>
 #include <QWidget>
 
+#include <deque>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -64,16 +65,17 @@ struct RecordedSteps
         quint8 mode;
         int index;
     };
-    std::vector<Step> order;
-    std::vector<QRegion> clips;
-    std::vector<RecordedState> states;
-    std::vector<QPainterPath> paths;
-    std::vector<QPolygonF> polygons;
-    std::vector<QVector<QRectF>> rects;
-    std::vector<QVector<QLineF>> lines;
-    std::vector<RecordedImage> images;
-    std::vector<RecordedText> texts;
-    std::vector<std::function<void(QPainter*)>> code;
+    // Deques: growing one moves nothing already kept.
+    std::deque<Step> order;
+    std::deque<QRegion> clips;
+    std::deque<RecordedState> states;
+    std::deque<QPainterPath> paths;
+    std::deque<QPolygonF> polygons;
+    std::deque<QVector<QRectF>> rects;
+    std::deque<QVector<QLineF>> lines;
+    std::deque<RecordedImage> images;
+    std::deque<RecordedText> texts;
+    std::deque<std::function<void(QPainter*)>> code;
     QSize pixels;
 
     template <typename List, typename Item>
