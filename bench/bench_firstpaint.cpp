@@ -217,14 +217,14 @@ void BM_FirstPaintTexts(benchmark::State& state) { firstPaint(state, &textDesign
 void BM_FirstPaintLogo(benchmark::State& state) { firstPaint(state, &logoDesign); }
 
 BENCHMARK(BM_FirstPaintTexts)
-    ->ArgsProduct({{100, 1000, 10000}, {0, 1}})
-    ->ArgNames({"texts", "offthread"})
+    ->ArgsProduct({ { 100, 1000, 10000 }, { 0, 1 } })
+    ->ArgNames({ "texts", "offthread" })
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_FirstPaintLogo)
-    ->ArgsProduct({{10000, 100000, 400000}, {0, 1}})
-    ->ArgNames({"points", "offthread"})
+    ->ArgsProduct({ { 10000, 100000, 400000 }, { 0, 1 } })
+    ->ArgNames({ "points", "offthread" })
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

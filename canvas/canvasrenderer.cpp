@@ -48,8 +48,8 @@ qint64 canvasrenderer::elementsIn(const QRect& pixels) const
     const QRectF area = view->mapToScene(pixels.adjusted(-2, -2, 2, 2)).boundingRect();
     if (countElements)
         return countElements(area, threshold);
-    const QList<QGraphicsItem*> items
-        = scene->items(area, Qt::IntersectsItemBoundingRect, Qt::AscendingOrder, view->viewportTransform());
+    const QList<QGraphicsItem*> items =
+        scene->items(area, Qt::IntersectsItemBoundingRect, Qt::AscendingOrder, view->viewportTransform());
     qint64 elements = 0;
     for (QGraphicsItem* item : items) {
         const auto* shape = dynamic_cast<const QGraphicsPathItem*>(item);

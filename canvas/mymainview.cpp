@@ -41,7 +41,8 @@ mymainview::mymainview(QWidget* parent)
     editor = new designeditor(this);
     connect(editor, &designeditor::handlereleased, this, &mymainview::multipleitemselected);
 
-    renderer = new canvasrenderer(this, [this](QPainter* painter, const QRectF& rect) { drawBackground(painter, rect); });
+    renderer =
+        new canvasrenderer(this, [this](QPainter* painter, const QRectF& rect) { drawBackground(painter, rect); });
     connect(editor, &designeditor::designclosed, renderer, &canvasrenderer::drop);
     // The design's blocks are what costs; walking its list stops as soon as
     // enough is found, where the scene would first collect every item.

@@ -81,7 +81,7 @@ struct RecordedSteps
     template <typename List, typename Item>
     void add(Kind kind, List& list, Item&& item, int mode = 0)
     {
-        order.push_back(Step{kind, quint8(mode), int(list.size())});
+        order.push_back(Step { kind, quint8(mode), int(list.size()) });
         list.push_back(std::forward<Item>(item));
     }
 };
@@ -155,7 +155,7 @@ public:
     }
     void drawEllipse(const QRectF& rect) override
     {
-        steps->add(RecordedSteps::Ellipse, steps->rects, QVector<QRectF>{rect});
+        steps->add(RecordedSteps::Ellipse, steps->rects, QVector<QRectF> { rect });
     }
     void drawLines(const QLineF* lines, int count) override
     {
@@ -164,18 +164,18 @@ public:
     void drawImage(const QRectF& target, const QImage& image, const QRectF& source,
                    Qt::ImageConversionFlags flags) override
     {
-        steps->add(RecordedSteps::Image, steps->images, RecordedImage{target, image, source, flags});
+        steps->add(RecordedSteps::Image, steps->images, RecordedImage { target, image, source, flags });
     }
     // Pixmaps belong to the window thread: the replay gets their images.
     void drawPixmap(const QRectF& target, const QPixmap& pixmap, const QRectF& source) override
     {
         steps->add(RecordedSteps::Image, steps->images,
-                   RecordedImage{target, pixmap.toImage(), source, Qt::AutoColor});
+                   RecordedImage { target, pixmap.toImage(), source, Qt::AutoColor });
     }
     void drawTiledPixmap(const QRectF& target, const QPixmap& pixmap, const QPointF& at) override
     {
         steps->add(RecordedSteps::Image, steps->images,
-                   RecordedImage{target, pixmap.toImage(), QRectF(at, QSizeF()), Qt::AutoColor, true});
+                   RecordedImage { target, pixmap.toImage(), QRectF(at, QSizeF()), Qt::AutoColor, true });
     }
     // A run of text in one font; its decorations come as rectangles of their
     // own.
@@ -185,7 +185,7 @@ public:
         font.setUnderline(false);
         font.setOverline(false);
         font.setStrikeOut(false);
-        steps->add(RecordedSteps::Text, steps->texts, RecordedText{at, item.text(), font});
+        steps->add(RecordedSteps::Text, steps->texts, RecordedText { at, item.text(), font });
     }
 
     std::shared_ptr<RecordedSteps> steps;

@@ -71,8 +71,7 @@ bool StrokeImageCache::stroke(QPainter* painter, const QPainterPath& path,
     clear();
     const QTransform transform = painter->worldTransform();
     const double reach = painter->pen().widthF() + 2;
-    const QRectF device
-        = transform.map(path).controlPointRect().adjusted(-reach, -reach, reach, reach);
+    const QRectF device = transform.map(path).controlPointRect().adjusted(-reach, -reach, reach, reach);
     if (!(device.width() > 0 && device.height() > 0)
         || double(device.width()) * double(device.height()) > double(MaximumPixels))
         return false;

@@ -89,8 +89,8 @@ struct WorkerGate
     }
     struct State
     {
-        std::atomic<int> arrived{0};
-        std::atomic<bool> open{false};
+        std::atomic<int> arrived { 0 };
+        std::atomic<bool> open { false };
         QSemaphore go;
     };
     std::shared_ptr<State> state = std::make_shared<State>();
