@@ -1,22 +1,33 @@
-// The canvas's first paint of a design just opened onto a shown view,
-// against a later paint of the same design: 100 to 10,000 texts in a stroke
-// font, and a logo whose stored outline has 10,000 to 400,000 points (a
-// large DXF drawing). Each iteration opens the design afresh (not timed) and
-// times the window's next turn of its event loop, which carries the scene's
-// posted work and the first paint; "later_paint_ms" is a repaint after it.
-// The two are alike: the first paint computes nothing a later one does not
-// (text outlines and logo outlines are laid out when the design is read,
-// bounding rects are the path's kept ones), and both grow in proportion to
-// what is drawn. Their time is the stroking and filling of every outline at
-// every paint of the whole design.
+// The canvas from a design just opened onto a shown view until it shows the
+// design finished: 100 to 10,000 texts in a stroke font, and a logo whose
+// stored outline has 10,000 to 400,000 points (a large DXF drawing). Each
+// iteration opens the design afresh (not timed) and times the window's event
+// loop until the canvas shows the finished design; then a repaint of the
+// whole canvas (an expose) the same way. Stroking every outline of a large
+// design is what costs (the first paint computes nothing a later one does
+// not): the second argument 0 paints every design on the window thread, as
+// the canvas did before; 1 paints as the canvas does now, off the window
+// thread above its threshold.
+//
+// Counters: "hold_ms" the longest stretch of the window thread's own work
+// away from its event loop (windowgap's Ticker) from the open until the
+// canvas shows the finished image, "finished_ms" the time until then;
+// "later_hold_ms" and "later_finished_ms" the same for the repaint.
+//
+// With BRIVOLTE_FIRSTPAINT_KEEP naming a folder, each design is also written
+// there (texts-N.sim, logo-N.sim), to be opened in the program.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QPainterPath>
 
+#include <limits>
 #include <memory>
 #include <vector>
+
+#include "canvasrenderer.h"
 
 #include "createmachinexml.h"
 #include "designeditor.h"
@@ -27,6 +38,7 @@
 #include "readallxml.h"
 #include "shownview.h"
 #include "textpathitem.h"
+#include "windowgap.h"
 
 namespace {
 
@@ -118,13 +130,65 @@ struct Canvas
     std::unique_ptr<designobj> design;
 };
 
+// Counts the paints a widget gets.
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+struct Turns
+{
+    qint64 holdMs = 0;
+    qint64 finishedMs = 0;
+};
+
+// Runs the window's event loop until the canvas painted and has no image
+// in the making: the longest hold of the thread, and the time it took.
+Turns untilShown(mymainview& view, PaintCounter& counter)
+{
+    const int before = counter.paints;
+    windowgap::Ticker ticker;
+    ticker.start();
+    QElapsedTimer clock;
+    clock.start();
+    while (!(counter.paints > before && !view.renderer->busy()) && clock.elapsed() < 120000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    Turns turns;
+    turns.finishedMs = clock.elapsed();
+    ticker.stop();
+    turns.holdMs = ticker.longestWorkMs();
+    return turns;
+}
+
 void firstPaint(benchmark::State& state, QByteArray (*make)(int))
 {
     resetGlobals();
     initCoreResources();
     const QByteArray bytes = make(int(state.range(0)));
+    const QString keep = qEnvironmentVariable("BRIVOLTE_FIRSTPAINT_KEEP");
+    if (!keep.isEmpty()) {
+        QFile file(QStringLiteral("%1/%2-%3.sim")
+                       .arg(keep, make == &textDesign ? QStringLiteral("texts") : QStringLiteral("logo"))
+                       .arg(state.range(0)));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(bytes);
+    }
     Canvas canvas;
-    qint64 later = 0;
+    canvas.view.renderer->setCostlyElements(state.range(1) != 0 ? canvasrenderer::DefaultCostlyElements
+                                                                : std::numeric_limits<qint64>::max());
+    PaintCounter counter;
+    canvas.view.viewport()->installEventFilter(&counter);
+    Turns first;
+    Turns later;
     for (auto _ : state) {
         state.PauseTiming();
         if (!canvas.open(bytes)) {
@@ -132,38 +196,37 @@ void firstPaint(benchmark::State& state, QByteArray (*make)(int))
             break;
         }
         state.ResumeTiming();
-        // The window thread's turn after the design's arrival: the work the
-        // scene posted (its index) and the first paint of the design.
-        QCoreApplication::processEvents();
+        const Turns opened = untilShown(canvas.view, counter);
         state.PauseTiming();
-        QElapsedTimer paint;
-        paint.start();
-        canvas.view.viewport()->repaint();
-        later = qMax(later, paint.elapsed());
+        canvas.view.viewport()->update();
+        const Turns again = untilShown(canvas.view, counter);
+        first.holdMs = qMax(first.holdMs, opened.holdMs);
+        first.finishedMs = qMax(first.finishedMs, opened.finishedMs);
+        later.holdMs = qMax(later.holdMs, again.holdMs);
+        later.finishedMs = qMax(later.finishedMs, again.finishedMs);
         state.ResumeTiming();
     }
     state.SetComplexityN(state.range(0));
-    state.counters["later_paint_ms"] = double(later);
+    state.counters["hold_ms"] = double(first.holdMs);
+    state.counters["finished_ms"] = double(first.finishedMs);
+    state.counters["later_hold_ms"] = double(later.holdMs);
+    state.counters["later_finished_ms"] = double(later.finishedMs);
 }
 
 void BM_FirstPaintTexts(benchmark::State& state) { firstPaint(state, &textDesign); }
 void BM_FirstPaintLogo(benchmark::State& state) { firstPaint(state, &logoDesign); }
 
 BENCHMARK(BM_FirstPaintTexts)
-    ->Arg(100)
-    ->Arg(1000)
-    ->Arg(10000)
+    ->ArgsProduct({ { 100, 1000, 10000 }, { 0, 1 } })
+    ->ArgNames({ "texts", "offthread" })
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Complexity(benchmark::oN);
+    ->UseRealTime();
 BENCHMARK(BM_FirstPaintLogo)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Arg(400000)
+    ->ArgsProduct({ { 10000, 100000, 400000 }, { 0, 1 } })
+    ->ArgNames({ "points", "offthread" })
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Complexity(benchmark::oN);
+    ->UseRealTime();
 
 }

@@ -120,6 +120,7 @@ void designeditor::removeundostack()
     for (QObject* block : blocks)
         delete block;
     scene()->clear();
+    emit designclosed();
 }
 
 void designeditor::joinpool(baseblockentity* block)

@@ -131,6 +131,8 @@ signals:
     // window inserts it there (InsertBlockintoList).
     void objinsertsceneat(int place, baseblockentity* block);
     void showstatusmessage(QString message);
+    // The design on the canvas was closed: its blocks are gone.
+    void designclosed();
     // A block's handle was let go: its drag has ended.
     void handlereleased();
 

@@ -63,24 +63,35 @@ QRect dragbackdrop::pixels(const QGraphicsView& view, const QRectF& sceneRect) c
         .adjusted(-PixelMargin, -PixelMargin, PixelMargin, PixelMargin);
 }
 
-void dragbackdrop::build(QGraphicsView& view, QGraphicsItem* block, const QRectF& before)
+void dragbackdrop::build(QGraphicsView& view, QGraphicsItem* block, const QRectF& before, const QImage& shown,
+                         const QRegion& stale)
 {
     clear();
     QWidget* viewport = view.viewport();
     const qreal ratio = viewport->devicePixelRatioF();
-    QImage drawn(viewport->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    const QRect now = pixels(view, block->sceneBoundingRect());
+    const QRect start = before.isEmpty() ? now : pixels(view, before);
+    const bool reuse = !shown.isNull() && shown.size() == viewport->size() * ratio;
+    QImage drawn = reuse ? shown.copy() : QImage(viewport->size() * ratio, QImage::Format_ARGB32_Premultiplied);
     drawn.setDevicePixelRatio(ratio);
     // The view's own paint, with the block left out: a fully transparent
     // item is skipped, and stays the mouse grabber.
     const qreal opacity = block->opacity();
     block->setOpacity(0);
-    viewport->render(&drawn, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    if (reuse) {
+        const QRegion again = (QRegion(start) | now | stale) & QRect(QPoint(), viewport->size());
+        if (!again.isEmpty())
+            viewport->render(&drawn, again.boundingRect().topLeft(), again,
+                             QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    } else {
+        viewport->render(&drawn, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    }
     block->setOpacity(opacity);
     image = drawn;
     owner = block;
     transform = view.viewportTransform();
-    lastPixels = pixels(view, block->sceneBoundingRect());
-    startPixels = before.isEmpty() ? lastPixels : pixels(view, before);
+    lastPixels = now;
+    startPixels = start;
 }
 
 bool dragbackdrop::paint(QGraphicsView& view, QGraphicsItem* block, const QRegion& region)

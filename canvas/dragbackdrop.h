@@ -26,8 +26,12 @@ class dragbackdrop
 public:
     // Draws the view, without block, into the image (the block's own
     // pixels are left to the steps); before is where the block stood in the
-    // scene when the view last painted it. Called outside a paint.
-    void build(QGraphicsView& view, QGraphicsItem* block, const QRectF& before);
+    // scene when the view last painted it. Called outside a paint. Given
+    // the image the view shows (at its zoom, scroll and size of now) and
+    // the region painted over it since, only the block's place and that
+    // region are painted again over a copy of it.
+    void build(QGraphicsView& view, QGraphicsItem* block, const QRectF& before, const QImage& shown = QImage(),
+               const QRegion& stale = QRegion());
     // Paints region of the view's viewport from the image and draws the
     // block and the items above it there. False when the image does not
     // fit (nothing painted; the caller paints as usual).

@@ -8,7 +8,9 @@
 #include <QWheelEvent>
 
 #include "basegraphicentity.h"
+#include "canvasrenderer.h"
 #include "designeditor.h"
+#include "designobj.h"
 #include "linecurvepathitem.h"
 #include "mymainscene.h"
 #include "textpathitem.h"
@@ -38,12 +40,35 @@ mymainview::mymainview(QWidget* parent)
 
     editor = new designeditor(this);
     connect(editor, &designeditor::handlereleased, this, &mymainview::multipleitemselected);
+
+    renderer =
+        new canvasrenderer(this, [this](QPainter* painter, const QRectF& rect) { drawBackground(painter, rect); });
+    connect(editor, &designeditor::designclosed, renderer, &canvasrenderer::drop);
+    // The design's blocks are what costs; walking its list stops as soon as
+    // enough is found, where the scene would first collect every item.
+    renderer->countElements = [this](const QRectF& area, qint64 limit) {
+        qint64 elements = 0;
+        if (!currentdesign)
+            return elements;
+        for (baseblockentity* block : currentdesign->blocks()) {
+            const auto* item = dynamic_cast<const QGraphicsPathItem*>(block);
+            if (!item || !item->isVisible() || item->scene() != mainscene
+                || !item->sceneBoundingRect().intersects(area))
+                continue;
+            elements += qMax(1, item->path().elementCount());
+            if (elements > limit)
+                break;
+        }
+        return elements;
+    };
 }
 
 // The editor first (its commands and blocks), then the scene.
 mymainview::~mymainview()
 {
     disconnect(mainscene, nullptr, this, nullptr);
+    delete renderer;
+    renderer = nullptr;
     delete editor;
     editor = nullptr;
     setScene(nullptr);
@@ -142,8 +167,11 @@ void mymainview::mouseMoveEvent(QMouseEvent* event)
     // From the first step of a block's drag on, its steps are painted over
     // a still image of the rest.
     if (basegraphicentity* block = draggedblock()) {
-        if (!backdrop.holds(block))
-            backdrop.build(*this, block, before);
+        if (!backdrop.holds(block)) {
+            QRegion stale;
+            const QImage shown = renderer->currentImage(&stale);
+            backdrop.build(*this, block, before, shown, stale);
+        }
     } else {
         backdrop.clear();
     }
@@ -159,13 +187,29 @@ basegraphicentity* mymainview::draggedblock() const
 
 void mymainview::paintEvent(QPaintEvent* event)
 {
-    basegraphicentity* block = draggedblock();
-    if (block && backdrop.paint(*this, block, event->region()))
+    if (renderer->recording()) {
+        QGraphicsView::paintEvent(event);
         return;
+    }
+    basegraphicentity* block = draggedblock();
+    if (block && backdrop.paint(*this, block, event->region())) {
+        renderer->painted(event->region());
+        return;
+    }
     // Something besides the dragged block changed, or no block is dragged:
     // the next step makes a new image.
     backdrop.clear();
-    QGraphicsView::paintEvent(event);
+    // A costly paint is made off the window thread; what is left is
+    // painted here.
+    const QRegion ordinary = renderer->paint(event->region());
+    if (ordinary.isEmpty())
+        return;
+    if (ordinary == event->region()) {
+        QGraphicsView::paintEvent(event);
+        return;
+    }
+    QPaintEvent part(ordinary);
+    QGraphicsView::paintEvent(&part);
 }
 
 void mymainview::mouseReleaseEvent(QMouseEvent* event)

@@ -9,6 +9,7 @@
 #include "dragbackdrop.h"
 
 class basegraphicentity;
+class canvasrenderer;
 class designeditor;
 class designobj;
 class mymainscene;
@@ -41,6 +42,8 @@ public:
     mymainscene* mainscene = nullptr;
     // Makes the blocks and keeps the edits; a child of this view.
     designeditor* editor = nullptr;
+    // Paints a costly view off the window thread; a child of this view.
+    canvasrenderer* renderer = nullptr;
     double zoomfactor = 1.01;
     // The design on show.
     QPointer<designobj> currentdesign;

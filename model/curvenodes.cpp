@@ -5,6 +5,7 @@
 #include <QGraphicsSceneHoverEvent>
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPen>
 #include <QStyleOptionGraphicsItem>
 
@@ -76,8 +77,13 @@ void curvenodes::paint(QPainter* painter, const QStyleOptionGraphicsItem* option
         handleSide = LargeSide;
     painter->setBrush(brush);
 
+    // As a path: a painter rounds a rounded rectangle's corners its own way
+    // on each kind of device, and the canvas records its paint to draw it
+    // on an image.
     const double side = sizeOfType(type);
-    painter->drawRoundedRect(QRectF(-side / 2, -side / 2, side, side), 0.5, 0.5, Qt::AbsoluteSize);
+    QPainterPath square;
+    square.addRoundedRect(QRectF(-side / 2, -side / 2, side, side), 0.5, 0.5, Qt::AbsoluteSize);
+    painter->drawPath(square);
 }
 
 void curvenodes::hoverEnterEvent(QGraphicsSceneHoverEvent* event)

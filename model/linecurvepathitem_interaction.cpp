@@ -145,8 +145,16 @@ void linecurvepathitem::paint(QPainter* painter, const QStyleOptionGraphicsItem*
         const bool fromImage = isMoved && current.elementCount() > LongOutline
             && dragImage.draw(painter, current,
                               [&strokeOutline](QPainter* onImage) { strokeOutline(onImage, QRectF()); });
-        if (!fromImage)
-            strokeOutline(painter, option ? option->exposedRect : QRectF());
+        const QRectF exposed = option ? option->exposedRect : QRectF();
+        // Recorded to be drawn on another thread: the outline is cut there.
+        if (DeferredDrawing* later = fromImage ? nullptr : DeferredDrawing::of(painter))
+            later->drawLater(painter, [current, exposed](QPainter* target) {
+                QPainterPath outline = current;
+                outline.setFillRule(Qt::WindingFill);
+                strokeInPieces(target, outline, exposed);
+            });
+        else if (!fromImage)
+            strokeOutline(painter, exposed);
     }
     if (!isMoved)
         dragImage.clear();

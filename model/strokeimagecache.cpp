@@ -19,6 +19,22 @@ bool nearWhole(double value) { return std::abs(value - std::round(value)) < Pixe
 
 }
 
+DeferredDrawing* DeferredDrawing::of(QPainter* painter)
+{
+    QPaintEngine* engine = painter ? painter->paintEngine() : nullptr;
+    if (!engine || engine->type() != StrokeImageCache::RecorderEngineType)
+        return nullptr;
+    return dynamic_cast<DeferredDrawing*>(engine);
+}
+
+void DeferredDrawing::drawLater(QPainter* painter, std::function<void(QPainter*)> draw)
+{
+    // The painter hands its state to its engine only when it next draws:
+    // the code runs under the state of now.
+    painter->paintEngine()->syncState();
+    keep(std::move(draw));
+}
+
 void StrokeImageCache::clear()
 {
     image = QImage();
@@ -55,8 +71,7 @@ bool StrokeImageCache::stroke(QPainter* painter, const QPainterPath& path,
     clear();
     const QTransform transform = painter->worldTransform();
     const double reach = painter->pen().widthF() + 2;
-    const QRectF device
-        = transform.map(path).controlPointRect().adjusted(-reach, -reach, reach, reach);
+    const QRectF device = transform.map(path).controlPointRect().adjusted(-reach, -reach, reach, reach);
     if (!(device.width() > 0 && device.height() > 0)
         || double(device.width()) * double(device.height()) > double(MaximumPixels))
         return false;
@@ -85,6 +100,9 @@ bool StrokeImageCache::stroke(QPainter* painter, const QPainterPath& path,
 bool StrokeImageCache::draw(QPainter* painter, const QPainterPath& path,
                             const std::function<void(QPainter*)>& strokePath)
 {
+    const QPaintEngine* engine = painter->paintEngine();
+    if (engine && engine->type() == RecorderEngineType)
+        return false;
     const QTransform transform = painter->worldTransform();
     if (!transform.isAffine())
         return false;

@@ -1,0 +1,324 @@
+// A canvas too costly to paint on the window thread: its image is made by a
+// worker, and once made the window shows exactly what the ordinary paint
+// shows, after a zoom, a scroll, a selection or a drag made while the image
+// was being made. A design closed or a view destroyed while a worker draws is
+// safe. The threshold of what is costly is lowered so a small design takes
+// that way.
+#include <QGraphicsView>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSemaphore>
+#include <QSignalSpy>
+#include <QUndoStack>
+#include <QWheelEvent>
+#include <QWindow>
+#include <QtTest>
+
+#include <atomic>
+#include <memory>
+
+#include "canvasblocks.h"
+#include "canvasfixtures.h"
+#include "canvasrenderer.h"
+#include "designeditor.h"
+#include "designhost.h"
+#include "linecurvepathitem.h"
+#include "testsupport.h"
+
+using namespace canvasfixtures;
+
+namespace {
+
+QPainterPath square(QPointF at, double side)
+{
+    QPainterPath path(at);
+    path.lineTo(at + QPointF(side, 0));
+    path.lineTo(at + QPointF(side, side));
+    path.lineTo(at + QPointF(0, side));
+    path.closeSubpath();
+    return path;
+}
+
+// The viewport's pixels as the window shows them now.
+QImage shown(QGraphicsView* view)
+{
+    QWidget* window = view->window();
+    const QPoint origin = view->viewport()->mapTo(window, QPoint(0, 0));
+    const QSize size = view->viewport()->size();
+    return window->windowHandle()
+        ->screen()
+        ->grabWindow(window->winId(), origin.x(), origin.y(), size.width(), size.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// The viewport painted the ordinary way, from the scene as it is now.
+QImage repainted(QGraphicsView* view)
+{
+    return view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// A turn of the wheel by steps notches (negative: towards the user).
+void wheel(QGraphicsView* view, QPoint pixel, int steps)
+{
+    for (int i = 0; i < qAbs(steps); ++i) {
+        QWheelEvent event(pixel, view->viewport()->mapToGlobal(pixel), QPoint(), QPoint(0, steps > 0 ? 120 : -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view->viewport(), &event);
+    }
+}
+
+// Holds the renderer's worker before it draws until let go, or until the
+// renderer stops it.
+struct WorkerGate
+{
+    explicit WorkerGate(canvasrenderer* renderer)
+    {
+        auto s = state;
+        renderer->beforeDrawing = [s](const std::atomic<bool>& stop) {
+            ++s->arrived;
+            while (!stop.load() && !s->open.load())
+                s->go.tryAcquire(1, 20);
+        };
+    }
+    bool holding() const { return state->arrived.load() > 0; }
+    void open() const
+    {
+        state->open = true;
+        state->go.release();
+    }
+    struct State
+    {
+        std::atomic<int> arrived { 0 };
+        std::atomic<bool> open { false };
+        QSemaphore go;
+    };
+    std::shared_ptr<State> state = std::make_shared<State>();
+};
+
+// A grid of squares, the costly design: each square is 5 path elements.
+QList<linecurvepathitem*> grid(designhost& host, int side)
+{
+    QList<linecurvepathitem*> blocks;
+    for (int row = 0; row < side; ++row) {
+        for (int column = 0; column < side; ++column)
+            blocks << canvasblocks::showPath(host, square(QPointF(40 + column * 90, 40 + row * 65), 50),
+                                             CommonFunctions::PolyLine);
+    }
+    return blocks;
+}
+
+}
+
+class tst_costlypaint : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { testsupport::resetToDefaults(); }
+    void finishedImageIsTheOrdinaryPaint_data();
+    void finishedImageIsTheOrdinaryPaint();
+    void selectionDuringRenderIsShown();
+    void costlyChangeDuringRenderIsShown();
+    void closingOrDestroyingDuringRender();
+    void dragInCostlyDesign();
+    void cheapDesignPaintsAsBefore();
+
+private:
+    // Asks for a whole repaint and waits until the finished image is shown
+    // and the screen settled.
+    static bool settleRendered(mymainview* view, QSignalSpy& spy, int before)
+    {
+        return QTest::qWaitFor([&] { return spy.count() > before && !view->renderer->busy(); }, 60000);
+    }
+};
+
+void tst_costlypaint::finishedImageIsTheOrdinaryPaint_data()
+{
+    QTest::addColumn<bool>("sample");
+    QTest::addColumn<int>("zoomSteps");
+    QTest::addColumn<int>("scroll");
+    QTest::newRow("squares as fitted") << false << 0 << 0;
+    QTest::newRow("squares zoomed in") << false << 4 << 0;
+    QTest::newRow("squares zoomed in and scrolled") << false << 30 << 60;
+    QTest::newRow("squares zoomed out") << false << -6 << 0;
+    QTest::newRow("every block as fitted") << true << 0 << 0;
+    QTest::newRow("every block zoomed in") << true << 12 << 40;
+}
+
+void tst_costlypaint::finishedImageIsTheOrdinaryPaint()
+{
+    QFETCH(bool, sample);
+    QFETCH(int, zoomSteps);
+    QFETCH(int, scroll);
+    designhost host;
+    QVERIFY(canvasblocks::showAndSettle(host));
+    mymainview* view = host.view;
+    view->renderer->setCostlyElements(0);
+    QSignalSpy finished(view->renderer, &canvasrenderer::shown);
+    if (sample) {
+        QString why;
+        QVERIFY2(host.opendesign(writeSample(), &why), qPrintable(why));
+    } else {
+        grid(host, 6);
+    }
+    QVERIFY(settleRendered(view, finished, 0));
+    QTRY_COMPARE_WITH_TIMEOUT(shown(view), repainted(view), 30000);
+
+    if (zoomSteps != 0) {
+        const int before = finished.count();
+        wheel(view, view->viewport()->rect().center(), zoomSteps);
+        QVERIFY(settleRendered(view, finished, before));
+    }
+    if (scroll != 0) {
+        const int before = finished.count();
+        view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->value() + scroll);
+        view->verticalScrollBar()->setValue(view->verticalScrollBar()->value() + scroll);
+        // A scroll repaints only what comes into sight, off the window
+        // thread where that holds anything. (A strip painted alone starts
+        // the grid's dotted lines where the painter's clip starts them:
+        // the whole canvas is painted again to compare it.)
+        QTRY_VERIFY_WITH_TIMEOUT(!view->renderer->busy(), 60000);
+        view->viewport()->update();
+        QVERIFY(settleRendered(view, finished, before));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(shown(view), repainted(view), 30000);
+}
+
+// A block selected while the worker draws the whole canvas (a cheap paint
+// of its own) is in the image once it is shown.
+void tst_costlypaint::selectionDuringRenderIsShown()
+{
+    designhost host;
+    QVERIFY(canvasblocks::showAndSettle(host));
+    mymainview* view = host.view;
+    const QList<linecurvepathitem*> blocks = grid(host, 6);
+    // One square and its neighbours are cheap; the canvas is not.
+    view->renderer->setCostlyElements(40);
+    QSignalSpy finished(view->renderer, &canvasrenderer::shown);
+    QVERIFY(settleRendered(view, finished, 0));
+
+    WorkerGate gate(view->renderer);
+    view->viewport()->update();
+    QTRY_VERIFY_WITH_TIMEOUT(gate.holding(), 30000);
+    linecurvepathitem* picked = blocks.at(14);
+    click(view, picked->sceneBoundingRect().center() + QPointF(0, 25));
+    QTRY_VERIFY_WITH_TIMEOUT(picked->isSelected(), 30000);
+    QCoreApplication::processEvents();
+    QVERIFY(view->renderer->busy());
+    const int before = finished.count();
+    gate.open();
+    QVERIFY(settleRendered(view, finished, before));
+    QVERIFY(picked->isSelected());
+    QTRY_COMPARE_WITH_TIMEOUT(shown(view), repainted(view), 30000);
+}
+
+// A change too costly to patch in (every block selected) while an image is in
+// flight: another image is made, and that one is shown.
+void tst_costlypaint::costlyChangeDuringRenderIsShown()
+{
+    designhost host;
+    QVERIFY(canvasblocks::showAndSettle(host));
+    mymainview* view = host.view;
+    const QList<linecurvepathitem*> blocks = grid(host, 6);
+    view->renderer->setCostlyElements(40);
+    QSignalSpy finished(view->renderer, &canvasrenderer::shown);
+    QVERIFY(settleRendered(view, finished, 0));
+
+    WorkerGate gate(view->renderer);
+    view->viewport()->update();
+    QTRY_VERIFY_WITH_TIMEOUT(gate.holding(), 30000);
+    for (linecurvepathitem* block : blocks)
+        block->setSelected(true);
+    QCoreApplication::processEvents();
+    const int before = finished.count();
+    gate.open();
+    QVERIFY(settleRendered(view, finished, before));
+    QTRY_COMPARE_WITH_TIMEOUT(shown(view), repainted(view), 30000);
+}
+
+// The design closed and another opened, or the view destroyed, while the
+// worker is held: nothing of the old design is shown, and nothing breaks.
+void tst_costlypaint::closingOrDestroyingDuringRender()
+{
+    auto host = std::make_unique<designhost>();
+    QVERIFY(canvasblocks::showAndSettle(*host));
+    mymainview* view = host->view;
+    view->renderer->setCostlyElements(0);
+    grid(*host, 5);
+    QSignalSpy finished(view->renderer, &canvasrenderer::shown);
+    QVERIFY(settleRendered(view, finished, 0));
+
+    {
+        WorkerGate gate(view->renderer);
+        view->viewport()->update();
+        QTRY_VERIFY_WITH_TIMEOUT(gate.holding(), 30000);
+        QString why;
+        QVERIFY2(host->opendesign(writeSample(), &why), qPrintable(why));
+        QCoreApplication::processEvents();
+        const int before = finished.count();
+        gate.open();
+        QVERIFY(settleRendered(view, finished, before));
+        QTRY_COMPARE_WITH_TIMEOUT(shown(view), repainted(view), 30000);
+    }
+
+    view->renderer->beforeDrawing = nullptr;
+    WorkerGate gate(view->renderer);
+    view->viewport()->update();
+    QTRY_VERIFY_WITH_TIMEOUT(gate.holding(), 30000);
+    host.reset();
+    QCoreApplication::processEvents();
+}
+
+// A block dragged across a costly canvas: every step and the end show what
+// the ordinary paint shows.
+void tst_costlypaint::dragInCostlyDesign()
+{
+    designhost host;
+    QVERIFY(canvasblocks::showAndSettle(host));
+    mymainview* view = host.view;
+    const QList<linecurvepathitem*> blocks = grid(host, 6);
+    view->renderer->setCostlyElements(40);
+    QSignalSpy finished(view->renderer, &canvasrenderer::shown);
+    QVERIFY(settleRendered(view, finished, 0));
+
+    linecurvepathitem* dragged = blocks.at(8);
+    QPoint pixel = at(view, QPointF(dragged->path().elementAt(0)) + QPointF(0, 25));
+    QCOMPARE(view->itemAt(pixel), static_cast<QGraphicsItem*>(dragged));
+    QUndoStack* stack = view->editor->undostack;
+    const int steps = stack->index();
+    const QRectF start = dragged->sceneBoundingRect();
+    QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, pixel);
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            moveHolding(view, pixel += QPoint(1, 0));
+            return stack->index() != steps;
+        },
+        5000));
+    for (int round = 0; round < 3; ++round) {
+        for (int i = 0; i < 4; ++i)
+            moveHolding(view, pixel += QPoint(5, 3));
+        QTRY_COMPARE_WITH_TIMEOUT(shown(view), repainted(view), 30000);
+    }
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, pixel);
+    QVERIFY(dragged->sceneBoundingRect().topLeft() != start.topLeft());
+    QTRY_COMPARE_WITH_TIMEOUT(shown(view), repainted(view), 30000);
+}
+
+// Under the threshold nothing is made off the window thread.
+void tst_costlypaint::cheapDesignPaintsAsBefore()
+{
+    designhost host;
+    QVERIFY(canvasblocks::showAndSettle(host));
+    mymainview* view = host.view;
+    QSignalSpy finished(view->renderer, &canvasrenderer::shown);
+    grid(host, 4);
+    view->viewport()->update();
+    wheel(view, view->viewport()->rect().center(), 3);
+    QTRY_COMPARE_WITH_TIMEOUT(shown(view), repainted(view), 30000);
+    QCOMPARE(finished.count(), 0);
+    QVERIFY(!view->renderer->busy());
+}
+
+QTEST_MAIN(tst_costlypaint)
+#include "tst_costlypaint.moc"
