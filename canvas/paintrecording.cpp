@@ -243,7 +243,9 @@ PaintRecording::PaintRecording(const QWidget* like)
     metrics[PdmHeight] = like->height();
     metrics[PdmWidthMM] = like->widthMM();
     metrics[PdmHeightMM] = like->heightMM();
-    metrics[PdmNumColors] = like->colorCount();
+    // A widget has no colour table to tell of (asking prints a warning):
+    // as for an image of true colour, none.
+    metrics[PdmNumColors] = 0;
     metrics[PdmDepth] = like->depth();
     metrics[PdmDpiX] = like->logicalDpiX();
     metrics[PdmDpiY] = like->logicalDpiY();
