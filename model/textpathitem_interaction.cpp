@@ -59,10 +59,16 @@ void textpathitem::paint(QPainter* painter, const QStyleOptionGraphicsItem* opti
     const bool dotMachine = gMachine && gMachine->MachineType() == machinetype::DotDisplayMachine;
 
     if (!isDotMarking() && !dotMachine) {
-        QPainterPath outline = path();
-        outline.setFillRule(Qt::WindingFill);
         painter->setPen(pen);
-        painter->drawPath(outline);
+        // Only a fill depends on the fill rule: an outline stroked alone is
+        // drawn as it is kept, without a copy of it at every paint.
+        if (painter->brush().style() == Qt::NoBrush) {
+            painter->drawPath(path());
+        } else {
+            QPainterPath outline = path();
+            outline.setFillRule(Qt::WindingFill);
+            painter->drawPath(outline);
+        }
     } else {
         pen.setCosmetic(true);
         pen.setWidth(0);
