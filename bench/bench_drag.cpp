@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "designobj.h"
+#include "viewpixels.h"
 #include "globals.h"
 #include "linecurvepathitem.h"
 #include "mylistofblocks.h"
@@ -41,22 +42,9 @@
 #include "shownview.h"
 #include "sidebyside.h"
 
+using viewpixels::PaintCounter;
+
 namespace {
-
-// Counts the paints the viewport gets, so a step is timed up to its paint.
-class PaintCounter : public QObject
-{
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 // A shown view with one design; blocks are put on it as the canvas does and
 // one of them is pressed and dragged for as long as the scene lives.

@@ -38,7 +38,10 @@
 #include "readallxml.h"
 #include "shownview.h"
 #include "textpathitem.h"
+#include "viewpixels.h"
 #include "windowgap.h"
+
+using viewpixels::PaintCounter;
 
 namespace {
 
@@ -128,21 +131,6 @@ struct Canvas
 
     mymainview view;
     std::unique_ptr<designobj> design;
-};
-
-// Counts the paints a widget gets.
-class PaintCounter : public QObject
-{
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return QObject::eventFilter(watched, event);
-    }
 };
 
 struct Turns

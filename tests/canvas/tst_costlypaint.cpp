@@ -24,39 +24,12 @@
 #include "designhost.h"
 #include "linecurvepathitem.h"
 #include "testsupport.h"
+#include "viewpixels.h"
 
 using namespace canvasfixtures;
+using namespace viewpixels;
 
 namespace {
-
-QPainterPath square(QPointF at, double side)
-{
-    QPainterPath path(at);
-    path.lineTo(at + QPointF(side, 0));
-    path.lineTo(at + QPointF(side, side));
-    path.lineTo(at + QPointF(0, side));
-    path.closeSubpath();
-    return path;
-}
-
-// The viewport's pixels as the window shows them now.
-QImage shown(QGraphicsView* view)
-{
-    QWidget* window = view->window();
-    const QPoint origin = view->viewport()->mapTo(window, QPoint(0, 0));
-    const QSize size = view->viewport()->size();
-    return window->windowHandle()
-        ->screen()
-        ->grabWindow(window->winId(), origin.x(), origin.y(), size.width(), size.height())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
-}
-
-// The viewport painted the ordinary way, from the scene as it is now.
-QImage repainted(QGraphicsView* view)
-{
-    return view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
 
 // A turn of the wheel by steps notches (negative: towards the user).
 void wheel(QGraphicsView* view, QPoint pixel, int steps)

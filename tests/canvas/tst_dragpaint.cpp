@@ -13,56 +13,10 @@
 #include "designhost.h"
 #include "linecurvepathitem.h"
 #include "testsupport.h"
+#include "viewpixels.h"
 
 using namespace canvasfixtures;
-
-namespace {
-
-// Counts the paints the viewport gets.
-class PaintCounter : public QObject
-{
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-QPainterPath square(QPointF at, double side)
-{
-    QPainterPath path(at);
-    path.lineTo(at + QPointF(side, 0));
-    path.lineTo(at + QPointF(side, side));
-    path.lineTo(at + QPointF(0, side));
-    path.closeSubpath();
-    return path;
-}
-
-// The viewport's pixels as the window shows them now.
-QImage shown(QGraphicsView* view)
-{
-    QWidget* window = view->window();
-    const QPoint origin = view->viewport()->mapTo(window, QPoint(0, 0));
-    const QSize size = view->viewport()->size();
-    return window->windowHandle()
-        ->screen()
-        ->grabWindow(window->winId(), origin.x(), origin.y(), size.width(), size.height())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
-}
-
-// The viewport painted whole, from the scene as it is now.
-QImage repainted(QGraphicsView* view)
-{
-    return view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-}
+using namespace viewpixels;
 
 class tst_dragpaint : public QObject
 {
