@@ -178,7 +178,7 @@ void canvasrenderer::start()
     QBackingStore* store = viewport->window()->backingStore();
     if (store && store->paintDevice() && store->paintDevice()->devType() == QInternal::Image)
         format = static_cast<const QImage*>(store->paintDevice())->format();
-    pool.start([steps, stop, reach, number, pixels, dotsX, dotsY, hold, format]() {
+    pool.start([steps = steps, stop, reach, number, pixels, dotsX, dotsY, hold, format]() mutable {
         if (hold)
             hold(*stop);
         QImage image(pixels, format);
@@ -191,6 +191,10 @@ void canvasrenderer::start()
             QPainter painter(&image);
             PaintRecording::replay(*steps, &painter, stop.get());
         }
+        // Freed here, before the image is handed over: freed after, it
+        // would contend with the window thread's next recording for the
+        // allocator and the shared paths' counts.
+        steps.reset();
         if (stop->load())
             return;
         QMetaObject::invokeMethod(

@@ -300,6 +300,7 @@ void designeditor::adddesignblkstoscene(designobj* design)
                 scene()->addItem(item);
         }
     }
+    scene()->fitIndexToBlocks();
     scene()->update();
 }
 

@@ -2,7 +2,9 @@
 
 #include <QGraphicsObject>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 // An invisible item that only holds blocks; its own bounds are empty.
 class BlockLayer : public QGraphicsObject
@@ -59,4 +61,35 @@ void LayeredScene::placeBlock(QGraphicsItem* block)
     }
     if (parent != layer)
         block->setParentItem(layer);
+}
+
+void LayeredScene::fitIndexToBlocks()
+{
+    if (itemIndexMethod() != BspTreeIndex)
+        return;
+    std::vector<double> areas;
+    for (const QPointer<BlockLayer>& layer : qAsConst(layers)) {
+        if (!layer)
+            continue;
+        for (const QGraphicsItem* block : layer->childItems()) {
+            const QRectF bounds = block->sceneBoundingRect();
+            areas.push_back(bounds.width() * bounds.height());
+        }
+    }
+    // The depth the index would take by itself, and its least.
+    constexpr int LeastDepth = 5;
+    const int byCount =
+        areas.empty() ? LeastDepth : qMax(LeastDepth, int(std::ceil(std::log2(double(areas.size())))));
+    const QRectF whole = sceneRect();
+    int depth = byCount;
+    if (!areas.empty() && !whole.isEmpty()) {
+        auto middle = areas.begin() + std::ptrdiff_t(areas.size() / 2);
+        std::nth_element(areas.begin(), middle, areas.end());
+        if (*middle > 0) {
+            const double cells = whole.width() * whole.height() / *middle;
+            depth = qBound(1, int(std::floor(std::log2(qMax(cells, 2.0)))), byCount);
+        }
+    }
+    if (bspTreeDepth() != depth)
+        setBspTreeDepth(depth);
 }

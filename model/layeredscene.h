@@ -44,6 +44,17 @@ public:
     // Whether the item is one of this scene's layers.
     bool isLayer(const QGraphicsItem* item) const;
 
+    // Fits the depth of the scene's tree index to its blocks. The index
+    // cuts the scene into 2^depth cells and files each item in every cell
+    // it overlaps; by itself it takes the depth from the item count alone,
+    // about a cell per item, so where blocks are large beside the scene
+    // each one is filed in hundreds of cells (10,000 texts of a dense
+    // design: 2.4 million entries, built in the first paint and walked by
+    // every repaint). Here a cell is about the size of the median block,
+    // and never smaller than the count alone would make it. Called once a
+    // design's blocks are on the scene; the depth holds until the next.
+    void fitIndexToBlocks();
+
 private:
     QMap<qint64, QPointer<BlockLayer>> layers;
 };

@@ -6,6 +6,8 @@
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 
+#include <cmath>
+
 #include "layeredscene.h"
 #include "linecurvepathitem.h"
 #include "testsupport.h"
@@ -85,6 +87,8 @@ private slots:
     void stackingAsOnPlainScene();
     void fewItemsAtTopLevel();
     void clearTakesLayersToo();
+    void indexFitsTheBlocks_data();
+    void indexFitsTheBlocks();
 };
 
 void tst_layeredscene::stackingAsOnPlainScene_data()
@@ -145,6 +149,67 @@ void tst_layeredscene::clearTakesLayersToo()
     QVERIFY(scene.items().isEmpty());
     QGraphicsScene plain;
     QCOMPARE(stackingAtSpot(scene, story), stackingAtSpot(plain, story));
+}
+
+void tst_layeredscene::indexFitsTheBlocks_data()
+{
+    QTest::addColumn<int>("blocks");
+    QTest::addColumn<double>("side");
+    // Texts of a dense design: each covers a fiftieth of the scene, and
+    // every spot lies under dozens of them.
+    QTest::newRow("large blocks") << 3000 << 1400.0;
+    // Small marks scattered wide: a cell per block, as the index would have.
+    QTest::newRow("small blocks") << 3000 << 2.0;
+    QTest::newRow("one block as large as the scene") << 1 << 10000.0;
+    QTest::newRow("no blocks") << 0 << 0.0;
+}
+
+// After fitting, a block is filed in a few of the index's cells, never in
+// hundreds, and no cell is smaller than the block count alone would make
+// it; the index still finds exactly the blocks under any rectangle.
+void tst_layeredscene::indexFitsTheBlocks()
+{
+    QFETCH(int, blocks);
+    QFETCH(double, side);
+    LayeredScene scene;
+    const QRectF whole(0, 0, 10000, 10000);
+    scene.setSceneRect(whole);
+    QList<linecurvepathitem*> placed;
+    for (int i = 0; i < blocks; ++i) {
+        auto* block = new linecurvepathitem;
+        QPainterPath square;
+        square.addRect(QRectF((i * 370) % 10000, (i * 530) % 10000, side, side));
+        block->setPath(square);
+        block->setPen(Qt::NoPen);
+        scene.addItem(block);
+        placed << block;
+    }
+    scene.fitIndexToBlocks();
+    const int depth = scene.bspTreeDepth();
+    QVERIFY(depth >= 1);
+    const int byCount = qMax(5, int(std::ceil(std::log2(qMax(blocks, 1)))));
+    QVERIFY2(depth <= byCount, qPrintable(QString::number(depth)));
+    if (!placed.isEmpty()) {
+        const QRectF bounds = placed.first()->sceneBoundingRect();
+        const double cellArea = whole.width() * whole.height() / std::pow(2.0, depth);
+        QVERIFY2(bounds.width() * bounds.height() <= 4 * cellArea || depth == 1, qPrintable(QString::number(depth)));
+        if (side <= 2)
+            QCOMPARE(depth, byCount);
+    }
+
+    for (const QRectF& area : { whole, QRectF(4000, 3000, 300, 2000), QRectF(9999, 9999, 1, 1) }) {
+        QSet<QGraphicsItem*> expected;
+        for (linecurvepathitem* block : placed) {
+            if (block->sceneBoundingRect().intersects(area))
+                expected.insert(block);
+        }
+        QSet<QGraphicsItem*> found;
+        for (QGraphicsItem* item : scene.items(area, Qt::IntersectsItemBoundingRect)) {
+            if (!scene.isLayer(item))
+                found.insert(item);
+        }
+        QCOMPARE(found, expected);
+    }
 }
 
 QTEST_MAIN(tst_layeredscene)
