@@ -11,6 +11,8 @@
 //   keeps the painted pixels the same at every size and so times the
 //   design's size alone.
 // The ratio is the large step over the 100 step; a flat step stays near 1.
+// The drag starts once the canvas shows the design finished (a costly
+// canvas's image is made by a worker, see canvasrenderer.h).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -31,6 +33,7 @@
 #include <string>
 #include <vector>
 
+#include "canvasrenderer.h"
 #include "designobj.h"
 #include "viewpixels.h"
 #include "globals.h"
@@ -108,6 +111,14 @@ public:
         showFitted(view);
         QElapsedTimer waited;
         waited.start();
+        // The user looks at the design before taking hold of a block: a
+        // costly canvas is drawn by then (while its image is in the making,
+        // steps are painted as other changes are).
+        while (view.renderer->busy() && waited.elapsed() < 60000) {
+            QThread::msleep(2);
+            QCoreApplication::processEvents();
+        }
+        waited.restart();
         pixel = view.mapFromScene(grip);
         if (view.itemAt(pixel) != block)
             return false;

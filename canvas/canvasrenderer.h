@@ -54,6 +54,9 @@ public:
     // A region the view painted by other means (a drag step).
     void painted(const QRegion& region);
 
+    // A paint of these pixels of the viewport would be made off the window
+    // thread.
+    bool costly(const QRect& pixels) const { return elementsIn(pixels) > threshold; }
     // An image is being made or waits to be.
     bool busy() const { return inFlight || wanted; }
     // The last image made, when it was made at the zoom, scroll and size

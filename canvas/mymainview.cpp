@@ -44,19 +44,34 @@ mymainview::mymainview(QWidget* parent)
     renderer =
         new canvasrenderer(this, [this](QPainter* painter, const QRectF& rect) { drawBackground(painter, rect); });
     connect(editor, &designeditor::designclosed, renderer, &canvasrenderer::drop);
-    // The design's blocks are what costs; walking its list stops as soon as
-    // enough is found, where the scene would first collect every item.
+    // The design's blocks are what costs. A small area (a drag step, a
+    // handle) is looked up in the scene's index; over a large one, walking
+    // the design's list stops as soon as enough is found, where the scene
+    // would first collect every item there.
     renderer->countElements = [this](const QRectF& area, qint64 limit) {
         qint64 elements = 0;
         if (!currentdesign)
             return elements;
-        for (baseblockentity* block : currentdesign->blocks()) {
-            const auto* item = dynamic_cast<const QGraphicsPathItem*>(block);
+        const auto add = [&](const QGraphicsItem* shown) {
+            const auto* item = dynamic_cast<const QGraphicsPathItem*>(shown);
             if (!item || !item->isVisible() || item->scene() != mainscene
                 || !item->sceneBoundingRect().intersects(area))
-                continue;
+                return false;
             elements += qMax(1, item->path().elementCount());
-            if (elements > limit)
+            return elements > limit;
+        };
+        const QRectF window = mainscene->sceneRect();
+        if (area.width() * area.height() * SmallAreaShare < window.width() * window.height()) {
+            const QList<QGraphicsItem*> there =
+                mainscene->items(area, Qt::IntersectsItemBoundingRect, Qt::AscendingOrder);
+            for (const QGraphicsItem* item : there) {
+                if (dynamic_cast<const basegraphicentity*>(item) && add(item))
+                    break;
+            }
+            return elements;
+        }
+        for (baseblockentity* block : currentdesign->blocks()) {
+            if (add(dynamic_cast<const QGraphicsItem*>(block)))
                 break;
         }
         return elements;
@@ -165,12 +180,16 @@ void mymainview::mouseMoveEvent(QMouseEvent* event)
     const QRectF before = grabbed ? grabbed->sceneBoundingRect() : QRectF();
     QGraphicsView::mouseMoveEvent(event);
     // From the first step of a block's drag on, its steps are painted over
-    // a still image of the rest.
+    // a still image of the rest: the one on show, or one painted here where
+    // that is cheap. A costly view without an image on show (its image is
+    // still in the making, or the view was zoomed) paints its steps as any
+    // other change until the image comes.
     if (basegraphicentity* block = draggedblock()) {
         if (!backdrop.holds(block)) {
             QRegion stale;
             const QImage shown = renderer->currentImage(&stale);
-            backdrop.build(*this, block, before, shown, stale);
+            if (!shown.isNull() || (!renderer->busy() && !renderer->costly(viewport()->rect())))
+                backdrop.build(*this, block, before, shown, stale);
         }
     } else {
         backdrop.clear();

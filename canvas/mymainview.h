@@ -38,6 +38,9 @@ public:
     ~mymainview() override;
 
     static constexpr int FitDelayMs = 300;
+    // An area under this share of the marking window is small: the scene's
+    // index finds what lies there.
+    static constexpr double SmallAreaShare = 16;
 
     mymainscene* mainscene = nullptr;
     // Makes the blocks and keeps the edits; a child of this view.

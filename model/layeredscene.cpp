@@ -86,7 +86,7 @@ void LayeredScene::fitIndexToBlocks()
         auto middle = areas.begin() + std::ptrdiff_t(areas.size() / 2);
         std::nth_element(areas.begin(), middle, areas.end());
         if (*middle > 0) {
-            const double cells = whole.width() * whole.height() / *middle;
+            const double cells = CellsPerBlock * whole.width() * whole.height() / *middle;
             depth = qBound(1, int(std::floor(std::log2(qMax(cells, 2.0)))), byCount);
         }
     }

@@ -50,10 +50,13 @@ public:
     // about a cell per item, so where blocks are large beside the scene
     // each one is filed in hundreds of cells (10,000 texts of a dense
     // design: 2.4 million entries, built in the first paint and walked by
-    // every repaint). Here a cell is about the size of the median block,
-    // and never smaller than the count alone would make it. Called once a
+    // every repaint). Here the median block covers about CellsPerBlock
+    // cells, and a cell is never smaller than the count alone would make
+    // it. Fewer, larger cells cost a look-up more items per cell: a drag
+    // step among small blocks asks the index at every step. Called once a
     // design's blocks are on the scene; the depth holds until the next.
     void fitIndexToBlocks();
+    static constexpr double CellsPerBlock = 16;
 
 private:
     QMap<qint64, QPointer<BlockLayer>> layers;

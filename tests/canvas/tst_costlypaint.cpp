@@ -95,6 +95,7 @@ private slots:
     void costlyChangeDuringRenderIsShown();
     void closingOrDestroyingDuringRender();
     void dragInCostlyDesign();
+    void dragWhileImageInMaking();
     void cheapDesignPaintsAsBefore();
 
 private:
@@ -275,6 +276,66 @@ void tst_costlypaint::dragInCostlyDesign()
     }
     QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, pixel);
     QVERIFY(dragged->sceneBoundingRect().topLeft() != start.topLeft());
+    QTRY_COMPARE_WITH_TIMEOUT(shown(view), repainted(view), 30000);
+}
+
+// A drag begun while the canvas's image is still being made (just after
+// opening or zooming a large design) paints each step as any other change,
+// never the whole canvas on the window thread; once the image comes, the
+// canvas shows the ordinary paint.
+void tst_costlypaint::dragWhileImageInMaking()
+{
+    designhost host;
+    QVERIFY(canvasblocks::showAndSettle(host));
+    mymainview* view = host.view;
+    const QList<linecurvepathitem*> blocks = grid(host, 6);
+    view->renderer->setCostlyElements(40);
+    QSignalSpy finished(view->renderer, &canvasrenderer::shown);
+    QVERIFY(settleRendered(view, finished, 0));
+
+    // Zoomed in a notch: the image on show no longer fits, and the new one
+    // is held in the making.
+    WorkerGate gate(view->renderer);
+    wheel(view, view->viewport()->rect().center(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(gate.holding(), 30000);
+    struct LargestPaint : QObject
+    {
+        QSize largest;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                largest = largest.expandedTo(static_cast<QPaintEvent*>(event)->rect().size());
+            return QObject::eventFilter(watched, event);
+        }
+    } paints;
+    view->viewport()->installEventFilter(&paints);
+
+    linecurvepathitem* dragged = blocks.at(8);
+    QPoint pixel = at(view, QPointF(dragged->path().elementAt(0)) + QPointF(0, 25));
+    QUndoStack* stack = view->editor->undostack;
+    const int steps = stack->index();
+    QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, pixel);
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            moveHolding(view, pixel += QPoint(1, 0));
+            return stack->index() != steps;
+        },
+        5000));
+    for (int i = 0; i < 8; ++i)
+        moveHolding(view, pixel += QPoint(5, 3));
+    QCoreApplication::processEvents();
+    QVERIFY(view->renderer->busy());
+    view->viewport()->removeEventFilter(&paints);
+    const QSize whole = view->viewport()->size();
+    QVERIFY2(paints.largest.width() < whole.width() || paints.largest.height() < whole.height(),
+             qPrintable(QStringLiteral("%1x%2").arg(paints.largest.width()).arg(paints.largest.height())));
+
+    const int before = finished.count();
+    gate.open();
+    QVERIFY(settleRendered(view, finished, before));
+    for (int i = 0; i < 4; ++i)
+        moveHolding(view, pixel += QPoint(-4, 2));
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, pixel);
     QTRY_COMPARE_WITH_TIMEOUT(shown(view), repainted(view), 30000);
 }
 

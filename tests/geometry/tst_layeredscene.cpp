@@ -164,8 +164,8 @@ void tst_layeredscene::indexFitsTheBlocks_data()
     QTest::newRow("no blocks") << 0 << 0.0;
 }
 
-// After fitting, a block is filed in a few of the index's cells, never in
-// hundreds, and no cell is smaller than the block count alone would make
+// After fitting, a block is filed in a few dozen of the index's cells at
+// most, never in hundreds, and no cell is smaller than the block count alone would make
 // it; the index still finds exactly the blocks under any rectangle.
 void tst_layeredscene::indexFitsTheBlocks()
 {
@@ -192,7 +192,8 @@ void tst_layeredscene::indexFitsTheBlocks()
     if (!placed.isEmpty()) {
         const QRectF bounds = placed.first()->sceneBoundingRect();
         const double cellArea = whole.width() * whole.height() / std::pow(2.0, depth);
-        QVERIFY2(bounds.width() * bounds.height() <= 4 * cellArea || depth == 1, qPrintable(QString::number(depth)));
+        QVERIFY2(bounds.width() * bounds.height() <= 2 * LayeredScene::CellsPerBlock * cellArea,
+                 qPrintable(QString::number(depth)));
         if (side <= 2)
             QCOMPARE(depth, byCount);
     }
