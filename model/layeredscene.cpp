@@ -73,7 +73,11 @@ void LayeredScene::fitIndexToBlocks()
             continue;
         for (const QGraphicsItem* block : layer->childItems()) {
             const QRectF bounds = block->sceneBoundingRect();
-            areas.push_back(bounds.width() * bounds.height());
+            const double area = bounds.width() * bounds.height();
+            // A block of no finite size (an outline read from coordinates
+            // out of range) says nothing of the cells.
+            if (std::isfinite(area) && area >= 0)
+                areas.push_back(area);
         }
     }
     // The depth the index would take by itself, and its least.
@@ -87,7 +91,8 @@ void LayeredScene::fitIndexToBlocks()
         std::nth_element(areas.begin(), middle, areas.end());
         if (*middle > 0) {
             const double cells = CellsPerBlock * whole.width() * whole.height() / *middle;
-            depth = qBound(1, int(std::floor(std::log2(qMax(cells, 2.0)))), byCount);
+            const double counted = qBound(2.0, cells, double(1 << 30));
+            depth = qBound(1, int(std::floor(std::log2(counted))), byCount);
         }
     }
     if (bspTreeDepth() != depth)

@@ -162,6 +162,8 @@ void tst_layeredscene::indexFitsTheBlocks_data()
     QTest::newRow("small blocks") << 3000 << 2.0;
     QTest::newRow("one block as large as the scene") << 1 << 10000.0;
     QTest::newRow("no blocks") << 0 << 0.0;
+    // Outlines read from absurd coordinates: no size to go by.
+    QTest::newRow("blocks beyond any size") << 200 << 1e300;
 }
 
 // After fitting, a block is filed in a few dozen of the index's cells at
