@@ -581,6 +581,52 @@ bool basegraphicentity::sceneEvent(QEvent* event)
     return QGraphicsPathItem::sceneEvent(event);
 }
 
+QPainterPath basegraphicentity::shape() const
+{
+    QPainterPath outline;
+    outline.addRect(path().boundingRect());
+    return outline;
+}
+
+namespace {
+
+// Placed on its scene by a move alone, and cut by no clip.
+bool plainlyPlaced(const QGraphicsItem* item)
+{
+    if (item->flags() & QGraphicsItem::ItemClipsToShape)
+        return false;
+    for (const QGraphicsItem* up = item->parentItem(); up; up = up->parentItem()) {
+        if (up->flags() & QGraphicsItem::ItemClipsChildrenToShape)
+            return false;
+    }
+    return item->sceneTransform().type() <= QTransform::TxTranslate;
+}
+
+// As the scene widens a rect of no width or height before comparing.
+QRectF widened(QRectF rect)
+{
+    constexpr qreal Sliver = 0.00001;
+    if (rect.width() == 0)
+        rect.adjust(-Sliver, 0, Sliver, 0);
+    if (rect.height() == 0)
+        rect.adjust(0, -Sliver, 0, Sliver);
+    return rect;
+}
+
+}
+
+bool basegraphicentity::collidesWithItem(const QGraphicsItem* other, Qt::ItemSelectionMode mode) const
+{
+    const auto* block = dynamic_cast<const basegraphicentity*>(other);
+    if (!block || block == this || mode != Qt::IntersectsItemBoundingRect || !plainlyPlaced(this)
+        || !plainlyPlaced(block))
+        return QGraphicsPathItem::collidesWithItem(other, mode);
+    const QRectF outline = block->path().boundingRect();
+    if (outline.isNull())
+        return false;
+    return widened(sceneBoundingRect()).intersects(widened(outline.translated(block->scenePos())));
+}
+
 QVariant basegraphicentity::itemChange(GraphicsItemChange change, const QVariant& value)
 {
     if (change == ItemSceneHasChanged || change == ItemZValueHasChanged) {

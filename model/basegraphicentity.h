@@ -134,6 +134,16 @@ public:
     // The current press has turned into a drag of the whole block.
     bool isMoved = false;
 
+    // The whole rectangle of the block's outline is clickable, inside and
+    // out.
+    QPainterPath shape() const override;
+    // Between two blocks the scene places without turning or scaling
+    // them, and neither clipped, the rects say all: the block's bounding
+    // rect against the other's outline rect, as the scene compares them,
+    // without building and mapping an outline for each of the dozens of
+    // blocks a drag step touches in a dense design. Otherwise as any item.
+    bool collidesWithItem(const QGraphicsItem* other, Qt::ItemSelectionMode mode = Qt::IntersectsItemShape) const override;
+
 protected:
     // A press on a block selects it and nothing else on its scene.
     void selectAlone();

@@ -55,7 +55,6 @@ public:
     bool isPlaceHolderDragging = false;
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget = nullptr) override;
-    QPainterPath shape() const override;
     QRectF boundingRect() const override;
 
 signals:

@@ -100,14 +100,6 @@ constexpr int LongOutline = 16;
 
 QRectF linecurvepathitem::boundingRect() const { return path().boundingRect().adjusted(-8, -8, 8, 8); }
 
-// The whole rectangle of the block is clickable, inside and out.
-QPainterPath linecurvepathitem::shape() const
-{
-    QPainterPath outline;
-    outline.addRect(path().boundingRect());
-    return outline;
-}
-
 void linecurvepathitem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
 {
     Q_UNUSED(widget)

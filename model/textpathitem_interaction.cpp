@@ -38,13 +38,6 @@ double lowestFactor(double side)
 
 QRectF textpathitem::boundingRect() const { return path().boundingRect().adjusted(-8, -8, 8, 8); }
 
-QPainterPath textpathitem::shape() const
-{
-    QPainterPath outline;
-    outline.addRect(path().boundingRect());
-    return outline;
-}
-
 QRectF textpathitem::frameRect() const { return path().boundingRect().adjusted(-4, -4, 4, 4); }
 
 void textpathitem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)

@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include <QGraphicsLineItem>
+#include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 
@@ -11,6 +12,7 @@
 
 #include "basegraphicentity.h"
 #include "curvenodes.h"
+#include "linecurvepathitem.h"
 #include "scenemouse.h"
 #include "testpaths.h"
 #include "testsupport.h"
@@ -149,6 +151,8 @@ private slots:
     void handleRemovedInsideItsOwnHandler();
     void sceneDestroyedFirst();
     void blockDestroyedWhileEditing();
+    void blocksCollideAsTheSceneSays_data();
+    void blocksCollideAsTheSceneSays();
 };
 
 void tst_graphicblock::newBlock()
@@ -596,6 +600,52 @@ void tst_graphicblock::blockDestroyedWhileEditing()
     delete block;
     QVERIFY(scene.items().isEmpty());
     QCOMPARE(CountedLine::alive, 0);
+}
+
+void tst_graphicblock::blocksCollideAsTheSceneSays_data()
+{
+    QTest::addColumn<QPainterPath>("other");
+    QTest::addColumn<QPointF>("otherAt");
+    QTest::addColumn<double>("turned");
+    const QPainterPath square = rectanglePath(QRectF(0, 0, 20, 20));
+    QPainterPath line(QPointF(0, 0));
+    line.lineTo(30, 0);
+    QTest::newRow("overlapping") << square << QPointF(10, 10) << 0.0;
+    QTest::newRow("inside the margin only") << square << QPointF(25, 0) << 0.0;
+    QTest::newRow("just beyond the margin") << square << QPointF(28.5, 0) << 0.0;
+    QTest::newRow("touching the margin") << square << QPointF(28, 0) << 0.0;
+    QTest::newRow("far apart") << square << QPointF(300, 300) << 0.0;
+    QTest::newRow("covering it") << rectanglePath(QRectF(-50, -50, 200, 200)) << QPointF(0, 0) << 0.0;
+    QTest::newRow("a flat line across") << line << QPointF(-5, 10) << 0.0;
+    QTest::newRow("a flat line beyond") << line << QPointF(-5, 40) << 0.0;
+    QTest::newRow("an empty outline") << QPainterPath() << QPointF(5, 5) << 0.0;
+    QTest::newRow("turned, near") << square << QPointF(26, -6) << 45.0;
+    QTest::newRow("turned, apart") << square << QPointF(60, 60) << 30.0;
+}
+
+// Whatever the shortcut for blocks placed by a move alone, two blocks
+// collide by bounding rect exactly when the scene's own test says so.
+void tst_graphicblock::blocksCollideAsTheSceneSays()
+{
+    QFETCH(QPainterPath, other);
+    QFETCH(QPointF, otherAt);
+    QFETCH(double, turned);
+    QGraphicsScene scene;
+    auto* layer = new QGraphicsRectItem;
+    scene.addItem(layer);
+    auto* block = new linecurvepathitem;
+    block->setPath(rectanglePath(QRectF(0, 0, 20, 20)));
+    block->setParentItem(layer);
+    block->setPos(5, 5);
+    auto* near = new linecurvepathitem;
+    near->setPath(other);
+    scene.addItem(near);
+    near->setPos(otherAt);
+    near->setRotation(turned);
+    for (const auto& [a, b] : { std::pair<QGraphicsItem*, QGraphicsItem*> { block, near }, { near, block } }) {
+        const bool scenes = a->QGraphicsItem::collidesWithItem(b, Qt::IntersectsItemBoundingRect);
+        QCOMPARE(a->collidesWithItem(b, Qt::IntersectsItemBoundingRect), scenes);
+    }
 }
 
 QTEST_MAIN(tst_graphicblock)
