@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QTimer>
+#include <QUndoStack>
 #include <QtTest>
 
 #include "createmachinexml.h"
@@ -53,6 +54,21 @@ inline void moveHolding(QGraphicsView* view, QPoint pixel, Qt::MouseButtons butt
     QMouseEvent event(QEvent::MouseMove, pixel, view->viewport()->mapToGlobal(pixel), Qt::NoButton, buttons,
                       Qt::NoModifier);
     QApplication::sendEvent(view->viewport(), &event);
+}
+
+// Presses at pixel and moves right a pixel at a time with the button held
+// until the drag has taken its first step on stack (a block starts moving
+// only once its press timer has ticked); pixel follows the hand.
+inline bool startDrag(QGraphicsView* view, QUndoStack* stack, QPoint& pixel)
+{
+    const int steps = stack->index();
+    QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, pixel);
+    return QTest::qWaitFor(
+        [&] {
+            moveHolding(view, pixel += QPoint(1, 0));
+            return stack->index() != steps;
+        },
+        5000);
 }
 
 inline void click(QGraphicsView* view, QPointF scenePoint, Qt::MouseButton button = Qt::LeftButton)

@@ -9,7 +9,6 @@
 #include <QScrollBar>
 #include <QSemaphore>
 #include <QSignalSpy>
-#include <QUndoStack>
 #include <QWheelEvent>
 #include <QWindow>
 #include <QtTest>
@@ -81,6 +80,34 @@ QList<linecurvepathitem*> grid(designhost& host, int side)
     return blocks;
 }
 
+// Waits until a finished image newer than the before-th is shown and
+// nothing more is in the making.
+bool settleRendered(mymainview* view, QSignalSpy& spy, int before)
+{
+    return QTest::qWaitFor([&] { return spy.count() > before && !view->renderer->busy(); }, 60000);
+}
+
+// A shown 6x6 grid whose canvas is costly while one square and its
+// neighbours are not; ready() once its first image is on show.
+struct CostlyGrid
+{
+    designhost host;
+    mymainview* view = nullptr;
+    QList<linecurvepathitem*> blocks;
+    std::unique_ptr<QSignalSpy> finished;
+
+    bool ready()
+    {
+        if (!canvasblocks::showAndSettle(host))
+            return false;
+        view = host.view;
+        blocks = grid(host, 6);
+        view->renderer->setCostlyElements(40);
+        finished = std::make_unique<QSignalSpy>(view->renderer, &canvasrenderer::shown);
+        return settleRendered(view, *finished, 0);
+    }
+};
+
 }
 
 class tst_costlypaint : public QObject
@@ -98,13 +125,6 @@ private slots:
     void dragWhileImageInMaking();
     void cheapDesignPaintsAsBefore();
 
-private:
-    // Asks for a whole repaint and waits until the finished image is shown
-    // and the screen settled.
-    static bool settleRendered(mymainview* view, QSignalSpy& spy, int before)
-    {
-        return QTest::qWaitFor([&] { return spy.count() > before && !view->renderer->busy(); }, 60000);
-    }
 };
 
 void tst_costlypaint::finishedImageIsTheOrdinaryPaint_data()
@@ -163,14 +183,11 @@ void tst_costlypaint::finishedImageIsTheOrdinaryPaint()
 // of its own) is in the image once it is shown.
 void tst_costlypaint::selectionDuringRenderIsShown()
 {
-    designhost host;
-    QVERIFY(canvasblocks::showAndSettle(host));
-    mymainview* view = host.view;
-    const QList<linecurvepathitem*> blocks = grid(host, 6);
-    // One square and its neighbours are cheap; the canvas is not.
-    view->renderer->setCostlyElements(40);
-    QSignalSpy finished(view->renderer, &canvasrenderer::shown);
-    QVERIFY(settleRendered(view, finished, 0));
+    CostlyGrid costly;
+    QVERIFY(costly.ready());
+    mymainview* view = costly.view;
+    const QList<linecurvepathitem*>& blocks = costly.blocks;
+    QSignalSpy& finished = *costly.finished;
 
     WorkerGate gate(view->renderer);
     view->viewport()->update();
@@ -191,13 +208,11 @@ void tst_costlypaint::selectionDuringRenderIsShown()
 // flight: another image is made, and that one is shown.
 void tst_costlypaint::costlyChangeDuringRenderIsShown()
 {
-    designhost host;
-    QVERIFY(canvasblocks::showAndSettle(host));
-    mymainview* view = host.view;
-    const QList<linecurvepathitem*> blocks = grid(host, 6);
-    view->renderer->setCostlyElements(40);
-    QSignalSpy finished(view->renderer, &canvasrenderer::shown);
-    QVERIFY(settleRendered(view, finished, 0));
+    CostlyGrid costly;
+    QVERIFY(costly.ready());
+    mymainview* view = costly.view;
+    const QList<linecurvepathitem*>& blocks = costly.blocks;
+    QSignalSpy& finished = *costly.finished;
 
     WorkerGate gate(view->renderer);
     view->viewport()->update();
@@ -248,27 +263,14 @@ void tst_costlypaint::closingOrDestroyingDuringRender()
 // the ordinary paint shows.
 void tst_costlypaint::dragInCostlyDesign()
 {
-    designhost host;
-    QVERIFY(canvasblocks::showAndSettle(host));
-    mymainview* view = host.view;
-    const QList<linecurvepathitem*> blocks = grid(host, 6);
-    view->renderer->setCostlyElements(40);
-    QSignalSpy finished(view->renderer, &canvasrenderer::shown);
-    QVERIFY(settleRendered(view, finished, 0));
-
-    linecurvepathitem* dragged = blocks.at(8);
+    CostlyGrid costly;
+    QVERIFY(costly.ready());
+    mymainview* view = costly.view;
+    linecurvepathitem* dragged = costly.blocks.at(8);
     QPoint pixel = at(view, QPointF(dragged->path().elementAt(0)) + QPointF(0, 25));
     QCOMPARE(view->itemAt(pixel), static_cast<QGraphicsItem*>(dragged));
-    QUndoStack* stack = view->editor->undostack;
-    const int steps = stack->index();
     const QRectF start = dragged->sceneBoundingRect();
-    QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, pixel);
-    QVERIFY(QTest::qWaitFor(
-        [&] {
-            moveHolding(view, pixel += QPoint(1, 0));
-            return stack->index() != steps;
-        },
-        5000));
+    QVERIFY(startDrag(view, view->editor->undostack, pixel));
     for (int round = 0; round < 3; ++round) {
         for (int i = 0; i < 4; ++i)
             moveHolding(view, pixel += QPoint(5, 3));
@@ -285,13 +287,11 @@ void tst_costlypaint::dragInCostlyDesign()
 // canvas shows the ordinary paint.
 void tst_costlypaint::dragWhileImageInMaking()
 {
-    designhost host;
-    QVERIFY(canvasblocks::showAndSettle(host));
-    mymainview* view = host.view;
-    const QList<linecurvepathitem*> blocks = grid(host, 6);
-    view->renderer->setCostlyElements(40);
-    QSignalSpy finished(view->renderer, &canvasrenderer::shown);
-    QVERIFY(settleRendered(view, finished, 0));
+    CostlyGrid costly;
+    QVERIFY(costly.ready());
+    mymainview* view = costly.view;
+    const QList<linecurvepathitem*>& blocks = costly.blocks;
+    QSignalSpy& finished = *costly.finished;
 
     // Zoomed in a notch: the image on show no longer fits, and the new one
     // is held in the making.
@@ -312,15 +312,7 @@ void tst_costlypaint::dragWhileImageInMaking()
 
     linecurvepathitem* dragged = blocks.at(8);
     QPoint pixel = at(view, QPointF(dragged->path().elementAt(0)) + QPointF(0, 25));
-    QUndoStack* stack = view->editor->undostack;
-    const int steps = stack->index();
-    QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, pixel);
-    QVERIFY(QTest::qWaitFor(
-        [&] {
-            moveHolding(view, pixel += QPoint(1, 0));
-            return stack->index() != steps;
-        },
-        5000));
+    QVERIFY(startDrag(view, view->editor->undostack, pixel));
     for (int i = 0; i < 8; ++i)
         moveHolding(view, pixel += QPoint(5, 3));
     QCoreApplication::processEvents();

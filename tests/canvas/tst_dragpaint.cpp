@@ -52,15 +52,8 @@ void tst_dragpaint::stepsShowWhatARepaintShows()
     QPoint pixel = at(view, QPointF(355, 420));
     QCOMPARE(view->itemAt(pixel), static_cast<QGraphicsItem*>(dragged));
     QUndoStack* stack = view->editor->undostack;
-    const int steps = stack->index();
     const QRectF start = dragged->sceneBoundingRect();
-    QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, pixel);
-    QVERIFY(QTest::qWaitFor(
-        [&] {
-            moveHolding(view, pixel += QPoint(1, 0));
-            return stack->index() != steps;
-        },
-        5000));
+    QVERIFY(startDrag(view, stack, pixel));
     settle();
 
     for (int round = 0; round < 4; ++round) {
