@@ -40,6 +40,23 @@ run_half() {
   return "$status"
 }
 
+# A plain "cmake -S . -B folder" takes CMake's default generator (Unix
+# Makefiles) and compiler, as IDEs, packagers and newcomers do: that
+# configuration is checked as far as every test, fuzz and bench program's
+# moc outputs, which is where it has differed from Ninja's.
+echo "== default generator: configure and moc =="
+started=$SECONDS
+plain_status=0
+if cmake -S . -B build-plain > "$logs/plain.log" 2>&1 &&
+  cmake --build build-plain --target brivolte_moc_outputs -j"$jobs" >> "$logs/plain.log" 2>&1; then
+  echo "-- default generator: $(( SECONDS - started )) s, moc outputs made" > "$logs/plain.summary"
+else
+  plain_status=1
+  tail -n 30 "$logs/plain.log"
+  echo "-- default generator: FAILED (see above)" > "$logs/plain.summary"
+fi
+cat "$logs/plain.summary"
+
 run_half normal build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRIVOLTE_WERROR=ON
 normal=$?
 run_half sanitizers build-asan -DCMAKE_BUILD_TYPE=Debug -DBRIVOLTE_SANITIZE=ON -DBRIVOLTE_BENCH=OFF \
@@ -48,7 +65,7 @@ sanitizers=$?
 
 echo
 echo "== Summary =="
-cat "$logs/normal.summary" "$logs/sanitizers.summary"
-if [ "$normal" -ne 0 ] || [ "$sanitizers" -ne 0 ]; then
+cat "$logs/plain.summary" "$logs/normal.summary" "$logs/sanitizers.summary"
+if [ "$plain_status" -ne 0 ] || [ "$normal" -ne 0 ] || [ "$sanitizers" -ne 0 ]; then
   exit 1
 fi

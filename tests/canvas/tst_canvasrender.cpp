@@ -31,6 +31,9 @@ class tst_canvasrender : public QObject
     Q_OBJECT
 
 private slots:
+    // Also on an X display, which decides whether Qt would load a GL driver.
+    void cleanupTestCase() { QCOMPARE(testsupport::loadedGlDrivers(), QStringList()); }
+
     void init() { testsupport::resetToDefaults(); }
     void sampleOnTheCanvas();
 };

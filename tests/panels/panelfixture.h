@@ -28,6 +28,7 @@
 #include "globals.h"
 #include "mainwindowfixture.h"
 #include "mymainscene.h"
+#include "patience.h"
 #include "designeditor.h"
 #include "mymainview.h"
 #include "rapidscroll.h"
@@ -89,12 +90,45 @@ inline QString writeDesign(SampleDesign& sample, const QString& name)
     return createmachinexml::designFilePath(name);
 }
 
+// A line edit's clear button fades in and out through an animation of Qt's
+// that has no parent and frees itself on a later tick of the animation
+// timer: a window closed while a fade runs leaves the animation to an event
+// loop that the test may never run again, and the leak checker rightly
+// reports it. The window is closed as a user sees it: once every fade has
+// reached its end (the button shown over text, hidden over none).
+struct ClosedAfterFades
+{
+    void operator()(RuvarUrovUrorurud* window) const
+    {
+        const bool faded = QTest::qWaitFor(
+            [window] {
+                for (QLineEdit* edit : window->findChildren<QLineEdit*>()) {
+                    if (!edit->isClearButtonEnabled())
+                        continue;
+                    const double end = edit->text().isEmpty() ? 0.0 : 1.0;
+                    for (QObject* button : edit->children()) {
+                        const QVariant opacity = button->property("opacity");
+                        if (opacity.isValid() && opacity.toDouble() != end)
+                            return false;
+                    }
+                }
+                return true;
+            },
+            testsupport::PatienceMs);
+        if (!faded)
+            qWarning("A clear button's fade did not end before its window closed");
+        delete window;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+using PanelWindow = std::unique_ptr<RuvarUrovUrorurud, ClosedAfterFades>;
+
 // The window, shown within the headless screen (800 x 600): the side
 // area's touch scrolling hands a held-back press to the widget under the
 // screen point, so everything a test clicks must lie on the screen.
-inline std::unique_ptr<RuvarUrovUrorurud> panelWindow()
+inline PanelWindow panelWindow()
 {
-    auto window = mainwindowfixture::shownWindow();
+    PanelWindow window(mainwindowfixture::shownWindow().release());
     if (!window)
         return nullptr;
     window->move(0, 0);

@@ -37,7 +37,7 @@ QString mixedDesign(SampleDesign& sample)
     return writeDesign(sample, QStringLiteral("mixed"));
 }
 
-std::unique_ptr<RuvarUrovUrorurud> mixedWindow(SampleDesign& sample)
+PanelWindow mixedWindow(SampleDesign& sample)
 {
     auto window = panelWindow();
     if (!window || !openDesign(window.get(), mixedDesign(sample)))

@@ -29,7 +29,7 @@ QString threeTexts(SampleDesign& sample)
     return writeDesign(sample, QStringLiteral("three texts"));
 }
 
-std::unique_ptr<RuvarUrovUrorurud> windowWith(SampleDesign& sample, const QString& path)
+PanelWindow windowWith(SampleDesign& sample, const QString& path)
 {
     Q_UNUSED(sample)
     auto window = panelWindow();

@@ -1,6 +1,8 @@
 #include "testsupport.h"
 
 #include <QDir>
+#include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -27,4 +29,18 @@ QString resetToDefaults()
     return root->path();
 }
 
+QStringList loadedGlDrivers()
+{
+    static const QRegularExpression driver(QStringLiteral("(libGLX_|libEGL_|_dri\\.so|libgallium|_drv_video)[^/]*$"));
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    QStringList found;
+    if (!maps.open(QIODevice::ReadOnly))
+        return found;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const QString path = QString::fromLocal8Bit(line.mid(line.indexOf('/')));
+        if (line.contains('/') && driver.match(path).hasMatch() && !found.contains(path))
+            found << path;
+    }
+    return found;
+}
 }

@@ -2,6 +2,7 @@
 #define TESTSUPPORT_H
 
 #include <QString>
+#include <QStringList>
 
 namespace testsupport {
 
@@ -10,6 +11,11 @@ namespace testsupport {
 // switches the link to loopback-only. Returns that folder.
 QString resetToDefaults();
 
+// The GL drivers this process has loaded (vendor libraries and DRI or
+// Gallium drivers, not the dispatch libraries Qt links against). The program
+// draws nothing through OpenGL, so on an X display this stays empty: which
+// driver a machine has must never matter to a test.
+QStringList loadedGlDrivers();
 }
 
 #endif

@@ -315,6 +315,9 @@ class TestFitCheck : public QObject
     QTimer boxCloser;
 
 private slots:
+    // Also on an X display, which decides whether Qt would load a GL driver.
+    void cleanupTestCase() { QCOMPARE(testsupport::loadedGlDrivers(), QStringList()); }
+
     void initTestCase()
     {
         // The settings page's read-back of the network module stays on this

@@ -1,0 +1,23 @@
+# cmake -DPROGRAM=... -DEXPECTED="a;b" -DFORBIDDEN="c;d" -P expectleaks.cmake
+# Runs PROGRAM and passes only when its leak report names every EXPECTED
+# function and none of the FORBIDDEN ones.
+execute_process(COMMAND ${PROGRAM} OUTPUT_VARIABLE output ERROR_VARIABLE output)
+set(missing)
+foreach(name ${EXPECTED})
+  string(FIND "${output}" "${name}" at)
+  if(at EQUAL -1)
+    list(APPEND missing ${name})
+  endif()
+endforeach()
+set(found)
+foreach(name ${FORBIDDEN})
+  string(FIND "${output}" "${name}" at)
+  if(NOT at EQUAL -1)
+    list(APPEND found ${name})
+  endif()
+endforeach()
+if(missing OR found)
+  message("${output}")
+  message(FATAL_ERROR "Leaks not reported: ${missing}; reported though suppressed: ${found}")
+endif()
+message(STATUS "Every leak of the canary's own was reported, and none of Qt's")
