@@ -73,6 +73,8 @@ private slots:
     void builtInShapes_data();
     void builtInShapes();
     void triangleIsAMoveAndThreeLines();
+    void builtInShapesKeepTheirOutline_data();
+    void builtInShapesKeepTheirOutline();
     void placement_data();
     void placement();
     void filesMissingOrUnreadable();
@@ -333,6 +335,59 @@ void tst_pltlogo::triangleIsAMoveAndThreeLines()
     QVERIFY(path.elementAt(1).isLineTo() && path.elementAt(2).isLineTo() && path.elementAt(3).isLineTo());
     // Bottom-left corner on the insertion point, natural size kept.
     QCOMPARE(path.boundingRect(), QRectF(10, 20 - 748 / Unit, 748 / Unit, 748 / Unit));
+}
+
+// Designs hold a built-in shape by its name and image it again when they
+// open: each shape must keep exactly the outline its lines say (a move for
+// every "PU x y", a line for every "PD x y") and so its size and bounding
+// rectangle, whatever else the reader learns.
+void tst_pltlogo::builtInShapesKeepTheirOutline_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRectF>("bounds"); // plotter units, y up
+    QTest::newRow("Circle1") << QStringLiteral("Circle1.plt") << QRectF(0, 0, 748, 748);
+    QTest::newRow("Arrow1") << QStringLiteral("Arrow1.plt") << QRectF(0, 0, 748, 748);
+    QTest::newRow("Triangle1") << QStringLiteral("Triangle1.plt") << QRectF(0, -1, 748, 748);
+    QTest::newRow("Square1") << QStringLiteral("Square1.plt") << QRectF(0, 0, 748, 748);
+    QTest::newRow("Logo_Short") << QStringLiteral("Logo_Short.plt") << QRectF(0, 0, 748, 748);
+    QTest::newRow("Logo_Long") << QStringLiteral("Logo_Long.plt") << QRectF(0, 0, 2992, 748);
+    QTest::newRow("CELogo1") << QStringLiteral("CELogo1.plt") << QRectF(0, 0, 1409, 748);
+}
+
+void tst_pltlogo::builtInShapesKeepTheirOutline()
+{
+    QFETCH(QString, name);
+    QFETCH(QRectF, bounds);
+    QFile file(QStringLiteral(":/Calbruneth/PLT/") + name);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    QStringList expected;
+    const QRegularExpression line(QStringLiteral("^P([UD])(-?\\d+) (-?\\d+);\r$"), QRegularExpression::MultilineOption);
+    for (auto match = line.globalMatch(QString::fromLatin1(text)); match.hasNext();) {
+        const QRegularExpressionMatch m = match.next();
+        expected << QStringLiteral("%1%2,%3")
+                        .arg(m.captured(1) == QLatin1String("U") ? QLatin1String("M") : QLatin1String("L"))
+                        .arg(m.captured(2))
+                        .arg(m.captured(3));
+    }
+    QVERIFY(expected.size() >= 4);
+    const QPainterPath raw = pltfileimage::parsePLT(text, QPointF(0, 0));
+    QCOMPARE(describe(raw), expected.join(QLatin1Char(' ')));
+
+    // Natural size at the insertion point, and fitted to a block's height.
+    LogoImportStatus status = LogoImportStatus::FileMissing;
+    const QPainterPath natural =
+        pltfileimage::PLTFileimage(LogoPlacement { QPointF(10, 20), 0, 0, 0 }, QLatin1Char(':') + name, &status);
+    QCOMPARE(status, LogoImportStatus::Ok);
+    QCOMPARE(natural.boundingRect(),
+             QRectF(10, 20 - bounds.height() / Unit, bounds.width() / Unit, bounds.height() / Unit));
+    const QPainterPath fitted =
+        pltfileimage::PLTFileimage(LogoPlacement { QPointF(10, 20), 0, 30, 12 }, QLatin1Char(':') + name, &status);
+    QCOMPARE(status, LogoImportStatus::Ok);
+    const QRectF fittedBounds = fitted.boundingRect();
+    QVERIFY(qAbs(fittedBounds.left() - 10) < 1e-12 && qAbs(fittedBounds.bottom() - 20) < 1e-12);
+    QVERIFY(qAbs(fittedBounds.height() - 12) < 1e-12);
+    QVERIFY(qAbs(fittedBounds.width() - 12 * bounds.width() / bounds.height()) < 1e-12);
 }
 
 void tst_pltlogo::placement_data()
