@@ -4,6 +4,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -51,6 +54,87 @@ QString describeElements(const QPainterPath& path)
     return parts.join(QLatin1Char(' '));
 }
 
+// What a pen plotter traces, in plotter units: its strokes as segments
+// (either way round) and the points it is lowered on without moving.
+struct Strokes
+{
+    QVector<QLineF> segments;
+    QVector<QPointF> dots;
+};
+
+Strokes strokesOf(const QPainterPath& path, QString* curve)
+{
+    Strokes strokes;
+    const auto plotter = [](const QPainterPath::Element& e) { return QPointF(e.x * Unit, -e.y * Unit); };
+    for (int i = 1; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (e.isCurveTo())
+            *curve = QStringLiteral("a curve at element %1").arg(i);
+        if (!e.isLineTo())
+            continue;
+        const QPointF from = plotter(path.elementAt(i - 1)), to = plotter(e);
+        if (from == to)
+            strokes.dots << to;
+        else
+            strokes.segments << QLineF(from, to);
+    }
+    return strokes;
+}
+
+Strokes expectedStrokes(const QString& name)
+{
+    QFile file(QStringLiteral(BRIVOLTE_TEST_DATA "/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(name));
+    const QJsonObject json = QJsonDocument::fromJson(file.readAll()).object();
+    Strokes strokes;
+    for (const QJsonValue& s : json.value(QLatin1String("segments")).toArray()) {
+        const QJsonArray a = s.toArray();
+        strokes.segments << QLineF(a[0].toDouble(), a[1].toDouble(), a[2].toDouble(), a[3].toDouble());
+    }
+    for (const QJsonValue& d : json.value(QLatin1String("dots")).toArray())
+        strokes.dots << QPointF(d.toArray()[0].toDouble(), d.toArray()[1].toDouble());
+    return strokes;
+}
+
+// Each expected stroke must be drawn once, within tolerance at both ends,
+// and nothing else: the first difference, or an empty text.
+QString differenceBetween(const Strokes& drawn, const Strokes& expected, double tolerance)
+{
+    const auto near = [tolerance](const QPointF& a, const QPointF& b) { return QLineF(a, b).length() <= tolerance; };
+    QVector<QLineF> segments = drawn.segments;
+    for (const QLineF& want : expected.segments) {
+        const auto found = std::find_if(segments.begin(), segments.end(), [&](const QLineF& got) {
+            return (near(got.p1(), want.p1()) && near(got.p2(), want.p2()))
+                || (near(got.p1(), want.p2()) && near(got.p2(), want.p1()));
+        });
+        if (found == segments.end())
+            return QStringLiteral("no stroke from (%1, %2) to (%3, %4)")
+                .arg(want.x1())
+                .arg(want.y1())
+                .arg(want.x2())
+                .arg(want.y2());
+        segments.erase(found);
+    }
+    if (!segments.isEmpty())
+        return QStringLiteral("%1 strokes too many, the first from (%2, %3) to (%4, %5)")
+            .arg(segments.size())
+            .arg(segments[0].x1())
+            .arg(segments[0].y1())
+            .arg(segments[0].x2())
+            .arg(segments[0].y2());
+    QVector<QPointF> dots = drawn.dots;
+    for (const QPointF& want : expected.dots) {
+        const auto found = std::find_if(dots.begin(), dots.end(), [&](const QPointF& got) { return near(got, want); });
+        if (found == dots.end())
+            return QStringLiteral("no dot at (%1, %2)").arg(want.x()).arg(want.y());
+        dots.erase(found);
+    }
+    if (!dots.isEmpty())
+        return QStringLiteral("a dot too many at (%1, %2)").arg(dots[0].x()).arg(dots[0].y());
+    return QString();
+}
+
 const QStringList BuiltInShapes = { ":Circle1.plt",    ":Arrow1.plt",    ":Triangle1.plt", ":Square1.plt",
                                     ":Logo_Short.plt", ":Logo_Long.plt", ":CELogo1.plt" };
 
@@ -70,6 +154,8 @@ private slots:
     void unreadableEncodedPolylinesAreRefused_data();
     void unreadableEncodedPolylinesAreRefused();
     void dotsOnlyFileImports();
+    void plotterFiles_data();
+    void plotterFiles();
     void builtInShapes_data();
     void builtInShapes();
     void triangleIsAMoveAndThreeLines();
@@ -113,18 +199,80 @@ void tst_pltlogo::commands_data()
 
     QTest::newRow("SP and IN change nothing")
         << QByteArray("SP1;PU0,0;IN;PD10,10;SP0;") << QStringLiteral("M0,0 L10,10");
-    QTest::newRow("other commands' numbers move")
-        << QByteArray("IP0,0,50,50;PD10,0;") << QStringLiteral("M50,50 L10,0");
-    // SC's first two values are a mirror origin; its own pairs are mirrored
-    // moves too.
-    QTest::newRow("SC mirrors later points")
-        << QByteArray("SC100,200,0,0;PU0,0;PD10,0;PD10,50;") << QStringLiteral("M100,200 L90,200 L90,150");
+    QTest::newRow("IP alone moves nothing") << QByteArray("IP0,0,50,50;PD10,0;") << QStringLiteral("M0,0 L10,0");
+
+    // Commands a plotter draws nothing with neither move nor draw, with the
+    // pen down too, whatever their numbers.
+    QTest::newRow("set-up commands between strokes")
+        << QByteArray("BP5,1;PS42000,29700;NP8;PC1,255,0,0;PU0,0;PD100,0;PC1,255,0,0;LA1,4,2,4;PW0.35,1;TR0;"
+                      "SI0.2,0.3;SR1,2;DI1,0;DR0,1;IW0,0,50,50;RO90;SP2;LT4,2;VS10;WU0;QL100;PD100,100;")
+        << square;
+    QTest::newRow("fills draw nothing") << QByteArray("PU0,0;RA50,50;RR10,10;WG10,0,90;FT1;FP;PD100,0,100,100;")
+                                        << square;
+    // Mnemonics glued to a command without numbers are read two letters at
+    // a time; a lone letter is no command.
+    QTest::newRow("glued behind commands without numbers")
+        << QByteArray("PU0,0;PM2FTFPPE=G\xC2\xBF;PA100,100;") << square;
+    QTest::newRow("glued pairs in lower case") << QByteArray("pu0,0pd100,0pdpa100,100") << square;
+    QTest::newRow("a lone letter is passed over with its numbers")
+        << QByteArray("PU0,0;PD100,0;X5,5;PD100,100;") << square;
+    QTest::newRow("a letter ends the numbers") << QByteArray("PU0,0;PD1O0,50;") << QStringLiteral("M0,0 L0,0");
+    QTest::newRow("quoted picture name") << QByteArray("BP1,\"PD500,500;PA0,0\",5,1;PU0,0;PD100,0;PD100,100;")
+                                         << square;
+    QTest::newRow("job language lines") << QByteArray(
+        "\x1b%-12345X@PJL SET PAPER=A4\r\n@PJL ENTER LANGUAGE=HPGL2\r\n\x1b"
+        "E\x1b%0BIN;"
+        "PU0,0;PD100,0,100,100;\x1b%0A\x1b%-12345X@PJL EOJ\r\n")
+                                        << square;
+
+    // SC's user units land on IP's points P1 and P2.
+    QTest::newRow("SC maps user units onto P1 and P2")
+        << QByteArray("IP1000,1000,3000,2000;SC0,100,0,50;PU0,0;PD100,0,100,50;")
+        << QStringLiteral("M1000,1000 L3000,1000 L3000,2000");
+    QTest::newRow("SC steps scale without the origin")
+        << QByteArray("IP1000,1000,3000,2000;SC0,100,0,50;PU10,10;PR;PD10,0,0,5;")
+        << QStringLiteral("M1200,1200 L1400,1200 L1400,1300");
+    QTest::newRow("IP after SC scales anew")
+        << QByteArray("SC0,100,0,100;IP0,0,500,500;PU0,0;PD100,100;") << QStringLiteral("M0,0 L500,500");
+    QTest::newRow("IP with P1 alone keeps the size")
+        << QByteArray("IP0,0,500,500;SC0,100,0,100;IP100,100;PU0,0;PD100,100;") << QStringLiteral("M100,100 L600,600");
+    QTest::newRow("SC isotropic, spare room shared")
+        << QByteArray("IP0,0,4000,1000;SC0,10,0,10,1;PU0,0;PD10,10;") << QStringLiteral("M1500,0 L2500,1000");
+    QTest::newRow("SC isotropic, spare room on the right")
+        << QByteArray("IP0,0,4000,1000;SC0,10,0,10,1,0,0;PU0,0;PD10,10;") << QStringLiteral("M0,0 L1000,1000");
+    QTest::newRow("SC point factor") << QByteArray("IP100,200,5000,5000;SC-10,2,-20,3,2;PU-10,-20;PD0,0;")
+                                     << QStringLiteral("M100,200 L120,260");
+    QTest::newRow("SC without IP keeps the user units' size")
+        << QByteArray("SC0,1,0,1;PU0,0;PD100,0;PD100,50;") << QStringLiteral("M0,0 L100,0 L100,50");
+    QTest::newRow("SC with a reversed range mirrors")
+        << QByteArray("IP0,0,100,100;SC10,0,0,10;PU0,0;PD1,0;") << QStringLiteral("M100,0 L90,0");
+    QTest::newRow("SC alone turns scaling off")
+        << QByteArray("IP0,0,100,100;SC0,10,0,10;PU1,1;SC;PD50,50;") << QStringLiteral("M10,10 L50,50");
+    QTest::newRow("IN turns scaling off")
+        << QByteArray("IP0,0,100,100;SC0,10,0,10;IN;PU1,1;PD2,2;") << QStringLiteral("M1,1 L2,2");
+    QTest::newRow("SC with an empty range changes nothing")
+        << QByteArray("SC5,5,0,10;PU1,1;PD2,2;") << QStringLiteral("M1,1 L2,2");
     QTest::newRow("SC with one value changes nothing")
         << QByteArray("SC100;PU0,0;PD10,0;") << QStringLiteral("M0,0 L10,0");
+    QTest::newRow("PE in user units") << QByteArray("IP0,0,1000,1000;SC0,10,0,10;PE<=\xBF\xBF\xC1\xBF;")
+                                      << QStringLiteral("M0,0 L100,0");
 
-    QTest::newRow("not a number reads as 0") << QByteArray("PU0,0;PD1O0,50;") << QStringLiteral("M0,0 L0,50");
-    QTest::newRow("nan and inf read as 0")
-        << QByteArray("PU5,5;PDnan,7;PD1e400,9;") << QStringLiteral("M5,5 L0,7 L0,9");
+    // Edges are strokes, drawn whatever the pen; the pen stays put.
+    QTest::newRow("EA") << QByteArray("PU10,10;EA50,30;PD10,0;")
+                        << QStringLiteral("M10,10 L50,10 L50,30 L10,30 L10,10 M10,10 L10,0");
+    QTest::newRow("ER") << QByteArray("PU10,10;ER40,20;")
+                        << QStringLiteral("M10,10 L50,10 L50,30 L10,30 L10,10 M10,10");
+    // A polygon is only defined between PM0 and PM2: filled it draws
+    // nothing, edged each subpolygon is closed.
+    QTest::newRow("polygon filled") << QByteArray("PU0,0;PM0;PD100,0,100,100,0,100;PM2;FP;PU200,200;PD300,200;")
+                                    << QStringLiteral("M200,200 L300,200");
+    QTest::newRow("polygon edged") << QByteArray("PU0,0;PM0;PD100,0,100,100;PM1;PU20,20;PD30,20,30,30;PM2;EP;")
+                                   << QStringLiteral("M0,0 L100,0 L100,100 L0,0 M20,20 L30,20 L30,30 L20,20 M30,30");
+
+    QTest::newRow("not a number reads as 0") << QByteArray("PU0,0;PD1.2.3,50;") << QStringLiteral("M0,0 L0,50");
+    QTest::newRow("huge numbers read as 0")
+        << (QByteArray("PU5,5;PD") + QByteArray(400, '9') + QByteArray(",7;PD-1") + QByteArray(400, '0') + ",9;")
+        << QStringLiteral("M5,5 L0,7 L0,9");
     QTest::newRow("value without partner ignored") << QByteArray("PU0,0;PD10,10,20;") << QStringLiteral("M0,0 L10,10");
     QTest::newRow("empty") << QByteArray() << QString();
 
@@ -149,6 +297,11 @@ void tst_pltlogo::commands_data()
                                                          << QStringLiteral("M0,0 L100,0 M100,100 L100,0");
     // "_PD_" in base 32 is the point (0, -88), not a pen command.
     QTest::newRow("PE data that reads like PD") << QByteArray("PU0,0;PE7=_PD_;") << QStringLiteral("M0,0 L0,-88");
+    // Bytes 128-160 and 255 are ignored, and so is a flag's eighth bit.
+    QTest::newRow("PE ignored bytes") << QByteArray("PE<=\x80\xBF\xA0\xBFG\xFF\xC2\x9B\xBF\xBFG\xC2;") << square;
+    QTest::newRow("PE flags with the eighth bit")
+        << QByteArray("PE\xBA\xC1\xBC\xBD\xBF\xBFG\xC2\xBF\xBFG\xC2;") << square;
+    QTest::newRow("PE base 32 flag with the eighth bit") << QByteArray("PE\xB7<=__Ge__Ge;") << square;
     QTest::newRow("PE then plain commands")
         << QByteArray("PE<=\xBF\xBFG\xC2\xBF;PA100,100;") << QStringLiteral("M0,0 L100,0 L100,100");
 
@@ -270,7 +423,7 @@ void tst_pltlogo::unreadableEncodedPolylinesAreRefused_data()
     QTest::addColumn<QString>("why");
     QTest::newRow("point without its y") << QByteArray("PU0,0;PD10,0;PE<=\xBF;") << QStringLiteral("without its y");
     QTest::newRow("number cut short by ;") << QByteArray("PE<=\xBFG;PD5,5;") << QStringLiteral("cut short");
-    QTest::newRow("byte outside the encoding") << QByteArray("PE\x80\xBF;") << QStringLiteral("byte 128");
+    QTest::newRow("byte outside the encoding") << QByteArray("PE!\xBF;") << QStringLiteral("byte 33");
     QTest::newRow("number too long") << QByteArray("PE????????????\xBF\xBF;") << QStringLiteral("longer");
     QTest::newRow("fraction bits beyond a double") << QByteArray("PE>G\xC2\xBF\xBF;") << QStringLiteral("fraction");
 }
@@ -295,6 +448,46 @@ void tst_pltlogo::dotsOnlyFileImports()
                                                      "IN;SP1;PU0,0;PD;PU567,0;PD;PU567,567;PD;PU;SP0;", &status);
     QCOMPARE(status, LogoImportStatus::Ok);
     QCOMPARE(describeElements(path), QStringLiteral("M50,30 L50,30 M60,30 L60,30 M60,20 L60,20"));
+}
+
+// Plots as CAD programs and instruments write them (make_plt_fixtures.py
+// writes each from its geometry, with the strokes a pen plotter traces for
+// it): the logo must hold those strokes and no others, within a thousandth
+// of the drawing's size, upright and at the plot's scale.
+void tst_pltlogo::plotterFiles_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("HPGL/2 plot of a CAD program") << QStringLiteral("cad_plot");
+    QTest::newRow("instrument plot in user units") << QStringLiteral("instrument_sc");
+}
+
+void tst_pltlogo::plotterFiles()
+{
+    QFETCH(QString, name);
+    QFile file(QStringLiteral(BRIVOLTE_TEST_DATA "/") + name + QStringLiteral(".plt"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray plt = file.readAll();
+    const Strokes expected = expectedStrokes(name + QStringLiteral(".json"));
+    QRectF extent;
+    for (const QLineF& segment : expected.segments)
+        extent |= QRectF(segment.p1(), segment.p2()).normalized();
+    QVERIFY(extent.width() > 0 && extent.height() > 0);
+
+    LogoImportStatus status = LogoImportStatus::FileMissing;
+    const QPainterPath path = pltfileimage::parsePLT(plt, QPointF(0, 0), &status);
+    QCOMPARE(status, LogoImportStatus::Ok);
+    QString curve;
+    const QString difference =
+        differenceBetween(strokesOf(path, &curve), expected, 0.001 * std::max(extent.width(), extent.height()));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    QVERIFY2(curve.isEmpty(), qPrintable(curve));
+
+    // Placed on a block it keeps the plot's proportions.
+    const QRectF placed =
+        pltfileimage::PLTImage(LogoPlacement { QPointF(10, 20), 0, 30, 12 }, plt, &status).boundingRect();
+    QCOMPARE(status, LogoImportStatus::Ok);
+    QVERIFY(qAbs(placed.height() - 12) < 1e-9);
+    QVERIFY(qAbs(placed.width() - 12 * extent.width() / extent.height()) < 1e-6);
 }
 
 void tst_pltlogo::builtInShapes_data()
