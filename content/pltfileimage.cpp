@@ -401,6 +401,78 @@ public:
         m_lowered = false;
     }
 
+    // AT and RT: an arc from the pen's position through one point to
+    // another. Points in a line give a line; an arc back to its start is a
+    // circle across from the pen to the point it runs through.
+    void arcThrough(const QPointF& through, const QPointF& end)
+    {
+        if (!usable(through) || !usable(end))
+            return;
+        const QPointF b = through - m_current, c = end - m_current;
+        if (c.isNull()) {
+            if (!b.isNull())
+                arc(m_current + b / 2, 360);
+            return;
+        }
+        const double cross = b.x() * c.y() - b.y() * c.x();
+        if (std::fabs(cross) <= 1e-12 * std::hypot(b.x(), b.y()) * std::hypot(c.x(), c.y())) {
+            penTo(end);
+            return;
+        }
+        const double bb = QPointF::dotProduct(b, b), cc = QPointF::dotProduct(c, c);
+        const QPointF centre = m_current + QPointF(c.y() * bb - b.y() * cc, b.x() * cc - c.x() * bb) / (2 * cross);
+        const double from = std::atan2(m_current.y() - centre.y(), m_current.x() - centre.x());
+        const double to = std::atan2(end.y() - centre.y(), end.x() - centre.x());
+        // Counter-clockwise when the point through lies to the left of the
+        // way from start to end.
+        double sweep = std::fmod(to - from + 4 * M_PI, 2 * M_PI);
+        if (cross < 0)
+            sweep -= 2 * M_PI;
+        arc(centre, sweep * 180 / M_PI);
+    }
+
+    // BZ and BR: a cubic Bezier curve from the pen's position.
+    void bezier(const QPointF& first, const QPointF& second, const QPointF& end)
+    {
+        if (!usable(first) || !usable(second) || !usable(end))
+            return;
+        if (m_pen == Pen::Up) {
+            penTo(end);
+            return;
+        }
+        startAtPen();
+        output().cubicTo(map(first), map(second), map(end));
+        m_current = end;
+        m_lowered = false;
+    }
+
+    // EW: the edges of a wedge about the pen (radius, start and sweep in
+    // degrees), drawn whatever the pen; a full turn is a circle alone. The
+    // pen stays at the centre.
+    void edgeWedge(double radiusValue, double startDegrees, double sweepDegrees)
+    {
+        double radius = m_units.lengthToPlotter(radiusValue) / pltfileimage::UnitsPerPathUnit;
+        if (m_polygonMode || !std::isfinite(radius) || radius == 0 || !logoimport::isUsableCoordinate(radius)
+            || !std::isfinite(startDegrees) || !std::isfinite(sweepDegrees) || sweepDegrees == 0)
+            return;
+        if (radius < 0) {
+            radius = -radius;
+            startDegrees += 180;
+        }
+        markDot();
+        const double start = std::fmod(startDegrees, 360.0) * M_PI / 180.0;
+        const double sweep = std::max(-360.0, std::min(360.0, sweepDegrees)) * M_PI / 180.0;
+        const bool circle = std::fabs(sweep) >= 2 * M_PI;
+        const QPointF centre = m_current, from = radius * QPointF(std::cos(start), std::sin(start));
+        m_path.moveTo(map(circle ? centre + from : centre));
+        if (!circle)
+            m_path.lineTo(map(centre + from));
+        drawArc(centre, from, sweep, radius);
+        if (!circle)
+            m_path.lineTo(map(centre));
+        m_path.moveTo(map(centre));
+    }
+
     // A circle about the pen's position, drawn whatever the pen (from angle
     // 0, or 180 for a negative radius); the pen then goes back to the centre.
     void circle(double radiusValue)
@@ -604,6 +676,22 @@ QPainterPath pltfileimage::parsePLT(const QByteArray& bytes, const QPointF& inse
             const QVector<double> values = numbersOf(command);
             if (values.size() >= 3)
                 plotter.arc(plotter.target(values[0], values[1], command.is("AR")), values[2]);
+        } else if (command.is("AT") || command.is("RT")) {
+            const QVector<double> values = numbersOf(command);
+            if (values.size() >= 4)
+                plotter.arcThrough(plotter.target(values[0], values[1], command.is("RT")),
+                                   plotter.target(values[2], values[3], command.is("RT")));
+        } else if (command.is("BZ") || command.is("BR")) {
+            // Each curve's points are relative to where the one before ends.
+            const QVector<double> values = numbersOf(command);
+            for (int i = 0; i + 5 < values.size(); i += 6)
+                plotter.bezier(plotter.target(values[i], values[i + 1], command.is("BR")),
+                               plotter.target(values[i + 2], values[i + 3], command.is("BR")),
+                               plotter.target(values[i + 4], values[i + 5], command.is("BR")));
+        } else if (command.is("EW")) {
+            const QVector<double> values = numbersOf(command);
+            if (values.size() >= 3)
+                plotter.edgeWedge(values[0], values[1], values[2]);
         } else if (command.is("CI")) {
             const QVector<double> values = numbersOf(command);
             if (!values.isEmpty())

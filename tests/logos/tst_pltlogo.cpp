@@ -151,6 +151,7 @@ private slots:
     void trailingPenLiftDropped();
     void arcs_data();
     void arcs();
+    void wedgeEdges();
     void unreadableEncodedPolylinesAreRefused_data();
     void unreadableEncodedPolylinesAreRefused();
     void dotsOnlyFileImports();
@@ -305,6 +306,17 @@ void tst_pltlogo::commands_data()
     QTest::newRow("PE then plain commands")
         << QByteArray("PE<=\xBF\xBFG\xC2\xBF;PA100,100;") << QStringLiteral("M0,0 L100,0 L100,100");
 
+    QTest::newRow("AT in a line draws a line") << QByteArray("PU0,0;PD;AT50,0,100,0;") << QStringLiteral("M0,0 L100,0");
+    QTest::newRow("AT with the pen up moves to its end")
+        << QByteArray("PU100,0;AT0,100,-100,0;PD-100,50;") << QStringLiteral("M-100,0 L-100,50");
+    // A Bezier curve's control points are the command's own.
+    QTest::newRow("BZ") << QByteArray("PU0,0;PD;BZ0,100,100,100,100,0,100,-50,200,-50,200,0;")
+                        << QStringLiteral("M0,0 C0,100 C100,100 C100,0 C100,-50 C200,-50 C200,0");
+    QTest::newRow("BR steps from each curve's start")
+        << QByteArray("PU10,10;PD;BR0,100,100,100,100,0,0,-50,100,-50,100,0;")
+        << QStringLiteral("M10,10 C10,110 C110,110 C110,10 C110,-40 C210,-40 C210,10");
+    QTest::newRow("BZ with the pen up moves to its end")
+        << QByteArray("PU0,0;BZ0,100,100,100,100,0;PD100,50;") << QStringLiteral("M100,0 L100,50");
     QTest::newRow("AA with the pen up moves to the arc's end")
         << QByteArray("PU100,0;AA0,0,90;PD0,50;") << QStringLiteral("M0,100 L0,50");
 
@@ -362,6 +374,18 @@ void tst_pltlogo::arcs_data()
                                         << 270.0 << QPointF(0, 0);
     QTest::newRow("AA full turn") << QByteArray("PU10,0;PD;AA0,0,360;") << QPointF(0, 0) << QPointF(10, 0) << 360.0
                                   << QPointF(10, 0);
+    QTest::newRow("AT through a point") << QByteArray("PU100,0;PD;AT0,100,-100,0;") << QPointF(0, 0) << QPointF(100, 0)
+                                        << 180.0 << QPointF(-100, 0);
+    QTest::newRow("AT the long way round")
+        << QByteArray("PU100,0;PD;AT0,-100,0,100;") << QPointF(0, 0) << QPointF(100, 0) << -270.0 << QPointF(0, 100);
+    QTest::newRow("RT clockwise") << QByteArray("PU0,0;PD;RT100,100,200,0;") << QPointF(100, 0) << QPointF(0, 0)
+                                  << -180.0 << QPointF(200, 0);
+    QTest::newRow("AT back to the start is a circle")
+        << QByteArray("PU0,0;PD;AT100,0,0,0;") << QPointF(50, 0) << QPointF(0, 0) << 360.0 << QPointF(0, 0);
+    QTest::newRow("EW about the pen") << QByteArray("PU10,20;EW100,0,90;") << QPointF(10, 20) << QPointF(110, 20)
+                                      << 90.0 << QPointF(10, 20);
+    QTest::newRow("EW negative radius, clockwise")
+        << QByteArray("PU0,0;EW-50,0,-45;") << QPointF(0, 0) << QPointF(-50, 0) << -45.0 << QPointF(0, 0);
     QTest::newRow("CI about the pen, pen up")
         << QByteArray("PU40,40;CI25;") << QPointF(40, 40) << QPointF(65, 40) << 360.0 << QPointF(40, 40);
     QTest::newRow("CI with chord angle, pen down")
@@ -388,8 +412,11 @@ void tst_pltlogo::arcs()
             first = i - 1;
     QVERIFY(first >= 0);
     QCOMPARE(plotter(path.elementAt(first)), start);
+    const QPointF sweptTo = centre
+        + QPointF(radius * std::cos(startAngle + sweep * M_PI / 180),
+                  radius * std::sin(startAngle + sweep * M_PI / 180));
     // Allowed: 2 um at the largest size the arc (and so its logo) can take.
-    const double extent = std::fabs(sweep) >= 180 ? 2 * radius : QLineF(start, after).length() / M_SQRT2;
+    const double extent = std::fabs(sweep) >= 180 ? 2 * radius : QLineF(start, sweptTo).length() / M_SQRT2;
     const double allowed = 0.02 / (3276.8 * M_SQRT2 / (extent / Unit)) * Unit;
     double travelled = 0;
     double previousAngle = startAngle;
@@ -409,12 +436,24 @@ void tst_pltlogo::arcs()
         end = p3;
     }
     QVERIFY2(std::fabs(travelled * 180 / M_PI - sweep) < 1e-6, qPrintable(QString::number(travelled * 180 / M_PI)));
-    const QPointF sweptTo = centre
-        + QPointF(radius * std::cos(startAngle + sweep * M_PI / 180),
-                  radius * std::sin(startAngle + sweep * M_PI / 180));
     QVERIFY(QLineF(end, sweptTo).length() < 1e-9);
     // The pen goes on from where the command leaves it.
     QVERIFY(QLineF(plotter(path.currentPosition()), after).length() < 1e-9);
+}
+
+// A wedge's edges run out from its centre, round its arc and back, drawn
+// whatever the pen; a full turn is the circle alone.
+void tst_pltlogo::wedgeEdges()
+{
+    const QStringList wedge =
+        describe(pltfileimage::parsePLT("PU0,0;EW100,0,90;", QPointF(0, 0))).split(QLatin1Char(' '));
+    QVERIFY(wedge.size() > 6);
+    QCOMPARE(wedge.mid(0, 2), QStringList({ "M0,0", "L100,0" }));
+    QCOMPARE(wedge.mid(wedge.size() - 3), QStringList({ "C0,100", "L0,0", "M0,0" }));
+    const QStringList circle =
+        describe(pltfileimage::parsePLT("PU0,0;EW100,0,360;", QPointF(0, 0))).split(QLatin1Char(' '));
+    QCOMPARE(circle.first(), QStringLiteral("M100,0"));
+    QCOMPARE(circle.mid(circle.size() - 2), QStringList({ "C100,0", "M0,0" }));
 }
 
 void tst_pltlogo::unreadableEncodedPolylinesAreRefused_data()
