@@ -261,19 +261,13 @@ public:
     double lengthToPlotter(double length) const { return length * std::fabs(m_factor.x()); }
 
 private:
-    static int typeOf(const QVector<double>& v) { return v.size() >= 5 ? int(v[4]) : 0; }
+    static double typeOf(const QVector<double>& v) { return v.size() >= 5 ? v[4] : 0; }
 
     static bool validScale(const QVector<double>& v)
     {
-        switch (typeOf(v)) {
-        case 0:
-        case 1:
+        if (typeOf(v) == 0 || typeOf(v) == 1)
             return v[1] != v[0] && v[3] != v[2];
-        case 2:
-            return v[1] != 0 && v[3] != 0;
-        default:
-            return false;
-        }
+        return typeOf(v) == 2 && v[1] != 0 && v[3] != 0;
     }
 
     void update()
@@ -336,6 +330,8 @@ public:
     // also forgets IP's points) and polygon mode left.
     void setDefaults(bool initialize)
     {
+        if (m_polygonMode)
+            m_path.moveTo(map(m_current));
         setPen(Pen::Up);
         m_mode = Mode::Absolute;
         if (initialize)
@@ -505,7 +501,7 @@ public:
     // PM: 0 starts a polygon at the pen, 1 closes a subpolygon (the next
     // point starts another), 2 closes the polygon and leaves polygon mode,
     // the pen where the polygon left it. Subpolygons are closed when edged.
-    void polygonMode(int step)
+    void polygonMode(double step)
     {
         if (step == 0) {
             markDot();
@@ -527,7 +523,7 @@ public:
             return;
         markDot();
         int start = -1;
-        for (int i = 0; i < m_polygon.elementCount(); ++i) {
+        for (int i = 0; i < m_polygon.elementCount() && !tooLarge(); ++i) {
             const QPainterPath::Element e = m_polygon.elementAt(i);
             if (e.isMoveTo()) {
                 closeEdges(start, i);
@@ -702,7 +698,7 @@ QPainterPath pltfileimage::parsePLT(const QByteArray& bytes, const QPointF& inse
                 plotter.edgeRectangle(plotter.target(values[0], values[1], command.is("ER")));
         } else if (command.is("PM")) {
             const QVector<double> values = numbersOf(command);
-            plotter.polygonMode(values.isEmpty() ? 0 : int(values[0]));
+            plotter.polygonMode(values.isEmpty() ? 0 : values[0]);
         } else if (command.is("EP")) {
             plotter.edgePolygon();
         } else if (command.is("IP")) {
