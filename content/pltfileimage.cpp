@@ -135,8 +135,9 @@ private:
         return found ? static_cast<const char*>(found) : m_end;
     }
 
-    // ESC E, ESC % -1 B and the like (a final capital letter), and the
-    // device controls ESC . x with their numbers up to ":".
+    // ESC E, ESC % -1 B and the like (a final capital letter), with the
+    // bytes of raster or font data that a "W" or "w" counts, and the device
+    // controls ESC . x with their numbers up to ":".
     void skipEscape()
     {
         ++m_next;
@@ -154,11 +155,22 @@ private:
             ++m_next;
             return;
         }
-        for (int i = 0; m_next < m_end && i < 32; ++i, ++m_next) {
-            if (*m_next >= 'A' && *m_next <= 'Z') {
-                ++m_next;
-                return;
+        std::ptrdiff_t count = 0;
+        for (int i = 0; m_next < m_end && i < 32; ++i) {
+            const char c = *m_next++;
+            if (c >= '0' && c <= '9') {
+                count = std::min<std::ptrdiff_t>(count * 10 + (c - '0'), m_end - m_next);
+                continue;
             }
+            if (c == 'W' || c == 'w') {
+                m_next += std::min(count, m_end - m_next);
+                if (c == 'W')
+                    return;
+            }
+            if (c >= 'A' && c <= 'Z')
+                return;
+            if (c >= 'a' && c <= 'z')
+                count = 0;
         }
     }
 

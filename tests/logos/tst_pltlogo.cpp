@@ -220,6 +220,8 @@ void tst_pltlogo::commands_data()
     QTest::newRow("a letter ends the numbers") << QByteArray("PU0,0;PD1O0,50;") << QStringLiteral("M0,0 L0,0");
     QTest::newRow("quoted picture name") << QByteArray("BP1,\"PD500,500;PA0,0\",5,1;PU0,0;PD100,0;PD100,100;")
                                          << square;
+    QTest::newRow("raster data between plotter text")
+        << QByteArray("\x1b%1A\x1b*r1A\x1b*b6WPD9,9;\x1b*b6wPD9,9;2WPD\x1b*rC\x1b%1BPU0,0;PD100,0,100,100;") << square;
     QTest::newRow("job language lines") << QByteArray(
         "\x1b%-12345X@PJL SET PAPER=A4\r\n@PJL ENTER LANGUAGE=HPGL2\r\n\x1b"
         "E\x1b%0BIN;"
@@ -269,6 +271,9 @@ void tst_pltlogo::commands_data()
                                     << QStringLiteral("M200,200 L300,200");
     QTest::newRow("polygon edged") << QByteArray("PU0,0;PM0;PD100,0,100,100;PM1;PU20,20;PD30,20,30,30;PM2;EP;")
                                    << QStringLiteral("M0,0 L100,0 L100,100 L0,0 M20,20 L30,20 L30,30 L20,20 M30,30");
+
+    QTest::newRow("DF leaves polygon mode, the pen where it is")
+        << QByteArray("PU0,0;PD10,0;PM0;PU100,100;DF;PD;PA50,50;") << QStringLiteral("M0,0 L10,0 M100,100 L50,50");
 
     QTest::newRow("not a number reads as 0") << QByteArray("PU0,0;PD1.2.3,50;") << QStringLiteral("M0,0 L0,50");
     QTest::newRow("huge numbers read as 0")
