@@ -11,6 +11,7 @@
 #include "dxfarcsplit.h"
 #include "globals.h"
 #include "hpglencoded.h"
+#include "hpgluserunits.h"
 
 namespace {
 
@@ -221,103 +222,6 @@ bool usable(const QPointF& p)
         && logoimport::isUsableCoordinate(p.y());
 }
 
-// User units as SC sets them, mapped onto the scaling points P1 and P2 that
-// IP sets: SC xmin,xmax,ymin,ymax puts (xmin, ymin) on P1 and (xmax, ymax)
-// on P2 (type 0, each axis its own scale; type 1 one scale for both,
-// the spare room shared by the left and bottom percentages; type 2 gives
-// plotter units per user unit). A plotter's own P1 and P2, without IP,
-// are the corners of its paper; here the user units then keep their own
-// size and aspect, and the logo is fitted to its block anyway.
-class UserUnits
-{
-public:
-    // IP: both points, or P1 alone with P2 kept at the same offset from it,
-    // or no values for the plotter's own points.
-    void setScalingPoints(const QVector<double>& v)
-    {
-        if (v.size() >= 4) {
-            m_p1 = QPointF(v[0], v[1]);
-            m_p2 = QPointF(v[2], v[3]);
-            m_scalingPointsGiven = true;
-        } else if (v.size() >= 2) {
-            const QPointF offset = m_p2 - m_p1;
-            m_p1 = QPointF(v[0], v[1]);
-            m_p2 = m_p1 + offset;
-        } else if (v.isEmpty()) {
-            m_p1 = m_p2 = QPointF();
-            m_scalingPointsGiven = false;
-        }
-        update();
-    }
-
-    // SC: no values turn scaling off; a set a plotter refuses (too few
-    // values, an empty range, an unknown type) changes nothing.
-    void setScale(const QVector<double>& v)
-    {
-        if (v.isEmpty() || (v.size() >= 4 && validScale(v))) {
-            m_scale = v;
-            update();
-        }
-    }
-
-    void reset() { *this = UserUnits(); }
-
-    // Plotter units for a point in user units, or for a step between two.
-    QPointF toPlotter(double x, double y, bool step) const
-    {
-        return step ? QPointF(x * m_factor.x(), y * m_factor.y())
-                    : QPointF(x * m_factor.x() + m_offset.x(), y * m_factor.y() + m_offset.y());
-    }
-
-    // A length along x (a circle's radius).
-    double lengthToPlotter(double length) const { return length * std::fabs(m_factor.x()); }
-
-private:
-    static double typeOf(const QVector<double>& v) { return v.size() >= 5 ? v[4] : 0; }
-
-    static bool validScale(const QVector<double>& v)
-    {
-        if (typeOf(v) == 0 || typeOf(v) == 1)
-            return v[1] != v[0] && v[3] != v[2];
-        return typeOf(v) == 2 && v[1] != 0 && v[3] != 0;
-    }
-
-    void update()
-    {
-        m_factor = QPointF(1, 1);
-        m_offset = QPointF();
-        if (m_scale.isEmpty())
-            return;
-        const QPointF userMinimum(m_scale[0], m_scale[2]);
-        if (typeOf(m_scale) == 2) {
-            m_factor = QPointF(m_scale[1], m_scale[3]);
-        } else {
-            const QPointF userRange(m_scale[1] - m_scale[0], m_scale[3] - m_scale[2]);
-            const QPointF room = m_p2 - m_p1;
-            if (!m_scalingPointsGiven || room.x() == 0 || room.y() == 0) {
-                m_factor = QPointF(userRange.x() > 0 ? 1 : -1, userRange.y() > 0 ? 1 : -1);
-            } else if (typeOf(m_scale) == 0) {
-                m_factor = QPointF(room.x() / userRange.x(), room.y() / userRange.y());
-            } else {
-                const double x = room.x() / userRange.x(), y = room.y() / userRange.y();
-                const double both = std::min(std::fabs(x), std::fabs(y));
-                m_factor = QPointF(std::copysign(both, x), std::copysign(both, y));
-                const double left = m_scale.size() >= 6 ? m_scale[5] : 50;
-                const double bottom = m_scale.size() >= 7 ? m_scale[6] : 50;
-                const QPointF spare(room.x() - m_factor.x() * userRange.x(), room.y() - m_factor.y() * userRange.y());
-                m_offset = QPointF(spare.x() * left / 100, spare.y() * bottom / 100);
-            }
-        }
-        m_offset += m_p1 - QPointF(userMinimum.x() * m_factor.x(), userMinimum.y() * m_factor.y());
-    }
-
-    QPointF m_p1, m_p2;
-    bool m_scalingPointsGiven = false;
-    QVector<double> m_scale; // SC's values, empty when scaling is off
-    QPointF m_factor { 1, 1 };
-    QPointF m_offset;
-};
-
 enum class Pen { Up, Down };
 enum class Mode { Absolute, Relative };
 
@@ -336,7 +240,7 @@ public:
     QPainterPath& path() { return m_path; }
     Mode mode() const { return m_mode; }
     void setMode(Mode mode) { m_mode = mode; }
-    UserUnits& units() { return m_units; }
+    HpglUserUnits& units() { return m_units; }
 
     // IN and DF: the pen lifted, absolute coordinates, no scaling (IN
     // also forgets IP's points) and polygon mode left.
@@ -613,7 +517,7 @@ private:
     QPainterPath m_path;
     QPainterPath m_polygon; // PM's polygon, in path coordinates
     QPointF m_insertion;
-    UserUnits m_units;
+    HpglUserUnits m_units;
     Pen m_pen = Pen::Up;
     Mode m_mode = Mode::Absolute;
     QPointF m_current;
