@@ -475,14 +475,15 @@ private:
 
     QPainterPath& output() { return m_polygonMode ? m_polygon : m_path; }
 
-    // A polygon's subpolygon from element start to end is edged closed;
-    // one that is a single point has no edges.
+    // A polygon's subpolygon from element start to end is edged closed (a
+    // circle's own rounding is no edge); one that is a single point has no
+    // edges.
     void closeEdges(int start, int end)
     {
         if (start < 0 || end - start < 2)
             return;
         const QPointF first = m_polygon.elementAt(start);
-        if (m_path.currentPosition() != first)
+        if (QLineF(m_path.currentPosition(), first).length() > 1e-9)
             m_path.lineTo(first);
     }
 

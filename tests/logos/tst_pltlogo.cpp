@@ -447,7 +447,8 @@ void tst_pltlogo::arcs()
 }
 
 // A wedge's edges run out from its centre, round its arc and back, drawn
-// whatever the pen; a full turn is the circle alone.
+// whatever the pen; a full turn is the circle alone, and so is a circle's
+// polygon when edged.
 void tst_pltlogo::wedgeEdges()
 {
     const QStringList wedge =
@@ -459,6 +460,10 @@ void tst_pltlogo::wedgeEdges()
         describe(pltfileimage::parsePLT("PU0,0;EW100,0,360;", QPointF(0, 0))).split(QLatin1Char(' '));
     QCOMPARE(circle.first(), QStringLiteral("M100,0"));
     QCOMPARE(circle.mid(circle.size() - 2), QStringList({ "C100,0", "M0,0" }));
+    const QString polygon = describe(pltfileimage::parsePLT("PU0,0;PM0;CI100;PM2;EP;", QPointF(0, 0)));
+    QVERIFY2(polygon.startsWith(QLatin1String("M100,0 C")) && polygon.endsWith(QLatin1String(" C100,0 M0,0"))
+                 && !polygon.contains(QLatin1Char('L')),
+             qPrintable(polygon));
 }
 
 void tst_pltlogo::unreadableEncodedPolylinesAreRefused_data()
