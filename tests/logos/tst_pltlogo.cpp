@@ -11,6 +11,7 @@
 
 #include <cmath>
 
+#include "contentlog.h"
 #include "globals.h"
 #include "pltfileimage.h"
 #include "testsupport.h"
@@ -482,7 +483,9 @@ void tst_pltlogo::unreadableEncodedPolylinesAreRefused()
     QFETCH(QByteArray, plt);
     QFETCH(QString, why);
     LogoImportStatus status = LogoImportStatus::Ok;
-    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("PE.*") + why));
+    // The reason is in the debug log, when the user's logging rules let it.
+    if (lcContent().isDebugEnabled())
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("PE.*") + why));
     QVERIFY(pltfileimage::PLTImage(LogoPlacement(), plt, &status).isEmpty());
     QCOMPARE(status, LogoImportStatus::EncodedPolyline);
     QVERIFY(logoimport::statusMessage(status).contains(QLatin1String("(PE)")));
