@@ -22,10 +22,11 @@ public:
     {
     }
 
-    // Skips bytes a plotter ignores (controls and blanks); the next byte.
+    // Skips bytes a plotter ignores (controls and blanks, 128-160 and 255);
+    // the next byte.
     bool peek(unsigned char* c)
     {
-        while (m_next < m_end && static_cast<unsigned char>(*m_next) <= ' ')
+        while (m_next < m_end && ignored(static_cast<unsigned char>(*m_next)))
             ++m_next;
         if (m_next >= m_end)
             return false;
@@ -74,6 +75,8 @@ public:
     }
 
 private:
+    static bool ignored(unsigned char c) { return c <= ' ' || (c >= 128 && c <= 160) || c == 255; }
+
     const char* m_next;
     const char* m_end;
     bool m_sevenBit = false;
@@ -93,7 +96,8 @@ bool decode(const char* begin, const char* end, QString* why, const std::functio
     unsigned char c = 0;
     while (reader.peek(&c)) {
         double value = 0;
-        switch (c) {
+        // A flag's eighth bit is disregarded (bytes 161-190 are no digit).
+        switch (c & 0x7f) {
         case '7':
             reader.skip();
             reader.setSevenBit();

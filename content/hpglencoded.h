@@ -13,7 +13,8 @@
 // pen number follows, ">" the count of fraction bits of the coordinates
 // that follow, "<" the next point is a move with the pen up, "=" the next
 // point is absolute rather than relative to the last. Points are drawn with
-// the pen down otherwise.
+// the pen down otherwise. Controls, blanks and bytes 128-160 and 255 are
+// ignored, and so is a flag's eighth bit.
 namespace hpglencoded {
 
 struct Point

@@ -8,11 +8,12 @@
 
 #include "logoplacement.h"
 
-// Reads the part of HPGL plotter text that logo files use into a painter
-// path: PU, PD, PA, PR and their glued pairs, SC as a mirror origin, the
-// arcs AA and AR, the circle CI and the encoded polylines PE of HPGL/2.
-// Label and comment text (LB, BL, WD, CO) is skipped; every other command
-// only contributes its numbers as moves or lines. A pen lowered and lifted
+// Reads HPGL and HPGL/2 plotter text into a painter path of the strokes a
+// pen plotter draws: PU, PD, PA and PR, the arcs AA and AR, the circle CI,
+// the encoded polylines PE, the edged rectangles EA and ER and the edges
+// of a polygon (PM, EP), in the user units SC sets on IP's points. Every
+// other command, fills included, neither moves nor draws; label and
+// comment text is never read as commands. A pen lowered and lifted
 // without moving leaves a dot (a line of no length).
 class pltfileimage
 {
