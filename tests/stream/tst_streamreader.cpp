@@ -21,6 +21,8 @@
 using namespace streamfixtures;
 using Status = commonviewfunc::StreamReadStatus;
 
+Q_DECLARE_METATYPE(QPainterPath)
+
 namespace {
 
 const QDateTime Today(QDate(2026, 2, 1), QTime(10, 20));
@@ -143,6 +145,8 @@ private slots:
     void damagedGlyphTables();
     void onePointComesBack();
     void outlineDecoding();
+    void outlinePointsComeBack_data();
+    void outlinePointsComeBack();
     void roundTrip();
     void generatedDesignsComeBackByteForByte();
     void leftOutsideTheWindow();
@@ -317,6 +321,88 @@ void tst_streamreader::outlineDecoding()
     QVERIFY(logo.path().elementAt(3).isLineTo());
     logo.SetCurveMarkBytes(QByteArray());
     QVERIFY(!functions.GetPLTPathfromBytes(&logo));
+}
+
+// Every point of an outline comes back, the ones QPainterPath::lineTo
+// would drop too: a dot (a line of no length after its move) wherever it
+// lies, and a point the stream's tenths put on the one before. The path
+// read back encodes to the bytes it came from.
+void tst_streamreader::outlinePointsComeBack_data()
+{
+    QTest::addColumn<QPainterPath>("path");
+    QTest::addColumn<QList<QPointF>>("dots");
+    QPainterPath stroke(QPointF(10, 10));
+    stroke.lineTo(40, 10);
+    stroke.lineTo(40, 30);
+
+    QPainterPath dotAfter = stroke;
+    CommonFunctions::appendDot(dotAfter, QPointF(50, 20));
+    QTest::newRow("dot after a stroke") << dotAfter << QList<QPointF> { QPointF(50, 20) };
+
+    QPainterPath dotBetween = stroke;
+    CommonFunctions::appendDot(dotBetween, QPointF(50, 20));
+    dotBetween.moveTo(60, 10);
+    dotBetween.lineTo(70, 25.5);
+    QTest::newRow("dot between two strokes") << dotBetween << QList<QPointF> { QPointF(50, 20) };
+
+    QPainterPath dotOnly;
+    CommonFunctions::appendDot(dotOnly, QPointF(12.3, 45.6));
+    QTest::newRow("one dot alone") << dotOnly << QList<QPointF> { QPointF(12.3, 45.6) };
+
+    QPainterPath dotsOnly;
+    for (const QPointF& at : { QPointF(1, 1), QPointF(2, 1), QPointF(2, 2) })
+        CommonFunctions::appendDot(dotsOnly, at);
+    QTest::newRow("dots alone") << dotsOnly << QList<QPointF> { QPointF(1, 1), QPointF(2, 1), QPointF(2, 2) };
+
+    QPainterPath dotFirst;
+    CommonFunctions::appendDot(dotFirst, QPointF(5, 5));
+    dotFirst.moveTo(10, 10);
+    dotFirst.lineTo(40, 10);
+    QTest::newRow("dot before a stroke") << dotFirst << QList<QPointF> { QPointF(5, 5) };
+
+    QPainterPath dotAtStrokeEnd = stroke;
+    CommonFunctions::appendDot(dotAtStrokeEnd, QPointF(40, 30));
+    dotAtStrokeEnd.moveTo(60, 10);
+    dotAtStrokeEnd.lineTo(70, 10);
+    QTest::newRow("dot where the stroke ended") << dotAtStrokeEnd << QList<QPointF> { QPointF(40, 30) };
+
+    // 10.01 and 10.04 are both 100 tenths.
+    QPainterPath closeCorners(QPointF(10, 10));
+    closeCorners.lineTo(10.01, 20);
+    closeCorners.lineTo(10.04, 20);
+    closeCorners.lineTo(30, 20);
+    QTest::newRow("points a tenth cannot tell apart") << closeCorners << QList<QPointF>();
+
+    QPainterPath shortStroke(QPointF(10, 10));
+    shortStroke.lineTo(10.05, 10.02);
+    shortStroke.moveTo(20, 10);
+    shortStroke.lineTo(30, 10);
+    QTest::newRow("stroke shorter than a tenth") << shortStroke << QList<QPointF> { QPointF(10, 10) };
+}
+
+void tst_streamreader::outlinePointsComeBack()
+{
+    QFETCH(QPainterPath, path);
+    QFETCH(QList<QPointF>, dots);
+    commonviewfunc functions;
+    const QByteArray bytes = functions.MakeBytesfromPath(path);
+    QVERIFY(!bytes.isEmpty());
+    linecurvepathitem logo;
+    logo.SetTypeofBlock(CommonFunctions::Vector);
+    logo.SetCurveMarkBytes(bytes);
+    QVERIFY(functions.GetPLTPathfromBytes(&logo));
+    QCOMPARE(logo.path().elementCount(), bytes.size() / 4);
+    QList<QPointF> dotsBack;
+    for (int i = 0; i + 1 < logo.path().elementCount(); ++i) {
+        const QPainterPath::Element move = logo.path().elementAt(i);
+        const QPainterPath::Element line = logo.path().elementAt(i + 1);
+        if (move.isMoveTo() && line.isLineTo() && QPointF(move) == QPointF(line))
+            dotsBack << QPointF(move);
+    }
+    QCOMPARE(dotsBack.size(), dots.size());
+    for (int i = 0; i < dots.size(); ++i) // the stream carries tenths
+        QVERIFY2((dotsBack.at(i) - dots.at(i)).manhattanLength() < 0.1, qPrintable(QStringLiteral("dot %1").arg(i)));
+    QCOMPARE(hex(functions.MakeBytesfromPath(logo.path())), hex(bytes));
 }
 
 void tst_streamreader::roundTrip()
