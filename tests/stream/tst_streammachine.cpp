@@ -5,7 +5,6 @@
 
 #include <memory>
 
-#include "commonfunctions.h"
 #include "commonviewfunc.h"
 #include "emulatorprocess.h"
 #include "fixedclock.h"
@@ -17,27 +16,6 @@
 #include "testsupport.h"
 
 using namespace streamfixtures;
-
-namespace {
-
-// A logo of strokes and dots: each entry is a stroke's points, one point
-// for a dot.
-linecurvepathitem* dottedLogo(const QList<QList<QPointF>>& strokes)
-{
-    QPainterPath path;
-    for (const QList<QPointF>& stroke : strokes) {
-        if (stroke.size() == 1) {
-            CommonFunctions::appendDot(path, stroke.first());
-            continue;
-        }
-        path.moveTo(stroke.first());
-        for (int i = 1; i < stroke.size(); ++i)
-            path.lineTo(stroke.at(i));
-    }
-    return logoBlock(path, QStringLiteral("dots.plt"));
-}
-
-}
 
 class tst_streammachine : public QObject
 {
@@ -117,7 +95,7 @@ private slots:
         QFETCH(QList<QList<QPointF>>, strokes);
         OwningDesign source;
         source.design.SetDesignName(QStringLiteral("Dots"));
-        linecurvepathitem* sentLogo = source.add(dottedLogo(strokes));
+        linecurvepathitem* sentLogo = source.add(logoBlock(strokesAndDots(strokes), QStringLiteral("dots.plt")));
         OwningDesign back;
         const QByteArray stream = sendAndReadBack(source, back);
         QVERIFY(!stream.isEmpty());

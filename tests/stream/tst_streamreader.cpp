@@ -331,53 +331,27 @@ void tst_streamreader::outlinePointsComeBack_data()
 {
     QTest::addColumn<QPainterPath>("path");
     QTest::addColumn<QList<QPointF>>("dots");
-    QPainterPath stroke(QPointF(10, 10));
-    stroke.lineTo(40, 10);
-    stroke.lineTo(40, 30);
-
-    QPainterPath dotAfter = stroke;
-    CommonFunctions::appendDot(dotAfter, QPointF(50, 20));
-    QTest::newRow("dot after a stroke") << dotAfter << QList<QPointF> { QPointF(50, 20) };
-
-    QPainterPath dotBetween = stroke;
-    CommonFunctions::appendDot(dotBetween, QPointF(50, 20));
-    dotBetween.moveTo(60, 10);
-    dotBetween.lineTo(70, 25.5);
-    QTest::newRow("dot between two strokes") << dotBetween << QList<QPointF> { QPointF(50, 20) };
-
-    QPainterPath dotOnly;
-    CommonFunctions::appendDot(dotOnly, QPointF(12.3, 45.6));
-    QTest::newRow("one dot alone") << dotOnly << QList<QPointF> { QPointF(12.3, 45.6) };
-
-    QPainterPath dotsOnly;
-    for (const QPointF& at : { QPointF(1, 1), QPointF(2, 1), QPointF(2, 2) })
-        CommonFunctions::appendDot(dotsOnly, at);
-    QTest::newRow("dots alone") << dotsOnly << QList<QPointF> { QPointF(1, 1), QPointF(2, 1), QPointF(2, 2) };
-
-    QPainterPath dotFirst;
-    CommonFunctions::appendDot(dotFirst, QPointF(5, 5));
-    dotFirst.moveTo(10, 10);
-    dotFirst.lineTo(40, 10);
-    QTest::newRow("dot before a stroke") << dotFirst << QList<QPointF> { QPointF(5, 5) };
-
-    QPainterPath dotAtStrokeEnd = stroke;
-    CommonFunctions::appendDot(dotAtStrokeEnd, QPointF(40, 30));
-    dotAtStrokeEnd.moveTo(60, 10);
-    dotAtStrokeEnd.lineTo(70, 10);
-    QTest::newRow("dot where the stroke ended") << dotAtStrokeEnd << QList<QPointF> { QPointF(40, 30) };
+    using Strokes = QList<QList<QPointF>>;
+    const QList<QPointF> stroke { { 10, 10 }, { 40, 10 }, { 40, 30 } };
+    const QList<QPointF> second { { 60, 10 }, { 70, 25.5 } };
+    QTest::newRow("dot after a stroke") << strokesAndDots(Strokes { stroke, { { 50, 20 } } })
+                                        << QList<QPointF> { { 50, 20 } };
+    QTest::newRow("dot between two strokes")
+        << strokesAndDots(Strokes { stroke, { { 50, 20 } }, second }) << QList<QPointF> { { 50, 20 } };
+    QTest::newRow("one dot alone") << strokesAndDots(Strokes { { { 12.3, 45.6 } } })
+                                   << QList<QPointF> { { 12.3, 45.6 } };
+    const QList<QPointF> dots { { 1, 1 }, { 2, 1 }, { 2, 2 } };
+    QTest::newRow("dots alone") << strokesAndDots(Strokes { { dots.at(0) }, { dots.at(1) }, { dots.at(2) } }) << dots;
+    QTest::newRow("dot before a stroke") << strokesAndDots(Strokes { { { 5, 5 } }, stroke })
+                                         << QList<QPointF> { { 5, 5 } };
+    QTest::newRow("dot where the stroke ended")
+        << strokesAndDots(Strokes { stroke, { { 40, 30 } }, second }) << QList<QPointF> { { 40, 30 } };
 
     // 10.01 and 10.04 are both 100 tenths.
-    QPainterPath closeCorners(QPointF(10, 10));
-    closeCorners.lineTo(10.01, 20);
-    closeCorners.lineTo(10.04, 20);
-    closeCorners.lineTo(30, 20);
-    QTest::newRow("points a tenth cannot tell apart") << closeCorners << QList<QPointF>();
-
-    QPainterPath shortStroke(QPointF(10, 10));
-    shortStroke.lineTo(10.05, 10.02);
-    shortStroke.moveTo(20, 10);
-    shortStroke.lineTo(30, 10);
-    QTest::newRow("stroke shorter than a tenth") << shortStroke << QList<QPointF> { QPointF(10, 10) };
+    QTest::newRow("points a tenth cannot tell apart")
+        << strokesAndDots(Strokes { { { 10, 10 }, { 10.01, 20 }, { 10.04, 20 }, { 30, 20 } } }) << QList<QPointF>();
+    QTest::newRow("stroke shorter than a tenth")
+        << strokesAndDots(Strokes { { { 10, 10 }, { 10.05, 10.02 } }, second }) << QList<QPointF> { { 10, 10 } };
 }
 
 void tst_streamreader::outlinePointsComeBack()
