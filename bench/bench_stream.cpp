@@ -2,9 +2,9 @@
 // blocks. One stream holds at most 127 blocks and 65535 bytes, so a design
 // of n blocks is measured as the machine would get it in pieces: encoding
 // builds the point lists and the record of every block, decoding reads
-// n / 100 streams of 100 blocks each. Both should grow linearly; the
-// benchmarks report the fitted complexity and the 1000/100 and 10000/1000
-// time ratios come from the rows.
+// n / 100 streams of 100 blocks each and checks that each gives back all
+// 100. Both should grow linearly; the benchmarks report the fitted
+// complexity and the 1000/100 and 10000/1000 time ratios come from the rows.
 #include <benchmark/benchmark.h>
 
 #include <QCryptographicHash>
@@ -12,6 +12,7 @@
 #include <QPainterPath>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "clocksource.h"
@@ -44,7 +45,10 @@ textpathitem* textOf(int fontType, const QString& font, const QString& command, 
 }
 
 // Mixed as designs are: machine-font texts with counters, a glyph text, a
-// Data Matrix, a curved logo, points, a start switch and a timer.
+// Data Matrix, a curved logo, points, a start switch and a timer. Every
+// block lies inside the default 100 x 70 mm marking window (texts start at
+// most 65 mm in and are some 23 mm long), as in a design the program sends:
+// one with a block outside is stopped before it is encoded.
 struct MixedDesign
 {
     designobj design;
@@ -53,7 +57,7 @@ struct MixedDesign
     explicit MixedDesign(int count)
     {
         for (int i = 0; i < count; ++i) {
-            const double x = 50 + (i * 37) % 800;
+            const double x = 50 + (i * 37) % 600;
             const double y = 50 + (i * 53) % 550;
             baseblockentity* block = nullptr;
             switch (i % 10) {
@@ -154,19 +158,34 @@ void BM_StreamDecode(benchmark::State& state)
     constexpr int PerStream = 100;
     MixedDesign piece(PerStream);
     commonviewfunc encoder;
+    if (encoder.TestOutofWindow(&piece.design)) {
+        state.SkipWithError("a block of the 100-block design lies outside the marking window");
+        return;
+    }
     const QByteArray stream = encoder.MaketheBytestoSend(&piece.design);
     if (stream.isEmpty()) {
         state.SkipWithError("the 100-block design could not be encoded");
         return;
     }
+    // Each read must give back every block it was sent (the timer as its
+    // empty record's placeholder), none left out.
+    std::string fault;
     for (auto _ : state) {
-        for (int done = 0; done < count; done += PerStream) {
+        for (int done = 0; done < count && fault.empty(); done += PerStream) {
             designobj design;
             commonviewfunc reader;
             reader.MaketheDesignfromBytes(&design, stream);
             const QList<baseblockentity*> blocks = design.blocks();
+            if (reader.LastReadStatus() != commonviewfunc::StreamReadStatus::Read || reader.LeftOutCount() != 0
+                || blocks.size() != PerStream)
+                fault = "the stream read back as " + std::to_string(blocks.size()) + " of " + std::to_string(PerStream)
+                    + " blocks, " + std::to_string(reader.LeftOutCount()) + " left out";
             design.setBlocks({});
             qDeleteAll(blocks);
+        }
+        if (!fault.empty()) {
+            state.SkipWithError(fault.c_str());
+            break;
         }
     }
     state.counters["stream_bytes"] = double(stream.size());

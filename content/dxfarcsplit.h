@@ -63,6 +63,16 @@ double largestScale(double extent);
 // never a piece over half a turn, never over MaximumPieces.
 int pieces(double sweep, double radius, double scale);
 
+// Whether an arc's start and end angles (in the unit whose full turn is
+// turn) are a whole number of turns apart, not none, as the file wrote
+// them: a writer that rounds up a full turn's end (2 pi to 6.283185308)
+// leaves a difference a fraction of a turn can take for a sliver. They are
+// when the rest is within the rounding of the finest decimal either number
+// was written with (each may be off by a unit of it) or within nine
+// significant digits of the larger, and never when it is over a millionth
+// of a turn.
+bool wholeTurnsApart(double start, double end, double turn);
+
 // Appends the arc centre + cos t u + sin t v, t from start through sweep
 // (radians; u and v a circle's or an ellipse's axes, a circle's being u
 // turned a quarter), as that many equal cubic pieces after a move to its

@@ -387,7 +387,7 @@ void DXFInterface::addArc(const DL_ArcData& data)
     double sweep = std::fmod(data.angle2 - data.angle1, 360.0);
     if (sweep < 0)
         sweep += 360.0;
-    if (!(sweep > 0.0 && sweep <= 360.0))
+    if (!(sweep > 0.0 && sweep <= 360.0) || dxfarcsplit::wholeTurnsApart(data.angle1, data.angle2, 360.0))
         sweep = data.angle2 != data.angle1 ? 360.0 : 0.0;
     const double start = std::fmod(data.angle1, 360.0);
     if (DxfObjectFrame(getExtrusion()).world)
@@ -416,13 +416,14 @@ void DXFInterface::addEllipse(const DL_EllipseData& data)
         || !std::isfinite(data.angle1) || !std::isfinite(data.angle2))
         return;
     // Parameters in radians, counter-clockwise about the extrusion from the
-    // major axis (world coordinates); equal start and end make a full
-    // ellipse. The minor axis is the extrusion times the major axis, scaled
-    // by the ratio: for a mirrored ellipse, clockwise seen from above.
+    // major axis (world coordinates); equal start and end, or ends a full
+    // turn apart as the file rounded them, make a full ellipse. The minor
+    // axis is the extrusion times the major axis, scaled by the ratio: for a
+    // mirrored ellipse, clockwise seen from above.
     double sweep = std::fmod(data.angle2 - data.angle1, FullTurn);
     if (sweep < 0)
         sweep += FullTurn;
-    if (!(sweep > 1e-12 && sweep <= FullTurn))
+    if (!(sweep > 1e-12 && sweep <= FullTurn) || dxfarcsplit::wholeTurnsApart(data.angle1, data.angle2, FullTurn))
         sweep = FullTurn;
     const DxfObjectFrame frame(getExtrusion());
     const double* n = frame.n;

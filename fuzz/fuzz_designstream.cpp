@@ -5,10 +5,9 @@
 // from it counts as held by comparing its encoding with them.
 //
 // Arbitrary bytes need not come back as they were (spare bytes, values out
-// of range). Nor does the writer's stream of a design with a QR Code or Data
-// Matrix text: the symbol travels as its module outline, and modules that lie
-// closer than the stream's tenth fall together when that outline is encoded
-// again. One more round trip changes nothing even then.
+// of range). A QR Code or Data Matrix text travels as its module outline,
+// whose modules may lie closer than the stream's tenth: every point of an
+// outline comes back, so it too encodes again to the same bytes.
 #include <QByteArray>
 #include <QDateTime>
 #include <QDir>
@@ -23,7 +22,6 @@
 #include "designobj.h"
 #include "fuzzsupport.h"
 #include "globals.h"
-#include "textpathitem.h"
 
 namespace {
 
@@ -48,18 +46,6 @@ struct ReadBack
         }
         encoded = functions.MaketheBytestoSend(&design);
     }
-    // A QR Code or Data Matrix text, which travels as its module outline.
-    bool holdsSymbolText()
-    {
-        const QList<baseblockentity*> blocks = design.blocks();
-        for (baseblockentity* block : blocks) {
-            auto* text = qobject_cast<textpathitem*>(block);
-            if (text && (text->TypeOfFont() == 3 || text->TypeOfFont() == 4))
-                return true;
-        }
-        return false;
-    }
-
     ~ReadBack()
     {
         const QList<baseblockentity*> blocks = design.blocks();
@@ -86,8 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     ReadBack second(first.encoded);
     FUZZ_CHECK(second.read);
-    if (!first.holdsSymbolText())
-        FUZZ_CHECK(second.encoded == first.encoded);
+    FUZZ_CHECK(second.encoded == first.encoded);
     if (second.encoded.isEmpty())
         return 0;
     ReadBack third(second.encoded);

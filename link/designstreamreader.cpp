@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "bytecursor.h"
+#include "commonfunctions.h"
 #include "designobj.h"
 #include "designstreamlayout.h"
 #include "globals.h"
@@ -405,10 +406,15 @@ bool DesignStreamReader::GetPLTPathfromBytes(linecurvepathitem* block)
         } else if (!xFlag && yFlag) {
             move = previousWasMove;
         }
+        // Every point comes back, so the path sends the bytes it came from:
+        // a dot (a line to where its move went) and a point the tenths put
+        // on the one before are lines of no length, which lineTo drops.
         if (move)
             path.moveTo(p);
+        else if (previousWasMove && path.currentPosition() == p)
+            CommonFunctions::appendDot(path, p);
         else
-            path.lineTo(p);
+            CommonFunctions::appendLine(path, p);
         previousWasMove = move;
     }
     if (path.isEmpty())

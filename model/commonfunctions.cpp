@@ -87,6 +87,18 @@ QList<QPointF> pitchedRun(const QPainterPath& subpath, double pitch)
 
 }
 
+void CommonFunctions::appendLine(QPainterPath& path, const QPointF& point)
+{
+    const int before = path.elementCount();
+    path.lineTo(point);
+    if (path.elementCount() > before)
+        return;
+    // Drawn a step aside, then put back onto the point.
+    path.lineTo(point + QPointF(1, 0));
+    if (path.elementCount() > before)
+        path.setElementPositionAt(before, point.x(), point.y());
+}
+
 QPainterPath CommonFunctions::flattenedPath(const QPainterPath& curpath, int splineseg)
 {
     QPainterPath flat;
@@ -98,7 +110,7 @@ QPainterPath CommonFunctions::flattenedPath(const QPainterPath& curpath, int spl
             if (i > 0 && curpath.elementAt(i - 1).isMoveTo() && QPointF(curpath.elementAt(i - 1)) == QPointF(e))
                 appendDot(flat, e);
             else
-                flat.lineTo(e);
+                appendLine(flat, e);
         } else if (e.isCurveTo()) {
             QPointF points[4];
             if (!cubicAt(curpath, i, points))

@@ -52,11 +52,17 @@ public:
     // type has none (7, 14, 16, 18, 19 and unknown numbers).
     static QString defaultListName(int type);
 
+    // A line to the point, kept when it has no length: QPainterPath::lineTo
+    // drops a line to the current point, and a point an outline holds twice
+    // (two points a tenth of a millimetre cannot tell apart) is still one
+    // the machine goes to. After a move to the point, use appendDot.
+    static void appendLine(QPainterPath& path, const QPointF& point);
+
     // The path with every cubic replaced by lines to points sampled at a
     // fixed step of its parameter: 1/8 for curve resolution 1 up to 1/512
     // for 7, one point every 4 units of its length for 0, its end alone
     // for any other value. Moves and lines are kept as they are, a dot
-    // (see appendDot) too.
+    // (see appendDot) and a line of no length too.
     static QPainterPath flattenedPath(const QPainterPath& curpath, int splineseg);
 
     // A dot: a move and a line of no length to the same point, which the

@@ -176,12 +176,13 @@ QPainterPath designblockreader::pathFromPoints(const QVector<StoredPoint>& point
             ++i;
             break;
         case QPainterPath::LineToElement:
-            // A dot (a line of no length after its move) is kept.
+            // A dot (a line of no length after its move) is kept, and so is
+            // a point held twice (a logo read back from the machine).
             if (i > 0 && points.at(i - 1).type == QPainterPath::MoveToElement && points.at(i - 1).x == p.x
                 && points.at(i - 1).y == p.y)
                 CommonFunctions::appendDot(path, QPointF(p.x, p.y));
             else
-                path.lineTo(p.x, p.y);
+                CommonFunctions::appendLine(path, QPointF(p.x, p.y));
             ++i;
             break;
         case QPainterPath::CurveToElement:

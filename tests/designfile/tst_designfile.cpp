@@ -748,6 +748,11 @@ void tst_designfile::pointsBecomePaths_data()
     QTest::newRow("dot kept") << pointsXml(
         { { "0", "0", "0" }, { "10", "0", "1" }, { "20", "5", "0" }, { "20", "5", "1" } })
                               << "0:0:0 1:10:0 0:20:5 1:20:5";
+    // A point held twice (a tenth of a millimetre cannot tell two apart),
+    // sent to the machine twice as it came.
+    QTest::newRow("point held twice kept")
+        << pointsXml({ { "0", "0", "0" }, { "10", "0", "1" }, { "10", "0", "1" }, { "10", "5", "1" } })
+        << "0:0:0 1:10:0 1:10:0 1:10:5";
     QTest::newRow("empty") << QByteArray("<PathPoints/>") << "";
     QTest::newRow("absent") << QByteArray() << "";
 }

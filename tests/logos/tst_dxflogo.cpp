@@ -126,6 +126,8 @@ private slots:
     void curvesStayWithinTheToleranceAtTheLargestSize_data();
     void curvesStayWithinTheToleranceAtTheLargestSize();
     void hugeAnglesStayWithinATurn();
+    void turnsRoundedByTheFileAreWhole_data();
+    void turnsRoundedByTheFileAreWhole();
     void trailingMoveKeepsCurves();
     void horizontalLineIsNotFitted();
     void filesMissingUnreadableOrEmpty();
@@ -700,6 +702,37 @@ void tst_dxflogo::hugeAnglesStayWithinATurn()
     const QPainterPath arc = rawPath(dxf(QStringLiteral("0 ARC 8 0 10 0 20 0 40 5 50 7e37 51 -3e38")));
     QVERIFY(arc.elementCount() > 1 && arc.elementCount() <= 1 + 3 * 8);
     QVERIFY(arc.boundingRect().width() <= 10 + 1e-9);
+}
+
+// A full turn's end rounded by the writing program is a full turn, as far
+// as the digits it wrote can tell; ends that are not a turn apart, or off by
+// more than a millionth of a turn, are the arc they say. (The fixtures
+// rounded_turns_* hold the cases ezdxf reads alike; ezdxf takes an end
+// rounded at six decimals for a sliver.)
+void tst_dxflogo::turnsRoundedByTheFileAreWhole_data()
+{
+    QTest::addColumn<QString>("entity");
+    QTest::addColumn<double>("width");
+    const QString ellipse = QStringLiteral("0 ELLIPSE 8 0 10 0 20 0 11 10 21 0 40 0.5 41 %1 42 %2");
+    const QString arc = QStringLiteral("0 ARC 8 0 10 0 20 0 40 10 50 %1 51 %2");
+    QTest::newRow("ELLIPSE to 2 pi rounded up at six decimals") << ellipse.arg("0", "6.283186") << 20.0;
+    QTest::newRow("ELLIPSE two rounded turns on") << ellipse.arg("-1.5", "11.066370615") << 20.0;
+    QTest::newRow("ARC to 360 rounded up at six decimals") << arc.arg("0", "360.000001") << 20.0;
+    QTest::newRow("ARC from -180 to 180 rounded") << arc.arg("-180", "180.0000001") << 20.0;
+    // A millionth of a turn is 6.3e-6 radians, 3.6e-4 degrees.
+    QTest::newRow("ELLIPSE 1.5e-5 past a turn stays a sliver") << ellipse.arg("0", "6.2832") << 0.0;
+    QTest::newRow("ARC 0.001 degrees past a turn stays a sliver") << arc.arg("0", "360.001") << 0.0;
+    QTest::newRow("ARC of 0.0001 degrees stays one") << arc.arg("10.5", "10.5001") << 0.0;
+}
+
+void tst_dxflogo::turnsRoundedByTheFileAreWhole()
+{
+    QFETCH(QString, entity);
+    QFETCH(double, width);
+    const QPainterPath path = rawPath(dxf(entity));
+    QVERIFY(path.elementCount() > 1);
+    QVERIFY2(std::fabs(path.boundingRect().width() - width) < 0.01,
+             qPrintable(QStringLiteral("%1 wide").arg(path.boundingRect().width())));
 }
 
 void tst_dxflogo::trailingMoveKeepsCurves()

@@ -93,6 +93,21 @@ QPainterPath pathOfPoints(const QList<QPointF>& points, const QList<int>& moves)
     return path;
 }
 
+QPainterPath strokesAndDots(const QList<QList<QPointF>>& strokes)
+{
+    QPainterPath path;
+    for (const QList<QPointF>& stroke : strokes) {
+        if (stroke.size() == 1) {
+            CommonFunctions::appendDot(path, stroke.first());
+            continue;
+        }
+        path.moveTo(stroke.first());
+        for (int i = 1; i < stroke.size(); ++i)
+            path.lineTo(stroke.at(i));
+    }
+    return path;
+}
+
 void fillEveryKind(OwningDesign& d)
 {
     d.design.SetDesignName(QStringLiteral("Round trip"));

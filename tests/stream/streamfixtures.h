@@ -58,6 +58,9 @@ nongraphicentity* nonGraphicBlock(int type);
 
 // A path through the points, starting a new stroke at each index in moves.
 QPainterPath pathOfPoints(const QList<QPointF>& points, const QList<int>& moves);
+// A path of strokes, each given by its points; a stroke of one point is a
+// dot (CommonFunctions::appendDot).
+QPainterPath strokesAndDots(const QList<QList<QPointF>>& strokes);
 // Every kind of block a design may hold, in a window of 100 x 70 mm: a
 // machine-font text with counter and codes, a ".shm" text, Data Matrix and
 // QR Code blocks, a logo, a point, a barcode printer, a start switch and a

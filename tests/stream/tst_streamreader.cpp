@@ -21,6 +21,8 @@
 using namespace streamfixtures;
 using Status = commonviewfunc::StreamReadStatus;
 
+Q_DECLARE_METATYPE(QPainterPath)
+
 namespace {
 
 const QDateTime Today(QDate(2026, 2, 1), QTime(10, 20));
@@ -143,6 +145,8 @@ private slots:
     void damagedGlyphTables();
     void onePointComesBack();
     void outlineDecoding();
+    void outlinePointsComeBack_data();
+    void outlinePointsComeBack();
     void roundTrip();
     void generatedDesignsComeBackByteForByte();
     void leftOutsideTheWindow();
@@ -317,6 +321,62 @@ void tst_streamreader::outlineDecoding()
     QVERIFY(logo.path().elementAt(3).isLineTo());
     logo.SetCurveMarkBytes(QByteArray());
     QVERIFY(!functions.GetPLTPathfromBytes(&logo));
+}
+
+// Every point of an outline comes back, the ones QPainterPath::lineTo
+// would drop too: a dot (a line of no length after its move) wherever it
+// lies, and a point the stream's tenths put on the one before. The path
+// read back encodes to the bytes it came from.
+void tst_streamreader::outlinePointsComeBack_data()
+{
+    QTest::addColumn<QPainterPath>("path");
+    QTest::addColumn<QList<QPointF>>("dots");
+    using Strokes = QList<QList<QPointF>>;
+    const QList<QPointF> stroke { { 10, 10 }, { 40, 10 }, { 40, 30 } };
+    const QList<QPointF> second { { 60, 10 }, { 70, 25.5 } };
+    QTest::newRow("dot after a stroke") << strokesAndDots(Strokes { stroke, { { 50, 20 } } })
+                                        << QList<QPointF> { { 50, 20 } };
+    QTest::newRow("dot between two strokes")
+        << strokesAndDots(Strokes { stroke, { { 50, 20 } }, second }) << QList<QPointF> { { 50, 20 } };
+    QTest::newRow("one dot alone") << strokesAndDots(Strokes { { { 12.3, 45.6 } } })
+                                   << QList<QPointF> { { 12.3, 45.6 } };
+    const QList<QPointF> dots { { 1, 1 }, { 2, 1 }, { 2, 2 } };
+    QTest::newRow("dots alone") << strokesAndDots(Strokes { { dots.at(0) }, { dots.at(1) }, { dots.at(2) } }) << dots;
+    QTest::newRow("dot before a stroke") << strokesAndDots(Strokes { { { 5, 5 } }, stroke })
+                                         << QList<QPointF> { { 5, 5 } };
+    QTest::newRow("dot where the stroke ended")
+        << strokesAndDots(Strokes { stroke, { { 40, 30 } }, second }) << QList<QPointF> { { 40, 30 } };
+
+    // 10.01 and 10.04 are both 100 tenths.
+    QTest::newRow("points a tenth cannot tell apart")
+        << strokesAndDots(Strokes { { { 10, 10 }, { 10.01, 20 }, { 10.04, 20 }, { 30, 20 } } }) << QList<QPointF>();
+    QTest::newRow("stroke shorter than a tenth")
+        << strokesAndDots(Strokes { { { 10, 10 }, { 10.05, 10.02 } }, second }) << QList<QPointF> { { 10, 10 } };
+}
+
+void tst_streamreader::outlinePointsComeBack()
+{
+    QFETCH(QPainterPath, path);
+    QFETCH(QList<QPointF>, dots);
+    commonviewfunc functions;
+    const QByteArray bytes = functions.MakeBytesfromPath(path);
+    QVERIFY(!bytes.isEmpty());
+    linecurvepathitem logo;
+    logo.SetTypeofBlock(CommonFunctions::Vector);
+    logo.SetCurveMarkBytes(bytes);
+    QVERIFY(functions.GetPLTPathfromBytes(&logo));
+    QCOMPARE(logo.path().elementCount(), bytes.size() / 4);
+    QList<QPointF> dotsBack;
+    for (int i = 0; i + 1 < logo.path().elementCount(); ++i) {
+        const QPainterPath::Element move = logo.path().elementAt(i);
+        const QPainterPath::Element line = logo.path().elementAt(i + 1);
+        if (move.isMoveTo() && line.isLineTo() && QPointF(move) == QPointF(line))
+            dotsBack << QPointF(move);
+    }
+    QCOMPARE(dotsBack.size(), dots.size());
+    for (int i = 0; i < dots.size(); ++i) // the stream carries tenths
+        QVERIFY2((dotsBack.at(i) - dots.at(i)).manhattanLength() < 0.1, qPrintable(QStringLiteral("dot %1").arg(i)));
+    QCOMPARE(hex(functions.MakeBytesfromPath(logo.path())), hex(bytes));
 }
 
 void tst_streamreader::roundTrip()

@@ -74,6 +74,28 @@ def ellipses(f, version):
     return True
 
 
+def rounded_turns(f, version):
+    """Full turns whose end a writing program rounded at nine decimals: up
+    (2 pi as 6.283185308, a fraction of a turn past it) and down; degrees
+    converted from such radians. Beside them an arc of a few thousandths of
+    a radian, which stays one."""
+    arc = f.msp.add_arc((0, 0), 5, 0, 90)
+    arc.dxf.end_angle = 360.000000047  # 6.283185308 radians in degrees
+    f.drawn("ARC ending past 360 degrees by the rounding", arc)
+    if version == "R12":
+        return True
+    for label, centre, start, end in [
+            ("ELLIPSE ending at 2 pi rounded up", (20, 0), 0.0, 6.283185308),
+            ("ELLIPSE ending at 2 pi rounded down", (50, 0), 0.0, 6.283185307),
+            ("ELLIPSE a rounded turn after its start", (80, 0), 1.2, 7.483185308),
+            ("ELLIPSE arc of 0.002 radians", (110, 0), 0.5, 0.502)]:
+        ellipse = f.msp.add_ellipse(centre, (10, 4), 0.5)
+        ellipse.dxf.start_param = start
+        ellipse.dxf.end_param = end
+        f.drawn(label, ellipse)
+    return True
+
+
 def polylines(f, version):
     if version != "R12":
         f.drawn("LWPOLYLINE open", f.msp.add_lwpolyline([(0, 0), (10, 0), (15, 8), (25, 2)]))
@@ -251,7 +273,7 @@ def dot_only(version):
     doc.saveas(os.path.join(HERE, "dot_only_%s.dxf" % version))
 
 
-THEMES = [("curves", curves), ("ellipses", ellipses), ("polylines", polylines), ("splines", splines),
+THEMES = [("curves", curves), ("ellipses", ellipses), ("rounded_turns", rounded_turns), ("polylines", polylines), ("splines", splines),
           ("spline_errors", spline_errors), ("ignored", ignored), ("extrusion", extrusion),
           ("paper_space", paper_space), ("bad_radii", bad_radii), ("dots", dots)]
 
