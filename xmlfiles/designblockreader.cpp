@@ -3,6 +3,7 @@
 #include <QDebug>
 #include <QFileInfo>
 
+#include <cmath>
 #include <memory>
 
 #include "commonfunctions.h"
@@ -58,6 +59,8 @@ Block* made(designblockfactory* factory, Block* (designblockfactory::*create)())
     }
     return new Block;
 }
+
+bool withinReach(double value) { return std::abs(value) <= designblockreader::MaxCoordinate; }
 
 QPointF insertionPoint(const ElementIndex& values)
 {
@@ -163,6 +166,49 @@ QString designblockreader::logoFilePath(const QString& storedName)
     if (storedName.endsWith(QLatin1String("dxf"), Qt::CaseInsensitive))
         return gDXFFolder + storedName;
     return storedName;
+}
+
+QString designblockreader::placeRefusal(const StoredBlock& stored, int number)
+{
+    const BlockClass blockClass = classOf(stored.values.integer(QStringLiteral("TypeofBlock")));
+    if (blockClass != BlockClass::Path && blockClass != BlockClass::Text)
+        return QString();
+    QString what;
+    QPointF where;
+    const QPointF insertion = insertionPoint(stored.values);
+    const auto outside = [](const QPointF& p) { return !withinReach(p.x()) || !withinReach(p.y()); };
+    if (outside(insertion)) {
+        what = QStringLiteral("its insertion point");
+        where = insertion;
+    }
+    // A text's outline is laid out again from its text; only its base
+    // curve is read.
+    const auto look = [&](const QVector<StoredPoint>& points, const QString& kind) {
+        for (int i = 0; what.isEmpty() && i < points.size(); ++i) {
+            const QPointF p(points.at(i).x, points.at(i).y);
+            if (outside(p)) {
+                what = kind;
+                where = p;
+            }
+        }
+    };
+    if (blockClass == BlockClass::Path)
+        look(stored.pathPoints, QStringLiteral("a point of its outline"));
+    else
+        look(stored.basePoints, QStringLiteral("a point of its base curve"));
+    if (what.isEmpty())
+        return QString();
+    const QString name = stored.values.text(QStringLiteral("NameintheList"));
+    qDebug() << "Refusing a design: block" << number << "lies" << where << "far out";
+    // Canvas units are tenths of a millimetre.
+    return QStringLiteral("Block %1%2 lies outside what a marking window can hold: %3 is at x %4 mm, y %5 mm, and no "
+                          "block may reach further than %6 mm from the origin.")
+        .arg(number)
+        .arg(name.isEmpty() ? QString() : QStringLiteral(" (\"%1\")").arg(name))
+        .arg(what)
+        .arg(where.x() / 10, 0, 'g', 8)
+        .arg(where.y() / 10, 0, 'g', 8)
+        .arg(MaxCoordinate / 10, 0, 'f', 0);
 }
 
 QPainterPath designblockreader::pathFromPoints(const QVector<StoredPoint>& points)

@@ -32,6 +32,19 @@ public:
                                       designblockfactory* factory, QStringList* warnings,
                                       Source source = Source::DesignFile);
 
+    // How far a stored coordinate may lie from the origin either way, in
+    // canvas units (0.1 mm): 10 m, twenty times the widest marking window a
+    // machine is set to (500 mm). Blocks may stand partly outside the
+    // window; a point this far out comes from a damaged or hostile file
+    // (far enough out, a path cannot even hold it).
+    static constexpr double MaxCoordinate = 100000.0;
+
+    // Why a stored path or text block cannot be read: a point of its path or
+    // base curve, or its insertion point, lies beyond MaxCoordinate (or is
+    // no number). The text names the block by its number in the file's list
+    // (from 1) and its name. Empty when the block lies where it may.
+    static QString placeRefusal(const StoredBlock& stored, int number);
+
     // The path described by stored points: 0 move-to, 1 line-to, 2 a cubic
     // through this point and the next two, any other type passed over. A
     // curve cut short by the end of the list is dropped.

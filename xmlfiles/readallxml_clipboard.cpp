@@ -26,17 +26,28 @@ QList<baseblockentity*> readallxml::readclipboardxml(designblockfactory* myGraph
 QList<baseblockentity*> readallxml::readclipboardbytes(const QByteArray& bytes, designblockfactory* myGraphView)
 {
     warnings.clear();
-    // Checked whole first, then read block by block (see readdesignbytes).
+    // Checked whole first, every block in its place, then read block by
+    // block (see readdesignbytes): nothing is made of a copy that fails.
     const XmlStreamWalker::Limits limits { MaxDesignFileBytes, MaxDesignNodes, 0 };
     QList<baseblockentity*> blocks;
-    if (!XmlStreamWalker::walk(bytes, limits, nullptr, &failure))
-        return blocks;
+    int number = 0;
+    QString refusal;
+    DesignBlockSink placeCheck([&](const StoredBlock& stored) {
+        if (refusal.isEmpty())
+            refusal = designblockreader::placeRefusal(stored, ++number);
+    });
     DesignBlockSink blockSink([&](const StoredBlock& stored) {
         if (baseblockentity* block = designblockreader::readBlock(stored, nullptr, myGraphView, nullptr,
                                                                   designblockreader::Source::Clipboard))
             blocks.append(block);
     });
     try {
+        if (!XmlStreamWalker::walk(bytes, limits, &placeCheck, &failure))
+            return blocks;
+        if (!refusal.isEmpty()) {
+            failure = refusal;
+            return blocks;
+        }
         if (!XmlStreamWalker::walk(bytes, limits, &blockSink, &failure)) {
             qDeleteAll(blocks);
             blocks.clear();

@@ -418,6 +418,31 @@ private slots:
             QCOMPARE(qobject_cast<basegraphicentity*>(block)->scene(), window->canvasView()->scene());
     }
 
+    // A dot stored further out than a path can hold (1e129) once crashed
+    // the program as its outline was built: the file is refused as it is
+    // read, the block named, and the design on show stays.
+    void aBlockFarOutIsRefusedByName()
+    {
+        auto window = shownWindow();
+        QVERIFY(window);
+        QVERIFY(showNamedDesign(window.get(), "keep", 2));
+        QVERIFY(writeBytes(designPath("far"),
+                           "<?xml version='1.0' encoding='UTF-8'?>\n<GlemoraDesign><DesignName>far</DesignName><Blocks>"
+                           "<Block><TypeofBlock>0</TypeofBlock><NameintheList>Serial dot</NameintheList><PathPoints>"
+                           "<Point><PointX>1e129</PointX><PointY>1e129</PointY><Type>0</Type></Point>"
+                           "<Point><PointX>1e129</PointX><PointY>1e129</PointY><Type>1</Type></Point>"
+                           "</PathPoints></Block></Blocks></GlemoraDesign>\n"));
+        modalreplies::Replies replies;
+        open(window.get(), replies, { chooseRow("far"), press("OK") });
+        QCOMPARE(replies.count(), 2);
+        const QString told = replies.texts().at(1);
+        QVERIFY2(told.contains("The current design stays open")
+                     && told.contains("Block 1 (\"Serial dot\") lies outside what a marking window can hold"),
+                 qPrintable(told));
+        QCOMPARE(currentName(), QStringLiteral("keep"));
+        QCOMPARE(blocksOf(window.get()).size(), 2);
+    }
+
     // A large file of more blocks than a design may hold, opened through
     // the design manager: refused while it is read, with the reader's
     // reason, the design on show untouched, and the window thread never

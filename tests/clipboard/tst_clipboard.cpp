@@ -364,6 +364,12 @@ void tst_clipboard::readerCases_data()
         << "";
     QTest::newRow("any root name") << clipboard(block(4, "e", Square), "GlemoraDesign") << true << "4:e"
                                    << "";
+    // A dot further out than a path can hold: nothing is pasted.
+    const QByteArray farDot = "<PathPoints><Point><PointX>1e129</PointX><PointY>5</PointY><Type>0</Type></Point>"
+                              "<Point><PointX>1e129</PointX><PointY>5</PointY><Type>1</Type></Point></PathPoints>";
+    QTest::newRow("a block far out, none read")
+        << clipboard(block(3, "near", Square) + block(0, "far", farDot)) << true << ""
+        << "";
     QTest::newRow("empty Blocks") << clipboard("") << true << ""
                                   << "";
     QTest::newRow("no Blocks") << QByteArray("<Clipboard/>") << false << ""
