@@ -4,6 +4,7 @@
 // files are judged by the design reader and xmllint; connected cases run
 // against the machine emulator over loopback. A child copy of this test
 // saves a large design in a loop until it is killed.
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -274,10 +275,14 @@ private slots:
         QVERIFY(window->form()->actionSave_Design->isEnabled());
         const QStringList before = everythingBelow(root());
         modalreplies::Replies replies;
-        if (written.isEmpty())
-            save(window.get(), replies, { typeText(typed), press("OK") });
-        else
-            save(window.get(), replies, { typeText(typed), press("OK") });
+        // What a screen reader calls the box that follows the name.
+        QString spoken;
+        const Step heardThenOk = [&spoken](QWidget* box) {
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(box);
+            spoken = face ? face->text(QAccessible::Name) : QString();
+            modaldriver::clickIn(box, QStringLiteral("OK"));
+        };
+        save(window.get(), replies, { typeText(typed), heardThenOk });
         QStringList after = everythingBelow(root());
         // The preferences remember the design last made current.
         after.removeAll(QStringLiteral("Settings/Soft_Preferences.sep"));
@@ -296,6 +301,8 @@ private slots:
         QCOMPARE(after, expected);
         QCOMPARE(replies.count(), 2);
         QCOMPARE(replies.texts().at(1), QStringLiteral("Design successfully saved"));
+        // Known by its text, as every box is, not by the program's title.
+        QCOMPARE(spoken, QStringLiteral("Design successfully saved"));
         QCOMPARE(currentName(), written);
         QCOMPARE(shownName(window.get()), written);
         QCOMPARE(gSoftDefaults->CurrentDesign, written);
