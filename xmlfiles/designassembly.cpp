@@ -57,7 +57,19 @@ bool DesignAssembly::step(QString* failure)
             return true;
         const StoredBlock& block = stored.blocks.at(next);
         ++next;
-        if (baseblockentity* made = designblockreader::readBlock(block, &staged, factory, &found))
+        baseblockentity* made = designblockreader::readBlock(block, &staged, factory, &found,
+                                                             designblockreader::Source::DesignFile, &allowance);
+        if (allowance.exceeded) {
+            delete made;
+            qDebug() << "Design not read: its texts pass" << MaxTextElements << "path elements at block" << next;
+            if (failure)
+                *failure = QStringLiteral("The texts of the design make more than %1 points of outline, %2 passing "
+                                          "that: a design may hold at most %1.")
+                               .arg(MaxTextElements)
+                               .arg(designblockreader::blockLabel(block, next));
+            return false;
+        }
+        if (made)
             blocks.append(made);
         return true;
     } catch (const std::exception& error) {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "designblockreader.h"
 #include "designfilesinks.h"
 #include "designobj.h"
 
@@ -19,6 +20,13 @@ class designblockfactory;
 class DesignAssembly
 {
 public:
+    // The path elements the texts of a design may lay out between them
+    // (some 48 MB): several times what the largest designs need (10,000
+    // texts of five characters take 700,000, the 127 blocks a machine holds
+    // with 100 characters each some 180,000), yet a file of long texts
+    // that would take gigabytes is refused once it reaches it.
+    static constexpr int MaxTextElements = 2000000;
+
     // factory: where blocks come from for the canvas; null builds plain
     // blocks in memory.
     DesignAssembly(ParsedDesign parsed, designblockfactory* factory);
@@ -47,6 +55,7 @@ private:
     designobj staged;
     QList<baseblockentity*> blocks;
     QStringList found;
+    designblockreader::LayoutAllowance allowance { MaxTextElements };
     int next = 0;
     bool headerRead = false;
 };

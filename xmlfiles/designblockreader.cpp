@@ -7,7 +7,6 @@
 #include <memory>
 
 #include "commonfunctions.h"
-#include "commonviewfunc.h"
 #include "designblockfactory.h"
 #include "designfields.h"
 #include "designobj.h"
@@ -15,6 +14,7 @@
 #include "globals.h"
 #include "linecurvepathitem.h"
 #include "nongraphicentity.h"
+#include "textlayout.h"
 #include "textpathitem.h"
 
 namespace {
@@ -103,7 +103,7 @@ void readPathBlock(linecurvepathitem* block, const StoredBlock& stored, QStringL
 }
 
 void readTextBlock(textpathitem* block, const StoredBlock& stored, designobj* design, bool onCanvas,
-                   bool storedMarkingString)
+                   bool storedMarkingString, designblockreader::LayoutAllowance* allowance)
 {
     const ElementIndex& values = stored.values;
     block->SetGroupRefNo(values.integer(QStringLiteral("GroupRefNo")));
@@ -121,13 +121,23 @@ void readTextBlock(textpathitem* block, const StoredBlock& stored, designobj* de
     // A design's stored marking string is not read: it is made again from
     // the command string and the counter, and the text laid out again from
     // it. A copy keeps the marking string of the block it was taken from.
-    commonviewfunc functions;
     if (storedMarkingString)
         block->SetMarkingString(values.text(QStringLiteral("MarkingString")));
     else
-        block->SetMarkingString(functions.GetMarkingString(block, design));
+        block->SetMarkingString(TextLayout::GetMarkingString(block, design));
+    TextLayout layout;
+    if (allowance)
+        layout.setElementLimit(allowance->left);
+    const QPainterPath laidOut = layout.AddFontText(block, block->InsertionPoint(), 0);
+    if (allowance) {
+        allowance->exceeded = allowance->exceeded || layout.cutShort();
+        allowance->left -= laidOut.elementCount();
+    }
+    // Kept at its size: grown glyph by glyph, the laid-out path holds room
+    // for up to as many elements again.
     QPainterPath outline;
-    outline.addPath(functions.AddFontText(block, block->InsertionPoint(), 0));
+    outline.reserve(laidOut.elementCount());
+    outline.addPath(laidOut);
     // In memory the block keeps the size it was saved with; on the canvas
     // it takes its outline's size when it is made movable.
     const double width = block->Width();
@@ -168,6 +178,14 @@ QString designblockreader::logoFilePath(const QString& storedName)
     return storedName;
 }
 
+QString designblockreader::blockLabel(const StoredBlock& stored, int number)
+{
+    const QString name = stored.values.text(QStringLiteral("NameintheList"));
+    if (name.isEmpty())
+        return QStringLiteral("Block %1").arg(number);
+    return QStringLiteral("Block %1 (\"%2\")").arg(number).arg(name);
+}
+
 QString designblockreader::placeRefusal(const StoredBlock& stored, int number)
 {
     const BlockClass blockClass = classOf(stored.values.integer(QStringLiteral("TypeofBlock")));
@@ -198,13 +216,11 @@ QString designblockreader::placeRefusal(const StoredBlock& stored, int number)
         look(stored.basePoints, QStringLiteral("a point of its base curve"));
     if (what.isEmpty())
         return QString();
-    const QString name = stored.values.text(QStringLiteral("NameintheList"));
     qDebug() << "Refusing a design: block" << number << "lies" << where << "far out";
     // Canvas units are tenths of a millimetre.
-    return QStringLiteral("Block %1%2 lies outside what a marking window can hold: %3 is at x %4 mm, y %5 mm, and no "
-                          "block may reach further than %6 mm from the origin.")
-        .arg(number)
-        .arg(name.isEmpty() ? QString() : QStringLiteral(" (\"%1\")").arg(name))
+    return QStringLiteral("%1 lies outside what a marking window can hold: %2 is at x %3 mm, y %4 mm, and no block may "
+                          "reach further than %5 mm from the origin.")
+        .arg(blockLabel(stored, number))
         .arg(what)
         .arg(where.x() / 10, 0, 'g', 8)
         .arg(where.y() / 10, 0, 'g', 8)
@@ -245,7 +261,7 @@ QPainterPath designblockreader::pathFromPoints(const QVector<StoredPoint>& point
 }
 
 baseblockentity* designblockreader::readBlock(const StoredBlock& stored, designobj* design, designblockfactory* factory,
-                                              QStringList* warnings, Source source)
+                                              QStringList* warnings, Source source, LayoutAllowance* allowance)
 {
     const bool clipboard = source == Source::Clipboard;
     const bool interactive = factory || clipboard;
@@ -277,7 +293,7 @@ baseblockentity* designblockreader::readBlock(const StoredBlock& stored, designo
     if (auto* path = qobject_cast<linecurvepathitem*>(block))
         readPathBlock(path, stored, warnings, !clipboard);
     else if (auto* text = qobject_cast<textpathitem*>(block))
-        readTextBlock(text, stored, design, interactive, clipboard);
+        readTextBlock(text, stored, design, interactive, clipboard, allowance);
     else if (auto* other = qobject_cast<nongraphicentity*>(block))
         readNonGraphicBlock(other, values);
 

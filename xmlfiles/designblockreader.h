@@ -22,15 +22,28 @@ public:
     // looked for (nothing is reported), and it always takes the mouse.
     enum class Source { DesignFile, Clipboard };
 
+    // The path elements the texts of one read may still lay out between
+    // them. A text that would take more is laid out no further (its block
+    // has an empty outline) and the allowance is then exceeded.
+    struct LayoutAllowance
+    {
+        int left;
+        bool exceeded = false;
+    };
+
+    // "Block 3" or "Block 3 ("name")": a stored block by its number in the
+    // file's list (from 1) and its name, for a message.
+    static QString blockLabel(const StoredBlock& stored, int number);
+
     // design: the design being read, header and code tables already in
     // place (text blocks rebuild their marking string from it). factory:
     // where blocks come from when loading onto the canvas, null in memory.
     // Warnings worth telling the user (a logo file not found) are appended
     // to warnings. Returns a new block, or null for a type that is not
     // stored (none, bitmap, group, scale, table, unknown numbers).
-    static baseblockentity* readBlock(const StoredBlock& stored, designobj* design,
-                                      designblockfactory* factory, QStringList* warnings,
-                                      Source source = Source::DesignFile);
+    static baseblockentity* readBlock(const StoredBlock& stored, designobj* design, designblockfactory* factory,
+                                      QStringList* warnings, Source source = Source::DesignFile,
+                                      LayoutAllowance* allowance = nullptr);
 
     // How far a stored coordinate may lie from the origin either way, in
     // canvas units (0.1 mm): 10 m, twenty times the widest marking window a
