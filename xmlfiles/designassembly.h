@@ -20,12 +20,13 @@ class designblockfactory;
 class DesignAssembly
 {
 public:
-    // The path elements the texts of a design may lay out between them
-    // (some 48 MB): several times what the largest designs need (10,000
-    // texts of five characters take 700,000, the 127 blocks a machine holds
-    // with 100 characters each some 180,000), yet a file of long texts
-    // that would take gigabytes is refused once it reaches it.
-    static constexpr int MaxTextElements = 2000000;
+    // The path elements the texts of a design may lay out between them:
+    // half as much again as 10,000 texts of five characters take (550,000),
+    // several times what the 127 blocks a machine holds take with 100
+    // characters each, yet a file of long texts that would take gigabytes
+    // is refused once it reaches it. A design at the bound, every point
+    // shown as a dot, opens and paints within some 900 MB.
+    static constexpr int MaxTextElements = 800000;
 
     // factory: where blocks come from for the canvas; null builds plain
     // blocks in memory.

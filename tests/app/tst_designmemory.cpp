@@ -15,6 +15,8 @@
 #include <memory>
 #include <string>
 
+#include "basegraphicentity.h"
+#include "canvasrenderer.h"
 #include "childprocess.h"
 #include "createmachinexml.h"
 #include "designassembly.h"
@@ -54,9 +56,10 @@ long peakKilobytes()
 }
 
 // A design file of `count` text blocks as the program writes them, each
-// with `characters` characters of text and `padding` characters of a
-// value that is kept but never laid out (a scanner suffix).
-QByteArray textsDesign(const QString& name, int count, int characters, int padding)
+// with `characters` digits of text ("12345..."), marked in dots or not, and
+// `padding` characters of a value that is kept but never laid out (a
+// scanner suffix).
+QByteArray textsDesign(const QString& name, int count, int characters, bool dots, int padding)
 {
     designobj design;
     design.SetDesignDefaults();
@@ -65,8 +68,9 @@ QByteArray textsDesign(const QString& name, int count, int characters, int paddi
     text.SetTypeofBlock(CommonFunctions::Text);
     QString command;
     for (int i = 0; i < characters; ++i)
-        command += QChar(i % 7 == 6 ? ' ' : char('A' + i % 26));
+        command += QChar('1' + i % 9);
     text.SetCommandString(command);
+    text.SetDotMarking(dots);
     text.SetInsertPoint(QPointF(100, 100));
     text.SetScanSuffix(QString(padding, QLatin1Char('x')));
     design.AddBlocktoList(&text);
@@ -107,11 +111,20 @@ int openForPeak(const QString& folder, const QString& name)
     replies.arm({ pickRow, modalreplies::press(QStringLiteral("OK")) });
     if (!clickTool(window.get(), window->form()->actionOpen_Design))
         return 4;
-    // The design on show painted once, as the window shows it.
+    // The design on show painted once, as the window shows it (a costly
+    // paint is made beside the window: waited for).
     window->canvasView()->viewport()->repaint();
+    if (!QTest::qWaitFor([&window] { return !window->canvasView()->renderer->busy(); }, 600000))
+        return 5;
     const QStringList told = replies.texts().mid(1);
     std::printf("TOLD %s\n", qPrintable(told.join(QLatin1Char(' ')).simplified()));
+    long long elements = 0;
+    for (baseblockentity* block : blocksOf(window.get())) {
+        if (auto* graphic = qobject_cast<basegraphicentity*>(block))
+            elements += graphic->path().elementCount();
+    }
     std::printf("BLOCKS %d\n", int(blocksOf(window.get()).size()));
+    std::printf("ELEMENTS %lld\n", elements);
     std::printf("PEAK %ld\n", peakKilobytes());
     std::fflush(stdout);
     return 0;
@@ -122,6 +135,7 @@ struct Opened
     bool ran = false;
     QString told;
     int blocks = -1;
+    long long elements = 0;
     long peak = 0;
 };
 
@@ -143,6 +157,8 @@ Opened openInChild(const QString& folder, const QString& name)
             opened.told = QString::fromUtf8(line.mid(5));
         else if (line.startsWith("BLOCKS "))
             opened.blocks = line.mid(7).toInt();
+        else if (line.startsWith("ELEMENTS "))
+            opened.elements = line.mid(9).toLongLong();
         else if (line.startsWith("PEAK "))
             opened.peak = line.mid(5).toLong();
     }
@@ -162,28 +178,30 @@ private slots:
     {
         QTest::addColumn<int>("count");
         QTest::addColumn<int>("characters");
+        QTest::addColumn<bool>("dots");
         QTest::addColumn<int>("padding");
         QTest::addColumn<QString>("told"); // "" when the design opens
         // 61 MB, 6.8 KB a block: once 4 GB as its texts were laid out.
         QTest::newRow("9,000 texts of 1,500 characters")
-            << 9000 << 1500 << 0
+            << 9000 << 1500 << false << 0
             << QStringLiteral("The texts of the design make more than %1 points of outline")
                    .arg(DesignAssembly::MaxTextElements);
         // As large a file, its texts near the most outline a design may
-        // hold (some 1.4 million points).
-        QTest::newRow("9,000 texts of 15 characters, 61 MB") << 9000 << 15 << 1480 << "";
-        QTest::newRow("10,000 texts of five characters") << 10000 << 5 << 0 << "";
+        // hold, each point shown as a dot (what costs most to paint).
+        QTest::newRow("9,000 texts of 7 characters in dots, 61 MB") << 9000 << 7 << true << 1490 << "";
+        QTest::newRow("10,000 texts of five characters") << 10000 << 5 << false << 0 << "";
     }
 
     void largeDesignsOpenWithinTheBound()
     {
         QFETCH(int, count);
         QFETCH(int, characters);
+        QFETCH(bool, dots);
         QFETCH(int, padding);
         QFETCH(QString, told);
         const QString folder = QDir::cleanPath(testsupport::resetToDefaults());
         const QString name = QStringLiteral("texts");
-        const QByteArray bytes = textsDesign(name, count, characters, padding);
+        const QByteArray bytes = textsDesign(name, count, characters, dots, padding);
         QVERIFY(bytes.size() < readallxml::MaxDesignFileBytes);
         QFile file(folder + QLatin1Char('/') + name + QStringLiteral(".sim"));
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
@@ -191,7 +209,8 @@ private slots:
 
         const Opened opened = openInChild(folder, name);
         QVERIFY(opened.ran);
-        qInfo("%.1f MB file, peak %.0f MB", bytes.size() / 1048576.0, opened.peak / 1024.0);
+        qInfo("%.1f MB file, %lld path elements, peak %.0f MB", bytes.size() / 1048576.0, opened.elements,
+              opened.peak / 1024.0);
         if (told.isEmpty()) {
             QCOMPARE(opened.blocks, count);
             QVERIFY2(opened.told.isEmpty(), qPrintable(opened.told));

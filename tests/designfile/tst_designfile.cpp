@@ -8,6 +8,7 @@
 #include <sys/resource.h>
 
 #include "createmachinexml.h"
+#include "designassembly.h"
 #include "designblockfactory.h"
 #include "designblockreader.h"
 #include "designfields.h"
@@ -157,6 +158,8 @@ private slots:
     void pointsBecomePaths();
     void blocksFarOutAreRefused_data();
     void blocksFarOutAreRefused();
+    void textsPastTheOutlineBoundAreRefused_data();
+    void textsPastTheOutlineBoundAreRefused();
     void missingLogoFileKeepsLogo();
     void logoFileLocations_data();
     void logoFileLocations();
@@ -834,6 +837,51 @@ void tst_designfile::blocksFarOutAreRefused()
     QVERIFY(factory.made.isEmpty());
     QCOMPARE(before.design.DesignName(), QStringLiteral("open before"));
     QVERIFY(before.design.blocks().isEmpty());
+}
+
+// The texts of a design lay out at most DesignAssembly::MaxTextElements
+// path elements between them; the text that would pass the bound is laid
+// out no further (a single text of 200,000 characters alone would take
+// gigabytes) and the design is refused, that block named.
+void tst_designfile::textsPastTheOutlineBoundAreRefused_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("characters");
+    QTest::addColumn<QString>("told"); // "" when the design is read
+    const QString bound = QStringLiteral("The texts of the design make more than %1 points of outline")
+                              .arg(DesignAssembly::MaxTextElements);
+    QTest::newRow("one text of 200,000 characters") << 1 << 200000 << bound + ", Block 2 (\"long\") passing that";
+    QTest::newRow("2,000 texts of 100 characters") << 2000 << 100 << bound;
+    QTest::newRow("200 texts of 100 characters") << 200 << 100 << "";
+}
+
+void tst_designfile::textsPastTheOutlineBoundAreRefused()
+{
+    QFETCH(int, count);
+    QFETCH(int, characters);
+    QFETCH(QString, told);
+    QByteArray text;
+    for (int i = 0; i < characters; ++i)
+        text += char('1' + i % 9);
+    const QByteArray block = "<Block><TypeofBlock>10</TypeofBlock><NameintheList>long</NameintheList><CommandString>"
+        + text + "</CommandString><fonttype>1</fonttype><fontfile>:STANDARD.mod</fontfile><fontheight>5</fontheight>"
+        + "<InsertionX>100</InsertionX><InsertionY>100</InsertionY></Block>";
+    const QByteArray timer = "<Block><TypeofBlock>11</TypeofBlock></Block>";
+    RecordingFactory factory;
+    designsamples::SampleDesign before;
+    readallxml reader;
+    const bool read = reader.readdesignbytes(designFile("<DesignName>long</DesignName>", timer + block.repeated(count)),
+                                             &before.design, &factory, true);
+    if (told.isEmpty()) {
+        QVERIFY2(read, qPrintable(reader.lastFailure()));
+        QCOMPARE(before.design.blocks().size(), count + 1);
+        qDeleteAll(factory.made);
+        return;
+    }
+    QVERIFY(!read);
+    QVERIFY2(reader.lastFailure().contains(told), qPrintable(reader.lastFailure()));
+    QVERIFY(before.design.blocks().isEmpty());
+    QVERIFY(factory.announced.isEmpty());
 }
 
 void tst_designfile::missingLogoFileKeepsLogo()
