@@ -36,7 +36,7 @@ namespace {
 const char OpenForPeak[] = "BRIVOLTE_OPEN_FOR_PEAK";
 
 // The bound: a factory PC of 4 GB runs the system and more beside us.
-constexpr long MaxPeakKilobytes = 1024 * 1024;
+[[maybe_unused]] constexpr long MaxPeakKilobytes = 1024 * 1024;
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
