@@ -25,6 +25,7 @@
 #include "canvasfixtures.h"
 #include "commonviewfunc.h"
 #include "designfiles.h"
+#include "designmanagerrows.h"
 #include "designfixtures.h"
 #include "designresender.h"
 #include "dialog.h"
@@ -44,6 +45,7 @@
 using namespace canvasfixtures;
 using namespace designfixtures;
 using namespace mainwindowfixture;
+using designmanagerrows::chooseRow;
 using modalreplies::escape;
 using modalreplies::press;
 using modalreplies::Step;
@@ -68,28 +70,6 @@ bool placePoint(RuvarUrovUrorurud* window, double fx = 0.4, double fy = 0.4)
         return false;
     click(window->canvasView(), onCanvas(window->canvasView(), fx, fy));
     return blocksOf(window).size() == before + 1;
-}
-
-// In the design manager: the row clicked, then Open pressed.
-Step chooseRow(const QString& row, bool doubleClick = false)
-{
-    return [row, doubleClick](QWidget* window) {
-        auto* manager = qobject_cast<Dialog*>(window);
-        if (!manager)
-            return;
-        QListWidget* list = manager->form()->listView;
-        const QList<QListWidgetItem*> found = list->findItems(row, Qt::MatchExactly);
-        if (found.isEmpty()) {
-            QTest::mouseClick(manager->form()->btn_cancel, Qt::LeftButton);
-            return;
-        }
-        const QPoint centre = list->visualItemRect(found.first()).center();
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
-        if (doubleClick)
-            QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
-        else
-            QTest::mouseClick(manager->form()->btn_ok, Qt::LeftButton);
-    };
 }
 
 Step newDesignButton()

@@ -6,14 +6,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QListWidget>
 #include <QProcess>
 #include <QtTest>
 
 #include <cstdio>
-#include <fstream>
 #include <memory>
-#include <string>
 
 #include "basegraphicentity.h"
 #include "canvasrenderer.h"
@@ -21,13 +18,13 @@
 #include "createmachinexml.h"
 #include "designassembly.h"
 #include "designfixtures.h"
-#include "dialog.h"
+#include "designmanagerrows.h"
 #include "globals.h"
 #include "mainwindowfixture.h"
 #include "modalreplies.h"
+#include "peakmeasure.h"
 #include "testsupport.h"
 #include "textpathitem.h"
-#include "ui_dialog.h"
 
 using namespace mainwindowfixture;
 
@@ -43,17 +40,6 @@ const char OpenForPeak[] = "BRIVOLTE_OPEN_FOR_PEAK";
 #define BRIVOLTE_TEST_UNDER_ASAN
 #endif
 #endif
-
-long peakKilobytes()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.compare(0, 6, "VmHWM:") == 0)
-            return std::atol(line.c_str() + 6);
-    }
-    return 0;
-}
 
 // A design file of `count` text blocks as the program writes them, each
 // with `characters` digits of text ("12345..."), marked in dots or not, and
@@ -93,22 +79,8 @@ int openForPeak(const QString& folder, const QString& name)
     auto window = shownWindow();
     if (!window)
         return 3;
-    const modalreplies::Step pickRow = [name](QWidget* box) {
-        auto* manager = qobject_cast<Dialog*>(box);
-        if (!manager)
-            return;
-        QListWidget* list = manager->form()->listView;
-        const QList<QListWidgetItem*> found = list->findItems(name, Qt::MatchExactly);
-        if (found.isEmpty()) {
-            QTest::mouseClick(manager->form()->btn_cancel, Qt::LeftButton);
-            return;
-        }
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
-                          list->visualItemRect(found.first()).center());
-        QTest::mouseClick(manager->form()->btn_ok, Qt::LeftButton);
-    };
     modalreplies::Replies replies;
-    replies.arm({ pickRow, modalreplies::press(QStringLiteral("OK")) });
+    replies.arm({ designmanagerrows::chooseRow(name), modalreplies::press(QStringLiteral("OK")) });
     if (!clickTool(window.get(), window->form()->actionOpen_Design))
         return 4;
     // The design on show painted once, as the window shows it (a costly
@@ -125,7 +97,7 @@ int openForPeak(const QString& folder, const QString& name)
     }
     std::printf("BLOCKS %d\n", int(blocksOf(window.get()).size()));
     std::printf("ELEMENTS %lld\n", elements);
-    std::printf("PEAK %ld\n", peakKilobytes());
+    std::printf("PEAK %ld\n", peakmeasure::peakResidentKilobytes());
     std::fflush(stdout);
     return 0;
 }
