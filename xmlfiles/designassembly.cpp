@@ -61,12 +61,8 @@ bool DesignAssembly::step(QString* failure)
                                                              designblockreader::Source::DesignFile, &allowance);
         if (allowance.exceeded) {
             delete made;
-            qDebug() << "Design not read: its texts pass" << MaxTextElements << "path elements at block" << next;
             if (failure)
-                *failure = QStringLiteral("The texts of the design make more than %1 points of outline, %2 passing "
-                                          "that: a design may hold at most %1.")
-                               .arg(MaxTextElements)
-                               .arg(designblockreader::blockLabel(block, next));
+                *failure = designblockreader::allowanceRefusal(QStringLiteral("design"), MaxTextElements, block, next);
             return false;
         }
         if (made)

@@ -186,6 +186,16 @@ QString designblockreader::blockLabel(const StoredBlock& stored, int number)
     return QStringLiteral("Block %1 (\"%2\")").arg(number).arg(name);
 }
 
+QString designblockreader::allowanceRefusal(const QString& what, int limit, const StoredBlock& stored, int number)
+{
+    qDebug() << "Refusing a" << what << "whose texts pass" << limit << "path elements at block" << number;
+    return QStringLiteral("The texts of the %1 make more than %2 points of outline, %3 passing that: a %1 may hold at "
+                          "most %2.")
+        .arg(what)
+        .arg(limit)
+        .arg(blockLabel(stored, number));
+}
+
 QString designblockreader::placeRefusal(const StoredBlock& stored, int number)
 {
     const BlockClass blockClass = classOf(stored.values.integer(QStringLiteral("TypeofBlock")));

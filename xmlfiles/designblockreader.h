@@ -34,6 +34,9 @@ public:
     // "Block 3" or "Block 3 ("name")": a stored block by its number in the
     // file's list (from 1) and its name, for a message.
     static QString blockLabel(const StoredBlock& stored, int number);
+    // Why a read stopped at the stored block whose text exceeded an
+    // allowance of limit elements; what names what was read ("design").
+    static QString allowanceRefusal(const QString& what, int limit, const StoredBlock& stored, int number);
 
     // design: the design being read, header and code tables already in
     // place (text blocks rebuild their marking string from it). factory:
