@@ -226,7 +226,7 @@ QString designblockreader::placeRefusal(const StoredBlock& stored, int number)
         look(stored.basePoints, QStringLiteral("a point of its base curve"));
     if (what.isEmpty())
         return QString();
-    qDebug() << "Refusing a design: block" << number << "lies" << where << "far out";
+    qDebug() << "Refusing block" << number << "lying at" << where;
     // Canvas units are tenths of a millimetre.
     return QStringLiteral("%1 lies outside what a marking window can hold: %2 is at x %3 mm, y %4 mm, and no block may "
                           "reach further than %5 mm from the origin.")
