@@ -1,6 +1,5 @@
 #include "designfilesession.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -80,8 +79,9 @@ bool DesignFileSession::isOpening() const { return shown->isOpening(); }
 
 void DesignFileSession::tell(const QString& text, bool critical)
 {
-    messagebox::tell(window, critical ? QMessageBox::Critical : QMessageBox::Information, text,
-                     QApplication::applicationName());
+    // Untitled, as the program's other boxes are: a screen reader then
+    // names the box by its text, not by the program's name.
+    messagebox::tell(window, critical ? QMessageBox::Critical : QMessageBox::Information, text);
 }
 
 // --- new designs and the design on show ---------------------------------------

@@ -111,6 +111,7 @@ QPainterPath TextLayout::AddFontText(textpathitem* targetitem, QPointF myinsertp
     placedGlyphs.clear();
     glyphPercents.clear();
     runLength = 0.0;
+    wasCutShort = false;
     // The overlap test of auto spacing looks at the glyph before; a glyph of
     // an earlier text is not one.
     lastPlacedGlyph = QPainterPath();
@@ -210,6 +211,7 @@ QPainterPath TextLayout::AddFontText(textpathitem* targetitem, QPointF myinsertp
         if (modules.isEmpty())
             return QPainterPath();
         textpath = myrepeat > 1 ? repeated(modules, myrepeat) : modules;
+        wasCutShort = textpath.elementCount() > elementLimit;
         break;
     }
     default:
@@ -218,6 +220,11 @@ QPainterPath TextLayout::AddFontText(textpathitem* targetitem, QPointF myinsertp
         return QPainterPath();
     }
 
+    if (wasCutShort) {
+        qCDebug(lcContent) << "Text laid out no further: its outline passes" << elementLimit << "elements";
+        placedGlyphs.clear();
+        return QPainterPath();
+    }
     finishLayout(targetitem, textpath);
     return textpath;
 }
@@ -357,6 +364,10 @@ void TextLayout::layoutGlyphs(textpathitem* targetitem, const QString& text, con
             placedGlyphs.append(placed);
         textpath.addPath(placed);
         lastPlacedGlyph = placed;
+        if (textpath.elementCount() > elementLimit) {
+            wasCutShort = true;
+            return;
+        }
 
         const double at = isspacing ? currentCurveLength - 2 * curveDirection * layoutSpacing : currentCurveLength;
         glyphPercents.append(base->percentAtLength(at));

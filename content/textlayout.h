@@ -6,6 +6,7 @@
 #include <QPointF>
 #include <QString>
 
+#include <limits>
 #include <memory>
 
 class textpathitem;
@@ -32,6 +33,11 @@ public:
     // glyph (or the whole symbol) that many times, back and forth.
     QPainterPath AddFontText(textpathitem* targetitem, QPointF myinsertpoint, int myrepeat);
     QPainterPath AddFontText(textpathitem* targetitem, QPointF myinsertpoint);
+    // The most elements a text's path may have: a text that would pass it
+    // is laid out no further and gives an empty path, and cutShort() says
+    // so. No limit unless set.
+    void setElementLimit(int limit) { elementLimit = limit; }
+    bool cutShort() const { return wasCutShort; }
     // Places one scaled glyph at the running position and advances it.
     QPainterPath processpath(textpathitem* targetitem, QPainterPath charpath, bool isspacing);
     // A code block's symbol: kind 1 Data Matrix, 2 QR Code. One point per dark
@@ -75,6 +81,8 @@ private:
     QList<qreal> glyphPercents;
     std::shared_ptr<CurveWalker> baseWalker;
     bool baseClosed = false;
+    int elementLimit = std::numeric_limits<int>::max();
+    bool wasCutShort = false;
 };
 
 #endif

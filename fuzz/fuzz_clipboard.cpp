@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the clipboard reader with a factory, as the canvas
 // does for a copy. Every block it hands back must be a block of a kind the
-// clipboard carries, made by the factory and ready for the mouse. Writing
+// clipboard carries, made by the factory and ready for the mouse; a refused
+// copy gives none. Writing
 // the graphic ones back must give bytes that read again into as many blocks,
 // and from then on writing and reading are stable.
 #include <QByteArray>
@@ -45,8 +46,11 @@ struct Copy
 
     void read(const QByteArray& bytes)
     {
-        blocks = readallxml().readclipboardbytes(bytes, &factory);
-        FUZZ_CHECK(blocks == factory.made);
+        readallxml reader;
+        blocks = reader.readclipboardbytes(bytes, &factory);
+        // A copy refused part-way (its texts past the outline bound) gives
+        // nothing, the blocks made for it freed.
+        FUZZ_CHECK(blocks == factory.made || (blocks.isEmpty() && !reader.lastFailure().isEmpty()));
     }
 
     // The blocks the scene writer writes, in order.

@@ -1,5 +1,6 @@
 #include "commonfunctions.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "globals.h"
@@ -136,12 +137,31 @@ QPainterPath CommonFunctions::flattenedPath(const QPainterPath& curpath, int spl
     return flat;
 }
 
-void CommonFunctions::appendDot(QPainterPath& path, const QPointF& point)
+bool CommonFunctions::holdsPoint(const QPointF& point)
 {
+    const auto holds = [](double value) { return std::isfinite(value) && std::abs(value) < MaxPathCoordinate; };
+    return holds(point.x()) && holds(point.y());
+}
+
+bool CommonFunctions::appendDot(QPainterPath& path, const QPointF& point)
+{
+    // Qt ignores a move or a line to a point it cannot hold: the line
+    // written back below must be the one added here, never an element
+    // that was there before.
+    if (!holdsPoint(point))
+        return false;
     path.moveTo(point);
-    // Drawn a step aside, then put back onto the point.
-    path.lineTo(point + QPointF(1, 0));
-    path.setElementPositionAt(path.elementCount() - 1, point.x(), point.y());
+    const int lineAt = path.elementCount();
+    // Drawn a step aside, then put back onto the point. The step grows with
+    // the point, so that far out it is still a step (one unit vanishes
+    // beside 2^53), and goes towards the origin, where the point stays
+    // one Qt can hold.
+    const double step = std::max(1.0, std::abs(point.x()) * 1e-6);
+    path.lineTo(point.x() + (point.x() > 0 ? -step : step), point.y());
+    if (path.elementCount() != lineAt + 1)
+        return false;
+    path.setElementPositionAt(lineAt, point.x(), point.y());
+    return true;
 }
 
 CommonFunctions::CommonFunctions(QObject* parent)

@@ -65,10 +65,17 @@ public:
     // (see appendDot) and a line of no length too.
     static QPainterPath flattenedPath(const QPainterPath& curpath, int splineseg);
 
+    // QPainterPath ignores a move or a line to a point whose coordinates are
+    // not finite or reach this far either way.
+    static constexpr double MaxPathCoordinate = 1e128;
+    // Whether a path can hold the point (see MaxPathCoordinate).
+    static bool holdsPoint(const QPointF& point);
+
     // A dot: a move and a line of no length to the same point, which the
     // machine marks as one strike and the canvas shows as the pen's square.
     // QPainterPath::lineTo drops a line to the current point; this keeps it.
-    static void appendDot(QPainterPath& path, const QPointF& point);
+    // False, the path as it was, for a point a path cannot hold.
+    static bool appendDot(QPainterPath& path, const QPointF& point);
 
     // Returned by the distance functions when the point has no usable foot.
     static constexpr double NoDistance = 9999.0;

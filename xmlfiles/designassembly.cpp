@@ -57,7 +57,15 @@ bool DesignAssembly::step(QString* failure)
             return true;
         const StoredBlock& block = stored.blocks.at(next);
         ++next;
-        if (baseblockentity* made = designblockreader::readBlock(block, &staged, factory, &found))
+        baseblockentity* made = designblockreader::readBlock(block, &staged, factory, &found,
+                                                             designblockreader::Source::DesignFile, &allowance);
+        if (allowance.exceeded) {
+            delete made;
+            if (failure)
+                *failure = designblockreader::allowanceRefusal(QStringLiteral("design"), MaxTextElements, block, next);
+            return false;
+        }
+        if (made)
             blocks.append(made);
         return true;
     } catch (const std::exception& error) {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "designblockreader.h"
 #include "designfilesinks.h"
 #include "designobj.h"
 
@@ -19,6 +20,14 @@ class designblockfactory;
 class DesignAssembly
 {
 public:
+    // The path elements the texts of a design may lay out between them:
+    // half as much again as 10,000 texts of five characters take (550,000),
+    // several times what the 127 blocks a machine holds take with 100
+    // characters each, yet a file of long texts that would take gigabytes
+    // is refused once it reaches it. A design at the bound, every point
+    // shown as a dot, opens and paints within some 900 MB.
+    static constexpr int MaxTextElements = 800000;
+
     // factory: where blocks come from for the canvas; null builds plain
     // blocks in memory.
     DesignAssembly(ParsedDesign parsed, designblockfactory* factory);
@@ -47,6 +56,7 @@ private:
     designobj staged;
     QList<baseblockentity*> blocks;
     QStringList found;
+    designblockreader::LayoutAllowance allowance { MaxTextElements };
     int next = 0;
     bool headerRead = false;
 };

@@ -3,10 +3,10 @@
 #include <QDebug>
 #include <QFileInfo>
 
+#include <cmath>
 #include <memory>
 
 #include "commonfunctions.h"
-#include "commonviewfunc.h"
 #include "designblockfactory.h"
 #include "designfields.h"
 #include "designobj.h"
@@ -14,6 +14,7 @@
 #include "globals.h"
 #include "linecurvepathitem.h"
 #include "nongraphicentity.h"
+#include "textlayout.h"
 #include "textpathitem.h"
 
 namespace {
@@ -59,6 +60,8 @@ Block* made(designblockfactory* factory, Block* (designblockfactory::*create)())
     return new Block;
 }
 
+bool withinReach(double value) { return std::abs(value) <= designblockreader::MaxCoordinate; }
+
 QPointF insertionPoint(const ElementIndex& values)
 {
     const double y = values.real(QStringLiteral("InsertionY"));
@@ -100,7 +103,7 @@ void readPathBlock(linecurvepathitem* block, const StoredBlock& stored, QStringL
 }
 
 void readTextBlock(textpathitem* block, const StoredBlock& stored, designobj* design, bool onCanvas,
-                   bool storedMarkingString)
+                   bool storedMarkingString, designblockreader::LayoutAllowance* allowance)
 {
     const ElementIndex& values = stored.values;
     block->SetGroupRefNo(values.integer(QStringLiteral("GroupRefNo")));
@@ -118,13 +121,23 @@ void readTextBlock(textpathitem* block, const StoredBlock& stored, designobj* de
     // A design's stored marking string is not read: it is made again from
     // the command string and the counter, and the text laid out again from
     // it. A copy keeps the marking string of the block it was taken from.
-    commonviewfunc functions;
     if (storedMarkingString)
         block->SetMarkingString(values.text(QStringLiteral("MarkingString")));
     else
-        block->SetMarkingString(functions.GetMarkingString(block, design));
+        block->SetMarkingString(TextLayout::GetMarkingString(block, design));
+    TextLayout layout;
+    if (allowance)
+        layout.setElementLimit(allowance->left);
+    const QPainterPath laidOut = layout.AddFontText(block, block->InsertionPoint(), 0);
+    if (allowance) {
+        allowance->exceeded = allowance->exceeded || layout.cutShort();
+        allowance->left -= laidOut.elementCount();
+    }
+    // Kept at its size: grown glyph by glyph, the laid-out path holds room
+    // for up to as many elements again.
     QPainterPath outline;
-    outline.addPath(functions.AddFontText(block, block->InsertionPoint(), 0));
+    outline.reserve(laidOut.elementCount());
+    outline.addPath(laidOut);
     // In memory the block keeps the size it was saved with; on the canvas
     // it takes its outline's size when it is made movable.
     const double width = block->Width();
@@ -165,6 +178,65 @@ QString designblockreader::logoFilePath(const QString& storedName)
     return storedName;
 }
 
+QString designblockreader::blockLabel(const StoredBlock& stored, int number)
+{
+    const QString name = stored.values.text(QStringLiteral("NameintheList"));
+    if (name.isEmpty())
+        return QStringLiteral("Block %1").arg(number);
+    return QStringLiteral("Block %1 (\"%2\")").arg(number).arg(name);
+}
+
+QString designblockreader::allowanceRefusal(const QString& what, int limit, const StoredBlock& stored, int number)
+{
+    qDebug() << "Refusing a" << what << "whose texts pass" << limit << "path elements at block" << number;
+    return QStringLiteral("The texts of the %1 make more than %2 points of outline, %3 passing that: a %1 may hold at "
+                          "most %2.")
+        .arg(what)
+        .arg(limit)
+        .arg(blockLabel(stored, number));
+}
+
+QString designblockreader::placeRefusal(const StoredBlock& stored, int number)
+{
+    const BlockClass blockClass = classOf(stored.values.integer(QStringLiteral("TypeofBlock")));
+    if (blockClass != BlockClass::Path && blockClass != BlockClass::Text)
+        return QString();
+    QString what;
+    QPointF where;
+    const QPointF insertion = insertionPoint(stored.values);
+    const auto outside = [](const QPointF& p) { return !withinReach(p.x()) || !withinReach(p.y()); };
+    if (outside(insertion)) {
+        what = QStringLiteral("its insertion point");
+        where = insertion;
+    }
+    // A text's outline is laid out again from its text; only its base
+    // curve is read.
+    const auto look = [&](const QVector<StoredPoint>& points, const QString& kind) {
+        for (int i = 0; what.isEmpty() && i < points.size(); ++i) {
+            const QPointF p(points.at(i).x, points.at(i).y);
+            if (outside(p)) {
+                what = kind;
+                where = p;
+            }
+        }
+    };
+    if (blockClass == BlockClass::Path)
+        look(stored.pathPoints, QStringLiteral("a point of its outline"));
+    else
+        look(stored.basePoints, QStringLiteral("a point of its base curve"));
+    if (what.isEmpty())
+        return QString();
+    qDebug() << "Refusing block" << number << "lying at" << where;
+    // Canvas units are tenths of a millimetre.
+    return QStringLiteral("%1 lies outside what a marking window can hold: %2 is at x %3 mm, y %4 mm, and no block may "
+                          "reach further than %5 mm from the origin.")
+        .arg(blockLabel(stored, number))
+        .arg(what)
+        .arg(where.x() / 10, 0, 'g', 8)
+        .arg(where.y() / 10, 0, 'g', 8)
+        .arg(MaxCoordinate / 10, 0, 'f', 0);
+}
+
 QPainterPath designblockreader::pathFromPoints(const QVector<StoredPoint>& points)
 {
     QPainterPath path;
@@ -200,7 +272,7 @@ QPainterPath designblockreader::pathFromPoints(const QVector<StoredPoint>& point
 }
 
 baseblockentity* designblockreader::readBlock(const StoredBlock& stored, designobj* design, designblockfactory* factory,
-                                              QStringList* warnings, Source source)
+                                              QStringList* warnings, Source source, LayoutAllowance* allowance)
 {
     const bool clipboard = source == Source::Clipboard;
     const bool interactive = factory || clipboard;
@@ -232,7 +304,7 @@ baseblockentity* designblockreader::readBlock(const StoredBlock& stored, designo
     if (auto* path = qobject_cast<linecurvepathitem*>(block))
         readPathBlock(path, stored, warnings, !clipboard);
     else if (auto* text = qobject_cast<textpathitem*>(block))
-        readTextBlock(text, stored, design, interactive, clipboard);
+        readTextBlock(text, stored, design, interactive, clipboard, allowance);
     else if (auto* other = qobject_cast<nongraphicentity*>(block))
         readNonGraphicBlock(other, values);
 

@@ -8,6 +8,7 @@
 
 #include "baseblockentity.h"
 #include "createmachinexml.h"
+#include "designassembly.h"
 #include "designblockreader.h"
 #include "xmlstreamwalker.h"
 
@@ -26,18 +27,44 @@ QList<baseblockentity*> readallxml::readclipboardxml(designblockfactory* myGraph
 QList<baseblockentity*> readallxml::readclipboardbytes(const QByteArray& bytes, designblockfactory* myGraphView)
 {
     warnings.clear();
-    // Checked whole first, then read block by block (see readdesignbytes).
+    // Checked whole first, every block in its place, then read block by
+    // block (see readdesignbytes): a copy that fails leaves nothing behind.
     const XmlStreamWalker::Limits limits { MaxDesignFileBytes, MaxDesignNodes, 0 };
     QList<baseblockentity*> blocks;
-    if (!XmlStreamWalker::walk(bytes, limits, nullptr, &failure))
-        return blocks;
+    int number = 0;
+    QString refusal;
+    DesignBlockSink placeCheck([&](const StoredBlock& stored) {
+        if (refusal.isEmpty())
+            refusal = designblockreader::placeRefusal(stored, ++number);
+    });
+    // Its texts lay out no more than a design's may.
+    designblockreader::LayoutAllowance allowance { DesignAssembly::MaxTextElements };
+    int built = 0;
     DesignBlockSink blockSink([&](const StoredBlock& stored) {
-        if (baseblockentity* block = designblockreader::readBlock(stored, nullptr, myGraphView, nullptr,
-                                                                  designblockreader::Source::Clipboard))
+        if (allowance.exceeded)
+            return;
+        ++built;
+        baseblockentity* block = designblockreader::readBlock(stored, nullptr, myGraphView, nullptr,
+                                                              designblockreader::Source::Clipboard, &allowance);
+        if (allowance.exceeded) {
+            delete block;
+            refusal = designblockreader::allowanceRefusal(QStringLiteral("copy"), DesignAssembly::MaxTextElements,
+                                                          stored, built);
+        } else if (block) {
             blocks.append(block);
+        }
     });
     try {
-        if (!XmlStreamWalker::walk(bytes, limits, &blockSink, &failure)) {
+        if (!XmlStreamWalker::walk(bytes, limits, &placeCheck, &failure))
+            return blocks;
+        if (!refusal.isEmpty()) {
+            failure = refusal;
+            return blocks;
+        }
+        const bool walked = XmlStreamWalker::walk(bytes, limits, &blockSink, &failure);
+        if (walked && allowance.exceeded)
+            failure = refusal;
+        if (!walked || allowance.exceeded) {
             qDeleteAll(blocks);
             blocks.clear();
         }

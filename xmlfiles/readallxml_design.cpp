@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "designassembly.h"
+#include "designblockreader.h"
 #include "designfilesinks.h"
 #include "designobj.h"
 #include "elementindex.h"
@@ -83,6 +84,14 @@ bool readallxml::parsedesignbytes(const QByteArray& bytes, ParsedDesign* parsed,
         qDebug() << "Design not read:" << error.what();
         failure = QStringLiteral("The design could not be read: %1").arg(QString::fromLocal8Bit(error.what()));
         return false;
+    }
+    // Nothing is built from a block that lies where no path can go.
+    for (int i = 0; i < found.blocks.size(); ++i) {
+        const QString refusal = designblockreader::placeRefusal(found.blocks.at(i), i + 1);
+        if (!refusal.isEmpty()) {
+            failure = refusal;
+            return false;
+        }
     }
     *parsed = std::move(found);
     return true;

@@ -4,6 +4,7 @@
 // files are judged by the design reader and xmllint; connected cases run
 // against the machine emulator over loopback. A child copy of this test
 // saves a large design in a loop until it is killed.
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -24,6 +25,7 @@
 #include "canvasfixtures.h"
 #include "commonviewfunc.h"
 #include "designfiles.h"
+#include "designmanagerrows.h"
 #include "designfixtures.h"
 #include "designresender.h"
 #include "dialog.h"
@@ -43,6 +45,7 @@
 using namespace canvasfixtures;
 using namespace designfixtures;
 using namespace mainwindowfixture;
+using designmanagerrows::chooseRow;
 using modalreplies::escape;
 using modalreplies::press;
 using modalreplies::Step;
@@ -67,28 +70,6 @@ bool placePoint(RuvarUrovUrorurud* window, double fx = 0.4, double fy = 0.4)
         return false;
     click(window->canvasView(), onCanvas(window->canvasView(), fx, fy));
     return blocksOf(window).size() == before + 1;
-}
-
-// In the design manager: the row clicked, then Open pressed.
-Step chooseRow(const QString& row, bool doubleClick = false)
-{
-    return [row, doubleClick](QWidget* window) {
-        auto* manager = qobject_cast<Dialog*>(window);
-        if (!manager)
-            return;
-        QListWidget* list = manager->form()->listView;
-        const QList<QListWidgetItem*> found = list->findItems(row, Qt::MatchExactly);
-        if (found.isEmpty()) {
-            QTest::mouseClick(manager->form()->btn_cancel, Qt::LeftButton);
-            return;
-        }
-        const QPoint centre = list->visualItemRect(found.first()).center();
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
-        if (doubleClick)
-            QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
-        else
-            QTest::mouseClick(manager->form()->btn_ok, Qt::LeftButton);
-    };
 }
 
 Step newDesignButton()
@@ -274,10 +255,14 @@ private slots:
         QVERIFY(window->form()->actionSave_Design->isEnabled());
         const QStringList before = everythingBelow(root());
         modalreplies::Replies replies;
-        if (written.isEmpty())
-            save(window.get(), replies, { typeText(typed), press("OK") });
-        else
-            save(window.get(), replies, { typeText(typed), press("OK") });
+        // What a screen reader calls the box that follows the name.
+        QString spoken;
+        const Step heardThenOk = [&spoken](QWidget* box) {
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(box);
+            spoken = face ? face->text(QAccessible::Name) : QString();
+            modaldriver::clickIn(box, QStringLiteral("OK"));
+        };
+        save(window.get(), replies, { typeText(typed), heardThenOk });
         QStringList after = everythingBelow(root());
         // The preferences remember the design last made current.
         after.removeAll(QStringLiteral("Settings/Soft_Preferences.sep"));
@@ -296,6 +281,8 @@ private slots:
         QCOMPARE(after, expected);
         QCOMPARE(replies.count(), 2);
         QCOMPARE(replies.texts().at(1), QStringLiteral("Design successfully saved"));
+        // Known by its text, as every box is, not by the program's title.
+        QCOMPARE(spoken, QStringLiteral("Design successfully saved"));
         QCOMPARE(currentName(), written);
         QCOMPARE(shownName(window.get()), written);
         QCOMPARE(gSoftDefaults->CurrentDesign, written);
@@ -416,6 +403,31 @@ private slots:
         QCOMPARE(blocksOf(window.get()).size(), 2);
         for (baseblockentity* block : blocksOf(window.get()))
             QCOMPARE(qobject_cast<basegraphicentity*>(block)->scene(), window->canvasView()->scene());
+    }
+
+    // A dot stored further out than a path can hold (1e129) once crashed
+    // the program as its outline was built: the file is refused as it is
+    // read, the block named, and the design on show stays.
+    void aBlockFarOutIsRefusedByName()
+    {
+        auto window = shownWindow();
+        QVERIFY(window);
+        QVERIFY(showNamedDesign(window.get(), "keep", 2));
+        QVERIFY(writeBytes(designPath("far"),
+                           "<?xml version='1.0' encoding='UTF-8'?>\n<GlemoraDesign><DesignName>far</DesignName><Blocks>"
+                           "<Block><TypeofBlock>0</TypeofBlock><NameintheList>Serial dot</NameintheList><PathPoints>"
+                           "<Point><PointX>1e129</PointX><PointY>1e129</PointY><Type>0</Type></Point>"
+                           "<Point><PointX>1e129</PointX><PointY>1e129</PointY><Type>1</Type></Point>"
+                           "</PathPoints></Block></Blocks></GlemoraDesign>\n"));
+        modalreplies::Replies replies;
+        open(window.get(), replies, { chooseRow("far"), press("OK") });
+        QCOMPARE(replies.count(), 2);
+        const QString told = replies.texts().at(1);
+        QVERIFY2(told.contains("The current design stays open")
+                     && told.contains("Block 1 (\"Serial dot\") lies outside what a marking window can hold"),
+                 qPrintable(told));
+        QCOMPARE(currentName(), QStringLiteral("keep"));
+        QCOMPARE(blocksOf(window.get()).size(), 2);
     }
 
     // A large file of more blocks than a design may hold, opened through

@@ -12,6 +12,7 @@
 #include "childprocess.h"
 #include "commonviewfunc.h"
 #include "createmachinexml.h"
+#include "designassembly.h"
 #include "designblockfactory.h"
 #include "globals.h"
 #include "linecurvepathitem.h"
@@ -170,6 +171,7 @@ private slots:
     void copyKeepsTextValues();
     void readerCases_data();
     void readerCases();
+    void textsPastTheOutlineBoundAreRefused();
     void noDesignsFolderGivesFalseAndNoFile();
     void failedWriteKeepsOldFile();
 };
@@ -364,6 +366,12 @@ void tst_clipboard::readerCases_data()
         << "";
     QTest::newRow("any root name") << clipboard(block(4, "e", Square), "GlemoraDesign") << true << "4:e"
                                    << "";
+    // A dot further out than a path can hold: nothing is pasted.
+    const QByteArray farDot = "<PathPoints><Point><PointX>1e129</PointX><PointY>5</PointY><Type>0</Type></Point>"
+                              "<Point><PointX>1e129</PointX><PointY>5</PointY><Type>1</Type></Point></PathPoints>";
+    QTest::newRow("a block far out, none read")
+        << clipboard(block(3, "near", Square) + block(0, "far", farDot)) << true << ""
+        << "";
     QTest::newRow("empty Blocks") << clipboard("") << true << ""
                                   << "";
     QTest::newRow("no Blocks") << QByteArray("<Clipboard/>") << false << ""
@@ -422,6 +430,24 @@ void tst_clipboard::readerCases()
         qDeleteAll(again);
     }
     qDeleteAll(read);
+}
+
+// A copy whose texts would lay out past what a design may hold (each
+// character some ten path elements) is refused whole: nothing is pasted.
+void tst_clipboard::textsPastTheOutlineBoundAreRefused()
+{
+    const QByteArray longText = "<MarkingString>" + QByteArray("1234567890").repeated(50000) + "</MarkingString>"
+        + "<fonttype>1</fonttype><fontfile>:STANDARD.mod</fontfile><fontheight>5</fontheight>";
+    RecordingFactory factory;
+    readallxml reader;
+    const QList<baseblockentity*> read = reader.readclipboardbytes(
+        clipboard(block(3, "near", Square) + block(10, "long", longText) + block(3, "after", Square)), &factory);
+    QVERIFY(read.isEmpty());
+    QVERIFY2(reader.lastFailure().contains(QStringLiteral("The texts of the copy make more than %1 points of outline, "
+                                                          "Block 2 (\"long\") passing that")
+                                               .arg(DesignAssembly::MaxTextElements)),
+             qPrintable(reader.lastFailure()));
+    QVERIFY(factory.announced.isEmpty());
 }
 
 void tst_clipboard::noDesignsFolderGivesFalseAndNoFile()

@@ -8,6 +8,7 @@
 #include <sys/resource.h>
 
 #include "createmachinexml.h"
+#include "designassembly.h"
 #include "designblockfactory.h"
 #include "designblockreader.h"
 #include "designfields.h"
@@ -155,6 +156,10 @@ private slots:
     void valuesAsTheFileHoldsThem();
     void pointsBecomePaths_data();
     void pointsBecomePaths();
+    void blocksFarOutAreRefused_data();
+    void blocksFarOutAreRefused();
+    void textsPastTheOutlineBoundAreRefused_data();
+    void textsPastTheOutlineBoundAreRefused();
     void missingLogoFileKeepsLogo();
     void logoFileLocations_data();
     void logoFileLocations();
@@ -774,6 +779,114 @@ void tst_designfile::pointsBecomePaths()
                    .arg(path.elementAt(i).x, 0, 'g', 17)
                    .arg(path.elementAt(i).y, 0, 'g', 17);
     QCOMPARE(got.join(' '), elements);
+}
+
+// Blocks may stand beside the marking window, but a point further out than
+// any window reaches (10 m) is refused as the file is read, the block named;
+// far enough out (1e129) a path could not even hold it.
+void tst_designfile::blocksFarOutAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("block");
+    QTest::addColumn<QString>("told"); // "" when the file is read
+    const auto dot = [](const QByteArray& x, const QByteArray& y) {
+        return pointsXml({ { "10", "10", "0" }, { "20", "10", "1" }, { x, y, "0" }, { x, y, "1" } });
+    };
+    const QByteArray polyline = "<TypeofBlock>0</TypeofBlock><NameintheList>far</NameintheList>";
+    const QByteArray text = "<TypeofBlock>10</TypeofBlock><NameintheList>far</NameintheList>"
+                            "<CommandString>AB</CommandString><fontheight>5</fontheight>";
+    QTest::newRow("dot at 1e129") << polyline + dot("1e129", "5")
+                                  << "Block 2 (\"far\") lies outside what a marking window can hold: a point of its "
+                                     "outline is at x 1e+128 mm, y 0.5 mm, and no block may reach further than "
+                                     "10000 mm from the origin.";
+    QTest::newRow("dot beyond 2^53") << polyline + dot("5", "9007199254740994") << "y 9.0071993e+14 mm";
+    QTest::newRow("just beyond 10 m") << polyline + dot("-100000.5", "0") << "x -10000.05 mm";
+    QTest::newRow("at 10 m either way") << polyline + dot("-100000", "100000") << "";
+    QTest::newRow("beside the window") << polyline + dot("-3000", "9000") << "";
+    QTest::newRow("without a name") << "<TypeofBlock>17</TypeofBlock>" + dot("1e6", "0")
+                                    << "Block 2 lies outside what a marking window can hold";
+    QTest::newRow("logo placed far out") << "<TypeofBlock>9</TypeofBlock><InsertionX>1e6</InsertionX>" + dot("1", "1")
+                                         << "its insertion point is at x 100000 mm";
+    QTest::newRow("text placed far out") << text + "<InsertionY>-2e5</InsertionY>"
+                                         << "Block 2 (\"far\") lies outside what a marking window can hold: its "
+                                            "insertion point is at x 0 mm, y -20000 mm";
+    QTest::newRow("text on a far base curve")
+        << text + "<textoncurve>1</textoncurve>" + dot("1e129", "5").replace("PathPoints", "BasePoints")
+        << "a point of its base curve is at x 1e+128 mm";
+    // A text's outline is laid out again from its text, never read.
+    QTest::newRow("text with a far stored outline") << text + dot("1e129", "5") << "";
+    QTest::newRow("timer with far values")
+        << "<TypeofBlock>11</TypeofBlock><InsertionX>1e200</InsertionX>" + dot("1e129", "1") << "";
+}
+
+void tst_designfile::blocksFarOutAreRefused()
+{
+    QFETCH(QByteArray, block);
+    QFETCH(QString, told);
+    const QByteArray near =
+        "<Block><TypeofBlock>0</TypeofBlock>" + pointsXml({ { "0", "0", "0" }, { "10", "0", "1" } }) + "</Block>";
+    const QString path = gDesignsFolder + QStringLiteral("far.sim");
+    QVERIFY(writeBytes(path, designFile("<DesignName>far</DesignName>", near + "<Block>" + block + "</Block>")));
+    designsamples::SampleDesign before;
+    before.design.SetDesignName(QStringLiteral("open before"));
+    RecordingFactory factory;
+    readallxml reader;
+    const bool read = reader.readdesignxml(path, &before.design, &factory, true);
+    if (told.isEmpty()) {
+        QVERIFY2(read, qPrintable(reader.lastFailure()));
+        QCOMPARE(before.design.blocks().size(), 2);
+        qDeleteAll(factory.made);
+        return;
+    }
+    QVERIFY(!read);
+    QVERIFY2(reader.lastFailure().contains(told), qPrintable(reader.lastFailure()));
+    QVERIFY(factory.made.isEmpty());
+    QCOMPARE(before.design.DesignName(), QStringLiteral("open before"));
+    QVERIFY(before.design.blocks().isEmpty());
+}
+
+// The texts of a design lay out at most DesignAssembly::MaxTextElements
+// path elements between them; the text that would pass the bound is laid
+// out no further (a single text of 200,000 characters alone would take
+// gigabytes) and the design is refused, that block named.
+void tst_designfile::textsPastTheOutlineBoundAreRefused_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("characters");
+    QTest::addColumn<QString>("told"); // "" when the design is read
+    const QString bound = QStringLiteral("The texts of the design make more than %1 points of outline")
+                              .arg(DesignAssembly::MaxTextElements);
+    QTest::newRow("one text of 200,000 characters") << 1 << 200000 << bound + ", Block 2 (\"long\") passing that";
+    QTest::newRow("2,000 texts of 100 characters") << 2000 << 100 << bound;
+    QTest::newRow("200 texts of 100 characters") << 200 << 100 << "";
+}
+
+void tst_designfile::textsPastTheOutlineBoundAreRefused()
+{
+    QFETCH(int, count);
+    QFETCH(int, characters);
+    QFETCH(QString, told);
+    QByteArray text;
+    for (int i = 0; i < characters; ++i)
+        text += char('1' + i % 9);
+    const QByteArray block = "<Block><TypeofBlock>10</TypeofBlock><NameintheList>long</NameintheList><CommandString>"
+        + text + "</CommandString><fonttype>1</fonttype><fontfile>:STANDARD.mod</fontfile><fontheight>5</fontheight>"
+        + "<InsertionX>100</InsertionX><InsertionY>100</InsertionY></Block>";
+    const QByteArray timer = "<Block><TypeofBlock>11</TypeofBlock></Block>";
+    RecordingFactory factory;
+    designsamples::SampleDesign before;
+    readallxml reader;
+    const bool read = reader.readdesignbytes(designFile("<DesignName>long</DesignName>", timer + block.repeated(count)),
+                                             &before.design, &factory, true);
+    if (told.isEmpty()) {
+        QVERIFY2(read, qPrintable(reader.lastFailure()));
+        QCOMPARE(before.design.blocks().size(), count + 1);
+        qDeleteAll(factory.made);
+        return;
+    }
+    QVERIFY(!read);
+    QVERIFY2(reader.lastFailure().contains(told), qPrintable(reader.lastFailure()));
+    QVERIFY(before.design.blocks().isEmpty());
+    QVERIFY(factory.announced.isEmpty());
 }
 
 void tst_designfile::missingLogoFileKeepsLogo()

@@ -7,6 +7,8 @@
 #include <QPainterPath>
 #include <QRandomGenerator>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 
 #include "commonfunctions.h"
@@ -89,6 +91,8 @@ private slots:
     void squareDots();
     void curveSteps_data();
     void curveSteps();
+    void dotsOnlyWherePathsHoldThem_data();
+    void dotsOnlyWherePathsHoldThem();
     void units();
 };
 
@@ -438,6 +442,49 @@ void tst_pathgeometry::curveSteps()
     QCOMPARE(dots.size(), intervals + 1);
     for (int k = 0; k <= intervals; ++k)
         QVERIFY2(qAbs(dots.at(k).centre.x() - (10 + 100.0 * k / intervals)) < 1e-6, qPrintable(QString::number(k)));
+}
+
+// A dot is a move and a line back onto it, wherever a path can hold the
+// point; beyond that (Qt ignores coordinates from 1e128 on) the path stays
+// as it was, the elements before untouched.
+void tst_pathgeometry::dotsOnlyWherePathsHoldThem_data()
+{
+    QTest::addColumn<QPainterPath>("before");
+    QTest::addColumn<QPointF>("point");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<bool>("added");
+    const QPainterPath line = polyline({ { 0, 0 }, { 10, 0 } });
+    QPainterPath trailingMove = line;
+    trailingMove.moveTo(50, 50);
+    const auto dotAfterLine = [](double x, double y) {
+        return QStringLiteral("M(0,0) L(10,0) M(%1,%2) L(%1,%2)").arg(x, 0, 'g', 10).arg(y, 0, 'g', 10);
+    };
+    const double beyondExact = 9007199254740994.0; // 2^53 + 2: a step of 1 vanishes
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::newRow("beside a line") << line << QPointF(20, 5) << dotAfterLine(20, 5) << true;
+    QTest::newRow("in place of a trailing move") << trailingMove << QPointF(20, 5) << dotAfterLine(20, 5) << true;
+    QTest::newRow("at the origin") << line << QPointF(0, 0) << dotAfterLine(0, 0) << true;
+    QTest::newRow("negative") << line << QPointF(-7, -3) << dotAfterLine(-7, -3) << true;
+    QTest::newRow("beyond 2^53") << line << QPointF(beyondExact, 5) << dotAfterLine(beyondExact, 5) << true;
+    QTest::newRow("1e20") << line << QPointF(1e20, 5) << dotAfterLine(1e20, 5) << true;
+    QTest::newRow("just inside -1e128") << line << QPointF(-9.99e127, 5) << dotAfterLine(-9.99e127, 5) << true;
+    QTest::newRow("x 1e128") << line << QPointF(1e128, 5) << "M(0,0) L(10,0)" << false;
+    QTest::newRow("x 1e129") << line << QPointF(1e129, 5) << "M(0,0) L(10,0)" << false;
+    QTest::newRow("y -1e129") << line << QPointF(5, -1e129) << "M(0,0) L(10,0)" << false;
+    QTest::newRow("x 1e129 on an empty path") << QPainterPath() << QPointF(1e129, 5) << "" << false;
+    QTest::newRow("x infinite") << line << QPointF(inf, 5) << "M(0,0) L(10,0)" << false;
+    QTest::newRow("y not a number") << line << QPointF(5, std::nan("")) << "M(0,0) L(10,0)" << false;
+}
+
+void tst_pathgeometry::dotsOnlyWherePathsHoldThem()
+{
+    QFETCH(QPainterPath, before);
+    QFETCH(QPointF, point);
+    QFETCH(QString, after);
+    QFETCH(bool, added);
+    QPainterPath path = before;
+    QCOMPARE(CommonFunctions::appendDot(path, point), added);
+    QCOMPARE(describe(path), after);
 }
 
 void tst_pathgeometry::units()

@@ -1,5 +1,6 @@
-// What the DXF peak-memory children measure about themselves, in plain C++
-// so that the dxflib-only child links nothing but dxflib.
+// What a child process measures about its own memory (the benchmarks' DXF
+// peak-memory children, the design-opening children of tst_designmemory),
+// in plain C++ so that the dxflib-only child links nothing but dxflib.
 #ifndef PEAKMEASURE_H
 #define PEAKMEASURE_H
 
