@@ -151,11 +151,16 @@ void tst_dxflogo::matchesEzdxf_data()
     QTest::addColumn<QString>("fixture");
     QTest::addColumn<bool>("placed");
     QTest::addColumn<LogoPlacement>("placement");
-    const QStringList fixtures =
-        QDir(QStringLiteral(BRIVOLTE_TEST_DATA)).entryList({ QStringLiteral("*.json") }, QDir::Files, QDir::Name);
+    // Each drawing with ezdxf's reading beside it (the plotter files' readings
+    // share the folder).
+    const QDir data(QStringLiteral(BRIVOLTE_TEST_DATA));
+    QStringList fixtures;
+    for (const QString& drawing : data.entryList({ QStringLiteral("*.dxf") }, QDir::Files, QDir::Name)) {
+        if (data.exists(drawing.chopped(4) + QStringLiteral(".json")))
+            fixtures << drawing.chopped(4);
+    }
     QVERIFY(fixtures.size() >= 15);
-    for (const QString& json : fixtures) {
-        const QString name = json.chopped(5);
+    for (const QString& name : fixtures) {
         QTest::newRow(qPrintable(name + QStringLiteral(" before placement"))) << name << false << LogoPlacement();
         QTest::newRow(qPrintable(name + QStringLiteral(" turned and fitted")))
             << name << true << LogoPlacement { QPointF(100, 50), 30, 10, 40 };
