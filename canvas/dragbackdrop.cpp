@@ -16,16 +16,13 @@ namespace {
 constexpr double SceneMargin = 4;
 constexpr int PixelMargin = 4;
 
-// As the scene widens a rect of no width or height (a level line's) before
-// comparing it.
-QRectF widened(QRectF rect)
+// Whether two rects share a point, a rect of no width or height (a level
+// line's) included, as the scene counts it.
+bool touching(QRectF a, QRectF b)
 {
-    constexpr qreal Sliver = 0.00001;
-    if (rect.width() == 0)
-        rect.adjust(-Sliver, 0, Sliver, 0);
-    if (rect.height() == 0)
-        rect.adjust(0, -Sliver, 0, Sliver);
-    return rect;
+    a = a.normalized();
+    b = b.normalized();
+    return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() && b.top() <= a.bottom();
 }
 
 // Each item's ancestors, the top-level one first.
@@ -82,7 +79,7 @@ public:
     explicit BlockTop(const QGraphicsItem* block)
         : block(block)
         , chain(chainOf(block))
-        , rect(widened(block->sceneBoundingRect()))
+        , rect(block->sceneBoundingRect())
     {
     }
     QList<QGraphicsItem*> items(const QGraphicsScene& scene) const
@@ -95,7 +92,7 @@ public:
     {
         if (other == block)
             return true;
-        return stackedAbove(other, chain) >= 0 && widened(other->sceneBoundingRect()).intersects(rect);
+        return stackedAbove(other, chain) >= 0 && touching(other->sceneBoundingRect(), rect);
     }
 
 private:
