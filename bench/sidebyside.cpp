@@ -122,7 +122,7 @@ void printSummary()
         return;
     std::fprintf(stderr,
                  "\nSide by side: ours / peer, median of %d alternated rounds [min..max]; "
-                 "times are medians per call over the rounds counted\n",
+                 "times are medians per call over all rounds\n",
                  roundCount());
     for (const std::string& line : summary())
         std::fprintf(stderr, "%s\n", line.c_str());
