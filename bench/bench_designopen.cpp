@@ -1,16 +1,19 @@
 // Opening designs as the user does, through the real main window: the design
-// manager's preview of the picked row, its Open, and the window's reading
-// and showing of the file, for design files of growing size up to the most
-// a design file may hold (64 MB), 10,000 empty blocks (the most a design
+// manager's preview of the picked row, its Open, the window's reading and
+// showing of the file, and the canvas's first paint of it until the canvas
+// shows the design finished (a costly canvas's image is made off the window
+// thread, see canvas/canvasrenderer.h), for design files of growing size up
+// to the most a design file may hold (64 MB), 10,000 empty blocks, 10,000
+// texts of eight characters in the stroke font (the most blocks a design
 // may hold) and a file of too many blocks that is refused. Each run reports
-// the time until the design is on show (or refused) and the window
+// the time until the design is shown finished (or refused) and the window
 // thread's longest stretch away from its event loop, split as
 // tests/support/windowgap.h splits it into the thread's own work
 // ("longest_work_ms", the figure that must stay under 100 ms) and the time
-// it was blocked ("longest_blocked_ms"). One paint of the canvas with the
-// design on show is timed apart ("canvas_paint_ms"): the canvas paints the
-// whole design at once, so for the largest designs the longest stretch is
-// that paint.
+// it was blocked ("longest_blocked_ms"). One repaint of the canvas with the
+// design on show is timed apart ("canvas_paint_ms"). Each run checks that
+// the design on show holds every block of the file (and every text its
+// text).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -24,10 +27,11 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <string>
 
-#include "createmachinexml.h"
+#include "canvasrenderer.h"
 #include "dialog.h"
 #include "designobj.h"
 #include "globals.h"
@@ -35,28 +39,26 @@
 #include "logoblockimage.h"
 #include "mymainview.h"
 #include "ruvarurovurorurud.h"
+#include "saveddesigns.h"
 #include "textpathitem.h"
 #include "ui_dialog.h"
 #include "windowgap.h"
 
 namespace {
 
-// A design of `blocks` blocks as the program saves them, every value at
-// its default: drawn shapes with no outline, or texts with no text.
+// A design of `blocks` blocks as the program saves them: drawn shapes with
+// no outline, every value at its default, or texts with their text.
 QByteArray savedDesign(const QString& name, int blocks, bool texts)
 {
-    designobj design;
-    design.SetDesignDefaults();
-    design.SetDesignName(name);
-    std::vector<std::unique_ptr<baseblockentity>> owned;
+    if (texts)
+        return saveddesigns::saved(name, saveddesigns::strokeTexts(blocks));
+    saveddesigns::Blocks shapes;
     for (int i = 0; i < blocks; ++i) {
-        baseblockentity* block = texts ? static_cast<baseblockentity*>(new textpathitem)
-                                       : static_cast<baseblockentity*>(new linecurvepathitem);
-        block->SetTypeofBlock(texts ? CommonFunctions::Text : CommonFunctions::PolyLine);
-        owned.emplace_back(block);
-        design.AddBlocktoList(block);
+        auto* shape = new linecurvepathitem;
+        shape->SetTypeofBlock(CommonFunctions::PolyLine);
+        shapes.emplace_back(shape);
     }
-    return createmachinexml().DesignXML(&design);
+    return saveddesigns::saved(name, shapes);
 }
 
 // A design file of `blocks` blocks: empty ones ("<Block/>", a drawn shape
@@ -158,6 +160,36 @@ private:
     QTimer timer;
 };
 
+// Whether the canvas painted while a given design was on show.
+class PaintsOf : public QObject
+{
+public:
+    explicit PaintsOf(std::function<bool()> onShow)
+        : onShow(std::move(onShow))
+    {
+    }
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && onShow())
+            painted = true;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<bool()> onShow;
+};
+
+// The design on show holds the file's blocks, every text with its text.
+bool holdsEveryBlock(const Setting& setting)
+{
+    if (!gDesign || gDesign->blocks().size() != setting.blocks)
+        return false;
+    return setting.points != SavedTexts || saveddesigns::textsWithText(gDesign->blocks()) == setting.blocks;
+}
+
 void BM_OpenThroughDesignManager(benchmark::State& state, const Setting& setting)
 {
     windowgap::keepFilesInMemory();
@@ -178,33 +210,45 @@ void BM_OpenThroughDesignManager(benchmark::State& state, const Setting& setting
     qint64 longestWork = 0;
     qint64 longestBlocked = 0;
     qint64 longestPaint = 0;
+    mymainview* canvas = shown->canvasView();
+    const auto onShow = [&] { return gDesign && gDesign->DesignName() == setting.name && shown->isSaveAllowed(); };
     for (auto _ : state) {
+        state.PauseTiming();
         shown->createnewdesign();
         QCoreApplication::processEvents();
+        PaintsOf paints(onShow);
+        canvas->viewport()->installEventFilter(&paints);
+        state.ResumeTiming();
         windowgap::Ticker ticker;
         ticker.start();
         Hand hand(setting.name);
         shown->opendesigns(QString());
         QElapsedTimer waited;
         waited.start();
+        // Opened, painted and no image of the canvas in the making: the
+        // user sees the design finished.
         const auto done = [&] {
-            return refused ? hand.told : (gDesign && gDesign->DesignName() == setting.name && shown->isSaveAllowed());
+            return refused ? hand.told : (onShow() && paints.painted && !canvas->renderer->busy());
         };
         while (!done() && waited.elapsed() < 120000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         ticker.stop();
+        canvas->viewport()->removeEventFilter(&paints);
         if (!done()) {
-            state.SkipWithError("design neither opened nor refused");
+            state.SkipWithError("design neither shown nor refused");
+            break;
+        }
+        if (!refused && !holdsEveryBlock(setting)) {
+            state.SkipWithError("the design on show does not hold every block of the file");
             break;
         }
         longestWork = qMax(longestWork, ticker.longestWorkMs());
         longestBlocked = qMax(longestBlocked, ticker.longestBlockedMs());
-        // The canvas's paint of the design on show, apart: the longest
-        // stretch above may be that paint rather than the opening.
+        // A repaint of the canvas with the design on show, apart.
         state.PauseTiming();
         QElapsedTimer paint;
         paint.start();
-        shown->canvasView()->viewport()->repaint();
+        canvas->viewport()->repaint();
         longestPaint = qMax(longestPaint, paint.elapsed());
         state.ResumeTiming();
     }

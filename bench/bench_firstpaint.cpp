@@ -1,17 +1,19 @@
-// The canvas from a design just opened onto a shown view until it shows the
-// design finished: 100 to 10,000 texts in a stroke font, and a logo whose
-// stored outline has 10,000 to 400,000 points (a large DXF drawing). Each
-// iteration opens the design afresh (not timed) and times the window's event
-// loop until the canvas shows the finished design; then a repaint of the
-// whole canvas (an expose) the same way. Stroking every outline of a large
-// design is what costs (the first paint computes nothing a later one does
-// not): the second argument 0 paints every design on the window thread, as
-// the canvas did before; 1 paints as the canvas does now, off the window
-// thread above its threshold.
+// A design opened onto a shown view until the canvas shows it finished: 100
+// to 10,000 texts in a stroke font, and a logo whose stored outline has
+// 10,000 to 400,000 points (a large DXF drawing). Each iteration times the
+// whole path: the design file's bytes read into a design and put on the
+// scene, then the window's event loop until the canvas shows the finished
+// design; then a repaint of the whole canvas (an expose) the same way, not
+// timed. Each checks the design on show holds every block (every text with
+// its text). Stroking every outline of a large design is what costs (the
+// first paint computes nothing a later one does not): the second argument
+// 0 paints every design on the window thread, as the canvas did before; 1
+// paints as the canvas does now, off the window thread above its threshold.
 //
-// Counters: "hold_ms" the longest stretch of the window thread's own work
-// away from its event loop (windowgap's Ticker) from the open until the
-// canvas shows the finished image, "finished_ms" the time until then;
+// Counters: "open_ms" the read and the placing on the scene, "hold_ms" the
+// longest stretch of the window thread's own work away from its event loop
+// (windowgap's Ticker) from then until the canvas shows the finished
+// image, "finished_ms" the time from the start of the read until then;
 // "later_hold_ms" and "later_finished_ms" the same for the repaint.
 //
 // With BRIVOLTE_FIRSTPAINT_KEEP naming a folder, each design is also written
@@ -29,15 +31,14 @@
 
 #include "canvasrenderer.h"
 
-#include "createmachinexml.h"
 #include "designeditor.h"
 #include "designobj.h"
 #include "globals.h"
 #include "linecurvepathitem.h"
 #include "mymainview.h"
 #include "readallxml.h"
+#include "saveddesigns.h"
 #include "shownview.h"
-#include "textpathitem.h"
 #include "viewpixels.h"
 #include "windowgap.h"
 
@@ -45,38 +46,17 @@ using viewpixels::PaintCounter;
 
 namespace {
 
-QByteArray savedDesign(const std::vector<std::unique_ptr<baseblockentity>>& blocks)
-{
-    designobj design;
-    design.SetDesignDefaults();
-    design.SetDesignName(QStringLiteral("bench"));
-    for (const auto& block : blocks)
-        design.AddBlocktoList(block.get());
-    return createmachinexml().DesignXML(&design);
-}
-
 // Texts of eight characters in the built-in stroke font, spread over the
 // marking window.
 QByteArray textDesign(int count)
 {
-    std::vector<std::unique_ptr<baseblockentity>> blocks;
-    for (int i = 0; i < count; ++i) {
-        auto* text = new textpathitem;
-        blocks.emplace_back(text);
-        text->SetTypeofBlock(CommonFunctions::Text);
-        text->SetCommandString(QStringLiteral("LOT %1").arg(i, 4, 10, QLatin1Char('0')));
-        text->SetTypeofFont(1);
-        text->SetFontFile(QStringLiteral(":STANDARD.mod"));
-        text->SetFontHeight(3);
-        text->SetInsertPoint(QPointF((i * 37) % 900, 20 + (i * 53) % 650));
-    }
-    return savedDesign(blocks);
+    return saveddesigns::saved(QStringLiteral("bench"), saveddesigns::strokeTexts(count));
 }
 
 // One logo whose outline is made of short strokes, `points` points in all.
 QByteArray logoDesign(int points)
 {
-    std::vector<std::unique_ptr<baseblockentity>> blocks;
+    saveddesigns::Blocks blocks;
     auto* logo = new linecurvepathitem;
     blocks.emplace_back(logo);
     logo->SetTypeofBlock(CommonFunctions::Vector);
@@ -91,7 +71,7 @@ QByteArray logoDesign(int points)
         outline.lineTo(x, y + 2);
     }
     logo->setmyPath(outline);
-    return savedDesign(blocks);
+    return saveddesigns::saved(QStringLiteral("bench"), blocks);
 }
 
 struct Canvas
@@ -110,14 +90,19 @@ struct Canvas
         view.currentdesign = nullptr;
     }
 
-    // The design read as the window reads it and put on the scene, the
-    // one before closed; nothing painted yet.
-    bool open(const QByteArray& bytes)
+    // The design on show closed and gone.
+    void close()
     {
         view.editor->removeundostack();
         view.currentdesign = nullptr;
         design.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The design read as the window reads it and put on the scene, once
+    // the one before is closed; nothing painted yet.
+    bool open(const QByteArray& bytes)
+    {
         auto fresh = std::make_unique<designobj>();
         fresh->SetDesignDefaults();
         if (!readallxml().readdesignbytes(bytes, fresh.get(), view.editor, true))
@@ -177,24 +162,42 @@ void firstPaint(benchmark::State& state, QByteArray (*make)(int))
     canvas.view.viewport()->installEventFilter(&counter);
     Turns first;
     Turns later;
+    qint64 openMs = 0;
     for (auto _ : state) {
+        // The whole path: the file's bytes read into a design and put on
+        // the scene (in one go here; the window reads a file beside its
+        // loop, see bench_designopen.cpp), then the window's loop until the
+        // canvas shows the design finished.
         state.PauseTiming();
+        canvas.close();
+        state.ResumeTiming();
+        QElapsedTimer clock;
+        clock.start();
         if (!canvas.open(bytes)) {
             state.SkipWithError("design not opened");
             break;
         }
-        state.ResumeTiming();
+        openMs = qMax(openMs, clock.elapsed());
         const Turns opened = untilShown(canvas.view, counter);
+        const qint64 shownMs = clock.elapsed();
         state.PauseTiming();
+        const QList<baseblockentity*>& blocks = canvas.design->blocks();
+        const bool texts = make == &textDesign;
+        if (blocks.size() != (texts ? int(state.range(0)) : 1)
+            || (texts && saveddesigns::textsWithText(blocks) != blocks.size())) {
+            state.SkipWithError("the design on show does not hold every block of the file");
+            break;
+        }
         canvas.view.viewport()->update();
         const Turns again = untilShown(canvas.view, counter);
         first.holdMs = qMax(first.holdMs, opened.holdMs);
-        first.finishedMs = qMax(first.finishedMs, opened.finishedMs);
+        first.finishedMs = qMax(first.finishedMs, shownMs);
         later.holdMs = qMax(later.holdMs, again.holdMs);
         later.finishedMs = qMax(later.finishedMs, again.finishedMs);
         state.ResumeTiming();
     }
     state.SetComplexityN(state.range(0));
+    state.counters["open_ms"] = double(openMs);
     state.counters["hold_ms"] = double(first.holdMs);
     state.counters["finished_ms"] = double(first.finishedMs);
     state.counters["later_hold_ms"] = double(later.holdMs);

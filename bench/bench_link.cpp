@@ -11,14 +11,18 @@
 // left unaccounted should be near nothing). The second argument keeps
 // every other core busy meanwhile.
 //
-// Its peer, in alternated rounds: a bare program (bench/linechildren/)
+// Its peer, in alternated rounds (at least 9, or BRIVOLTE_BENCH_ROUNDS;
+// the ratio is the median of the rounds' ratios): a bare program
+// (bench/linechildren/)
 // writing as many bytes, one per write, by the same rule to a
 // pseudo-terminal read as the emulator reads it. The line's limit counts
 // no time for the write calls, and on a computer where a write to a
 // pseudo-terminal takes tens of microseconds no program reaches it; the
 // peer shows what the line costs any program here, ours over the peer
-// what ours adds. BRIVOLTE_BENCH_SERIAL_PLAIN=1 adds a third side: ours
-// with the sender kept an ordinary thread (no real-time scheduling).
+// what ours adds. Every run checks that its side wrote the bytes the line
+// must carry, one per write, and ours that the machine confirmed the
+// design. BRIVOLTE_BENCH_SERIAL_PLAIN=1 adds a third side: ours with the
+// sender kept an ordinary thread (no real-time scheduling).
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -94,7 +98,8 @@ struct SideSums
     double writeCallUs() const { return writes > 0 ? writing / writes * 1e6 : 0.0; }
 };
 
-// One run of the peer, added to its sums; false when it did not run.
+// One run of the peer, added to its sums; false when it did not run or
+// did not write every byte, one per write.
 bool runPeer(qint64 bytes, SideSums& peer)
 {
     QProcess child;
@@ -105,7 +110,7 @@ bool runPeer(qint64 bytes, SideSums& peer)
         return false;
     // "LINE <ns> <writing ns> <writes> <shortest silence ns> <late ns>"
     const QStringList seen = QString::fromLatin1(child.readAllStandardOutput()).trimmed().split(QLatin1Char(' '));
-    if (seen.size() != 6 || seen.at(0) != QLatin1String("LINE"))
+    if (seen.size() != 6 || seen.at(0) != QLatin1String("LINE") || seen.at(3).toLongLong() != bytes)
         return false;
     const double seconds = seen.at(1).toDouble() / 1e9;
     ++peer.runs;
@@ -224,7 +229,9 @@ void BM_DesignOverSerialLine(benchmark::State& state)
         ticker.stop();
         longestHoldMs = qMax(longestHoldMs, ticker.longestGapMs());
         longestWallMs = qMax(longestWallMs, ticker.longestWallGapMs());
-        if (!done)
+        // Confirmed, and written as the peer writes: every byte on the
+        // line, one per write.
+        if (!done || sender->writes() != bytesOnLine)
             return false;
         const double seconds = clock.nsecsElapsed() / 1e9;
         ++side.runs;
@@ -262,7 +269,8 @@ void BM_DesignOverSerialLine(benchmark::State& state)
                 ran = ran && runPeer(bytesOnLine, peer);
         }
         if (!ran) {
-            state.SkipWithError("the design was not confirmed, or the peer did not run");
+            state.SkipWithError("a side did not write every byte on the line, one per write (or ours was not "
+                                "confirmed)");
             break;
         }
         state.SetIterationTime(ours.runSeconds.back());
@@ -350,7 +358,7 @@ BENCHMARK(BM_DesignOverSerialLine)
     ->Args({ 10240, 0 })
     ->Args({ 10240, 1 })
     ->ArgNames({ "bytes", "busy" })
-    ->Iterations(3)
+    ->Iterations(std::max(9, sidebyside::roundCount()))
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

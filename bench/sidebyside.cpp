@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 namespace sidebyside {
 
@@ -52,28 +53,31 @@ void rounds(benchmark::internal::Benchmark* benchmark)
 
 void report(benchmark::State& state, const Names& names, const Rounds& rounds)
 {
-    // A round counts when the peer's time is positive: with part of the
-    // peer's call timed apart and taken off, noise on a busy machine can
-    // leave nothing. Such a round is dropped, and said so.
+    // Every round counts, on both sides alike. A peer time of nothing or
+    // less (the part of the peer's call left out took, by its median, as
+    // long as the whole call did in that round) is a round where ours
+    // cannot be shown faster: it counts as an infinite ratio, never dropped,
+    // and the summary says how many there were.
     const std::size_t total = std::min(rounds.ours.size(), rounds.peer.size());
     std::vector<double> ratios;
-    std::vector<double> ours;
-    std::vector<double> peer;
+    std::size_t nothingLeft = 0;
     for (std::size_t i = 0; i < total; ++i) {
         if (rounds.peer[i] > 0) {
             ratios.push_back(rounds.ours[i] / rounds.peer[i]);
-            ours.push_back(rounds.ours[i]);
-            peer.push_back(rounds.peer[i]);
+        } else {
+            ratios.push_back(std::numeric_limits<double>::infinity());
+            ++nothingLeft;
         }
     }
-    const std::size_t dropped = total - ratios.size();
-    state.counters["rounds"] = double(ratios.size());
-    state.counters["rounds_dropped"] = double(dropped);
+    const std::vector<double> ours(rounds.ours.begin(), rounds.ours.begin() + std::ptrdiff_t(total));
+    const std::vector<double> peer(rounds.peer.begin(), rounds.peer.begin() + std::ptrdiff_t(total));
+    state.counters["rounds"] = double(total);
+    state.counters["rounds_peer_nothing_left"] = double(nothingLeft);
     state.SetLabel(names.note);
     char line[640];
     if (ratios.empty()) {
-        std::snprintf(line, sizeof line, "%-34s   no ratio: all %zu rounds dropped (peer time not positive)%s%s",
-                      names.what.c_str(), total, names.note.empty() ? "" : "; ", names.note.c_str());
+        std::snprintf(line, sizeof line, "%-34s   no ratio: no rounds%s%s", names.what.c_str(),
+                      names.note.empty() ? "" : "; ", names.note.c_str());
         summary().push_back(line);
         return;
     }
@@ -88,9 +92,13 @@ void report(benchmark::State& state, const Names& names, const Rounds& rounds)
     state.counters["ratio_min"] = lowest;
     state.counters["ratio_max"] = highest;
 
-    char counted[112];
-    std::snprintf(counted, sizeof counted, " [%zu of %zu rounds counted%s]", ratios.size(), total,
-                  dropped ? "; the rest dropped: peer time not positive" : "");
+    char counted[160];
+    if (nothingLeft)
+        std::snprintf(counted, sizeof counted,
+                      " [all %zu rounds counted; %zu left nothing of the peer's call, counted as infinite ratios]",
+                      total, nothingLeft);
+    else
+        std::snprintf(counted, sizeof counted, " [all %zu rounds counted]", total);
     std::snprintf(line, sizeof line, "%-34s %6.2fx [%5.2f..%5.2f]  %s %s, %s %s%s%s%s", names.what.c_str(), ratio,
                   lowest, highest, names.ours.c_str(), shortTime(oursUs).c_str(), names.peer.c_str(),
                   shortTime(peerUs).c_str(), names.note.empty() ? "" : "; ", names.note.c_str(), counted);
@@ -114,7 +122,7 @@ void printSummary()
         return;
     std::fprintf(stderr,
                  "\nSide by side: ours / peer, median of %d alternated rounds [min..max]; "
-                 "times are medians per call over the rounds counted\n",
+                 "times are medians per call over all rounds\n",
                  roundCount());
     for (const std::string& line : summary())
         std::fprintf(stderr, "%s\n", line.c_str());

@@ -46,7 +46,10 @@ struct Rounds
 };
 
 // Sets the counters (ours_us, peer_us, ratio, ratio_min, ratio_max,
-// rounds), the label, and keeps the line for the summary.
+// rounds), the label, and keeps the line for the summary. Every round
+// counts: one whose peer time is nothing or less (what is left of the
+// peer's call once the part left out is taken off) counts as the round
+// least favourable to ours, an infinite ratio.
 void report(benchmark::State& state, const Names& names, const Rounds& rounds);
 
 double median(std::vector<double> values);
@@ -86,7 +89,9 @@ double timeCalls(Side& side, long calls)
 //
 // A peer that does more than the work compared (libdmtx draws an image of
 // each symbol) gets peerLeftOut: that extra work alone, timed in a batch of
-// its own right after every peer batch and taken off the peer's time.
+// its own right after every peer batch. Its median over all rounds is taken
+// off every round's peer time alike (one batch's noise would otherwise make
+// some rounds' peer time nothing or less); see report() for such rounds.
 template <typename Ours, typename Peer, typename LeftOut = detail::Nothing>
 Rounds alternate(benchmark::State& state, const Names& names, Ours ours, Peer peer,
                  LeftOut peerLeftOut = LeftOut())
@@ -119,12 +124,14 @@ Rounds alternate(benchmark::State& state, const Names& names, Ours ours, Peer pe
             oursSeconds = detail::timeCalls(ours, calls);
         }
         measured.ours.push_back(oursSeconds / double(calls));
-        measured.peer.push_back((peerSeconds - leftOutSeconds) / double(calls));
         measured.peerWhole.push_back(peerSeconds / double(calls));
         measured.peerLeftOut.push_back(leftOutSeconds / double(calls));
         state.SetIterationTime(oursSeconds / double(calls));
         ++round;
     }
+    const double leftOut = median(measured.peerLeftOut);
+    for (const double whole : measured.peerWhole)
+        measured.peer.push_back(whole - leftOut);
     report(state, names, measured);
     return measured;
 }

@@ -16,22 +16,32 @@ namespace {
 constexpr double SceneMargin = 4;
 constexpr int PixelMargin = 4;
 
-// 1 when a stands above b on the scene, -1 below, 0 when the two (or the
-// ancestors through which they meet) stand level, where only the scene
-// knows their order.
-int stackedAbove(const QGraphicsItem* a, const QGraphicsItem* b)
+// Whether two rects share a point, a rect of no width or height (a level
+// line's) included, as the scene counts it.
+bool touching(QRectF a, QRectF b)
 {
-    // Each item's ancestors, the top-level one first.
-    using Chain = QVarLengthArray<const QGraphicsItem*, 8>;
-    const auto chainOf = [](const QGraphicsItem* item) {
-        Chain chain;
-        for (const QGraphicsItem* i = item; i; i = i->parentItem())
-            chain.append(i);
-        std::reverse(chain.begin(), chain.end());
-        return chain;
-    };
-    const Chain chainA = chainOf(a);
-    const Chain chainB = chainOf(b);
+    a = a.normalized();
+    b = b.normalized();
+    return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() && b.top() <= a.bottom();
+}
+
+// Each item's ancestors, the top-level one first.
+using Chain = QVarLengthArray<const QGraphicsItem*, 8>;
+Chain chainOf(const QGraphicsItem* item)
+{
+    Chain chain;
+    for (const QGraphicsItem* i = item; i; i = i->parentItem())
+        chain.append(i);
+    std::reverse(chain.begin(), chain.end());
+    return chain;
+}
+
+// 1 when item stands above the one whose chain is given on the scene, -1
+// below, 0 when the two (or the ancestors through which they meet) stand
+// level, where only the scene knows their order.
+int stackedAbove(const QGraphicsItem* item, const Chain& chainB)
+{
+    const Chain chainA = chainOf(item);
     int k = 0;
     while (k < chainA.size() && k < chainB.size() && chainA.at(k) == chainB.at(k))
         ++k;
@@ -54,6 +64,42 @@ int stackedAbove(const QGraphicsItem* a, const QGraphicsItem* b)
     return 0;
 }
 
+// Asks the scene's index for what stands over a block: the index's
+// candidates in the block's rect are mostly blocks below it (all of them
+// when it is on top), and the scene would test each one's outline against
+// the block's before the stacking could throw it away. This stand-in for
+// the block, never on the scene, throws away what stands below first, at
+// the cost of comparing two ancestors' places, and keeps the block itself,
+// what stands above it or level with it and touches it: the scene gives
+// them in its own order, top first, so what comes before the block stands
+// above it.
+class BlockTop : public QGraphicsItem
+{
+public:
+    explicit BlockTop(const QGraphicsItem* block)
+        : block(block)
+        , chain(chainOf(block))
+        , rect(block->sceneBoundingRect())
+    {
+    }
+    QList<QGraphicsItem*> items(const QGraphicsScene& scene) const
+    {
+        return scene.collidingItems(this, Qt::IntersectsItemBoundingRect);
+    }
+    QRectF boundingRect() const override { return rect; }
+    void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override {}
+    bool collidesWithItem(const QGraphicsItem* other, Qt::ItemSelectionMode) const override
+    {
+        if (other == block)
+            return true;
+        return stackedAbove(other, chain) >= 0 && touching(other->sceneBoundingRect(), rect);
+    }
+
+private:
+    const QGraphicsItem* block;
+    const Chain chain;
+    const QRectF rect;
+};
 }
 
 QRect dragbackdrop::pixels(const QGraphicsView& view, const QRectF& sceneRect) const
@@ -111,26 +157,12 @@ bool dragbackdrop::paint(QGraphicsView& view, QGraphicsItem* block, const QRegio
         painter.drawImage(rect, image, source);
     }
     // The block and everything stacked above it that it touches (items it
-    // does not touch are right in the image). Its neighbours come from the
-    // scene's index; only where two of them stand level is the scene asked
-    // to sort the place.
+    // does not touch are right in the image), in the scene's own order.
     const QTransform toViewport = view.viewportTransform();
-    QList<QGraphicsItem*> found;
-    const QList<QGraphicsItem*> touching = view.scene()->collidingItems(block, Qt::IntersectsItemBoundingRect);
-    bool level = false;
-    for (QGraphicsItem* item : touching) {
-        const int order = stackedAbove(item, block);
-        level = level || order == 0;
-        if (order > 0)
-            found.prepend(item);
-    }
-    if (level) {
-        const QRectF exposed = block->sceneBoundingRect();
-        found = view.scene()->items(exposed, Qt::IntersectsItemBoundingRect, Qt::AscendingOrder, toViewport);
-        const int at = found.indexOf(block);
-        found = at < 0 ? QList<QGraphicsItem*>() : found.mid(at + 1);
-    }
-    found.prepend(block);
+    QList<QGraphicsItem*> found { block };
+    const QList<QGraphicsItem*> over = BlockTop(block).items(*view.scene());
+    for (int i = over.indexOf(block) - 1; i >= 0; --i)
+        found.append(over.at(i));
     for (QGraphicsItem* item : qAsConst(found)) {
         const qreal opacity = item->effectiveOpacity();
         if (!item->isVisible() || (item->flags() & QGraphicsItem::ItemHasNoContents) || opacity <= 0)

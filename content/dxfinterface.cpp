@@ -1,7 +1,6 @@
 #include "dxfinterface.h"
 
 #include <QDebug>
-#include <QHash>
 
 #include <algorithm>
 #include <cmath>
@@ -202,8 +201,8 @@ bool DXFInterface::readFile(const QString& path, int chunkSize)
     }
     const int messagesBefore = m_messages.size();
     // First pass: the checks and the repair's plan, chunk by chunk; each
-    // chunk's length and hash are kept so that the second pass reads the
-    // same text.
+    // chunk's length and fingerprint are kept so that the second pass reads
+    // the same text.
     DxfFileWindows::Chunks chunks;
     dxfprescan::Plan plan(&m_messages);
     {
@@ -217,7 +216,7 @@ bool DXFInterface::readFile(const QString& path, int chunkSize)
             }
             if (got > 0) {
                 plan.addChunk(chunk.constData(), got);
-                chunks.emplace_back(got, qHashBits(chunk.constData(), size_t(got)));
+                chunks.emplace_back(got, DxfFileWindows::fingerprint(chunk.constData(), got));
             }
             if (got < file.chunkSize() || plan.size() > logoimport::MaximumFileSize)
                 break;

@@ -1,7 +1,5 @@
 #include "dxfoutlinelines.h"
 
-#include <QHash>
-
 #include <cstring>
 
 DxfOutlineLines::int_type DxfOutlineLines::underflow()
@@ -55,6 +53,52 @@ bool DxfOutlineLines::unneeded(const char* code, const char** codeEnd, const cha
     return dxfprescan::codeUnusedByOutline(code, *codeEnd - 1);
 }
 
+namespace {
+
+constexpr quint64 Prime1 = 0x9E3779B185EBCA87ULL;
+constexpr quint64 Prime2 = 0xC2B2AE3D27D4EB4FULL;
+constexpr quint64 Prime3 = 0x165667B19E3779F9ULL;
+
+quint64 rotated(quint64 value, int bits) { return (value << bits) | (value >> (64 - bits)); }
+
+quint64 word(const char* bytes)
+{
+    quint64 value;
+    std::memcpy(&value, bytes, sizeof value);
+    return value;
+}
+
+// One word into a lane: every bit of the word reaches the whole lane.
+quint64 taken(quint64 lane, quint64 value) { return rotated(lane + value * Prime2, 31) * Prime1; }
+
+}
+
+quint64 DxfFileWindows::fingerprint(const char* bytes, int size)
+{
+    constexpr int Lanes = 4;
+    constexpr int Stride = Lanes * int(sizeof(quint64));
+    quint64 lane[Lanes] = { Prime1 + Prime2, Prime2, 0, 0 - Prime1 };
+    int at = 0;
+    for (; at + Stride <= size; at += Stride) {
+        for (int k = 0; k < Lanes; ++k)
+            lane[k] = taken(lane[k], word(bytes + at + k * 8));
+    }
+    quint64 print = quint64(size) * Prime3;
+    for (int k = 0; k < Lanes; ++k)
+        print = (print ^ taken(0, lane[k])) * Prime1 + Prime3;
+    for (; at + 8 <= size; at += 8)
+        print = rotated(print ^ taken(0, word(bytes + at)), 27) * Prime1 + Prime3;
+    for (; at < size; ++at)
+        print = rotated(print ^ (quint64(static_cast<unsigned char>(bytes[at])) * Prime3), 11) * Prime1;
+    // Every bit of the lanes and the tail reaches every bit of the print.
+    print ^= print >> 33;
+    print *= Prime2;
+    print ^= print >> 29;
+    print *= Prime3;
+    print ^= print >> 32;
+    return print;
+}
+
 DxfFileWindows::DxfFileWindows(const DxfFileChunks& file, const Chunks& chunks, const dxfprescan::Edits& edits)
     : m_file(file)
     , m_chunks(chunks)
@@ -76,8 +120,8 @@ bool DxfFileWindows::next(const char** begin, const char** end)
         return false;
     std::memmove(m_buffer.data(), m_buffer.constData() + m_carryFrom, size_t(m_carryLength));
     const int got = m_file.read(m_chunk, m_buffer.data() + m_carryLength);
-    const auto& [planned, hash] = m_chunks[size_t(m_chunk)];
-    if (got != planned || qHashBits(m_buffer.constData() + m_carryLength, size_t(got)) != hash)
+    const auto& [planned, print] = m_chunks[size_t(m_chunk)];
+    if (got != planned || fingerprint(m_buffer.constData() + m_carryLength, got) != print)
         return stop();
     ++m_chunk;
     const int total = m_carryLength + got;

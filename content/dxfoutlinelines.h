@@ -51,13 +51,19 @@ private:
 
 // A file's text for DxfOutlineLines, read a chunk at a time into one buffer
 // and edited as the plan made of the same chunks says. Each chunk must be
-// the one planned (same length and hash): a file changed between the two
-// reads ends the text there, and changed() tells.
+// the one planned (same length and fingerprint): a file changed between the
+// two reads ends the text there, and changed() tells.
 class DxfFileWindows
 {
 public:
-    // Each planned chunk's length and qHashBits.
-    using Chunks = std::vector<std::pair<int, uint>>;
+    // Each planned chunk's length and fingerprint.
+    using Chunks = std::vector<std::pair<int, quint64>>;
+
+    // What tells a chunk read again from the one planned: 64 bits over all
+    // its bytes, eight at a time in four independent lanes, so that it
+    // costs a small part of reading the chunk (a byte-at-a-time hash was a
+    // twentieth of a whole import, taken on both reads).
+    static quint64 fingerprint(const char* bytes, int size);
 
     DxfFileWindows(const DxfFileChunks& file, const Chunks& chunks, const dxfprescan::Edits& edits);
     bool next(const char** begin, const char** end);

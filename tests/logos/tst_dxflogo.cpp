@@ -12,10 +12,13 @@
 
 #include <cmath>
 #include <complex>
+#include <random>
 
 #include "bsplinecurve.h"
 #include "dxfreference.h"
+#include "dxffilechunks.h"
 #include "dxfinterface.h"
+#include "dxfoutlinelines.h"
 #include "dxfprescan.h"
 #include "globals.h"
 #include "testsupport.h"
@@ -144,6 +147,9 @@ private slots:
     void handlesOwnersAndSubclassesLeftOut();
     void fileReadInChunksAsFromMemory_data();
     void fileReadInChunksAsFromMemory();
+    void chunkFingerprintsTellEveryByte();
+    void fileChangedBetweenReadsEndsTheText_data();
+    void fileChangedBetweenReadsEndsTheText();
 };
 
 void tst_dxflogo::matchesEzdxf_data()
@@ -1049,6 +1055,112 @@ void tst_dxflogo::fileReadInChunksAsFromMemory()
                                                  QStringLiteral("chunks.dxf"), &fileStatus)),
              describe(DXFInterface::DXFImage(LogoPlacement { QPointF(3, 4), 20, 30, 20 }, bytes, &memoryStatus)));
     QCOMPARE(fileStatus, memoryStatus);
+}
+
+void tst_dxflogo::chunkFingerprintsTellEveryByte()
+{
+    // The second read takes a chunk for the one planned when the two
+    // fingerprints agree: one byte changed anywhere (in any lane of whole
+    // words, the words after them or the last bytes), two words swapped or
+    // only the length changed must tell.
+    std::mt19937 random(62);
+    for (int size : { 0, 1, 7, 8, 9, 31, 32, 33, 40, 63, 64, 100, 4096, DxfFileChunks::ChunkSize }) {
+        QByteArray bytes(size, Qt::Uninitialized);
+        for (char& c : bytes)
+            c = char(random());
+        const quint64 planned = DxfFileWindows::fingerprint(bytes.constData(), size);
+        const int step = size > 256 ? 61 : 1;
+        for (int at = 0; at < size; at += step) {
+            for (char flip : { char(0x01), char(0x80) }) {
+                QByteArray changed = bytes;
+                changed[at] = char(changed[at] ^ flip);
+                QVERIFY2(DxfFileWindows::fingerprint(changed.constData(), size) != planned,
+                         qPrintable(QStringLiteral("byte %1 of %2").arg(at).arg(size)));
+            }
+        }
+        for (int word = 1; (word + 1) * 8 <= size && word <= 8; ++word) {
+            QByteArray swapped = bytes;
+            std::swap_ranges(swapped.begin(), swapped.begin() + 8, swapped.begin() + word * 8);
+            if (swapped != bytes)
+                QVERIFY2(DxfFileWindows::fingerprint(swapped.constData(), size) != planned,
+                         qPrintable(QStringLiteral("words 0 and %1 of %2").arg(word).arg(size)));
+        }
+    }
+    const QByteArray zeros(100, '\0');
+    QSet<quint64> lengths;
+    for (int size = 0; size <= zeros.size(); ++size)
+        lengths.insert(DxfFileWindows::fingerprint(zeros.constData(), size));
+    QCOMPARE(lengths.size(), zeros.size() + 1);
+}
+
+void tst_dxflogo::fileChangedBetweenReadsEndsTheText_data()
+{
+    // Where the file is written to after its first read: an offset into
+    // it (-1: nowhere, -2: its last byte, -3: its end) and what is written
+    // there (nothing: the bytes it holds there).
+    QTest::addColumn<int>("at");
+    QTest::addColumn<QByteArray>("written");
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("unchanged") << -1 << QByteArray() << false;
+    QTest::newRow("the same bytes again") << 100 << QByteArray() << false;
+    QTest::newRow("a byte in the first chunk") << 11 << QByteArray("7") << true;
+    QTest::newRow("a byte in the middle") << 1000 << QByteArray("7") << true;
+    QTest::newRow("the last byte") << -2 << QByteArray("x") << true;
+    QTest::newRow("appended") << -3 << QByteArray("0\nEOF\n") << true;
+}
+
+void tst_dxflogo::fileChangedBetweenReadsEndsTheText()
+{
+    QFETCH(int, at);
+    QFETCH(QByteArray, written);
+    QFETCH(bool, changed);
+    QVERIFY(QDir().mkpath(gDXFFolder));
+    const QString path = gDXFFolder + QStringLiteral("changing.dxf");
+    QByteArray bytes;
+    for (int i = 0; i < 60; ++i)
+        bytes += dxf(QStringLiteral("0 LINE 8 0 10 %1 20 0 11 %1 21 5").arg(i));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(bytes), qint64(bytes.size()));
+    }
+    // The first read, as the import plans it, in chunks of 256 bytes.
+    DxfFileChunks chunks(256);
+    QVERIFY(chunks.open(path));
+    DxfFileWindows::Chunks planned;
+    QByteArray chunk(chunks.chunkSize(), Qt::Uninitialized);
+    for (qint64 index = 0;; ++index) {
+        const int got = chunks.read(index, chunk.data());
+        QVERIFY(got >= 0);
+        if (got > 0)
+            planned.emplace_back(got, DxfFileWindows::fingerprint(chunk.constData(), got));
+        if (got < chunks.chunkSize())
+            break;
+    }
+    QVERIFY(planned.size() > 4);
+    // Written over in place, as another program saving it might.
+    if (at != -1) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        const qint64 offset = at == -2 ? bytes.size() - 1 : at == -3 ? bytes.size() : at;
+        if (written.isEmpty())
+            written = bytes.mid(int(offset), 8);
+        QVERIFY(file.seek(offset));
+        QCOMPARE(file.write(written), qint64(written.size()));
+    }
+    // The second read gives the text up to the changed chunk and no further.
+    dxfprescan::Edits none;
+    DxfFileWindows windows(chunks, planned, none);
+    QByteArray text;
+    const char* begin = nullptr;
+    const char* end = nullptr;
+    while (windows.next(&begin, &end))
+        text.append(begin, int(end - begin));
+    QCOMPARE(windows.changed(), changed);
+    if (!changed)
+        QCOMPARE(text, bytes);
+    else if (at >= 0)
+        QVERIFY(text.size() <= at);
 }
 
 QTEST_GUILESS_MAIN(tst_dxflogo)
