@@ -56,8 +56,6 @@ public:
     // True from the moment an opened design takes the canvas until its
     // opening is done.
     bool isOpening() const;
-    // True while a design file is read to be opened.
-    bool isReadingFile() const { return readingfile; }
     // The design manager while it runs (null otherwise).
     Dialog* designManager() const;
 

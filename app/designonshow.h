@@ -35,9 +35,10 @@ public:
 
     designobj* design() const;
     // The design shown from now on; the one shown before is deleted. Its
-    // blocks have left the canvas already. gDesign, which the lower floors
-    // read, and the canvas's currentdesign are assigned here and nowhere
-    // else: the window reads the design through design().
+    // blocks have left the canvas already. gDesign (the model's global: no
+    // floor below reads it, and resetGlobals frees what it holds) and the
+    // canvas's currentdesign are assigned here and nowhere else: the window
+    // reads the design through design().
     void replace(designobj* design);
     // At start: the design read in already, else a new, untitled one until
     // one is opened.

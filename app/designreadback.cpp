@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QWidget>
 
+#include "applog.h"
 #include "commonviewfunc.h"
 #include "counterreadback.h"
 #include "createmachinexml.h"
@@ -129,7 +130,7 @@ void DesignReadBack::designBytesReceived(const QByteArray& recdbytes)
 
 void DesignReadBack::designNameReceived(const QByteArray& recdbytes)
 {
-    qDebug() << "Design name received" << recdbytes;
+    qCDebug(lcApp) << "Design name received" << recdbytes;
     QCoreApplication::processEvents();
     if (port)
         port->commandAnswered();

@@ -114,8 +114,6 @@ RuvarUrovUrorurud::~RuvarUrovUrorurud()
     delete ui;
 }
 
-QAction* RuvarUrovUrorurud::quitAction() const { return ui->actionQuit; }
-
 mymainview* RuvarUrovUrorurud::createCanvasView()
 {
     auto* canvas = new mymainview(this);

@@ -44,7 +44,6 @@ public:
     ~RuvarUrovUrorurud() override;
 
     mymainview* canvasView() const { return view; }
-    QAction* quitAction() const;
     Ui::RuvarUrovUrorurud* form() const { return ui; }
     QUndoGroup* undoGroup() const { return undogroup; }
     rapidscroll* sideArea() const;

@@ -31,7 +31,6 @@ public:
     }
     virtual ~gesturechain() = default;
     void closechain() { chainclosed = true; }
-    bool ischainclosed() const { return chainclosed; }
     // Whether the next step may join this one.
     bool continuedby(const gesturechain& next) const
     {

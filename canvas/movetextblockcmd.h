@@ -33,7 +33,6 @@ public:
     bool mergeWith(const QUndoCommand* other) override;
 
     basegraphicentity* block() const { return movedblock; }
-    bool isfinalmove() const { return finalmove; }
 
 private:
     void apply(const QPainterPath& path, const QPainterPath& curve, const QPointF& insertion,

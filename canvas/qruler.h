@@ -46,7 +46,6 @@ public:
     int rulerType() const { return rulertype; }
     int thickness() const { return rulersize; }
     double majorStep() const { return scale; }
-    bool inInches() const { return isinch; }
 
     // Puts the shared range and mouse position back to their start (all 0).
     static void resetSharedState();

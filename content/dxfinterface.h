@@ -116,10 +116,6 @@ public:
     // True when the drawing asked for more than any logo needs and was
     // not drawn.
     bool tooLarge() const { return m_tooLarge; }
-    // Entities left out because they lie in paper space (a layout), or are
-    // circles and arcs whose radius is not above zero.
-    int paperSpaceEntities() const { return m_paperSpaceEntities; }
-    int badRadii() const { return m_badRadii; }
     // True when every outline entity lies in a layout, none in model space.
     bool onlyInLayout() const { return m_paperSpaceEntities > 0 && m_modelSpaceEntities == 0; }
     // Hands the drawing path over, leaving this sink's empty.

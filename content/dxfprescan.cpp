@@ -1,5 +1,7 @@
 #include "dxfprescan.h"
 
+#include "contentlog.h"
+
 #include <QDebug>
 
 #include <algorithm>
@@ -188,7 +190,7 @@ bool dxfprescan::codeUnusedByOutline(const char* begin, const char* end)
 LogoImportStatus dxfprescan::check(const QByteArray& bytes, QString* detail)
 {
     const auto refuse = [detail](LogoImportStatus status, const QString& why) {
-        qDebug() << "DXF logo refused:" << why;
+        qCDebug(lcContent) << "DXF logo refused:" << why;
         if (detail)
             *detail = why;
         return status;
@@ -307,7 +309,7 @@ struct dxfprescan::Plan::Walk
                                      .arg(number)
                                      .arg(cutEnd - begin)
                                      .arg(LibraryLineLength);
-            qDebug() << "DXF logo:" << note;
+            qCDebug(lcContent) << "DXF logo:" << note;
             if (notes)
                 *notes << note;
         }

@@ -4,6 +4,7 @@
 
 #include <QDebug>
 
+#include "contentlog.h"
 #include "dxfinterface.h"
 #include "linecurvepathitem.h"
 #include "pltfileimage.h"
@@ -47,8 +48,8 @@ bool ImageLogoBlock(linecurvepathitem* block, const QString& fileName)
         ? DXFFileImage(block, fileName, &status)
         : PLTFileimage(block, fileName, &status);
     if (status != LogoImportStatus::Ok || path.isEmpty()) {
-        qDebug() << "Logo not changed: nothing could be imported from" << fileName << '-'
-                 << logoimport::statusMessage(status);
+        qCDebug(lcContent) << "Logo not changed: nothing could be imported from" << fileName << '-'
+                           << logoimport::statusMessage(status);
         return false;
     }
     block->SetPLTFile(fileName);

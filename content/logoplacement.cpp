@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "commonfunctions.h"
+#include "contentlog.h"
 
 namespace logoimport {
 
@@ -111,7 +112,7 @@ void placeLogoPathInPlace(QPainterPath& path, const LogoPlacement& placement)
     const QPointF origin = placement.insertionPoint;
     const QRectF bounds = path.boundingRect();
     if (!std::isfinite(bounds.width()) || !std::isfinite(bounds.height())) {
-        qDebug() << "Logo is too large to place";
+        qCDebug(lcContent) << "Logo is too large to place";
         path = QPainterPath();
         return;
     }
@@ -165,29 +166,29 @@ LogoImportStatus readLogoFile(const QString& filePath, QByteArray* bytes)
     case BoundedFile::ReadStatus::Ok:
         return LogoImportStatus::Ok;
     case BoundedFile::ReadStatus::Missing:
-        qDebug().noquote() << "Logo file not found:" << filePath;
+        qCDebug(lcContent).noquote() << "Logo file not found:" << filePath;
         return LogoImportStatus::FileMissing;
     case BoundedFile::ReadStatus::NotAFile:
-        qDebug().noquote() << "Logo file refused:" << BoundedFile::readFailureText(filePath, reason);
+        qCDebug(lcContent).noquote() << "Logo file refused:" << BoundedFile::readFailureText(filePath, reason);
         return LogoImportStatus::NotAFile;
     case BoundedFile::ReadStatus::TooLarge:
-        qDebug().noquote() << "Logo file refused:" << BoundedFile::readFailureText(filePath, reason);
+        qCDebug(lcContent).noquote() << "Logo file refused:" << BoundedFile::readFailureText(filePath, reason);
         return LogoImportStatus::FileTooLarge;
     case BoundedFile::ReadStatus::Unreadable:
         break;
     }
-    qDebug().noquote() << "Logo file refused:" << BoundedFile::readFailureText(filePath, reason);
+    qCDebug(lcContent).noquote() << "Logo file refused:" << BoundedFile::readFailureText(filePath, reason);
     return LogoImportStatus::FileUnreadable;
 }
 
 LogoImportStatus checkSize(const QByteArray& bytes)
 {
     if (bytes.isEmpty()) {
-        qDebug() << "Logo file is empty";
+        qCDebug(lcContent) << "Logo file is empty";
         return LogoImportStatus::FileEmpty;
     }
     if (bytes.size() > MaximumFileSize) {
-        qDebug() << "Logo of" << bytes.size() << "bytes is over the" << MaximumFileSize << "read";
+        qCDebug(lcContent) << "Logo of" << bytes.size() << "bytes is over the" << MaximumFileSize << "read";
         return LogoImportStatus::FileTooLarge;
     }
     return LogoImportStatus::Ok;

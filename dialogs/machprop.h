@@ -47,7 +47,6 @@ public:
 
     // The unit factor of the lengths shown: 1.0 (millimetres) or 25.4.
     double unitFactor() const { return unitfactor; }
-    bool isFilled() const { return filled; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

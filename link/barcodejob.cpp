@@ -5,6 +5,7 @@
 
 #include "boundedfile.h"
 #include "globals.h"
+#include "linklog.h"
 #include "printerport.h"
 #include "safefilename.h"
 
@@ -62,13 +63,13 @@ BarcodeJob::Result BarcodeJob::print(const QString& prnFileName, const QString& 
     if (printerLocation.trimmed().isEmpty())
         return NoLocation;
     if (!PrinterPort::isAcceptedLocation(printerLocation)) {
-        qDebug().noquote() << "Barcode printer location" << printerLocation << "is no printer port";
+        qCDebug(lcLink).noquote() << "Barcode printer location" << printerLocation << "is no printer port";
         return UnknownLocation;
     }
     if (barCombination.isEmpty() || prnFileName.isEmpty())
         return NoTemplateOrCombination;
     if (!isSafeFileName(prnFileName) || QFileInfo(prnFileName).baseName().isEmpty()) {
-        qDebug().noquote() << "Barcode printer template" << prnFileName << "is not a plain file name";
+        qCDebug(lcLink).noquote() << "Barcode printer template" << prnFileName << "is not a plain file name";
         return TemplateUnreadable;
     }
     const QString templatePath = gDesignsFolder + prnFileName;
@@ -107,7 +108,7 @@ BarcodeJob::Result BarcodeJob::print(const QString& prnFileName, const QString& 
 
     QString reason;
     if (!PrinterPort::write(PrinterPort::devicePath(printerLocation), job, timeoutMs, &reason)) {
-        qDebug().noquote() << "Barcode printer job not printed on" << printerLocation << "-" << reason;
+        qCDebug(lcLink).noquote() << "Barcode printer job not printed on" << printerLocation << "-" << reason;
         return PrinterWriteFailed;
     }
     return Printed;

@@ -3,6 +3,7 @@
 #include <QDebug>
 
 #include "globals.h"
+#include "linklog.h"
 #include "markinglog.h"
 #include "safefilename.h"
 
@@ -11,7 +12,7 @@ bool commonviewfunc::CreateLogfilefrombytes(QByteArray bytes, QString name, QStr
     // The name is a design name, which may come from the machine: it must
     // not reach outside the CSV folder.
     if (!isSafeFileName(name)) {
-        qDebug().noquote() << "Marking log not written: the name" << name << "is not a plain file name";
+        qCDebug(lcLink).noquote() << "Marking log not written: the name" << name << "is not a plain file name";
         if (reason)
             *reason = QStringLiteral("the name is not a plain file name");
         return false;

@@ -4,10 +4,9 @@
 
 #include "boundedfile.h"
 #include "globals.h"
+#include "linklog.h"
 #include "machinecommands.h"
 #include "machinelink.h"
-
-Q_DECLARE_LOGGING_CATEGORY(lcLink)
 
 namespace {
 const char* const TestHeading = "test";

@@ -54,11 +54,6 @@ quint16 LinkAddresses::thirdAttemptOtherPort()
     return port("BRIVOLTE_MACHINE_AP_OTHER_PORT_THIRD", QStringLiteral("ThirdAttemptOtherPort"), 9080);
 }
 
-QString LinkAddresses::machineDefaultAddress()
-{
-    return text("BRIVOLTE_MACHINE_ADDRESS", QStringLiteral("MachineAddress"), QStringLiteral("192.168.202.60"));
-}
-
 namespace {
 const char* const BuiltInWifiModuleAddress = "192.168.205.60";
 }

@@ -27,9 +27,6 @@ public:
     static quint16 thirdAttemptPort();
     static quint16 secondAttemptOtherPort();
     static quint16 thirdAttemptOtherPort();
-    // The address a new machine is given on a LAN (BRIVOLTE_MACHINE_ADDRESS,
-    // "192.168.202.60").
-    static QString machineDefaultAddress();
     // The machine's Wi-Fi module (BRIVOLTE_WIFI_MODULE_ADDRESS, "192.168.205.60").
     static QString wifiModuleAddress();
     // The address a Wi-Fi module command goes to when the caller names

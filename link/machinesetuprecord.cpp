@@ -3,6 +3,7 @@
 #include <QDebug>
 
 #include "bytecursor.h"
+#include "linklog.h"
 #include "machinecommands.h"
 #include "machinetype.h"
 
@@ -118,12 +119,12 @@ bool MachineSetupRecord::apply(const QByteArray& record, machinetype* machine)
 {
     qDebug() << "Machine Setup Bytes REcd = " << record.size();
     if (record.size() < Size) {
-        qDebug() << "Machine setup record refused: " << record.size() << " bytes instead of " << Size;
+        qCDebug(lcLink) << "Machine setup record refused: " << record.size() << " bytes instead of " << Size;
         return false;
     }
     if (!markingWindowUsable(record)) {
-        qDebug() << "Machine setup record refused: marking window" << markingWidth(record) << "x"
-                 << markingHeight(record) << "mm";
+        qCDebug(lcLink) << "Machine setup record refused: marking window" << markingWidth(record) << "x"
+                        << markingHeight(record) << "mm";
         return false;
     }
     ByteCursor cursor(record.constData(), Size);

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include "boundedfile.h"
+#include "linklog.h"
 
 namespace {
 constexpr std::size_t LengthBytes = 2;
@@ -56,18 +57,18 @@ bool MarkingLog::writeFile(const QString& path, const QByteArray& logBytes, QStr
     if (logBytes.size() < int(LengthBytes)) {
         if (reason)
             *reason = QStringLiteral("the machine sent no log");
-        qDebug().noquote() << "Marking log of" << logBytes.size() << "bytes has no length; nothing written";
+        qCDebug(lcLink).noquote() << "Marking log of" << logBytes.size() << "bytes has no length; nothing written";
         return false;
     }
     int records = 0;
     bool truncated = false;
     const QByteArray csv = toCsv(logBytes, &records, &truncated);
     if (truncated)
-        qDebug().noquote() << "Marking log ends in a partial record; its last"
-                           << (logBytes.size() - int(LengthBytes)) % int(RecordBytes) << "bytes are left out";
+        qCDebug(lcLink).noquote() << "Marking log ends in a partial record; its last"
+                                  << (logBytes.size() - int(LengthBytes)) % int(RecordBytes) << "bytes are left out";
     if (records == 0) {
         // The machine had nothing to add: the markings already kept stay.
-        qDebug().noquote() << "Marking log holds no record;" << path << "is left as it was";
+        qCDebug(lcLink).noquote() << "Marking log holds no record;" << path << "is left as it was";
         return true;
     }
     // The machine's log lands in the folder it is named in, nowhere else:

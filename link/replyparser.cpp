@@ -3,6 +3,7 @@
 #include <QDebug>
 
 #include "bytecursor.h"
+#include "linklog.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ void ReplyParser::enforceCap()
     // Keep the last head and what follows when that fits, else nothing.
     const int lastHead = buffer.lastIndexOf(Head);
     const int keep = lastHead > 0 && buffer.size() - lastHead <= MaxBuffered ? buffer.size() - lastHead : 0;
-    qDebug() << "Reply buffer over its limit: dropped" << buffer.size() - keep << "bytes";
+    qCDebug(lcLink) << "Reply buffer over its limit: dropped" << buffer.size() - keep << "bytes";
     buffer = buffer.right(keep);
 }
 
@@ -197,7 +198,7 @@ ReplyParser::Cut ReplyParser::cutOne(QVector<Event>& events)
             lastKnown = head;
     }
     if (lastAny < 0) {
-        qDebug() << "Reply bytes without a frame head dropped:" << firstTail + Tail.size();
+        qCDebug(lcLink) << "Reply bytes without a frame head dropped:" << firstTail + Tail.size();
         buffer.remove(0, firstTail + Tail.size());
         return Cut::Consumed;
     }
@@ -241,7 +242,7 @@ ReplyParser::Cut ReplyParser::cutOne(QVector<Event>& events)
         if (end - payloadStart != exactA && end - payloadStart != exactB) {
             const int inner = innerFrameStart(payloadStart, end);
             if (inner >= 0) {
-                qDebug() << "Broken frame dropped:" << inner << "bytes";
+                qCDebug(lcLink) << "Broken frame dropped:" << inner << "bytes";
                 buffer.remove(0, inner);
                 return Cut::Consumed;
             }
@@ -256,7 +257,7 @@ ReplyParser::Cut ReplyParser::cutOne(QVector<Event>& events)
     }
 
     if (start > 0)
-        qDebug() << "Reply bytes before a frame dropped:" << start;
+        qCDebug(lcLink) << "Reply bytes before a frame dropped:" << start;
     const QByteArray frame = buffer.mid(start, end + Tail.size() - start);
     const QByteArray payload = buffer.mid(payloadStart, end - payloadStart);
     buffer.remove(0, end + Tail.size());
@@ -297,7 +298,7 @@ void ReplyParser::finishOrContinue(QVector<Event>& events)
     Event event;
     if (collected.size() >= total) {
         if (collected.size() > total)
-            qDebug() << "Design download overshot its total:" << collected.size() << "of" << total;
+            qCDebug(lcLink) << "Design download overshot its total:" << collected.size() << "of" << total;
         event.kind = Kind::DesignComplete;
         event.payload = collected.left(total);
         event.number = total;

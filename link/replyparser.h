@@ -78,7 +78,6 @@ public:
 
     bool downloading() const { return downloadRunning; }
     bool designDownload() const { return downloadIsDesign; }
-    int downloadTotal() const { return total; }
     int buffered() const { return buffer.size(); }
 
 private:

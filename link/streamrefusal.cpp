@@ -2,11 +2,13 @@
 
 #include <QDebug>
 
+#include "linklog.h"
+
 bool StreamRefusal::refuse(const QString& reason)
 {
     if (text.isEmpty()) {
         text = reason;
-        qDebug().noquote() << "Design stream refused:" << reason;
+        qCDebug(lcLink).noquote() << "Design stream refused:" << reason;
     }
     return false;
 }

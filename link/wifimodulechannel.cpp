@@ -6,10 +6,9 @@
 
 #include "globals.h"
 #include "linkaddresses.h"
+#include "linklog.h"
 #include "softwaredefaults.h"
 #include "wifimodulereply.h"
-
-Q_DECLARE_LOGGING_CATEGORY(lcLink)
 
 namespace {
 // An answer to "B" is three short fields; anything much longer is not one.

@@ -45,8 +45,6 @@ curvenodes::curvenodes(nodetypes typeofnode, double x, double y)
 
 curvenodes::~curvenodes() = default;
 
-double curvenodes::sharedSize() { return handleSide; }
-
 double curvenodes::sizeOfType(int typeofnode)
 {
     return isLargeType(typeofnode) ? LargeSide : SmallSide;

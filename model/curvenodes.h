@@ -34,9 +34,6 @@ public:
     curvenodes(nodetypes typeofnode, double x, double y);
     ~curvenodes() override;
 
-    // Side of the square every new handle takes for its item rectangle: the
-    // size of the handle type painted last (4.0 before any is painted).
-    static double sharedSize();
     // Side of the square a handle of this type paints.
     static double sizeOfType(int typeofnode);
 

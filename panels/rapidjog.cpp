@@ -257,25 +257,25 @@ void rapidjog::on_txt_y_valueChanged(double)
 
 void rapidjog::on_btn_xplus_clicked()
 {
-    qDebug() << "Jog step" << step;
+    qCDebug(lcPanels) << "Jog step" << step;
     ui->txt_x->setValue(qMin(ui->txt_x->value() + step, xlimit));
 }
 
 void rapidjog::on_btn_xminus_clicked()
 {
-    qDebug() << "Jog step" << step;
+    qCDebug(lcPanels) << "Jog step" << step;
     ui->txt_x->setValue(qMax(ui->txt_x->value() - step, 0.0));
 }
 
 void rapidjog::on_btn_yplus_clicked()
 {
-    qDebug() << "Jog step" << step;
+    qCDebug(lcPanels) << "Jog step" << step;
     ui->txt_y->setValue(qMin(ui->txt_y->value() + step, ylimit));
 }
 
 void rapidjog::on_btn_yminus_clicked()
 {
-    qDebug() << "Jog step" << step;
+    qCDebug(lcPanels) << "Jog step" << step;
     ui->txt_y->setValue(qMax(ui->txt_y->value() - step, 0.0));
 }
 

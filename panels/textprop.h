@@ -59,8 +59,6 @@ public:
     int blockIndex() const { return blockindex; }
     bool isFontLoaded() const { return fontloaded; }
     double unitFactor() const { return unitfactor; }
-    // The record the next edit is sent with.
-    const mtp& preEditRecord() const { return record; }
 
 public slots:
     void populatevalues(textpathitem* block, designobj* design);

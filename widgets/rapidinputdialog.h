@@ -28,8 +28,6 @@ public:
     static QString gettext(const QString& label, const QString& text, bool password, bool limit,
                            QWidget* parent = nullptr);
 
-    QString enteredText() const { return enteredtext; }
-
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 

@@ -10,6 +10,7 @@
 #include "globals.h"
 #include "machineaxis.h"
 #include "machinetype.h"
+#include "xmlfileslog.h"
 
 namespace {
 
@@ -156,7 +157,7 @@ bool createmachinexml::saveFile(const QString& path, const QByteArray& bytes, bo
     const QFileDevice::Permissions permissions =
         privateFile ? QFileDevice::ReadOwner | QFileDevice::WriteOwner : QFileDevice::Permissions();
     if (!CheckedFile::replace(path, bytes, &reason, QIODevice::Text, permissions)) {
-        qDebug().noquote() << path << reason;
+        qCDebug(lcXmlFiles).noquote() << path << reason;
         lastSaveFailure() = reason;
         return false;
     }
@@ -267,7 +268,7 @@ bool createmachinexml::CreateMXML(machinetype* mymachine)
     // The machine name can come from the machine itself; it must never
     // lead the file out of the Machine folder.
     if (!isSafeFileName(withoutSpaces(mymachine->MachineName()))) {
-        qDebug() << "Machine file not written: the machine name is not a usable file name";
+        qCDebug(lcXmlFiles) << "Machine file not written: the machine name is not a usable file name";
         return false;
     }
     // The machine file holds the Wi-Fi and unlock passwords.

@@ -10,6 +10,7 @@
 #include "nongraphicentity.h"
 #include "textpathitem.h"
 #include "xmlbodywriter.h"
+#include "xmlfileslog.h"
 
 namespace {
 
@@ -64,7 +65,8 @@ const TextBlockTags& textBlockTags()
 
 void logLeftOut(baseblockentity* block, const char* expected)
 {
-    qDebug() << "Block of type" << int(block->TypeofBlock()) << "left out of the design file: it is no" << expected;
+    qCDebug(lcXmlFiles) << "Block of type" << int(block->TypeofBlock()) << "left out of the design file: it is no"
+                        << expected;
 }
 
 }

@@ -16,6 +16,7 @@
 #include "safefilename.h"
 #include "textpathitem.h"
 #include "xmlbodywriter.h"
+#include "xmlfileslog.h"
 
 namespace {
 
@@ -85,14 +86,14 @@ bool createmachinexml::CreateDesignXML(designobj* mydesign)
     // The name comes from the user or the machine and becomes a file name
     // unchanged: it must never lead out of the Designs folder or name a device.
     if (!isSafeFileName(mydesign->DesignName())) {
-        qDebug() << "Design file not written: the design name is not a usable file name";
+        qCDebug(lcXmlFiles) << "Design file not written: the design name is not a usable file name";
         return false;
     }
     const QByteArray bytes = DesignXML(mydesign);
     // A file the reader would refuse is no save at all; the old file is kept.
     if (bytes.size() > readallxml::MaxDesignFileBytes) {
-        qDebug() << "Design file not written: its" << bytes.size() << "bytes exceed what can be read back ("
-                 << readallxml::MaxDesignFileBytes << ")";
+        qCDebug(lcXmlFiles) << "Design file not written: its" << bytes.size() << "bytes exceed what can be read back ("
+                            << readallxml::MaxDesignFileBytes << ")";
         return false;
     }
     // Design files hold the open and modify passwords.

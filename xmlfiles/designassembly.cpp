@@ -8,6 +8,7 @@
 #include "designblockfactory.h"
 #include "designblockreader.h"
 #include "designfields.h"
+#include "xmlfileslog.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ bool DesignAssembly::step(QString* failure)
             blocks.append(made);
         return true;
     } catch (const std::exception& error) {
-        qDebug() << "Design not read:" << error.what();
+        qCDebug(lcXmlFiles) << "Design not read:" << error.what();
         if (failure)
             *failure = QStringLiteral("The design could not be read: %1").arg(QString::fromLocal8Bit(error.what()));
         return false;

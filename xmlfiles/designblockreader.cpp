@@ -16,6 +16,7 @@
 #include "nongraphicentity.h"
 #include "textlayout.h"
 #include "textpathitem.h"
+#include "xmlfileslog.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ Block* made(designblockfactory* factory, Block* (designblockfactory::*create)())
     if (factory) {
         if (Block* block = (factory->*create)())
             return block;
-        qDebug() << "The view gave no block; reading a plain one";
+        qCDebug(lcXmlFiles) << "The view gave no block; reading a plain one";
     }
     return new Block;
 }
@@ -188,7 +189,7 @@ QString designblockreader::blockLabel(const StoredBlock& stored, int number)
 
 QString designblockreader::allowanceRefusal(const QString& what, int limit, const StoredBlock& stored, int number)
 {
-    qDebug() << "Refusing a" << what << "whose texts pass" << limit << "path elements at block" << number;
+    qCDebug(lcXmlFiles) << "Refusing a" << what << "whose texts pass" << limit << "path elements at block" << number;
     return QStringLiteral("The texts of the %1 make more than %2 points of outline, %3 passing that: a %1 may hold at "
                           "most %2.")
         .arg(what)
@@ -226,7 +227,7 @@ QString designblockreader::placeRefusal(const StoredBlock& stored, int number)
         look(stored.basePoints, QStringLiteral("a point of its base curve"));
     if (what.isEmpty())
         return QString();
-    qDebug() << "Refusing block" << number << "lying at" << where;
+    qCDebug(lcXmlFiles) << "Refusing block" << number << "lying at" << where;
     // Canvas units are tenths of a millimetre.
     return QStringLiteral("%1 lies outside what a marking window can hold: %2 is at x %3 mm, y %4 mm, and no block may "
                           "reach further than %5 mm from the origin.")

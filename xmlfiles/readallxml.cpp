@@ -8,6 +8,7 @@
 #include "boundedfile.h"
 #include "machineaxis.h"
 #include "machinetype.h"
+#include "xmlfileslog.h"
 #include "xmlstreamwalker.h"
 
 namespace {
@@ -118,7 +119,7 @@ bool readallxml::loadFileBytes(const QString& path, QByteArray* bytes, qint64 ma
     QString reason;
     lastStatus = BoundedFile::read(path, maxBytes, bytes, &reason);
     if (lastStatus != BoundedFile::ReadStatus::Ok) {
-        qDebug().noquote() << "Cannot read" << path << ":" << reason;
+        qCDebug(lcXmlFiles).noquote() << "Cannot read" << path << ":" << reason;
         failure = BoundedFile::readFailureText(path, reason);
         return false;
     }
@@ -127,7 +128,7 @@ bool readallxml::loadFileBytes(const QString& path, QByteArray* bytes, qint64 ma
 
 void readallxml::logDefaults(const char* what, const QString& where)
 {
-    qDebug().noquote() << "Using the default" << what << "in place of" << where;
+    qCDebug(lcXmlFiles).noquote() << "Using the default" << what << "in place of" << where;
 }
 
 QDomElement readallxml::readxmlroot(QString path, bool* loaded)

@@ -10,6 +10,7 @@
 #include "createmachinexml.h"
 #include "designassembly.h"
 #include "designblockreader.h"
+#include "xmlfileslog.h"
 #include "xmlstreamwalker.h"
 
 QList<baseblockentity*> readallxml::readclipboardxml(designblockfactory* myGraphView, bool delfile)
@@ -20,7 +21,7 @@ QList<baseblockentity*> readallxml::readclipboardxml(designblockfactory* myGraph
     if (loadFileBytes(path, &bytes, MaxDesignFileBytes))
         blocks = readclipboardbytes(bytes, myGraphView);
     if (delfile && QFile::exists(path) && !QFile::remove(path))
-        qDebug() << "Cannot remove" << path;
+        qCDebug(lcXmlFiles) << "Cannot remove" << path;
     return blocks;
 }
 
@@ -70,7 +71,7 @@ QList<baseblockentity*> readallxml::readclipboardbytes(const QByteArray& bytes, 
         }
     } catch (const std::exception& error) {
         // All or nothing: the caller never gets half a copy to clean up.
-        qDebug() << "Clipboard not read:" << error.what();
+        qCDebug(lcXmlFiles) << "Clipboard not read:" << error.what();
         qDeleteAll(blocks);
         blocks.clear();
     }

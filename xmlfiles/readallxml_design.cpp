@@ -10,6 +10,7 @@
 #include "designfilesinks.h"
 #include "designobj.h"
 #include "elementindex.h"
+#include "xmlfileslog.h"
 #include "xmlstreamwalker.h"
 
 namespace {
@@ -81,7 +82,7 @@ bool readallxml::parsedesignbytes(const QByteArray& bytes, ParsedDesign* parsed,
             return false;
         found.header = sink.header.values();
     } catch (const std::exception& error) {
-        qDebug() << "Design not read:" << error.what();
+        qCDebug(lcXmlFiles) << "Design not read:" << error.what();
         failure = QStringLiteral("The design could not be read: %1").arg(QString::fromLocal8Bit(error.what()));
         return false;
     }
@@ -144,7 +145,7 @@ bool readallxml::readopenpassindesign(QString filenamewithpath, QString* passwor
             *password = values.text(QStringLiteral("OpeningPassword"));
         return true;
     } catch (const std::exception& error) {
-        qDebug() << "Design password not read:" << error.what();
+        qCDebug(lcXmlFiles) << "Design password not read:" << error.what();
         return false;
     }
 }

@@ -9,6 +9,7 @@
 #include "standardblock.h"
 #include "standarddesign.h"
 #include "standardmach.h"
+#include "xmlfileslog.h"
 
 namespace {
 
@@ -72,7 +73,8 @@ T* readPreferenceBytes(readallxml& reader, const QByteArray& bytes, const QVecto
     bool loaded = false;
     const QDomElement root = reader.readxmlbytes(bytes, &loaded);
     if (!loaded) {
-        qDebug().noquote() << "Using the default" << object->name << "in place of a file that does not parse";
+        qCDebug(lcXmlFiles).noquote() << "Using the default" << object->name
+                                      << "in place of a file that does not parse";
         return object;
     }
     readFields(root, *object, fields);

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "readallxml.h"
+#include "xmlfileslog.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ bool XmlStreamWalker::walk(const QByteArray& bytes, const Limits& limits, XmlStr
     if (failure)
         failure->clear();
     if (bytes.size() > limits.maxBytes) {
-        qDebug() << "Refusing XML of" << bytes.size() << "bytes";
+        qCDebug(lcXmlFiles) << "Refusing XML of" << bytes.size() << "bytes";
         return refuse(QStringLiteral("The file is larger than %1 bytes.").arg(limits.maxBytes));
     }
 
@@ -107,12 +108,12 @@ bool XmlStreamWalker::walk(const QByteArray& bytes, const Limits& limits, XmlStr
             dropIndentation();
             flushText();
             if (++depth > readallxml::MaxNestingDepth) {
-                qDebug() << "Refusing XML nested deeper than" << readallxml::MaxNestingDepth << "levels";
+                qCDebug(lcXmlFiles) << "Refusing XML nested deeper than" << readallxml::MaxNestingDepth << "levels";
                 return refuse(
                     QStringLiteral("The file is nested deeper than %1 levels.").arg(readallxml::MaxNestingDepth));
             }
             if (++nodes > limits.maxNodes) {
-                qDebug() << "Refusing XML of more than" << limits.maxNodes << "nodes";
+                qCDebug(lcXmlFiles) << "Refusing XML of more than" << limits.maxNodes << "nodes";
                 return refuse(QStringLiteral("The file holds more than %1 elements.").arg(limits.maxNodes));
             }
             const QStringRef name = reader.qualifiedName();
@@ -121,7 +122,7 @@ bool XmlStreamWalker::walk(const QByteArray& bytes, const Limits& limits, XmlStr
             // Counted before any block is built.
             if (limits.maxBlocks > 0 && depth == 3 && inBlockList && name == QLatin1String("Block")
                 && ++blockCount > limits.maxBlocks) {
-                qDebug() << "Refusing a design of more than" << limits.maxBlocks << "blocks";
+                qCDebug(lcXmlFiles) << "Refusing a design of more than" << limits.maxBlocks << "blocks";
                 return refuse(
                     QStringLiteral("The design holds more than %1 blocks; a design for the machine holds at most %2.")
                         .arg(limits.maxBlocks)
@@ -150,7 +151,8 @@ bool XmlStreamWalker::walk(const QByteArray& bytes, const Limits& limits, XmlStr
                     pendingText += piece;
                 hasPendingText = true;
                 if (pendingLength > limits.maxBytes) {
-                    qDebug() << "Refusing XML whose entities expand beyond" << limits.maxBytes << "characters";
+                    qCDebug(lcXmlFiles) << "Refusing XML whose entities expand beyond" << limits.maxBytes
+                                        << "characters";
                     return refuse(QStringLiteral("The file's text is longer than %1 characters.").arg(limits.maxBytes));
                 }
             }
@@ -161,8 +163,9 @@ bool XmlStreamWalker::walk(const QByteArray& bytes, const Limits& limits, XmlStr
         }
     }
     if (reader.hasError()) {
-        qDebug().nospace().noquote() << "Error: Parse error at line " << reader.lineNumber() << ", column "
-                                     << reader.columnNumber() << ": " << withoutQuotedText(reader.errorString());
+        qCDebug(lcXmlFiles).nospace().noquote()
+            << "Error: Parse error at line " << reader.lineNumber() << ", column " << reader.columnNumber() << ": "
+            << withoutQuotedText(reader.errorString());
         return refuse(QStringLiteral("The file is not well-formed XML (line %1, column %2).")
                           .arg(reader.lineNumber())
                           .arg(reader.columnNumber()));

@@ -1,0 +1,3 @@
+#include "xmlfileslog.h"
+
+Q_LOGGING_CATEGORY(lcXmlFiles, "brivolte.xmlfiles")
