@@ -94,6 +94,16 @@ private:
         return ui()->actionSync;
     }
 
+    // The design of that name, its serial counter at 7, on show and
+    // connected, and Mark pressed on a machine that reports its run under
+    // way and never its end.
+    bool markAndHold(const QString& name)
+    {
+        return writeDesign(name, serialDesign) && showDesign(name) && connectMachine()
+            && emulator->control(QStringLiteral("markhold 1")) && clickTool(window.get(), ui()->actionMark_Design)
+            && QTest::qWaitFor([this] { return window->isLockedForMarking(); }, testsupport::PatienceMs);
+    }
+
     // The emulator again after it died, with the memory it kept.
     bool restartMachine()
     {
@@ -308,12 +318,7 @@ void tst_machinecyclehurry::quietMachineLetsTheUserOut()
     gPort->setTimings(timings);
     QCOMPARE(gPort->timings().markingSilenceMs, LinkTimings().markingSilenceMs);
     const QString name = QStringLiteral("Stopped");
-    QVERIFY(writeDesign(name, serialDesign));
-    QVERIFY(showDesign(name));
-    QVERIFY(connectMachine());
-    QVERIFY(emulator->control(QStringLiteral("markhold 1")));
-    QVERIFY(clickTool(window.get(), ui()->actionMark_Design));
-    QTRY_VERIFY_WITH_TIMEOUT(window->isLockedForMarking(), testsupport::PatienceMs);
+    QVERIFY(markAndHold(name));
     QVERIFY(!ui()->menuBar->isEnabled());
     QTRY_VERIFY_WITH_TIMEOUT(quietBox() != nullptr, testsupport::PatienceMs);
     QVERIFY(quietBox()->text().contains(QStringLiteral("no word for 1 seconds")));
@@ -367,12 +372,7 @@ void tst_machinecyclehurry::unheardRunEndLeavesCountersUnknown()
     timings.markingSilenceMs = 1500;
     gPort->setTimings(timings);
     const QString name = QStringLiteral("Serial");
-    QVERIFY(writeDesign(name, serialDesign));
-    QVERIFY(showDesign(name));
-    QVERIFY(connectMachine());
-    QVERIFY(emulator->control(QStringLiteral("markhold 1")));
-    QVERIFY(clickTool(window.get(), ui()->actionMark_Design));
-    QTRY_VERIFY_WITH_TIMEOUT(window->isLockedForMarking(), testsupport::PatienceMs);
+    QVERIFY(markAndHold(name));
     QCOMPARE(heldCounter(machineDesign()), 7);
     // It marked 7 and stepped its counter; the report of it never comes.
     QVERIFY(emulator->control(QStringLiteral("counters 08000000")));
@@ -430,13 +430,8 @@ void tst_machinecyclehurry::unaskedCountersChangeNothing()
 {
     QFETCH(bool, afterFailedRead);
     const QString name = QStringLiteral("Serial");
-    QVERIFY(writeDesign(name, serialDesign));
-    QVERIFY(showDesign(name));
-    QVERIFY(connectMachine());
     if (afterFailedRead) {
-        QVERIFY(emulator->control(QStringLiteral("markhold 1")));
-        QVERIFY(clickTool(window.get(), ui()->actionMark_Design));
-        QTRY_VERIFY_WITH_TIMEOUT(window->isLockedForMarking(), testsupport::PatienceMs);
+        QVERIFY(markAndHold(name));
         // The design is on the machine: a short bound for the answer.
         LinkTimings timings = gPort->timings();
         timings.commandWatchdogMs = 1000;
@@ -449,6 +444,10 @@ void tst_machinecyclehurry::unaskedCountersChangeNothing()
                                  testsupport::PatienceMs);
         QVERIFY(window->areCountersUnknown());
         boxes->seen.clear();
+    } else {
+        QVERIFY(writeDesign(name, serialDesign));
+        QVERIFY(showDesign(name));
+        QVERIFY(connectMachine());
     }
     QFile file(gDesignsFolder + name + QStringLiteral(".sim"));
     QVERIFY(file.open(QIODevice::ReadOnly));
