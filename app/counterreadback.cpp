@@ -69,6 +69,7 @@ void CounterReadBack::ask(Question question, designobj* design)
 {
     // Set first: a reply that never comes may end the link inside the call.
     asked = question;
+    askedFor = shown->design();
     if (design)
         unknownFor = design->DesignName();
     if ((!port || !port->getcountervaluesfrommachine()) && asked == question)
@@ -141,7 +142,7 @@ void CounterReadBack::readFailed()
         return;
     asked = Question::None;
     emit sendDropped();
-    if (question == Question::AtOpen) {
+    if (question == Question::AtOpen && askedFor && shown->design() == askedFor) {
         // The design opened waited for the machine's counters: it is shown
         // with those of its file, which count as unknown.
         emit layoutNeeded();
@@ -172,6 +173,13 @@ void CounterReadBack::take(const QByteArray& counterBytes)
     if (port)
         port->commandAnswered();
     asked = Question::None;
+    if (!askedFor || shown->design() != askedFor) {
+        // Another design took the canvas while the answer was awaited:
+        // these are not its counters.
+        qCWarning(lcApp) << "Counters asked for a design no longer on show were dropped:" << counterBytes.toHex();
+        emit sendDropped();
+        return;
+    }
     if (question == Question::BeforeSync)
         takeBeforeSync(counterBytes);
     else

@@ -19,11 +19,12 @@ class designobj;
 // again, so that no serial number is marked twice.
 //
 // It keeps two things and nothing else: the question put to the machine and
-// not yet answered, and the design (by its file's name) whose counters are
-// not known here: the machine stepped them, or may have, and they were not
-// read back, or the design was opened and they have not come yet. What follows for the cycle
-// it reports as signals, emitted before anything it shows, in the order the
-// session must act.
+// not yet answered, with the design it was asked for, and the design (by
+// its file's name) whose counters are not known here: the machine stepped
+// them, or may have, and they were not read back, or the design was opened
+// and they have not come yet. What follows for the cycle it reports as
+// signals, emitted before anything it shows, in the order the session must
+// act.
 class CounterReadBack : public QObject
 {
     Q_OBJECT
@@ -60,8 +61,8 @@ public:
     // as failed; the counters stay unknown.
     void readFailed();
     // The machine's answer (empty when it had none). Only the answer to
-    // the question asked, while it is open, is taken; anything else is
-    // logged and dropped.
+    // the question asked, while it is open and its design on show, is
+    // taken; anything else is logged and dropped.
     void take(const QByteArray& counterBytes);
 
     // True while design has counters the machine stepped but that were not
@@ -104,6 +105,9 @@ private:
     DesignFileSession* files = nullptr;
     QWidget* window = nullptr;
     Question asked = Question::None;
+    // The design on show when the question was asked: only it takes the
+    // answer.
+    QPointer<designobj> askedFor;
     QString unknownFor;
 };
 

@@ -83,6 +83,7 @@ private slots:
     void unheardRunEndLeavesCountersUnknown();
     void unaskedCountersChangeNothing_data();
     void unaskedCountersChangeNothing();
+    void answerForAnotherDesignIsDropped();
 
 private:
     QAction* action(const QString& name)
@@ -463,6 +464,32 @@ void tst_machinecyclehurry::unaskedCountersChangeNothing()
     QCOMPARE(file.readAll(), stored);
     QCOMPARE(window->areCountersUnknown(), afterFailedRead);
     QVERIFY2(boxes->seen.isEmpty(), qPrintable(boxes->seen.join('|')));
+}
+
+// The counters asked for after a run come once another design has taken
+// the canvas: they are the run's design's, and the design on show keeps
+// its own.
+void tst_machinecyclehurry::answerForAnotherDesignIsDropped()
+{
+    QVERIFY(writeDesign(QStringLiteral("Other"), serialDesign));
+    QVERIFY(markAndHold(QStringLiteral("Serial")));
+    // The answer's first half comes; the question stays open.
+    QVERIFY(emulator->control(QStringLiteral("truncate 90")));
+    emulator->forget();
+    QVERIFY(emulator->control(QStringLiteral("push complete")));
+    QVERIFY(!emulator->take(QStringLiteral("CMD 90")).isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isLockedForMarking(), testsupport::PatienceMs);
+    QVERIFY(showDesign(QStringLiteral("Other")));
+    QCOMPARE(textAt(0)->CurrentValue(), 7);
+
+    QSignalSpy arrived(gPort, &PortMasterAllPorts::CounterBytesReceived);
+    QVERIFY(emulator->control(QStringLiteral("counters 01000000")));
+    QVERIFY(emulator->control(QStringLiteral("push counter")));
+    QTRY_COMPARE_WITH_TIMEOUT(arrived.count(), 1, testsupport::PatienceMs);
+    QCOMPARE(window->canvasView()->currentdesign->DesignName(), QStringLiteral("Other"));
+    QCOMPARE(textAt(0)->CurrentValue(), 7);
+    QCOMPARE(storedCounter(QStringLiteral("Other")), 7);
+    QVERIFY(!window->areCountersUnknown());
 }
 
 QTEST_MAIN(tst_machinecyclehurry)
