@@ -3,6 +3,7 @@
 
 #include <QWidget>
 
+#include "applog.h"
 #include "commonviewfunc.h"
 #include "createmachinexml.h"
 #include "custombox.h"
@@ -64,20 +65,30 @@ void CounterReadBack::tell(const QString& text, bool critical)
     messagebox::tell(window, critical ? QMessageBox::Critical : QMessageBox::Information, text);
 }
 
+void CounterReadBack::ask(Question question, designobj* design)
+{
+    // Set first: a reply that never comes may end the link inside the call.
+    asked = question;
+    askedFor = shown->design();
+    if (design)
+        unknownFor = design->DesignName();
+    if ((!port || !port->getcountervaluesfrommachine()) && asked == question)
+        readFailed();
+}
+
 void CounterReadBack::readAtOpen()
 {
-    if (port)
-        port->getcountervaluesfrommachine();
+    // Until the machine answers, the counters of the design opened are
+    // not known: it is not sent meanwhile.
+    designobj* design = shown->design();
+    ask(Question::AtOpen, hasMachineCounters(design) ? design : nullptr);
 }
 
 void CounterReadBack::readAfterMarking(designobj* design)
 {
     if (!port || !design)
         return;
-    // Set first: a reply that never comes may end the link inside the call.
-    asked = Question::AfterMarking;
-    unknownFor = design->DesignName();
-    port->getcountervaluesfrommachine();
+    ask(Question::AfterMarking, design);
 }
 
 void CounterReadBack::markStepped(designobj* design)
@@ -114,23 +125,30 @@ void CounterReadBack::readBeforeSync()
 {
     if (!port)
         return;
-    if (port->commandpending()) {
+    if (asked != Question::None || port->commandpending()) {
         emit sendDropped();
         tell(tr("The design was not sent: the machine is busy with another command. Please sync "
                 "again."),
              false);
         return;
     }
-    asked = Question::BeforeSync;
-    port->getcountervaluesfrommachine();
+    ask(Question::BeforeSync, nullptr);
 }
 
 void CounterReadBack::readFailed()
 {
-    if (asked == Question::None)
+    const Question question = asked;
+    if (question == Question::None)
         return;
     asked = Question::None;
     emit sendDropped();
+    if (question == Question::AtOpen && askedFor && shown->design() == askedFor) {
+        // The design opened waited for the machine's counters: it is shown
+        // with those of its file, which count as unknown.
+        emit layoutNeeded();
+        files->showreadbackdesign();
+        shown->machineRecordChanged();
+    }
     tell(tr("The machine's counters could not be read: it did not answer, or the link was lost. "
             "The design %1 stays on show, and its counters are read from the machine before it is "
             "sent again, so that no serial number is marked twice.")
@@ -145,10 +163,23 @@ bool CounterReadBack::areUnknownFor(designobj* design) const
 
 void CounterReadBack::take(const QByteArray& counterBytes)
 {
+    const Question question = asked;
+    if (question == Question::None) {
+        // Counters nobody asked for, or that came after the question was
+        // given up: they may belong to any design, so nothing takes them.
+        qCWarning(lcApp) << "Counters the machine sent unasked were dropped:" << counterBytes.toHex();
+        return;
+    }
     if (port)
         port->commandAnswered();
-    const Question question = asked;
     asked = Question::None;
+    if (!askedFor || shown->design() != askedFor) {
+        // Another design took the canvas while the answer was awaited:
+        // these are not its counters.
+        qCWarning(lcApp) << "Counters asked for a design no longer on show were dropped:" << counterBytes.toHex();
+        emit sendDropped();
+        return;
+    }
     if (question == Question::BeforeSync)
         takeBeforeSync(counterBytes);
     else

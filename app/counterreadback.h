@@ -19,10 +19,12 @@ class designobj;
 // again, so that no serial number is marked twice.
 //
 // It keeps two things and nothing else: the question put to the machine and
-// not yet answered, and the design (by its file's name) whose counters the
-// machine stepped but that were not read back. What follows for the cycle
-// it reports as signals, emitted before anything it shows, in the order the
-// session must act.
+// not yet answered, with the design it was asked for, and the design (by
+// its file's name) whose counters are not known here: the machine stepped
+// them, or may have, and they were not read back, or the design was opened
+// and they have not come yet. What follows for the cycle it reports as
+// signals, emitted before anything it shows, in the order the session must
+// act.
 class CounterReadBack : public QObject
 {
     Q_OBJECT
@@ -42,7 +44,8 @@ public:
     static bool stepSymbolCounters(designobj* design);
 
     // A design opened from the machine's design name: it is shown once its
-    // values arrive. A read that fails here is told by the link itself.
+    // values arrive, or with its file's values, counting as unknown, when
+    // the read fails.
     void readAtOpen();
     // A run of design ended: the machine stepped its counters, which stay
     // unknown until they are read back.
@@ -54,10 +57,12 @@ public:
     // the machine: its counters are read first. A busy machine is told and
     // nothing waits.
     void readBeforeSync();
-    // The command got no answer, or the link went: a read after marking or
-    // before a sync is told as failed; the counters stay unknown.
+    // The command got no answer, or the link went: the read asked is told
+    // as failed; the counters stay unknown.
     void readFailed();
-    // The machine's answer (empty when it had none).
+    // The machine's answer (empty when it had none). Only the answer to
+    // the question asked, while it is open and its design on show, is
+    // taken; anything else is logged and dropped.
     void take(const QByteArray& counterBytes);
 
     // True while design has counters the machine stepped but that were not
@@ -88,7 +93,11 @@ private:
     // design stay unknown.
     void tellIncomplete(designobj* design, const QByteArray& counterBytes);
 
-    enum class Question { None, AfterMarking, BeforeSync };
+    enum class Question { None, AtOpen, AfterMarking, BeforeSync };
+    // Puts the question to the machine; design, when given, has counters
+    // that are unknown until the answer. A question that could not be
+    // asked is told as failed.
+    void ask(Question question, designobj* design);
 
     QPointer<PortMasterAllPorts> port;
     MachineSessionHost* host = nullptr;
@@ -96,6 +105,9 @@ private:
     DesignFileSession* files = nullptr;
     QWidget* window = nullptr;
     Question asked = Question::None;
+    // The design on show when the question was asked: only it takes the
+    // answer.
+    QPointer<designobj> askedFor;
     QString unknownFor;
 };
 

@@ -99,13 +99,8 @@ void MachineSession::connectPort()
 
     connect(port, &PortMasterAllPorts::EmergencyStopped, this, &MachineSession::markingEmergencyStopped);
     connect(port, &PortMasterAllPorts::LinkFailure, this, &MachineSession::linkFailedForCycle);
-    connect(port, &PortMasterAllPorts::MachineStatusChanged, this, &MachineSession::linkStateForCycle);
     connect(port, &PortMasterAllPorts::CommandUnanswered, counters, &CounterReadBack::readFailed);
-    connect(port, &PortMasterAllPorts::MarkingUnanswered, this, [this](int silenceMs) {
-        markingStopped(tr("Marking stopped: the machine sent no word for %1 seconds while marking. No counter was "
-                          "stepped. Check the machine before marking again.")
-                           .arg(qRound(silenceMs / 1000.0)));
-    });
+    connect(port, &PortMasterAllPorts::MarkingUnanswered, this, &MachineSession::markingUnanswered);
 }
 
 void MachineSession::tell(const QString& text, bool critical, bool okIsDefault)
@@ -193,6 +188,9 @@ void MachineSession::linkStateChanged()
         }
     } else {
         stopmachineretries();
+        // A run cut off with the link is settled first: its counters may
+        // count as unknown now, which keeps its design on show.
+        linkLostForCycle();
         if (linkwasup) {
             linkwasup = false;
             counters->readFailed();

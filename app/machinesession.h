@@ -150,10 +150,22 @@ private:
     bool saveBeforeSync();
     void startRun(bool simulation);
     void setMarkingLock(bool locked);
-    void markingStopped(const QString& why);
+    // How a run the window waited on ended, when the machine did not
+    // report it complete: by the machine's emergency stop, or without the
+    // machine's word (its silence past the bound, the user who stopped
+    // waiting, the link lost).
+    enum class RunEnd { EmergencyStop, Unheard };
+    // The one end of such a run: what waited on it is forgotten and the
+    // window unlocked; a run ended without the machine's word leaves the
+    // design's counters unknown. False when no run was locked (nothing to
+    // tell).
+    bool endRun(RunEnd end);
+    void markingUnanswered(int silenceMs);
     void markingEmergencyStopped();
     void linkFailedForCycle();
-    void linkStateForCycle();
+    void linkLostForCycle();
+    // Refuses a send for a link that is not up.
+    void tellNotConnected();
     void PrintBarcode();
     void closeQuietBox();
     // An OK box over the window; critical or information.

@@ -11,6 +11,7 @@
 #include <QScopeGuard>
 #include <QWidget>
 
+#include "accessiblenaming.h"
 #include "applog.h"
 #include "barcodejob.h"
 #include "commonviewfunc.h"
@@ -82,8 +83,7 @@ void MachineSession::sync()
         return;
     }
     if (!port->initialised()) {
-        clearPendingMachineActions();
-        tell(tr("The design was not sent: the machine is not connected."));
+        tellNotConnected();
         return;
     }
     // This design is on its way already (or its counters are being read
@@ -114,24 +114,34 @@ void MachineSession::sync()
     // What goes now replaces what the machine holds: from here on the file
     // claims nothing until the machine confirms the new bytes.
     port->machineDesign().transferStarted();
+    // Each question below runs while the link lives on its own: it is
+    // looked at again after every answer.
     if (!saveBeforeSync()) {
         clearPendingMachineActions();
-        if (design->DesignName() == QLatin1String(UntitledName)) {
+        if (!isConnected()) {
+            tellNotConnected();
+        } else if (design->DesignName() == QLatin1String(UntitledName)) {
             // Only an explicit "Yes" gives the new design up for the
             // machine's; "Cancel" and a closed box keep it.
             const int answer = custombox::showcustombox(
                 tr("The new design could not be synced to the machine. Do you want to discard this new design "
                    "and read the design from the machine?"),
                 tr("Cancel"), tr("Yes"), tr("No"), 0, window);
-            if (answer == 2) {
-                if (port->markinginprogress())
-                    showMarkingInProgress();
-                else
-                    port->getdesignnamefrommachine();
-            }
+            if (answer != 2)
+                return;
+            if (!isConnected())
+                tellNotConnected();
+            else if (port->markinginprogress())
+                showMarkingInProgress();
+            else
+                port->getdesignnamefrommachine();
         } else {
             tell(tr("Design cound not be Synced with the machine."));
         }
+        return;
+    }
+    if (!isConnected()) {
+        tellNotConnected();
         return;
     }
 
@@ -152,9 +162,12 @@ void MachineSession::sync()
         designbeingsent = nullptr;
         shown->sendSettled();
         clearPendingMachineActions();
-        tell(port->markinginprogress()
-                 ? tr("The design was not sent: the machine is marking.")
-                 : tr("The design was not sent: the machine is busy with another command. Please sync again."));
+        if (!isConnected())
+            tellNotConnected();
+        else
+            tell(port->markinginprogress()
+                     ? tr("The design was not sent: the machine is marking.")
+                     : tr("The design was not sent: the machine is busy with another command. Please sync again."));
     }
 
     if (barcodeCounter && gSoftDefaults->maintoolbar)
@@ -174,7 +187,9 @@ void MachineSession::startRun(bool simulation)
     designobj* design = shown->design();
     if (!port || !design)
         return;
-    if (port->lockedtoother() || shown->held()) {
+    // A design the machine holds is marked at once, unless its counters
+    // are not known: they are read first, as the design goes again.
+    if (port->lockedtoother() || (shown->held() && !areCountersUnknown())) {
         if (simulation)
             port->startsimulation();
         else
@@ -330,6 +345,7 @@ void MachineSession::markingQuiet(int quietMs)
                                     .arg(qRound(quietMs / 1000.0)),
                                 QMessageBox::NoButton, window);
     box->setObjectName(QStringLiteral("markingquietbox"));
+    box->setAccessibleName(accessiblenaming::boxName(QString(), box->text()));
     connect(box, &QDialog::finished, box, &QObject::deleteLater);
     QPushButton* wait = box->addButton(tr("Wait"), QMessageBox::RejectRole);
     QPushButton* stop = box->addButton(tr("Stop waiting and disconnect"), QMessageBox::AcceptRole);
@@ -373,17 +389,11 @@ void MachineSession::closeQuietBox()
 
 void MachineSession::stopWaitingForMarking()
 {
-    if (!markinglocked)
-        return;
     designobj* design = shown->design();
     // The machine may be marking still, or have stepped its counters
-    // already: they count as unknown until read back.
-    if (design && !(port && port->simulation()))
-        counters->markStepped(design);
-    clearPendingMachineActions();
-    runcompleted = false;
-    setMarkingLock(false);
-    closeQuietBox();
+    // already.
+    if (!endRun(RunEnd::Unheard))
+        return;
     designbeingsent = nullptr;
     shown->sendSettled();
     if (port)
@@ -405,20 +415,52 @@ void MachineSession::countersShown()
     }
 }
 
-void MachineSession::markingStopped(const QString& why)
+bool MachineSession::endRun(RunEnd end)
 {
     clearPendingMachineActions();
     runcompleted = false;
     closeQuietBox();
     if (!markinglocked)
-        return;
+        return false;
+    switch (end) {
+    case RunEnd::EmergencyStop:
+        // The machine said how the run ended: it stepped nothing.
+        break;
+    case RunEnd::Unheard: {
+        // Whatever the machine did after its last word is not known: it
+        // may have marked on and stepped its counters (a simulation steps
+        // none). They count as unknown until read back, which comes
+        // before the next marking, so that no serial number is marked
+        // twice.
+        designobj* design = shown->design();
+        if (design && !(port && port->simulation()))
+            counters->markStepped(design);
+        break;
+    }
+    }
     setMarkingLock(false);
-    tell(why);
+    return true;
+}
+
+void MachineSession::markingUnanswered(int silenceMs)
+{
+    if (!endRun(RunEnd::Unheard))
+        return;
+    const int seconds = qRound(silenceMs / 1000.0);
+    tell(areCountersUnknown()
+             ? tr("Marking stopped: the machine sent no word for %1 seconds while marking. The machine may have "
+                  "stepped its counters; they will be read before the next marking. Check the machine before "
+                  "marking again.")
+                   .arg(seconds)
+             : tr("Marking stopped: the machine sent no word for %1 seconds while marking. Check the machine before "
+                  "marking again.")
+                   .arg(seconds));
 }
 
 void MachineSession::markingEmergencyStopped()
 {
-    markingStopped(tr("Marking stopped: the emergency stop of the machine was pressed. No counter was stepped."));
+    if (endRun(RunEnd::EmergencyStop))
+        tell(tr("Marking stopped: the emergency stop of the machine was pressed. No counter was stepped."));
 }
 
 void MachineSession::linkFailedForCycle()
@@ -431,23 +473,33 @@ void MachineSession::linkFailedForCycle()
     shown->machineRecordChanged();
 }
 
-void MachineSession::linkStateForCycle()
+void MachineSession::linkLostForCycle()
 {
-    if (!port || port->initialised())
-        return;
     designbeingsent = nullptr;
     shown->sendSettled();
-    if (runcompleted) {
-        // The machine said the run was complete before the link went: it
-        // stepped its counters, which are read before the next send.
-        designobj* design = shown->design();
-        markingStopped(tr("The marking run completed, but the link to the machine was lost before its counters were "
-                          "read back. The counters of %1 are read back from the machine before the design is sent "
-                          "again, so that no serial number is marked twice.")
-                           .arg(design ? design->DesignName() : QString()));
+    // The machine said the run was complete before the link went: it
+    // stepped its counters (they count as unknown since), which are read
+    // before the next send.
+    const bool completed = runcompleted;
+    if (!endRun(RunEnd::Unheard))
+        return;
+    designobj* design = shown->design();
+    if (completed) {
+        tell(tr("The marking run completed, but the link to the machine was lost before its counters were "
+                "read back. The counters of %1 are read back from the machine before the design is sent "
+                "again, so that no serial number is marked twice.")
+                 .arg(design ? design->DesignName() : QString()));
         return;
     }
-    markingStopped(tr("Marking stopped: the link to the machine was lost. No counter was stepped."));
+    tell(areCountersUnknown() ? tr("Marking stopped: the link to the machine was lost while marking. The machine may "
+                                   "have stepped its counters; they will be read before the next marking.")
+                              : tr("Marking stopped: the link to the machine was lost while marking."));
+}
+
+void MachineSession::tellNotConnected()
+{
+    clearPendingMachineActions();
+    tell(tr("The design was not sent: the machine is not connected."));
 }
 
 void MachineSession::faultDetected(bool isyaxis)

@@ -146,6 +146,7 @@ void PortMasterAllPorts::clearLinkState()
 {
     state.markinginprogress = false;
     state.commandpending = false;
+    state.countersasked = false;
     state.initialised = false;
     state.lockedtoother = false;
     transfer->forget();
@@ -283,9 +284,11 @@ void PortMasterAllPorts::cmdtimeout()
     // A transfer keeps the writer to itself until it ends or the watchdog
     // gives it up: a battery poll between design pieces would land inside
     // the design. A reply still awaited keeps it too: the next command
-    // would start its wait afresh.
+    // would start its wait afresh. So does the counters' answer until it
+    // is whole: its first bytes, or over the serial line no bytes at all,
+    // do not answer the question, and the watchdog tells when it never is.
     if (!batterytimer->isActive() && state.initialised && !transfer->isSending() && !link->isReceivingDesign()
-        && !link->awaitingReply()) {
+        && !link->awaitingReply() && !state.countersasked) {
         qCDebug(lcLink) << "Battery Read timer Started cmdtimeout called";
         state.commandpending = false;
         batterytimer->start(linkTimings.batteryMs);
@@ -323,9 +326,10 @@ void PortMasterAllPorts::commandwatchdogtimeout()
 {
     if (transfer->isSending() || link->isReceivingDesign()) {
         failTransfer(tr("The machine stopped answering during a transfer."));
-    } else if (state.commandpending) {
+    } else if (state.commandpending || state.countersasked) {
         qCDebug(lcLink) << "No reply to the last command; the link takes commands again";
         state.commandpending = false;
+        state.countersasked = false;
         emit CommandUnanswered();
     }
     if (state.initialised && link->isUp() && !state.markinginprogress)

@@ -127,7 +127,8 @@ signals:
     // stepped its counters. Told at once; MarkingStatus(false) follows
     // after the pause the machine needs, while the link lasts.
     void MarkingCompleted();
-    // The last command got no reply before the command watchdog gave it up.
+    // The last command got no reply before the command watchdog gave it up
+    // (for the counters: no whole answer, whatever bytes came).
     void CommandUnanswered();
 
 public slots:
@@ -156,7 +157,10 @@ public slots:
     bool moveboundry(QByteArray cmds);
     void gethebatteryreading();
     void getdesignnamefrommachine();
-    void getcountervaluesfrommachine();
+    // Asks for the counters (0x90). True when the question went out: it
+    // then ends in CounterBytesReceived() or, when no whole answer comes,
+    // in CommandUnanswered() once the command watchdog gives it up.
+    bool getcountervaluesfrommachine();
     // The user waits on for a quiet marking run, or stops waiting: the run
     // counts as ended without a word on how, and the link is closed (the
     // machine, maybe still marking, is met afresh at the next connection).
@@ -175,7 +179,10 @@ private:
     void clearLinkState();
     bool sendBytes(const QByteArray& cmds, bool waitread, bool nochecking, const QString& unanswered,
                    std::function<void()> afterWrite = {});
-    bool writerBusy() const { return state.markinginprogress || state.commandpending || link->isPaused(); }
+    bool writerBusy() const
+    {
+        return state.markinginprogress || state.commandpending || state.countersasked || link->isPaused();
+    }
     void pauseLink(int milliseconds, std::function<void()> then);
     void replyMissing(const QString& awaited);
     void writeStalled(const QString& reason);
@@ -189,6 +196,9 @@ private:
         bool lockedtoother = false;
         bool markinginprogress = false;
         bool commandpending = false;
+        // The counters were asked for and their answer has not come: the
+        // writer stays taken until it comes or the watchdog gives it up.
+        bool countersasked = false;
         bool emergencystopped = false;
         bool simulation = false;
         double batteryvalue = 0.0;

@@ -78,11 +78,13 @@ void PortMasterAllPorts::getdesignnamefrommachine()
     senddatatoport(MachineCommands::command(MachineCommands::DesignName));
 }
 
-void PortMasterAllPorts::getcountervaluesfrommachine()
+bool PortMasterAllPorts::getcountervaluesfrommachine()
 {
     const QString unanswered = link->unansweredReason();
-    sendBytes(MachineCommands::command(MachineCommands::CounterValues), link->type() == LinkType::Tcp, false,
-              unanswered);
+    // The answer is handled from the event loop, never inside the write.
+    state.countersasked = sendBytes(MachineCommands::command(MachineCommands::CounterValues),
+                                    link->type() == LinkType::Tcp, false, unanswered);
+    return state.countersasked;
 }
 
 void PortMasterAllPorts::switchoffmachine(bool poweroff)
@@ -207,6 +209,7 @@ void PortMasterAllPorts::handle(const ReplyParser::Event& event)
         break;
     case Kind::Counter:
         state.commandpending = false;
+        state.countersasked = false;
         emit CounterBytesReceived(event.payload);
         break;
     case Kind::FaultYAxis:

@@ -615,10 +615,6 @@ Bitte öffnen Sie das Design im Offline-Modus und korrigieren Sie es.</translati
 <context>
     <name>MachineSession</name>
     <message>
-        <source>Marking stopped: the machine sent no word for %1 seconds while marking. No counter was stepped. Check the machine before marking again.</source>
-        <translation>Markieren beendet: Die Maschine hat während des Markierens %1 Sekunden lang nicht geantwortet. Kein Zähler wurde weitergezählt. Prüfen Sie die Maschine, bevor Sie erneut markieren.</translation>
-    </message>
-    <message>
         <source>The Current Design needs to be Synced. Do you want to Sync it?</source>
         <translation>Das aktuelle Design muss synchronisiert werden. Wollen Sie es synchronisieren?</translation>
     </message>
@@ -719,10 +715,6 @@ Bitte öffnen Sie das Design im Offline-Modus und korrigieren Sie es.</translati
         <translation>Markieren gestoppt: Der Not-Halt der Maschine wurde gedrückt. Kein Zähler wurde weitergezählt.</translation>
     </message>
     <message>
-        <source>Marking stopped: the link to the machine was lost. No counter was stepped.</source>
-        <translation>Markieren gestoppt: Die Verbindung zur Maschine ging verloren. Kein Zähler wurde weitergezählt.</translation>
-    </message>
-    <message>
         <source>A Fault has been detected on Y Axis Driver. Stop using the machine and please consult service technician.</source>
         <translation>Am Treiber der Y-Achse wurde ein Fehler erkannt. Verwenden Sie die Maschine nicht weiter und wenden Sie sich an einen Servicetechniker.</translation>
     </message>
@@ -757,6 +749,22 @@ Bitte öffnen Sie das Design im Offline-Modus und korrigieren Sie es.</translati
     <message>
         <source>The marking run completed, but the link to the machine was lost before its counters were read back. The counters of %1 are read back from the machine before the design is sent again, so that no serial number is marked twice.</source>
         <translation>Das Markieren wurde abgeschlossen, aber die Verbindung zur Maschine ging verloren, bevor ihre Zähler wieder ausgelesen wurden. Die Zähler von %1 werden erneut von der Maschine gelesen, bevor das Design wieder gesendet wird, damit keine Seriennummer zweimal markiert wird.</translation>
+    </message>
+    <message>
+        <source>Marking stopped: the machine sent no word for %1 seconds while marking. The machine may have stepped its counters; they will be read before the next marking. Check the machine before marking again.</source>
+        <translation>Markieren beendet: Die Maschine hat während des Markierens %1 Sekunden lang nicht geantwortet. Die Maschine hat ihre Zähler möglicherweise weitergezählt; sie werden vor dem nächsten Markieren gelesen. Prüfen Sie die Maschine, bevor Sie erneut markieren.</translation>
+    </message>
+    <message>
+        <source>Marking stopped: the machine sent no word for %1 seconds while marking. Check the machine before marking again.</source>
+        <translation>Markieren beendet: Die Maschine hat während des Markierens %1 Sekunden lang nicht geantwortet. Prüfen Sie die Maschine, bevor Sie erneut markieren.</translation>
+    </message>
+    <message>
+        <source>Marking stopped: the link to the machine was lost while marking. The machine may have stepped its counters; they will be read before the next marking.</source>
+        <translation>Markieren gestoppt: Die Verbindung zur Maschine ging während des Markierens verloren. Die Maschine hat ihre Zähler möglicherweise weitergezählt; sie werden vor dem nächsten Markieren gelesen.</translation>
+    </message>
+    <message>
+        <source>Marking stopped: the link to the machine was lost while marking.</source>
+        <translation>Markieren gestoppt: Die Verbindung zur Maschine ging während des Markierens verloren.</translation>
     </message>
 </context>
 <context>

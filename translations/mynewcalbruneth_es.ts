@@ -615,10 +615,6 @@ Abra el diseño en modo sin conexión y corrija el diseño.</translation>
 <context>
     <name>MachineSession</name>
     <message>
-        <source>Marking stopped: the machine sent no word for %1 seconds while marking. No counter was stepped. Check the machine before marking again.</source>
-        <translation>Marcado detenido: la máquina no respondió durante %1 segundos mientras marcaba. No se ha incrementado ningún contador. Revise la máquina antes de volver a marcar.</translation>
-    </message>
-    <message>
         <source>The Current Design needs to be Synced. Do you want to Sync it?</source>
         <translation>El diseño actual debe sincronizarse. ¿Desea sincronizarlo?</translation>
     </message>
@@ -719,10 +715,6 @@ Abra el diseño en modo sin conexión y corrija el diseño.</translation>
         <translation>Marcado detenido: se pulsó la parada de emergencia de la máquina. No se avanzó ningún contador.</translation>
     </message>
     <message>
-        <source>Marking stopped: the link to the machine was lost. No counter was stepped.</source>
-        <translation>Marcado detenido: se perdió la conexión con la máquina. No se avanzó ningún contador.</translation>
-    </message>
-    <message>
         <source>A Fault has been detected on Y Axis Driver. Stop using the machine and please consult service technician.</source>
         <translation>Se ha detectado un fallo en el controlador del eje Y. Deje de usar la máquina y consulte a un técnico de servicio.</translation>
     </message>
@@ -757,6 +749,22 @@ Abra el diseño en modo sin conexión y corrija el diseño.</translation>
     <message>
         <source>The marking run completed, but the link to the machine was lost before its counters were read back. The counters of %1 are read back from the machine before the design is sent again, so that no serial number is marked twice.</source>
         <translation>El marcado se completó, pero se perdió la conexión con la máquina antes de volver a leer sus contadores. Los contadores de %1 se leen de la máquina antes de volver a enviar el diseño, para que ningún número de serie se marque dos veces.</translation>
+    </message>
+    <message>
+        <source>Marking stopped: the machine sent no word for %1 seconds while marking. The machine may have stepped its counters; they will be read before the next marking. Check the machine before marking again.</source>
+        <translation>Marcado detenido: la máquina no respondió durante %1 segundos mientras marcaba. La máquina puede haber incrementado sus contadores; se leerán antes del próximo marcado. Revise la máquina antes de volver a marcar.</translation>
+    </message>
+    <message>
+        <source>Marking stopped: the machine sent no word for %1 seconds while marking. Check the machine before marking again.</source>
+        <translation>Marcado detenido: la máquina no respondió durante %1 segundos mientras marcaba. Revise la máquina antes de volver a marcar.</translation>
+    </message>
+    <message>
+        <source>Marking stopped: the link to the machine was lost while marking. The machine may have stepped its counters; they will be read before the next marking.</source>
+        <translation>Marcado detenido: se perdió la conexión con la máquina mientras marcaba. La máquina puede haber incrementado sus contadores; se leerán antes del próximo marcado.</translation>
+    </message>
+    <message>
+        <source>Marking stopped: the link to the machine was lost while marking.</source>
+        <translation>Marcado detenido: se perdió la conexión con la máquina mientras marcaba.</translation>
     </message>
 </context>
 <context>

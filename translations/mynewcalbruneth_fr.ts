@@ -615,10 +615,6 @@ Ouvrez le dessin en mode hors ligne et corrigez-le.</translation>
 <context>
     <name>MachineSession</name>
     <message>
-        <source>Marking stopped: the machine sent no word for %1 seconds while marking. No counter was stepped. Check the machine before marking again.</source>
-        <translation>Marquage arrêté : la machine n&apos;a rien envoyé pendant %1 secondes au cours du marquage. Aucun compteur n&apos;a été incrémenté. Vérifiez la machine avant de marquer à nouveau.</translation>
-    </message>
-    <message>
         <source>The Current Design needs to be Synced. Do you want to Sync it?</source>
         <translation>Le dessin actuel doit être synchronisé. Voulez-vous le synchroniser ?</translation>
     </message>
@@ -719,10 +715,6 @@ Ouvrez le dessin en mode hors ligne et corrigez-le.</translation>
         <translation>Marquage arrêté : l&apos;arrêt d&apos;urgence de la machine a été actionné. Aucun compteur n&apos;a avancé.</translation>
     </message>
     <message>
-        <source>Marking stopped: the link to the machine was lost. No counter was stepped.</source>
-        <translation>Marquage arrêté : la liaison avec la machine a été perdue. Aucun compteur n&apos;a avancé.</translation>
-    </message>
-    <message>
         <source>A Fault has been detected on Y Axis Driver. Stop using the machine and please consult service technician.</source>
         <translation>Un défaut a été détecté sur le variateur de l&apos;axe Y. Cessez d&apos;utiliser la machine et consultez un technicien de maintenance.</translation>
     </message>
@@ -757,6 +749,22 @@ Ouvrez le dessin en mode hors ligne et corrigez-le.</translation>
     <message>
         <source>The marking run completed, but the link to the machine was lost before its counters were read back. The counters of %1 are read back from the machine before the design is sent again, so that no serial number is marked twice.</source>
         <translation>Le marquage s&apos;est terminé, mais la liaison avec la machine a été perdue avant que ses compteurs ne soient relus. Les compteurs de %1 sont relus dans la machine avant que le design ne soit renvoyé, afin qu&apos;aucun numéro de série ne soit marqué deux fois.</translation>
+    </message>
+    <message>
+        <source>Marking stopped: the machine sent no word for %1 seconds while marking. The machine may have stepped its counters; they will be read before the next marking. Check the machine before marking again.</source>
+        <translation>Marquage arrêté : la machine n&apos;a rien envoyé pendant %1 secondes au cours du marquage. La machine a peut-être incrémenté ses compteurs ; ils seront lus avant le prochain marquage. Vérifiez la machine avant de marquer à nouveau.</translation>
+    </message>
+    <message>
+        <source>Marking stopped: the machine sent no word for %1 seconds while marking. Check the machine before marking again.</source>
+        <translation>Marquage arrêté : la machine n&apos;a rien envoyé pendant %1 secondes au cours du marquage. Vérifiez la machine avant de marquer à nouveau.</translation>
+    </message>
+    <message>
+        <source>Marking stopped: the link to the machine was lost while marking. The machine may have stepped its counters; they will be read before the next marking.</source>
+        <translation>Marquage arrêté : la liaison avec la machine a été perdue au cours du marquage. La machine a peut-être incrémenté ses compteurs ; ils seront lus avant le prochain marquage.</translation>
+    </message>
+    <message>
+        <source>Marking stopped: the link to the machine was lost while marking.</source>
+        <translation>Marquage arrêté : la liaison avec la machine a été perdue au cours du marquage.</translation>
     </message>
 </context>
 <context>

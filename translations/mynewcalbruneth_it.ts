@@ -615,10 +615,6 @@ Aprire il disegno in modalità non in linea e correggerlo.</translation>
 <context>
     <name>MachineSession</name>
     <message>
-        <source>Marking stopped: the machine sent no word for %1 seconds while marking. No counter was stepped. Check the machine before marking again.</source>
-        <translation>Marcatura interrotta: la macchina non ha risposto per %1 secondi durante la marcatura. Nessun contatore è stato incrementato. Controllare la macchina prima di marcare di nuovo.</translation>
-    </message>
-    <message>
         <source>The Current Design needs to be Synced. Do you want to Sync it?</source>
         <translation>Il disegno corrente deve essere sincronizzato. Sincronizzarlo?</translation>
     </message>
@@ -719,10 +715,6 @@ Aprire il disegno in modalità non in linea e correggerlo.</translation>
         <translation>Marcatura interrotta: è stato premuto l&apos;arresto di emergenza della macchina. Nessun contatore è avanzato.</translation>
     </message>
     <message>
-        <source>Marking stopped: the link to the machine was lost. No counter was stepped.</source>
-        <translation>Marcatura interrotta: il collegamento con la macchina si è perso. Nessun contatore è avanzato.</translation>
-    </message>
-    <message>
         <source>A Fault has been detected on Y Axis Driver. Stop using the machine and please consult service technician.</source>
         <translation>È stato rilevato un guasto sul driver dell&apos;asse Y. Smettere di usare la macchina e consultare un tecnico dell&apos;assistenza.</translation>
     </message>
@@ -757,6 +749,22 @@ Aprire il disegno in modalità non in linea e correggerlo.</translation>
     <message>
         <source>The marking run completed, but the link to the machine was lost before its counters were read back. The counters of %1 are read back from the machine before the design is sent again, so that no serial number is marked twice.</source>
         <translation>La marcatura è stata completata, ma il collegamento con la macchina si è perso prima che i suoi contatori fossero riletti. I contatori di %1 vengono riletti dalla macchina prima di inviare di nuovo il design, così che nessun numero di serie venga marcato due volte.</translation>
+    </message>
+    <message>
+        <source>Marking stopped: the machine sent no word for %1 seconds while marking. The machine may have stepped its counters; they will be read before the next marking. Check the machine before marking again.</source>
+        <translation>Marcatura interrotta: la macchina non ha risposto per %1 secondi durante la marcatura. La macchina potrebbe aver incrementato i suoi contatori; verranno letti prima della prossima marcatura. Controllare la macchina prima di marcare di nuovo.</translation>
+    </message>
+    <message>
+        <source>Marking stopped: the machine sent no word for %1 seconds while marking. Check the machine before marking again.</source>
+        <translation>Marcatura interrotta: la macchina non ha risposto per %1 secondi durante la marcatura. Controllare la macchina prima di marcare di nuovo.</translation>
+    </message>
+    <message>
+        <source>Marking stopped: the link to the machine was lost while marking. The machine may have stepped its counters; they will be read before the next marking.</source>
+        <translation>Marcatura interrotta: il collegamento con la macchina si è perso durante la marcatura. La macchina potrebbe aver incrementato i suoi contatori; verranno letti prima della prossima marcatura.</translation>
+    </message>
+    <message>
+        <source>Marking stopped: the link to the machine was lost while marking.</source>
+        <translation>Marcatura interrotta: il collegamento con la macchina si è perso durante la marcatura.</translation>
     </message>
 </context>
 <context>

@@ -615,10 +615,6 @@ Please open the design in Offline mode and correct it.</source>
 <context>
     <name>MachineSession</name>
     <message>
-        <source>Marking stopped: the machine sent no word for %1 seconds while marking. No counter was stepped. Check the machine before marking again.</source>
-        <translation>マーキングを停止しました：マーキング中にマシンから %1 秒間応答がありませんでした。カウンターは進めていません。再度マーキングする前にマシンを確認してください。</translation>
-    </message>
-    <message>
         <source>The Current Design needs to be Synced. Do you want to Sync it?</source>
         <translation>現在のデザインを同期する必要があります。同期しますか?</translation>
     </message>
@@ -719,10 +715,6 @@ Please open the design in Offline mode and correct it.</source>
         <translation>刻印を停止しました: 機械の非常停止ボタンが押されました。カウンターは進めていません。</translation>
     </message>
     <message>
-        <source>Marking stopped: the link to the machine was lost. No counter was stepped.</source>
-        <translation>刻印を停止しました: 機械との接続が失われました。カウンターは進めていません。</translation>
-    </message>
-    <message>
         <source>A Fault has been detected on Y Axis Driver. Stop using the machine and please consult service technician.</source>
         <translation>Y 軸ドライバーで異常が検出されました。機械の使用を中止し、サービス技術者に相談してください。</translation>
     </message>
@@ -757,6 +749,22 @@ Please open the design in Offline mode and correct it.</source>
     <message>
         <source>The marking run completed, but the link to the machine was lost before its counters were read back. The counters of %1 are read back from the machine before the design is sent again, so that no serial number is marked twice.</source>
         <translation>マーキングは完了しましたが、カウンターを読み戻す前にマシンとの接続が切れました。デザインの再送信前に %1 のカウンターをマシンから読み戻すため、同じシリアル番号が二度マーキングされることはありません。</translation>
+    </message>
+    <message>
+        <source>Marking stopped: the machine sent no word for %1 seconds while marking. The machine may have stepped its counters; they will be read before the next marking. Check the machine before marking again.</source>
+        <translation>マーキングを停止しました：マーキング中にマシンから %1 秒間応答がありませんでした。マシンがカウンターを進めた可能性があります。カウンターは次のマーキングの前に読み取ります。再度マーキングする前にマシンを確認してください。</translation>
+    </message>
+    <message>
+        <source>Marking stopped: the machine sent no word for %1 seconds while marking. Check the machine before marking again.</source>
+        <translation>マーキングを停止しました：マーキング中にマシンから %1 秒間応答がありませんでした。再度マーキングする前にマシンを確認してください。</translation>
+    </message>
+    <message>
+        <source>Marking stopped: the link to the machine was lost while marking. The machine may have stepped its counters; they will be read before the next marking.</source>
+        <translation>マーキングを停止しました：マーキング中にマシンとの接続が失われました。マシンがカウンターを進めた可能性があります。カウンターは次のマーキングの前に読み取ります。</translation>
+    </message>
+    <message>
+        <source>Marking stopped: the link to the machine was lost while marking.</source>
+        <translation>マーキングを停止しました：マーキング中にマシンとの接続が失われました。</translation>
     </message>
 </context>
 <context>

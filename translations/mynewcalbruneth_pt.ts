@@ -615,10 +615,6 @@ Abra o desenho no modo offline e corrija o desenho.</translation>
 <context>
     <name>MachineSession</name>
     <message>
-        <source>Marking stopped: the machine sent no word for %1 seconds while marking. No counter was stepped. Check the machine before marking again.</source>
-        <translation>Marcação parada: a máquina não respondeu durante %1 segundos enquanto marcava. Nenhum contador foi incrementado. Verifique a máquina antes de marcar novamente.</translation>
-    </message>
-    <message>
         <source>The Current Design needs to be Synced. Do you want to Sync it?</source>
         <translation>O desenho atual precisa ser sincronizado. Deseja sincronizá-lo?</translation>
     </message>
@@ -719,10 +715,6 @@ Abra o desenho no modo offline e corrija o desenho.</translation>
         <translation>Marcação interrompida: a parada de emergência da máquina foi acionada. Nenhum contador foi incrementado.</translation>
     </message>
     <message>
-        <source>Marking stopped: the link to the machine was lost. No counter was stepped.</source>
-        <translation>Marcação interrompida: a conexão com a máquina foi perdida. Nenhum contador foi incrementado.</translation>
-    </message>
-    <message>
         <source>A Fault has been detected on Y Axis Driver. Stop using the machine and please consult service technician.</source>
         <translation>Foi detectada uma falha no driver do eixo Y. Pare de usar a máquina e consulte um técnico de assistência.</translation>
     </message>
@@ -757,6 +749,22 @@ Abra o desenho no modo offline e corrija o desenho.</translation>
     <message>
         <source>The marking run completed, but the link to the machine was lost before its counters were read back. The counters of %1 are read back from the machine before the design is sent again, so that no serial number is marked twice.</source>
         <translation>A marcação foi concluída, mas a conexão com a máquina foi perdida antes de seus contadores serem lidos de volta. Os contadores de %1 são lidos de volta da máquina antes de o design ser enviado novamente, para que nenhum número de série seja marcado duas vezes.</translation>
+    </message>
+    <message>
+        <source>Marking stopped: the machine sent no word for %1 seconds while marking. The machine may have stepped its counters; they will be read before the next marking. Check the machine before marking again.</source>
+        <translation>Marcação parada: a máquina não respondeu durante %1 segundos enquanto marcava. A máquina pode ter incrementado os seus contadores; serão lidos antes da próxima marcação. Verifique a máquina antes de marcar novamente.</translation>
+    </message>
+    <message>
+        <source>Marking stopped: the machine sent no word for %1 seconds while marking. Check the machine before marking again.</source>
+        <translation>Marcação parada: a máquina não respondeu durante %1 segundos enquanto marcava. Verifique a máquina antes de marcar novamente.</translation>
+    </message>
+    <message>
+        <source>Marking stopped: the link to the machine was lost while marking. The machine may have stepped its counters; they will be read before the next marking.</source>
+        <translation>Marcação interrompida: a conexão com a máquina foi perdida durante a marcação. A máquina pode ter incrementado os seus contadores; serão lidos antes da próxima marcação.</translation>
+    </message>
+    <message>
+        <source>Marking stopped: the link to the machine was lost while marking.</source>
+        <translation>Marcação interrompida: a conexão com a máquina foi perdida durante a marcação.</translation>
     </message>
 </context>
 <context>

@@ -615,10 +615,6 @@ Please open the design in Offline mode and correct it.</source>
 <context>
     <name>MachineSession</name>
     <message>
-        <source>Marking stopped: the machine sent no word for %1 seconds while marking. No counter was stepped. Check the machine before marking again.</source>
-        <translation>Маркировка остановлена: машина не отвечала %1 секунд во время маркировки. Ни один счётчик не изменён. Проверьте машину, прежде чем маркировать снова.</translation>
-    </message>
-    <message>
         <source>The Current Design needs to be Synced. Do you want to Sync it?</source>
         <translation>Текущий дизайн нужно синхронизировать. Синхронизировать его?</translation>
     </message>
@@ -719,10 +715,6 @@ Please open the design in Offline mode and correct it.</source>
         <translation>Маркировка остановлена: нажата аварийная остановка станка. Ни один счётчик не увеличен.</translation>
     </message>
     <message>
-        <source>Marking stopped: the link to the machine was lost. No counter was stepped.</source>
-        <translation>Маркировка остановлена: связь со станком потеряна. Ни один счётчик не увеличен.</translation>
-    </message>
-    <message>
         <source>A Fault has been detected on Y Axis Driver. Stop using the machine and please consult service technician.</source>
         <translation>Обнаружена неисправность драйвера оси Y. Прекратите работу со станком и обратитесь к сервисному специалисту.</translation>
     </message>
@@ -757,6 +749,22 @@ Please open the design in Offline mode and correct it.</source>
     <message>
         <source>The marking run completed, but the link to the machine was lost before its counters were read back. The counters of %1 are read back from the machine before the design is sent again, so that no serial number is marked twice.</source>
         <translation>Маркировка завершена, но связь с машиной была потеряна до того, как были прочитаны её счётчики. Счётчики %1 будут прочитаны из машины перед повторной отправкой дизайна, чтобы ни один серийный номер не был маркирован дважды.</translation>
+    </message>
+    <message>
+        <source>Marking stopped: the machine sent no word for %1 seconds while marking. The machine may have stepped its counters; they will be read before the next marking. Check the machine before marking again.</source>
+        <translation>Маркировка остановлена: машина не отвечала %1 секунд во время маркировки. Машина могла увеличить свои счётчики; они будут прочитаны перед следующей маркировкой. Проверьте машину, прежде чем маркировать снова.</translation>
+    </message>
+    <message>
+        <source>Marking stopped: the machine sent no word for %1 seconds while marking. Check the machine before marking again.</source>
+        <translation>Маркировка остановлена: машина не отвечала %1 секунд во время маркировки. Проверьте машину, прежде чем маркировать снова.</translation>
+    </message>
+    <message>
+        <source>Marking stopped: the link to the machine was lost while marking. The machine may have stepped its counters; they will be read before the next marking.</source>
+        <translation>Маркировка остановлена: связь с машиной потеряна во время маркировки. Машина могла увеличить свои счётчики; они будут прочитаны перед следующей маркировкой.</translation>
+    </message>
+    <message>
+        <source>Marking stopped: the link to the machine was lost while marking.</source>
+        <translation>Маркировка остановлена: связь с машиной потеряна во время маркировки.</translation>
     </message>
 </context>
 <context>

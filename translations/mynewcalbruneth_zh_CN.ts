@@ -615,10 +615,6 @@ Please open the design in Offline mode and correct it.</source>
 <context>
     <name>MachineSession</name>
     <message>
-        <source>Marking stopped: the machine sent no word for %1 seconds while marking. No counter was stepped. Check the machine before marking again.</source>
-        <translation>打标已停止：打标期间机器 %1 秒没有任何应答。没有计数器被递增。再次打标前请检查机器。</translation>
-    </message>
-    <message>
         <source>The Current Design needs to be Synced. Do you want to Sync it?</source>
         <translation>当前设计需要同步。是否同步？</translation>
     </message>
@@ -719,10 +715,6 @@ Please open the design in Offline mode and correct it.</source>
         <translation>打标已停止：机器的急停按钮被按下。计数器均未递增。</translation>
     </message>
     <message>
-        <source>Marking stopped: the link to the machine was lost. No counter was stepped.</source>
-        <translation>打标已停止：与机器的连接中断。计数器均未递增。</translation>
-    </message>
-    <message>
         <source>A Fault has been detected on Y Axis Driver. Stop using the machine and please consult service technician.</source>
         <translation>检测到 Y 轴驱动器故障。请停止使用机器并咨询维修技术人员。</translation>
     </message>
@@ -757,6 +749,22 @@ Please open the design in Offline mode and correct it.</source>
     <message>
         <source>The marking run completed, but the link to the machine was lost before its counters were read back. The counters of %1 are read back from the machine before the design is sent again, so that no serial number is marked twice.</source>
         <translation>打标已完成，但在读回计数器之前与机器的连接已中断。再次发送设计前会先从机器读回 %1 的计数器，以免同一序列号被打标两次。</translation>
+    </message>
+    <message>
+        <source>Marking stopped: the machine sent no word for %1 seconds while marking. The machine may have stepped its counters; they will be read before the next marking. Check the machine before marking again.</source>
+        <translation>打标已停止：打标期间机器 %1 秒没有任何应答。机器可能已递增其计数器；下次打标前会先读取计数器。再次打标前请检查机器。</translation>
+    </message>
+    <message>
+        <source>Marking stopped: the machine sent no word for %1 seconds while marking. Check the machine before marking again.</source>
+        <translation>打标已停止：打标期间机器 %1 秒没有任何应答。再次打标前请检查机器。</translation>
+    </message>
+    <message>
+        <source>Marking stopped: the link to the machine was lost while marking. The machine may have stepped its counters; they will be read before the next marking.</source>
+        <translation>打标已停止：打标期间与机器的连接中断。机器可能已递增其计数器；下次打标前会先读取计数器。</translation>
+    </message>
+    <message>
+        <source>Marking stopped: the link to the machine was lost while marking.</source>
+        <translation>打标已停止：打标期间与机器的连接中断。</translation>
     </message>
 </context>
 <context>

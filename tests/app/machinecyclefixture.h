@@ -73,6 +73,9 @@ class BoxAnswers : public QObject
 public:
     QStringList seen;
     QStringList answers;
+    // What happens while the box of that number (0: the first seen) is
+    // open, before it is answered.
+    QHash<int, std::function<void()>> whileOpen;
 
     BoxAnswers()
     {
@@ -106,8 +109,11 @@ private:
             text = label->text();
         seen << text;
         const QString answer = answers.isEmpty() ? QStringLiteral("OK") : answers.takeFirst();
+        const std::function<void()> meanwhile = whileOpen.take(seen.size() - 1);
         QPointer<QWidget> target(modal);
-        QTimer::singleShot(0, modal, [target, answer] {
+        QTimer::singleShot(0, modal, [target, answer, meanwhile] {
+            if (meanwhile)
+                meanwhile();
             if (!target)
                 return;
             if (answer == QLatin1String("<close>")) {

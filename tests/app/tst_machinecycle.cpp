@@ -385,9 +385,9 @@ void tst_machinecycle::countersReadBackKeepWhatTheMachineHolds_data()
     QTest::addColumn<bool>("moved");
     QTest::addColumn<QString>("answer");
     QTest::newRow("untouched: held with the machine's values") << false << "counter";
-    QTest::newRow("untouched, the answer twice: held") << false << "counter counter";
+    QTest::newRow("untouched, the answer twice (the second dropped): held") << false << "counter counter";
     QTest::newRow("moved before the counters came: not held") << true << "counter";
-    QTest::newRow("moved, the answer twice: not held") << true << "counter counter";
+    QTest::newRow("moved, the answer twice (the second dropped): not held") << true << "counter counter";
 }
 
 // After a run, the machine holds what it confirmed with the counters it
@@ -428,11 +428,13 @@ void tst_machinecycle::countersReadBackKeepWhatTheMachineHolds()
     if (moved)
         QVERIFY(nudgeBlock(0));
     QVERIFY(emulator->control(QStringLiteral("mute")));
-    // Each answer taken writes the design once.
+    // The answer taken writes the design once; a second answer, which
+    // nobody asked for, is dropped.
     const int writes = shown->writes();
+    QSignalSpy arrived(gPort, &PortMasterAllPorts::CounterBytesReceived);
     QVERIFY(emulator->control(QStringLiteral("push ") + answer));
-    QTRY_COMPARE_WITH_TIMEOUT(shown->writes() - writes, int(answer.count(QStringLiteral("counter"))),
-                              testsupport::PatienceMs);
+    QTRY_COMPARE_WITH_TIMEOUT(arrived.count(), int(answer.count(QStringLiteral("counter"))), testsupport::PatienceMs);
+    QCOMPARE(shown->writes() - writes, 1);
     QCOMPARE(textAt(1)->CurrentValue(), 10);
     QCOMPARE(textAt(2)->CurrentValue(), 10);
     QCOMPARE(shown->held(), !moved);

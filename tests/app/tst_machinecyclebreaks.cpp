@@ -1,7 +1,8 @@
 // The machine cycle when it breaks off or is refused: a dropped or silent
 // link, a busy machine, the emergency stop and a lost link while marking,
 // the interface lock, the barcode job, the name of a new design and the
-// question after it could not be saved, axis faults.
+// question after it could not be saved, a link lost while Sync asks, axis
+// faults.
 #include <QtTest>
 
 #include <fcntl.h>
@@ -34,6 +35,8 @@ private slots:
     void takenNameIsReplacedOnlyOnYes();
     void untitledSyncQuestion_data();
     void untitledSyncQuestion();
+    void linkLostWhileSyncAsks_data();
+    void linkLostWhileSyncAsks();
     void axisFaults();
 };
 
@@ -397,6 +400,56 @@ void tst_machinecyclebreaks::untitledSyncQuestion()
     }
     QVERIFY(emulator->linesStartingWith(QStringLiteral("PIECE")).isEmpty());
     QCOMPARE(window->canvasView()->currentdesign->DesignName(), QStringLiteral("Untitled"));
+}
+
+void tst_machinecyclebreaks::linkLostWhileSyncAsks_data()
+{
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<int>("lostDuring");
+    QTest::addColumn<QString>("savedAs");
+    QTest::addColumn<bool>("discardAsked");
+    using L = QStringList;
+    QTest::newRow("name given") << L { "type:Fresh" } << 0 << "Fresh" << false;
+    QTest::newRow("taken name replaced") << L { "type:Taken", "Yes" } << 1 << "Taken" << false;
+    QTest::newRow("taken name kept") << L { "type:Taken", "No" } << 1 << "" << false;
+    QTest::newRow("name cancelled") << L { "Cancel" } << 0 << "" << false;
+    QTest::newRow("discard question answered Yes") << L { "Cancel", "Yes" } << 1 << "" << true;
+}
+
+// The link goes while Sync's name, overwrite or discard question is open:
+// whatever the answer, the user is told that the machine is not connected,
+// and asked nothing about a machine that is gone.
+void tst_machinecyclebreaks::linkLostWhileSyncAsks()
+{
+    QFETCH(QStringList, answers);
+    QFETCH(int, lostDuring);
+    QFETCH(QString, savedAs);
+    QFETCH(bool, discardAsked);
+    QVERIFY(writeDesign(QStringLiteral("Taken"), [](designobj& d) {
+        addText(d, 1, QStringLiteral(":STANDARD.mod"), QStringLiteral("OLD"), QPointF(50, 300), 5);
+    }));
+    QVERIFY(connectMachine());
+    QVERIFY(placePoint());
+    emulator->forget();
+    boxes->answers = answers;
+    boxes->whileOpen.insert(lostDuring, [this] {
+        QVERIFY(emulator->control(QStringLiteral("drop")));
+        QVERIFY(QTest::qWaitFor([] { return !gPort->initialised(); }, testsupport::PatienceMs));
+    });
+    QVERIFY(clickTool(window.get(), ui()->actionSync));
+    QTRY_VERIFY_WITH_TIMEOUT(boxes->sawContaining(QStringLiteral("The design was not sent: the machine is not "
+                                                                 "connected.")),
+                             testsupport::PatienceMs);
+    QVERIFY2(!boxes->sawContaining(QStringLiteral("busy")), qPrintable(boxes->seen.join('|')));
+    QCOMPARE(boxes->sawContaining(QStringLiteral("could not be synced")), discardAsked);
+    QTest::qWait(200);
+    QVERIFY(emulator->linesStartingWith(QStringLiteral("PIECE")).isEmpty());
+    QVERIFY(!sawCommand(QStringLiteral("8f")));
+    designobj* design = window->canvasView()->currentdesign;
+    QCOMPARE(design->DesignName(), savedAs.isEmpty() ? QStringLiteral("Untitled") : savedAs);
+    if (!savedAs.isEmpty())
+        QVERIFY(QFile::exists(gDesignsFolder + savedAs + QStringLiteral(".sim")));
+    QVERIFY(!window->isMarkPending());
 }
 
 void tst_machinecyclebreaks::axisFaults()

@@ -1,8 +1,8 @@
 // The machine cycle under hurried hands and a dying machine, from the real
 // window against the machine emulator: presses that come while the design
 // is on its way, Sync for a design the machine does not hold, a machine lost
-// right after it completed a run, a counter answer cut short, and a machine
-// that stops answering while it marks.
+// right after it completed a run, a counter answer cut short, a machine
+// that stops answering while it marks, and counters nobody asked for.
 #include <QtTest>
 
 #include <QPushButton>
@@ -79,6 +79,11 @@ private slots:
     void shortCounterAnswerIsReported();
     void quietMachineLetsTheUserOut_data();
     void quietMachineLetsTheUserOut();
+    void unheardRunEndLeavesCountersUnknown_data();
+    void unheardRunEndLeavesCountersUnknown();
+    void unaskedCountersChangeNothing_data();
+    void unaskedCountersChangeNothing();
+    void answerForAnotherDesignIsDropped();
 
 private:
     QAction* action(const QString& name)
@@ -88,6 +93,16 @@ private:
         if (name == QLatin1String("Simulate"))
             return ui()->actionSimulate_Design;
         return ui()->actionSync;
+    }
+
+    // The design of that name, its serial counter at 7, on show and
+    // connected, and Mark pressed on a machine that reports its run under
+    // way and never its end.
+    bool markAndHold(const QString& name)
+    {
+        return writeDesign(name, serialDesign) && showDesign(name) && connectMachine()
+            && emulator->control(QStringLiteral("markhold 1")) && clickTool(window.get(), ui()->actionMark_Design)
+            && QTest::qWaitFor([this] { return window->isLockedForMarking(); }, testsupport::PatienceMs);
     }
 
     // The emulator again after it died, with the memory it kept.
@@ -304,15 +319,12 @@ void tst_machinecyclehurry::quietMachineLetsTheUserOut()
     gPort->setTimings(timings);
     QCOMPARE(gPort->timings().markingSilenceMs, LinkTimings().markingSilenceMs);
     const QString name = QStringLiteral("Stopped");
-    QVERIFY(writeDesign(name, serialDesign));
-    QVERIFY(showDesign(name));
-    QVERIFY(connectMachine());
-    QVERIFY(emulator->control(QStringLiteral("markhold 1")));
-    QVERIFY(clickTool(window.get(), ui()->actionMark_Design));
-    QTRY_VERIFY_WITH_TIMEOUT(window->isLockedForMarking(), testsupport::PatienceMs);
+    QVERIFY(markAndHold(name));
     QVERIFY(!ui()->menuBar->isEnabled());
     QTRY_VERIFY_WITH_TIMEOUT(quietBox() != nullptr, testsupport::PatienceMs);
     QVERIFY(quietBox()->text().contains(QStringLiteral("no word for 1 seconds")));
+    // A screen reader says what the box is about, not the program's name.
+    QCOMPARE(quietBox()->accessibleName(), QStringLiteral("The machine has sent no word for 1 seconds while marking."));
     QVERIFY(window->isLockedForMarking());
 
     if (byClosing) {
@@ -338,6 +350,146 @@ void tst_machinecyclehurry::quietMachineLetsTheUserOut()
     QCOMPARE(window->canvasView()->currentdesign->DesignName(), name);
     QCOMPARE(storedCounter(name), 7);
     QTRY_VERIFY(quietBox() == nullptr);
+}
+
+void tst_machinecyclehurry::unheardRunEndLeavesCountersUnknown_data()
+{
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<bool>("edited");
+    QTest::newRow("silent past the bound, design edited") << "silent" << true;
+    QTest::newRow("silent past the bound, design unchanged") << "silent" << false;
+    QTest::newRow("link lost while marking") << "drop" << false;
+}
+
+// The machine marks 7, steps its counter to 8 and is heard of no more: the
+// window stops waiting without the machine's word on the run. Its counters
+// count as unknown and the next Mark reads them before anything goes, so 8
+// is marked next and 7 never twice.
+void tst_machinecyclehurry::unheardRunEndLeavesCountersUnknown()
+{
+    QFETCH(QString, end);
+    QFETCH(bool, edited);
+    LinkTimings timings = gPort->timings();
+    timings.markingSilenceMs = 1500;
+    gPort->setTimings(timings);
+    const QString name = QStringLiteral("Serial");
+    QVERIFY(markAndHold(name));
+    QCOMPARE(heldCounter(machineDesign()), 7);
+    // It marked 7 and stepped its counter; the report of it never comes.
+    QVERIFY(emulator->control(QStringLiteral("counters 08000000")));
+    if (end == QLatin1String("drop"))
+        QVERIFY(emulator->control(QStringLiteral("drop")));
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isLockedForMarking(), testsupport::PatienceMs);
+    QCOMPARE(window->canvasView()->currentdesign->DesignName(), name);
+    QVERIFY(window->areCountersUnknown());
+    QTRY_VERIFY(boxes->sawContaining(
+        QStringLiteral("The machine may have stepped its counters; they will be read before the next marking.")));
+    QVERIFY2(!boxes->sawContaining(QStringLiteral("No counter was stepped")), qPrintable(boxes->seen.join('|')));
+    QCOMPARE(textAt(0)->CurrentValue(), 7);
+    QCOMPARE(storedCounter(name), 7);
+
+    QVERIFY(emulator->control(QStringLiteral("markhold 0")));
+    if (!gPort->initialised())
+        QVERIFY(connectMachine());
+    QTRY_VERIFY_WITH_TIMEOUT(!gPort->commandpending(), testsupport::PatienceMs);
+    if (edited)
+        QVERIFY(nudgeBlock(0));
+    emulator->forget();
+    const int runsBefore = gPort->markingcount();
+    QVERIFY(clickTool(window.get(), ui()->actionMark_Design));
+    QVERIFY2(!emulator->take(QStringLiteral("CMD 88")).isEmpty(), qPrintable(boxes->seen.join('|')));
+    // The counter was read before anything went to the machine.
+    const QStringList said = emulator->linesStartingWith(QString());
+    const auto first = [&said](const QString& prefix) {
+        for (int i = 0; i < said.size(); ++i) {
+            if (said.at(i).startsWith(prefix))
+                return i;
+        }
+        return int(said.size());
+    };
+    QVERIFY2(first(QStringLiteral("CMD 90")) < first(QStringLiteral("PIECE")), qPrintable(said.join('|')));
+    QVERIFY2(first(QStringLiteral("CMD 90")) < first(QStringLiteral("CMD 88")), qPrintable(said.join('|')));
+    QCOMPARE(heldCounter(machineDesign()), 8);
+    // The run's end, as the machine reported it: its counter is read back.
+    QTRY_VERIFY_WITH_TIMEOUT(gPort->markingcount() > runsBefore, testsupport::PatienceMs);
+    QTRY_COMPARE_WITH_TIMEOUT(textAt(0)->CurrentValue(), 9, testsupport::PatienceMs);
+    QTRY_COMPARE_WITH_TIMEOUT(storedCounter(name), 9, testsupport::PatienceMs);
+    QVERIFY(!window->areCountersUnknown());
+}
+
+void tst_machinecyclehurry::unaskedCountersChangeNothing_data()
+{
+    QTest::addColumn<bool>("afterFailedRead");
+    QTest::newRow("design opened offline, then connected") << false;
+    QTest::newRow("after the read after marking was given up") << true;
+}
+
+// Counters the machine sends when nobody asked, or after the question was
+// given up, may be any design's: the design on show and its file keep
+// their counters.
+void tst_machinecyclehurry::unaskedCountersChangeNothing()
+{
+    QFETCH(bool, afterFailedRead);
+    const QString name = QStringLiteral("Serial");
+    if (afterFailedRead) {
+        QVERIFY(markAndHold(name));
+        // The design is on the machine: a short bound for the answer.
+        LinkTimings timings = gPort->timings();
+        timings.commandWatchdogMs = 1000;
+        gPort->setTimings(timings);
+        QVERIFY(emulator->control(QStringLiteral("truncate 90")));
+        emulator->forget();
+        QVERIFY(emulator->control(QStringLiteral("push complete")));
+        QVERIFY(!emulator->take(QStringLiteral("CMD 90")).isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(boxes->sawContaining(QStringLiteral("The machine's counters could not be read")),
+                                 testsupport::PatienceMs);
+        QVERIFY(window->areCountersUnknown());
+        boxes->seen.clear();
+    } else {
+        QVERIFY(writeDesign(name, serialDesign));
+        QVERIFY(showDesign(name));
+        QVERIFY(connectMachine());
+    }
+    QFile file(gDesignsFolder + name + QStringLiteral(".sim"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray stored = file.readAll();
+    file.close();
+    QSignalSpy arrived(gPort, &PortMasterAllPorts::CounterBytesReceived);
+    QVERIFY(emulator->control(QStringLiteral("counters 01000000")));
+    QVERIFY(emulator->control(QStringLiteral("push counter")));
+    QTRY_COMPARE_WITH_TIMEOUT(arrived.count(), 1, testsupport::PatienceMs);
+    QCOMPARE(arrived.at(0).at(0).toByteArray(), QByteArray::fromHex("01000000"));
+    QCOMPARE(textAt(0)->CurrentValue(), 7);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), stored);
+    QCOMPARE(window->areCountersUnknown(), afterFailedRead);
+    QVERIFY2(boxes->seen.isEmpty(), qPrintable(boxes->seen.join('|')));
+}
+
+// The counters asked for after a run come once another design has taken
+// the canvas: they are the run's design's, and the design on show keeps
+// its own.
+void tst_machinecyclehurry::answerForAnotherDesignIsDropped()
+{
+    QVERIFY(writeDesign(QStringLiteral("Other"), serialDesign));
+    QVERIFY(markAndHold(QStringLiteral("Serial")));
+    // The answer's first half comes; the question stays open.
+    QVERIFY(emulator->control(QStringLiteral("truncate 90")));
+    emulator->forget();
+    QVERIFY(emulator->control(QStringLiteral("push complete")));
+    QVERIFY(!emulator->take(QStringLiteral("CMD 90")).isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isLockedForMarking(), testsupport::PatienceMs);
+    QVERIFY(showDesign(QStringLiteral("Other")));
+    QCOMPARE(textAt(0)->CurrentValue(), 7);
+
+    QSignalSpy arrived(gPort, &PortMasterAllPorts::CounterBytesReceived);
+    QVERIFY(emulator->control(QStringLiteral("counters 01000000")));
+    QVERIFY(emulator->control(QStringLiteral("push counter")));
+    QTRY_COMPARE_WITH_TIMEOUT(arrived.count(), 1, testsupport::PatienceMs);
+    QCOMPARE(window->canvasView()->currentdesign->DesignName(), QStringLiteral("Other"));
+    QCOMPARE(textAt(0)->CurrentValue(), 7);
+    QCOMPARE(storedCounter(QStringLiteral("Other")), 7);
+    QVERIFY(!window->areCountersUnknown());
 }
 
 QTEST_MAIN(tst_machinecyclehurry)

@@ -1,8 +1,9 @@
 // What the main window does with what the machine emulator sends back: the
 // name of its design (the local file opens), its design pushed unasked (shown
 // on the canvas, the local file kept), unsafe names (nothing read or
-// written), counters with blocks outside the marking window, and the marking
-// log in the CSV folder, read by Python's csv module.
+// written), counters with blocks outside the marking window, a counter read
+// that fails over either link, and the marking log in the CSV folder, read
+// by Python's csv module.
 #include <QDirIterator>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -178,6 +179,72 @@ private slots:
             QVERIFY(text->MarkingString() != QLatin1String("SN042"));
         }
         QCOMPARE(messages.texts, QStringList());
+    }
+
+    void failedCounterReadIsTold_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("knob");
+        QTest::newRow("tcp, answer cut short") << "tcp"
+                                               << "truncate 90";
+        QTest::newRow("serial, no answer") << "serial"
+                                           << "mute 90";
+        QTest::newRow("serial, answer cut short") << "serial"
+                                                  << "truncate 90";
+    }
+
+    // The counters of the design opened on connecting never come whole:
+    // the user is told once the link's bound is over, the design shows
+    // with its file's counters, which count as unknown, and the rest of
+    // the answer, come late, changes nothing.
+    void failedCounterReadIsTold()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, knob);
+        HeldDesign coded(QStringLiteral("coded"));
+        addText(coded.design, QStringLiteral("SN@C@"), QPointF(300, 300));
+        const QString path = coded.save();
+        QVERIFY(!path.isEmpty());
+        const QByteArray stored = fileBytes(path);
+        const QString state = root + QStringLiteral("/machine");
+        prepareMachineState(state, MachineSetupRecord::build(gMachine, QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7))),
+                            coded.stream());
+        EmulatorProcess* machine = startEmulator({ QStringLiteral("--state"), state });
+        QVERIFY(machine);
+        if (link == QLatin1String("tcp"))
+            useTcp(machine->tcpPort);
+        else
+            useSerial({ machine->ptyPath });
+        QVERIFY(machine->control(QStringLiteral("counters 2a000000")));
+        QVERIFY(machine->control(knob));
+        gSoftDefaults->CurvesControl = true;
+        openWindow();
+        LinkTimings timings = gPort->timings();
+        timings.commandWatchdogMs = 2000;
+        gPort->setTimings(timings);
+        MessageCollector messages;
+
+        QVERIFY(clickConnect());
+        QVERIFY(!machine->take(QStringLiteral("CMD 8f")).isEmpty());
+        QVERIFY(!machine->take(QStringLiteral("CMD 90")).isEmpty());
+        QVERIFY(messages.waitFor(1, testsupport::PatienceMs));
+        QVERIFY2(messages.texts.first().startsWith(QStringLiteral("The machine's counters could not be read")),
+                 qPrintable(messages.texts.first()));
+        QVERIFY(gPort->initialised());
+        QCOMPARE(gDesign->DesignName(), QStringLiteral("coded"));
+        QVERIFY(allOnCanvas());
+        QVERIFY(window->areCountersUnknown());
+        auto* text = qobject_cast<textpathitem*>(gDesign->blocks().value(0));
+        QVERIFY(text);
+        QVERIFY(text->MarkingString() != QLatin1String("SN042"));
+
+        QSignalSpy arrived(gPort, &PortMasterAllPorts::CounterBytesReceived);
+        QVERIFY(machine->control(QStringLiteral("push counter")));
+        QTRY_COMPARE(arrived.count(), 1);
+        QVERIFY(text->MarkingString() != QLatin1String("SN042"));
+        QVERIFY(window->areCountersUnknown());
+        QCOMPARE(fileBytes(path), stored);
+        QCOMPARE(messages.count(), 1);
     }
 
     // The machine's design, pushed unasked in pieces, shows on the canvas;

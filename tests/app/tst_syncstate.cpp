@@ -532,7 +532,8 @@ void tst_syncstate::silentMarkingEndsTheRun_data()
 
 // A run the machine never reports ended unlocks the window once the
 // machine has been silent past the bound: the user is told, no counter
-// steps, and closing is refused only while the machine is known to mark.
+// steps here, the machine's count as unknown, and closing is refused only
+// while the machine is known to mark.
 void tst_syncstate::silentMarkingEndsTheRun()
 {
     QFETCH(QString, how);
@@ -565,6 +566,7 @@ void tst_syncstate::silentMarkingEndsTheRun()
     QVERIFY(ui()->menuBar->isEnabled());
     QVERIFY(!gPort->markinginprogress());
     QCOMPARE(textAt(0)->CurrentValue(), 7);
+    QVERIFY(window->areCountersUnknown());
     QVERIFY(!sawCommand(QStringLiteral("90")));
 
     boxes->answers << QStringLiteral("No");

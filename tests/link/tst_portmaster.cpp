@@ -569,6 +569,44 @@ private slots:
         QVERIFY(port->initialised());
     }
 
+    void counterQuestionEndsTold_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("knob");
+        QTest::newRow("tcp, answer cut short") << "tcp"
+                                               << "truncate 90";
+        QTest::newRow("pty, answer cut short") << "pty"
+                                               << "truncate 90";
+        QTest::newRow("pty, no answer") << "pty"
+                                        << "mute 90";
+    }
+
+    // The counters asked for never come whole: the question keeps the
+    // writer until the watchdog gives it up and says so; the link carries
+    // on.
+    void counterQuestionEndsTold()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, knob);
+        QVERIFY(connectOver(link));
+        QVERIFY(QTest::qWaitFor([this] { return !port->commandpending(); }, 5000));
+        QVERIFY(emulator->control(knob));
+        QSignalSpy counters(port, &PortMasterAllPorts::CounterBytesReceived);
+        QSignalSpy unanswered(port, &PortMasterAllPorts::CommandUnanswered);
+        QSignalSpy failure(port, &PortMasterAllPorts::LinkFailure);
+        QVERIFY(port->getcountervaluesfrommachine());
+        QVERIFY(!emulator->take(QStringLiteral("CMD 90")).isEmpty());
+        QVERIFY(waitFor(unanswered, 10000));
+        QCOMPARE(counters.count(), 0);
+        QCOMPARE(failure.count(), 0);
+        QVERIFY(port->initialised());
+        QVERIFY(!port->commandpending());
+        QSignalSpy battery(port, &PortMasterAllPorts::SendBatreading);
+        port->gethebatteryreading();
+        QVERIFY(waitFor(battery, 5000));
+        QCOMPARE(unanswered.count(), 1);
+    }
+
     void silenceDropsTheLink()
     {
         LinkTimings timings = fastTimings();

@@ -155,6 +155,11 @@ void EmulatedMachine::command(unsigned char code)
     // A command answered late ("late"): its replies alone wait longer.
     const int usualDelay = delayMs;
     delayMs += lateBy.value(int(code), 0);
+    // "truncate 90": the next answer to that command is cut in half.
+    if (truncateReplyTo == int(code)) {
+        truncateReplyTo = -1;
+        truncateNext = true;
+    }
     answer(code);
     delayMs = usualDelay;
 }
@@ -515,9 +520,14 @@ QString EmulatedMachine::control(const QString& line)
         splitSize = number;
     else if (name == QLatin1String("junk"))
         junkNext = argument.toLatin1();
-    else if (name == QLatin1String("truncate"))
-        truncateNext = true;
-    else if (name == QLatin1String("firstuse"))
+    else if (name == QLatin1String("truncate")) {
+        // "truncate" cuts the next reply in half, "truncate 90" the next
+        // answer to that command.
+        if (words.size() >= 2)
+            truncateReplyTo = argument.toInt(nullptr, 16);
+        else
+            truncateNext = true;
+    } else if (name == QLatin1String("firstuse"))
         firstUse = number != 0;
     else if (name == QLatin1String("battery"))
         battery = argument.toLatin1();

@@ -111,6 +111,7 @@ private:
     int splitSize = 0;
     QByteArray junkNext;
     bool truncateNext = false;
+    int truncateReplyTo = -1; // the command whose next answer is cut in half
     bool firstUse = false;
     QByteArray battery = "12.5";
     QByteArray machineClock = "10,20,30";

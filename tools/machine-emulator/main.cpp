@@ -18,7 +18,9 @@
 // ConnectionWatch). "lockto ID" makes the setup record name the computer
 // ID as the one the machine is locked to ("lockto" alone unlocks it).
 // "idle" drops a half-received design or payload and waits for a command.
-// "shortcounter N" cuts the next counter reply to its first N bytes.
+// "shortcounter N" cuts the next counter reply to its first N bytes;
+// "truncate" cuts the next reply in half, "truncate 90" the next answer
+// to that command (its frame then never ends).
 // "dieaftercomplete N" ends the emulator N ms after its next MARKINGCOMPLETE
 // (printing "DYING"), its memory kept as a machine switched off keeps it.
 // "gaps" reports how the pseudo-terminal's bytes were read since the last
