@@ -45,12 +45,15 @@ const char* DxfOutlineLines::lineEnd(const char* line) const
 
 bool DxfOutlineLines::unneeded(const char* code, const char** codeEnd, const char** pairEnd) const
 {
-    *codeEnd = lineEnd(code);
+    unsigned int number = 0;
+    const bool shortCode = dxfprescan::shortCodeLine(code, m_end, &number, codeEnd);
+    if (!shortCode)
+        *codeEnd = lineEnd(code);
     const char* valueEnd = *codeEnd < m_end ? lineEnd(*codeEnd) : m_end;
     *pairEnd = valueEnd;
     if (valueEnd == m_end && (valueEnd == *codeEnd || valueEnd[-1] != '\n'))
         return false;
-    return dxfprescan::codeUnusedByOutline(code, *codeEnd - 1);
+    return shortCode ? dxfprescan::codeUnusedByOutline(number) : dxfprescan::codeUnusedByOutline(code, *codeEnd - 1);
 }
 
 namespace {

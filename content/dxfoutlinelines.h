@@ -14,7 +14,7 @@
 #include "dxfprescan.h"
 
 // Lets dxflib read repaired text without copying it, less the pairs no
-// outline needs (dxfprescan::codeUnusedByOutline): a third of the pairs a
+// outline needs (dxfprescan::codeUnusedByOutline): two fifths of the pairs a
 // current CAD program writes, each of which dxflib would copy into its table
 // of values. The text comes in windows of whole lines (a drawing held in
 // memory is one window, a file is read a chunk at a time); the lines must be

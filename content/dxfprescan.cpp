@@ -184,7 +184,7 @@ bool dxfprescan::codeUnusedByOutline(const char* begin, const char* end)
 {
     bool plain = false;
     const unsigned int code = groupCode(begin, end, &plain);
-    return plain && (code == 5 || code == 100 || code == 330);
+    return plain && codeUnusedByOutline(code);
 }
 
 LogoImportStatus dxfprescan::check(const QByteArray& bytes, QString* detail)
@@ -296,7 +296,10 @@ struct dxfprescan::Plan::Walk
             if (!declared.plainNumber || declared.written != declared.actual)
                 edits[declared.begin] = Edit { declared.end, QByteArray::number(declared.actual) };
         }
-        entity = CountedEntity();
+        // Kept for the next entity: its room for declared counts.
+        entity.declared.clear();
+        entity.kind = Counted::Other;
+        entity.points = entity.fitPoints = entity.knots = 0;
     }
 
     // A line as dxflib reads it: [begin, end) of the text at `text`, at
@@ -316,23 +319,28 @@ struct dxfprescan::Plan::Walk
         if (!haveCode) {
             // Walking code/value pairs as dxflib does: a code line, then its
             // value.
-            code = groupCode(text, text + (end - begin), &plainCode);
-            codeBegin = begin;
-            codeEnd = end;
-            haveCode = true;
+            bool plain = false;
+            const unsigned int read = groupCode(text, text + (end - begin), &plain);
+            codeLine(read, plain, begin, end);
             return;
         }
         haveCode = false;
         value(text, begin, end);
     }
 
+    void codeLine(unsigned int read, bool plain, int begin, int end)
+    {
+        code = read;
+        plainCode = plain;
+        codeBegin = begin;
+        codeEnd = end;
+        haveCode = true;
+    }
+
     void value(const char* value, int valueBegin, int valueEnd)
     {
         const char* valueStop = value + (valueEnd - valueBegin);
-        QByteArray codeText;
-        if (!plainCode)
-            codeText = QByteArray::number(static_cast<int>(code));
-        QByteArray before;
+        bool endBlockBefore = false;
         // dxflib ends an entity, and reads the next one's kind, at code 0
         // and at code 9 alike.
         if (code == 0 || code == 9) {
@@ -343,7 +351,7 @@ struct dxfprescan::Plan::Walk
                 inBlock = false;
             } else if (sameText(value, valueStop, "ENDSEC") && inBlock) {
                 // A block without its end marker would swallow what follows.
-                before = "0\nENDBLK\n";
+                endBlockBefore = true;
                 inBlock = false;
             } else if (sameText(value, valueStop, "LWPOLYLINE")) {
                 entity.kind = Counted::LWPolyline;
@@ -368,8 +376,12 @@ struct dxfprescan::Plan::Walk
         }
         if (isNumberCode(code) && onlyBlanks(value, valueStop))
             edits.emplace(valueBegin, Edit { valueEnd, QByteArray("0") });
-        if (!before.isEmpty() || !plainCode)
-            edits[codeBegin] = Edit { plainCode ? codeBegin : codeEnd, before + codeText };
+        if (endBlockBefore || !plainCode) {
+            QByteArray text = endBlockBefore ? QByteArray("0\nENDBLK\n") : QByteArray();
+            if (!plainCode)
+                text += QByteArray::number(static_cast<int>(code));
+            edits[codeBegin] = Edit { plainCode ? codeBegin : codeEnd, text };
+        }
     }
 
     void finish(long long lines)
@@ -447,6 +459,16 @@ void dxfprescan::Plan::addChunk(const char* data, int size)
     const char* p = data;
     const char* end = data + size;
     while (p < end) {
+        unsigned int code = 0;
+        const char* next = nullptr;
+        if (m_carryBegin < 0 && !m_walk->haveCode && m_refusals.empty() && shortCodeLine(p, end, &code, &next)) {
+            // A short code line, as nearly all are: nothing to check or cut.
+            ++m_lines;
+            m_walk->codeLine(code, true, int(m_size), int(m_size + (next - 1 - p)));
+            m_size += next - p;
+            p = next;
+            continue;
+        }
         const char* feed = static_cast<const char*>(std::memchr(p, '\n', size_t(end - p)));
         const char* stop = feed ? feed : end;
         if (m_carryBegin < 0 && feed) {

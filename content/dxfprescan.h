@@ -124,11 +124,31 @@ public:
     static QByteArray applyEdits(const QByteArray& bytes, const Edits& edits);
 
     // Whether dxflib reads the group-code line [begin, end) (no line feed)
-    // of repaired text as a handle (5), an owner (330) or a subclass marker
-    // (100). dxflib keeps each such value, but only for the attributes'
-    // handle, dictionaries, extension records and arc-aligned texts: no
-    // outline needs them.
+    // of repaired text as a handle (5), an owner (330), a subclass marker
+    // (100) or an entity's layer (8). dxflib keeps each such value, but only
+    // for the attributes (the outline draws every layer alike and reads only
+    // whether an entity lies in paper space), dictionaries, extension records
+    // and arc-aligned texts: no outline needs them.
     static bool codeUnusedByOutline(const char* begin, const char* end);
+
+    // Nearly every group-code line is one to four digits straight before
+    // its line feed, which dxflib and the walks here read as that number,
+    // written plainly. For such a line starting at `line` (ending before
+    // `end`) sets *code and *next (where the next line starts); false for
+    // any other line, which is read the long way.
+    static bool shortCodeLine(const char* line, const char* end, unsigned int* code, const char** next)
+    {
+        const char* p = line;
+        unsigned int number = 0;
+        while (p < end && p - line < 4 && static_cast<unsigned char>(*p - '0') < 10)
+            number = number * 10 + unsigned(*p++ - '0');
+        if (p == line || p == end || *p != '\n')
+            return false;
+        *code = number;
+        *next = p + 1;
+        return true;
+    }
+    static bool codeUnusedByOutline(unsigned int code) { return code == 5 || code == 8 || code == 100 || code == 330; }
 };
 
 #endif

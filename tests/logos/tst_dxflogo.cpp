@@ -960,8 +960,8 @@ void tst_dxflogo::notDxfTextIsRefused()
 
 void tst_dxflogo::handlesOwnersAndSubclassesLeftOut_data()
 {
-    // The pairs dxflib is not handed (codes 5, 330 and 100) as a CAD program
-    // writes them, and values that read like those codes.
+    // The pairs dxflib is not handed (codes 5, 330, 100 and 8) as a CAD
+    // program writes them, and values that read like those codes.
     QTest::addColumn<QByteArray>("extra");
     QTest::newRow("plain") << QByteArray("5\n2A\n330\n1F\n100\nAcDbEntity\n");
     QTest::newRow("padded and CRLF") << QByteArray("  5\r\n2A\r\n330 \n1F\n\t100\t\r\nAcDbEntity\n");
@@ -969,6 +969,7 @@ void tst_dxflogo::handlesOwnersAndSubclassesLeftOut_data()
     QTest::newRow("values like codes") << QByteArray("1000\n100\n5\n5\n1001\n330\n100\n5\n");
     // Codes dxflib reads as others (1005, 3300) or as the same (05).
     QTest::newRow("look-alikes") << QByteArray("05\n2A\n1005\n7\n3300\nX\n");
+    QTest::newRow("layers") << QByteArray("8\nHidden\n  8\r\n0\r\n08\nDefpoints\n");
 }
 
 void tst_dxflogo::handlesOwnersAndSubclassesLeftOut()
