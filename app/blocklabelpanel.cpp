@@ -38,4 +38,3 @@ BlockLabelPanel::BlockLabelPanel(baseblockentity* block, designobj* design, QWid
 }
 
 BlockLabelPanel::~BlockLabelPanel() { delete ui; }
-

@@ -194,15 +194,14 @@ void CanvasHost::setSideAreaWidthLimit(double limit)
 
 QString CanvasHost::sideAreaStyleSheet()
 {
-    return QStringLiteral(
-        "QScrollBar:vertical { width: 50px; background: grey; border: none; margin: 0px; }"
-        "QScrollBar:horizontal { height: 50px; background: grey; border: none; margin: 0px; }"
-        "QScrollBar::handle:vertical, QScrollBar::handle:horizontal { border: 1px solid grey;"
-        " border-radius: 6px; min-height: 10px; min-width: 10px;"
-        " background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 rgba(4, 117, 55, 255),"
-        " stop:0.55 rgba(4, 117, 55, 255), stop:1 white); }"
-        "QScrollBar::handle:disabled { background: grey; }"
-        "QScrollBar::add-line, QScrollBar::sub-line { width: 0px; height: 0px; }");
+    return QStringLiteral("QScrollBar:vertical { width: 50px; background: grey; border: none; margin: 0px; }"
+                          "QScrollBar:horizontal { height: 50px; background: grey; border: none; margin: 0px; }"
+                          "QScrollBar::handle:vertical, QScrollBar::handle:horizontal { border: 1px solid grey;"
+                          " border-radius: 6px; min-height: 10px; min-width: 10px;"
+                          " background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 rgba(4, 117, 55, 255),"
+                          " stop:0.55 rgba(4, 117, 55, 255), stop:1 white); }"
+                          "QScrollBar::handle:disabled { background: grey; }"
+                          "QScrollBar::add-line, QScrollBar::sub-line { width: 0px; height: 0px; }");
 }
 
 rapidscroll* CanvasHost::ensureSideArea()

@@ -26,18 +26,18 @@ DataRootChoice chooseDataRoot(const QString& executableFolder, const QProcessEnv
 {
     const QString home = environment.value(QStringLiteral("BRIVOLTE_HOME")).trimmed();
     if (!home.isEmpty())
-        return {QDir::cleanPath(QDir(home).absolutePath()), QStringLiteral("set by BRIVOLTE_HOME")};
+        return { QDir::cleanPath(QDir(home).absolutePath()), QStringLiteral("set by BRIVOLTE_HOME") };
 
     const QDir executableDir(executableFolder);
     const bool portableMarker = QFileInfo(executableDir.filePath(QStringLiteral("portable"))).isFile();
     const bool settingsFolder = QFileInfo(executableDir.filePath(QStringLiteral("Settings"))).isDir();
     if ((portableMarker || settingsFolder) && isFolderWritable(executableFolder))
-        return {QDir::cleanPath(executableDir.absolutePath()),
-                portableMarker ? QStringLiteral("the program's folder holds a \"portable\" marker")
-                               : QStringLiteral("the program's folder holds a Settings folder")};
+        return { QDir::cleanPath(executableDir.absolutePath()),
+                 portableMarker ? QStringLiteral("the program's folder holds a \"portable\" marker")
+                                : QStringLiteral("the program's folder holds a Settings folder") };
 
     QString dataHome = environment.value(QStringLiteral("XDG_DATA_HOME")).trimmed();
     if (dataHome.isEmpty() || QDir::isRelativePath(dataHome))
         dataHome = environment.value(QStringLiteral("HOME"), QDir::homePath()) + QStringLiteral("/.local/share");
-    return {QDir::cleanPath(dataHome + QStringLiteral("/brivolte")), QStringLiteral("the user's data folder")};
+    return { QDir::cleanPath(dataHome + QStringLiteral("/brivolte")), QStringLiteral("the user's data folder") };
 }

@@ -12,8 +12,8 @@
 //    build folder or a system folder never collects user data.
 struct DataRootChoice
 {
-    QString folder;  // absolute, no closing "/"
-    QString reason;  // for the log
+    QString folder; // absolute, no closing "/"
+    QString reason; // for the log
 };
 
 DataRootChoice chooseDataRoot(const QString& executableFolder,

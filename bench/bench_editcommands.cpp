@@ -98,7 +98,9 @@ void BM_DragStepPolyline(benchmark::State& state)
     state.counters["commands"] = canvas.view.editor->undostack->count();
 }
 // Second argument: 1 with the repaint of the changed area, 0 the command only.
-BENCHMARK(BM_DragStepPolyline)->ArgsProduct({ { 10, 100, 1000, 10000 }, { 0, 1 }, { 0, 1 } })->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DragStepPolyline)
+    ->ArgsProduct({ { 10, 100, 1000, 10000 }, { 0, 1 }, { 0, 1 } })
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_DragStepInDesign(benchmark::State& state)
 {

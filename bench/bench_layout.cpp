@@ -46,7 +46,7 @@ void addPath(QCryptographicHash& hash, const QPainterPath& path)
 {
     for (int i = 0; i < path.elementCount(); ++i) {
         const QPainterPath::Element element = path.elementAt(i);
-        const double values[] = {double(element.type), element.x, element.y};
+        const double values[] = { double(element.type), element.x, element.y };
         hash.addData(reinterpret_cast<const char*>(values), int(sizeof values));
     }
 }
@@ -70,8 +70,8 @@ void layOut(benchmark::State& state, bool circular)
         addPath(paths, path);
     state.SetLabel("paths " + paths.result().toHex().left(12).toStdString());
     state.counters["blocks"] = count;
-    state.counters["per_block"]
-        = benchmark::Counter(double(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_block"] =
+        benchmark::Counter(double(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void BM_LayoutStraight(benchmark::State& state) { layOut(state, false); }

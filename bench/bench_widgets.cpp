@@ -47,7 +47,8 @@ public:
 };
 
 // The canvas corner as the main window lays it out, fed on every ruler tick.
-struct RulerCorner {
+struct RulerCorner
+{
     QWidget window;
     qRuler* corner = new qRuler(&window);
     qRuler* top = new qRuler(&window);
@@ -137,16 +138,10 @@ void rulerPaint(benchmark::State& state, bool zoomOut)
     }
 }
 
-void BM_RulerPaintZoomedOut(benchmark::State& state)
-{
-    rulerPaint(state, true);
-}
+void BM_RulerPaintZoomedOut(benchmark::State& state) { rulerPaint(state, true); }
 BENCHMARK(BM_RulerPaintZoomedOut)->DenseRange(0, 6)->Unit(benchmark::kMicrosecond);
 
-void BM_RulerPaintZoomedIn(benchmark::State& state)
-{
-    rulerPaint(state, false);
-}
+void BM_RulerPaintZoomedIn(benchmark::State& state) { rulerPaint(state, false); }
 BENCHMARK(BM_RulerPaintZoomedIn)->DenseRange(0, 6)->Unit(benchmark::kMicrosecond);
 
 // One repaint of the marking display, 1:1, of a design whose dot-marked

@@ -46,10 +46,7 @@ int roundCount()
     return count;
 }
 
-void rounds(benchmark::internal::Benchmark* benchmark)
-{
-    benchmark->Iterations(roundCount())->UseManualTime();
-}
+void rounds(benchmark::internal::Benchmark* benchmark) { benchmark->Iterations(roundCount())->UseManualTime(); }
 
 void report(benchmark::State& state, const Names& names, const Rounds& rounds)
 {
@@ -111,10 +108,7 @@ void addToSummary(const std::string& more)
         summary().back() += more;
 }
 
-void addSummaryLine(const std::string& line)
-{
-    summary().push_back(line);
-}
+void addSummaryLine(const std::string& line) { summary().push_back(line); }
 
 void printSummary()
 {

@@ -93,8 +93,7 @@ double timeCalls(Side& side, long calls)
 // off every round's peer time alike (one batch's noise would otherwise make
 // some rounds' peer time nothing or less); see report() for such rounds.
 template <typename Ours, typename Peer, typename LeftOut = detail::Nothing>
-Rounds alternate(benchmark::State& state, const Names& names, Ours ours, Peer peer,
-                 LeftOut peerLeftOut = LeftOut())
+Rounds alternate(benchmark::State& state, const Names& names, Ours ours, Peer peer, LeftOut peerLeftOut = LeftOut())
 {
     constexpr bool leavesOut = !std::is_same_v<LeftOut, detail::Nothing>;
     // Warm both up (first touches of memory, lazy tables), then size the

@@ -37,12 +37,14 @@ addhpglcmd::addhpglcmd(designeditor* editor, QPointF point, QString file, QUndoC
         disown();
         failed = true;
         if (!plt && !dxf)
-            reason = QCoreApplication::translate("addhpglcmd", "The logo %1 was not added: only PLT and DXF files can be used.")
+            reason = QCoreApplication::translate("addhpglcmd",
+                                                 "The logo %1 was not added: only PLT and DXF files can be used.")
                          .arg(file);
         else
             reason = QCoreApplication::translate("addhpglcmd", "The logo %1 was not added. %2")
-                         .arg(file, status == LogoImportStatus::Ok ? logoimport::statusMessage(LogoImportStatus::NothingDrawn)
-                                                                   : logoimport::statusMessage(status));
+                         .arg(file,
+                              status == LogoImportStatus::Ok ? logoimport::statusMessage(LogoImportStatus::NothingDrawn)
+                                                             : logoimport::statusMessage(status));
         return;
     }
     block->setmyPath(image);

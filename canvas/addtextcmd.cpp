@@ -56,8 +56,9 @@ addtextcmd::addtextcmd(QPointF point, designeditor* editor, QUndoCommand* parent
     if (block->TypeOfFont() == StrokeFont && block->isCircularText() && block->isAutoAlignCircular()) {
         const QList<qreal> percents = functions->GetGlyphPercents();
         if (!percents.isEmpty()) {
-            const double percentage = circlegeometry::autoalignpercentage(
-                percents.first(), percents.last(), block->AutoALignmentAngle(), block->isFlipTextCurve());
+            const double percentage =
+                circlegeometry::autoalignpercentage(percents.first(), percents.last(), block->AutoALignmentAngle(),
+                                                    block->isFlipTextCurve());
             block->SetCurvePercentage(percentage);
             block->SetAngle(360.0 - 360.0 * percentage);
             path = functions->AddFontText(block, point, 0);

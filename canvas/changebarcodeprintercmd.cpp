@@ -4,8 +4,8 @@
 #include "designeditor.h"
 #include "nongraphicentity.h"
 
-changebarcodeprintercmd::changebarcodeprintercmd(nongraphicentity* block, const printersettings& wanted,
-                                                 int typingrun, designeditor* editor, QUndoCommand* parent)
+changebarcodeprintercmd::changebarcodeprintercmd(nongraphicentity* block, const printersettings& wanted, int typingrun,
+                                                 designeditor* editor, QUndoCommand* parent)
     : QUndoCommand(parent)
     , block(block)
     , editor(editor)

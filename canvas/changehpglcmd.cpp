@@ -11,7 +11,8 @@
 #include "mymainscene.h"
 #include "designeditor.h"
 
-changehpglcmd::changehpglcmd(linecurvepathitem* block, const QString& newFile, designeditor* editor, QUndoCommand* parent)
+changehpglcmd::changehpglcmd(linecurvepathitem* block, const QString& newFile, designeditor* editor,
+                             QUndoCommand* parent)
     : QUndoCommand(parent)
     , block(block)
     , editor(editor)

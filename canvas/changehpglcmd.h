@@ -14,7 +14,8 @@ class designeditor;
 class changehpglcmd : public QUndoCommand
 {
 public:
-    changehpglcmd(linecurvepathitem* block, const QString& newFile, designeditor* editor, QUndoCommand* parent = nullptr);
+    changehpglcmd(linecurvepathitem* block, const QString& newFile, designeditor* editor,
+                  QUndoCommand* parent = nullptr);
 
     void undo() override;
     void redo() override;

@@ -27,8 +27,9 @@ changetextangle::changetextangle(textpathitem* block, double newAngle, designedi
             newAngle -= 360.0;
         after.percentage = circlegeometry::circlepercentage(newAngle);
         if (!block->isFixedCenter()) {
-            const circlegeometry::circle circle = circlegeometry::circlefortext(
-                before.insertpoint, before.circlecentre, block->CircleDiameter(), newAngle, false);
+            const circlegeometry::circle circle =
+                circlegeometry::circlefortext(before.insertpoint, before.circlecentre, block->CircleDiameter(),
+                                              newAngle, false);
             after.circlecentre = circle.centre;
             after.basecurve = circlegeometry::basecircle(circle.centre, circle.radius);
         }

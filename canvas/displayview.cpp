@@ -42,10 +42,7 @@ void displayscene::setdesign(designobj* design)
     isdesignset = true;
 }
 
-void displayscene::setconnected(bool connected)
-{
-    isconnected = connected;
-}
+void displayscene::setconnected(bool connected) { isconnected = connected; }
 
 void displayscene::drawBackground(QPainter* painter, const QRectF&)
 {
@@ -58,8 +55,7 @@ void displayscene::drawBackground(QPainter* painter, const QRectF&)
     if (isdesignset && design) {
         const QString name = design->DesignName();
         if (!name.isEmpty()) {
-            painter->setPen(QPen(QBrush(NameColour, Qt::SolidPattern), 2, Qt::SolidLine, Qt::SquareCap,
-                                 Qt::BevelJoin));
+            painter->setPen(QPen(QBrush(NameColour, Qt::SolidPattern), 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
             QFont font = painter->font();
             font.setPointSize(20);
             painter->setFont(font);
@@ -80,8 +76,8 @@ void displayscene::drawBackground(QPainter* painter, const QRectF&)
                 painter->drawLine(QPointF(at.x() - PointArm, at.y()), QPointF(at.x() + PointArm, at.y()));
                 painter->drawLine(QPointF(at.x(), at.y() + PointArm), QPointF(at.x(), at.y() - PointArm));
                 painter->setBrush(Qt::NoBrush);
-                painter->drawEllipse(QRectF(at.x() - PointRadius, at.y() - PointRadius, 2 * PointRadius,
-                                            2 * PointRadius));
+                painter->drawEllipse(
+                    QRectF(at.x() - PointRadius, at.y() - PointRadius, 2 * PointRadius, 2 * PointRadius));
                 continue;
             }
             bool asDots = dotMachine;
@@ -136,20 +132,11 @@ displayview::displayview(QWidget* parent)
 
 displayview::~displayview() = default;
 
-void displayview::zoomall()
-{
-    fitInView(previewscene->sceneRect(), Qt::KeepAspectRatio);
-}
+void displayview::zoomall() { fitInView(previewscene->sceneRect(), Qt::KeepAspectRatio); }
 
-void displayview::sceneRectChanged(const QRectF& rect)
-{
-    fitInView(rect, Qt::KeepAspectRatio);
-}
+void displayview::sceneRectChanged(const QRectF& rect) { fitInView(rect, Qt::KeepAspectRatio); }
 
-void displayview::mouseDoubleClickEvent(QMouseEvent*)
-{
-    emit doubleclicked(indexnumber);
-}
+void displayview::mouseDoubleClickEvent(QMouseEvent*) { emit doubleclicked(indexnumber); }
 
 void displayview::showEvent(QShowEvent* event)
 {

@@ -45,10 +45,7 @@ protected:
 };
 
 // The block's outline on the scene with room for its pen.
-inline QRectF blockrect(basegraphicentity* block)
-{
-    return block->sceneBoundingRect().adjusted(-2, -2, 2, 2);
-}
+inline QRectF blockrect(basegraphicentity* block) { return block->sceneBoundingRect().adjusted(-2, -2, 2, 2); }
 
 // Repaints only where the block was and where it is now.
 inline void repaint(QGraphicsScene* scene, const QRectF& before, basegraphicentity* block)

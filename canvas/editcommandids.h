@@ -7,8 +7,8 @@
 namespace editcommandids {
 
 enum : int {
-    Resize = 201,        // width or height typed into a panel
-    NodeEdit = 202,      // a path block's node, corner or length edit
+    Resize = 201,   // width or height typed into a panel
+    NodeEdit = 202, // a path block's node, corner or length edit
     // 203 is not used.
     TextTransform = 204, // a text block stretched by a corner
     BlockMove = 205,     // a whole block dragged or moved by a panel

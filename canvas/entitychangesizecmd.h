@@ -37,8 +37,8 @@ public:
                                 double newHeight, bool aspectLock);
 
 private:
-    void apply(const QPainterPath& path, double width, double height, const QPointF& insertion,
-               const QPointF& centre, const QByteArray& bytes, bool undoing);
+    void apply(const QPainterPath& path, double width, double height, const QPointF& insertion, const QPointF& centre,
+               const QByteArray& bytes, bool undoing);
 
     QGraphicsScene* scene = nullptr;
     basegraphicentity* block = nullptr;

@@ -51,6 +51,12 @@ void modifyonlytextcmd::apply(const QString& command, const QString& marking, co
     editcmdsupport::notify(editor, block);
 }
 
-void modifyonlytextcmd::redo() { apply(newtext, newmarking, newpath, newinsertpoint, neworiginalwidth, neworiginalheight); }
+void modifyonlytextcmd::redo()
+{
+    apply(newtext, newmarking, newpath, newinsertpoint, neworiginalwidth, neworiginalheight);
+}
 
-void modifyonlytextcmd::undo() { apply(oldtext, oldmarking, oldpath, oldinsertpoint, oldoriginalwidth, oldoriginalheight); }
+void modifyonlytextcmd::undo()
+{
+    apply(oldtext, oldmarking, oldpath, oldinsertpoint, oldoriginalwidth, oldoriginalheight);
+}

@@ -14,7 +14,8 @@ class textpathitem;
 class modifyonlytextcmd : public QUndoCommand
 {
 public:
-    modifyonlytextcmd(textpathitem* block, designeditor* editor, const QString& newText, QUndoCommand* parent = nullptr);
+    modifyonlytextcmd(textpathitem* block, designeditor* editor, const QString& newText,
+                      QUndoCommand* parent = nullptr);
 
     void undo() override;
     void redo() override;

@@ -44,8 +44,9 @@ modifytextcmd::modifytextcmd(textpathitem* block, mtp oldValues, designeditor* e
         QPainterPath path = func->AddFontText(block, block->InsertionPoint(), 0);
         const QList<qreal> glyphs = func->GetGlyphPercents();
         if (block->isAutoAlignCircular() && !glyphs.isEmpty()) {
-            newrecord.percentage = circlegeometry::autoalignpercentage(
-                glyphs.first(), glyphs.last(), block->AutoALignmentAngle(), block->isFlipTextCurve());
+            newrecord.percentage =
+                circlegeometry::autoalignpercentage(glyphs.first(), glyphs.last(), block->AutoALignmentAngle(),
+                                                    block->isFlipTextCurve());
             newrecord.angle = 360.0 - 360.0 * newrecord.percentage;
             block->SetCurvePercentage(newrecord.percentage);
             block->SetAngle(newrecord.angle);

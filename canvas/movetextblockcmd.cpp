@@ -6,8 +6,8 @@
 #include "designeditor.h"
 #include "textpathitem.h"
 
-movetextblockcmd::movetextblockcmd(basegraphicentity* block, double dx, double dy, designeditor* editor,
-                                   bool finalMove, QUndoCommand* parent)
+movetextblockcmd::movetextblockcmd(basegraphicentity* block, double dx, double dy, designeditor* editor, bool finalMove,
+                                   QUndoCommand* parent)
     : QUndoCommand(parent)
     , gesturechain(editor)
     , scene(editor ? editor->scene() : nullptr)

@@ -35,8 +35,8 @@ public:
     basegraphicentity* block() const { return movedblock; }
 
 private:
-    void apply(const QPainterPath& path, const QPainterPath& curve, const QPointF& insertion,
-               const QPointF& centre, const QByteArray& bytes, bool undoing, const QPointF& shift);
+    void apply(const QPainterPath& path, const QPainterPath& curve, const QPointF& insertion, const QPointF& centre,
+               const QByteArray& bytes, bool undoing, const QPointF& shift);
 
     QGraphicsScene* scene = nullptr;
     basegraphicentity* movedblock = nullptr;

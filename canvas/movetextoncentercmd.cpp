@@ -18,7 +18,8 @@ bool movetextoncentercmd::mergeWith(const QUndoCommand* other)
     return next && continuedby(*next) && takeEndOf(next);
 }
 
-movetextoncentercmd::movetextoncentercmd(textpathitem* block, QPointF newCentre, designeditor* editor, QUndoCommand* parent)
+movetextoncentercmd::movetextoncentercmd(textpathitem* block, QPointF newCentre, designeditor* editor,
+                                         QUndoCommand* parent)
     : textstatecmd(block, editor, parent)
     , gesturechain(editor)
 {

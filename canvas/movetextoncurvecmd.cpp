@@ -17,7 +17,8 @@ bool movetextoncurvecmd::mergeWith(const QUndoCommand* other)
     return next && continuedby(*next) && takeEndOf(next);
 }
 
-movetextoncurvecmd::movetextoncurvecmd(textpathitem* block, double newPercentage, designeditor* editor, QUndoCommand* parent)
+movetextoncurvecmd::movetextoncurvecmd(textpathitem* block, double newPercentage, designeditor* editor,
+                                       QUndoCommand* parent)
     : textstatecmd(block, editor, parent)
     , gesturechain(editor)
 {

@@ -46,8 +46,7 @@ constexpr double LinkBaseline = 100;
 
 QPointF mymainscene::namebaseline(const QRectF& window, const QFont& font)
 {
-    return QPointF(window.left() + TextInset,
-                   int(window.bottom()) - TextInset - QFontMetricsF(font).descent());
+    return QPointF(window.left() + TextInset, int(window.bottom()) - TextInset - QFontMetricsF(font).descent());
 }
 
 QPointF mymainscene::linkbaseline(const QRectF& window, const QFont&)
@@ -83,8 +82,7 @@ void mymainscene::drawBackground(QPainter* painter, const QRectF& rect)
     if (sceneRect() != window)
         setSceneRect(window);
 
-    const QPen textPen(QBrush(QColor(230, 230, 230), Qt::SolidPattern), 2, Qt::SolidLine, Qt::SquareCap,
-                       Qt::BevelJoin);
+    const QPen textPen(QBrush(QColor(230, 230, 230), Qt::SolidPattern), 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
     QFont font = painter->font();
     font.setPointSize(20);
     if (!designname.isEmpty()) {

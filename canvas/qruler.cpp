@@ -38,8 +38,8 @@ qRuler::qRuler(QWidget* parent)
     : QWidget(parent)
 {
     setAttribute(Qt::WA_MouseTracking);
-    setStyleSheet(QStringLiteral(
-        "background-color: rgb(255, 255, 255);selection-background-color: rgb(137, 143, 211);"));
+    setStyleSheet(
+        QStringLiteral("background-color: rgb(255, 255, 255);selection-background-color: rgb(137, 143, 211);"));
     scale = 100;
     isinch = false;
     move(0, 0);
@@ -98,10 +98,7 @@ void qRuler::setrulersize(int size)
         setFixedSize(size, size);
 }
 
-void qRuler::tupdate()
-{
-    emit timerupdate();
-}
+void qRuler::tupdate() { emit timerupdate(); }
 
 void qRuler::refreshruler(QPolygonF area, bool inch)
 {
@@ -119,10 +116,7 @@ void qRuler::refreshruler(QPolygonF area, bool inch)
         update();
 }
 
-void qRuler::refreshmousetick(QPointF pos)
-{
-    sharedMouse = pos;
-}
+void qRuler::refreshmousetick(QPointF pos) { sharedMouse = pos; }
 
 void qRuler::paintEvent(QPaintEvent*)
 {
@@ -252,8 +246,8 @@ QVector<qRuler::Label> qRuler::placeLabels(double lo, double hi, double length, 
 
 // One run of ticks, starting at from x thickness and running to the far
 // edge; a tick under a label starts beyond the label's far edge.
-void qRuler::paintRun(QPainter& painter, double step, double lo, double hi, double length, double thick,
-                      double from, const QVector<Label>& labels)
+void qRuler::paintRun(QPainter& painter, double step, double lo, double hi, double length, double thick, double from,
+                      const QVector<Label>& labels)
 {
     const bool horizontal = rulertype == Horizontal;
     int next = 0;

@@ -65,7 +65,8 @@ protected:
 
 private:
     // What a ruler shows along its own length.
-    struct Shown {
+    struct Shown
+    {
         double lo = 0;
         double hi = 0;
         double mouse = 0;
@@ -76,7 +77,8 @@ private:
 
     // A label as it is drawn: its outline, where it starts and ends along
     // the ruler, and its far edge across it.
-    struct Label {
+    struct Label
+    {
         QPainterPath outline;
         double start = 0;
         double end = 0;
@@ -85,8 +87,8 @@ private:
     QVector<Label> placeLabels(double lo, double hi, double length, double thickness) const;
     bool placeLabel(double pixel, qint64 number, double length, double thickness, double previousEnd,
                     bool mayStandBefore, Label& label) const;
-    void paintRun(QPainter& painter, double step, double lo, double hi, double length, double thickness,
-                  double from, const QVector<Label>& labels);
+    void paintRun(QPainter& painter, double step, double lo, double hi, double length, double thickness, double from,
+                  const QVector<Label>& labels);
     QPainterPath textOutline(const QString& text) const;
 
     QTimer* refreshtimer = nullptr;

@@ -45,8 +45,8 @@ private:
 };
 
 template <typename Map>
-void bsplinecurve::appendBezier(const std::vector<QPointF>& controlPoints, int degree, bool closed,
-                                QPainterPath* path, Map map)
+void bsplinecurve::appendBezier(const std::vector<QPointF>& controlPoints, int degree, bool closed, QPainterPath* path,
+                                Map map)
 {
     if (degree < 1 || degree > 3 || controlPoints.size() < size_t(degree) + 1)
         return;

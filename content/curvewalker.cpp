@@ -23,14 +23,12 @@ QPointF cubicSlope(const QPointF& p0, const QPointF& p1, const QPointF& p2, cons
     return 3 * u * u * (p1 - p0) + 6 * u * t * (p2 - p1) + 3 * t * t * (p3 - p2);
 }
 
-double directionOf(const QPointF& slope)
-{
-    return QLineF(QPointF(0, 0), slope).angle();
-}
+double directionOf(const QPointF& slope) { return QLineF(QPointF(0, 0), slope).angle(); }
 
 }
 
-CurveWalker::CurveWalker(const QPainterPath& curve) : source(curve)
+CurveWalker::CurveWalker(const QPainterPath& curve)
+    : source(curve)
 {
     const int count = curve.elementCount();
     if (count == 0)

@@ -31,7 +31,7 @@ public:
 private:
     struct Piece
     {
-        double start = 0.0;  // arc length where the piece begins
+        double start = 0.0; // arc length where the piece begins
         double length = 0.0;
         bool cubic = false;
         QPointF p0, p1, p2, p3; // a line uses p0 and p3

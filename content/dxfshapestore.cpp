@@ -44,10 +44,7 @@ void DxfShapeStore::append(double value)
     block.numbers[block.used++] = value;
 }
 
-size_t DxfShapeStore::openCount() const
-{
-    return m_isOpen ? m_blocks.back().used - m_openStart - 1 : 0;
-}
+size_t DxfShapeStore::openCount() const { return m_isOpen ? m_blocks.back().used - m_openStart - 1 : 0; }
 
 const double* DxfShapeStore::openValues() const
 {

@@ -18,11 +18,12 @@ public:
     // Slots per block (512 kB); a header or a number takes one.
     static constexpr size_t BlockSlots = 64 * 1024;
 
-    struct Header {
+    struct Header
+    {
         unsigned char kind;
         bool closed;
         unsigned char degree;
-        std::uint32_t count;  // numbers that follow (points take two)
+        std::uint32_t count; // numbers that follow (points take two)
     };
 
     // Opens a shape; append() adds numbers to it until it is finished or
@@ -43,7 +44,11 @@ public:
     class Reader
     {
     public:
-        Reader(DxfShapeStore& store, bool giveBack) : m_store(store), m_giveBack(giveBack) {}
+        Reader(DxfShapeStore& store, bool giveBack)
+            : m_store(store)
+            , m_giveBack(giveBack)
+        {
+        }
         ~Reader();
         // The next shape; false after the last.
         bool next(Header* header, const double** values);
@@ -56,7 +61,8 @@ public:
     };
 
 private:
-    struct Block {
+    struct Block
+    {
         std::unique_ptr<double[]> numbers;
         size_t capacity = 0;
         size_t used = 0;
@@ -64,7 +70,7 @@ private:
     void addBlock(size_t capacity);
 
     std::vector<Block> m_blocks;
-    size_t m_openStart = 0;  // the open shape's header slot in the last block
+    size_t m_openStart = 0; // the open shape's header slot in the last block
     bool m_isOpen = false;
 };
 

@@ -72,10 +72,7 @@ Cache& cache()
     return instance;
 }
 
-bool isBuiltIn(const QString& path)
-{
-    return path.startsWith(QLatin1Char(':'));
-}
+bool isBuiltIn(const QString& path) { return path.startsWith(QLatin1Char(':')); }
 
 bool onCacheThread()
 {
@@ -130,10 +127,7 @@ struct Fonts
     std::shared_ptr<shmfonthandler> shmFont;
 };
 
-Fonts fontsOf(const Entry& entry)
-{
-    return Fonts{entry.strokeFont, entry.shmFont};
-}
+Fonts fontsOf(const Entry& entry) { return Fonts { entry.strokeFont, entry.shmFont }; }
 
 // The font of the file, read or read again as needed; empty when it cannot
 // be had.
@@ -212,17 +206,8 @@ std::shared_ptr<shmfonthandler> FontCache::shmFont(const QString& path)
     return lookUp(path, true).shmFont;
 }
 
-void FontCache::clear()
-{
-    cache().entries.clear();
-}
+void FontCache::clear() { cache().entries.clear(); }
 
-int FontCache::parseCount()
-{
-    return cache().parses;
-}
+int FontCache::parseCount() { return cache().parses; }
 
-void FontCache::setClock(std::function<qint64()> msecsSinceEpoch)
-{
-    cache().clock = std::move(msecsSinceEpoch);
-}
+void FontCache::setClock(std::function<qint64()> msecsSinceEpoch) { cache().clock = std::move(msecsSinceEpoch); }

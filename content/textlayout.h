@@ -61,7 +61,8 @@ public:
 private:
     enum class GlyphSource { StrokeFont, ShmFont, SystemFont };
     struct GlyphRun;
-    void layoutGlyphs(textpathitem* targetitem, const QString& text, const GlyphRun& run, int myrepeat, QPainterPath& textpath);
+    void layoutGlyphs(textpathitem* targetitem, const QString& text, const GlyphRun& run, int myrepeat,
+                      QPainterPath& textpath);
     void finishLayout(textpathitem* targetitem, QPainterPath& textpath);
     static QPainterPath repeated(const QPainterPath& glyph, int myrepeat);
     // The block's base curve, measured once for all glyphs of a text.

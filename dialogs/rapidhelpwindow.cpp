@@ -10,7 +10,9 @@
 #include "imageresources.h"
 
 rapidhelpwindow::rapidhelpwindow(QWidget* parent)
-    : QDialog(parent), ui(new Ui::rapidhelpwindow), videolinks(new QStringList)
+    : QDialog(parent)
+    , ui(new Ui::rapidhelpwindow)
+    , videolinks(new QStringList)
 {
     initImageResources();
     ui->setupUi(this);
@@ -18,7 +20,8 @@ rapidhelpwindow::rapidhelpwindow(QWidget* parent)
     // The About box's picture behind it, in the picture's own proportions;
     // the buttons keep their own look.
     const QString picture = QStringLiteral(":/Calbruneth/Images/SplashLogoVyk.jpg");
-    setStyleSheet(QStringLiteral("#rapidhelpwindow\n{\nborder-image: url(%1) 0 0 0 0 stretch stretch;\n}\n").arg(picture));
+    setStyleSheet(
+        QStringLiteral("#rapidhelpwindow\n{\nborder-image: url(%1) 0 0 0 0 stretch stretch;\n}\n").arg(picture));
     const QSize pictureSize = QImageReader(picture).size();
     if (pictureSize.isValid() && pictureSize.height() > 0)
         resize(qRound(double(height()) * pictureSize.width() / pictureSize.height()), height());
@@ -35,10 +38,7 @@ rapidhelpwindow::~rapidhelpwindow()
     delete videolinks;
 }
 
-void rapidhelpwindow::on_btn_close_clicked()
-{
-    close();
-}
+void rapidhelpwindow::on_btn_close_clicked() { close(); }
 
 // The list rows and the video links go together; a row with no link plays
 // nothing.
@@ -59,7 +59,7 @@ void rapidhelpwindow::on_btn_playvideo_clicked()
 
 void rapidhelpwindow::on_btn_showmanual_clicked()
 {
-    const QStringList manuals = QDir(gManualFolder).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
+    const QStringList manuals = QDir(gManualFolder).entryList({ QStringLiteral("*.pdf") }, QDir::Files, QDir::Name);
     if (manuals.isEmpty())
         return;
     QDesktopServices::openUrl(QUrl::fromLocalFile(QDir(gManualFolder).filePath(manuals.first())));

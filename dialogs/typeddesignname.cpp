@@ -8,10 +8,7 @@ namespace {
 constexpr int LongestName = 40;
 constexpr int LongestWideName = 20;
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("TypedDesignName", text);
-}
+QString tr(const char* text) { return QCoreApplication::translate("TypedDesignName", text); }
 }
 
 TypedDesignName TypedDesignName::check(const QString& typed)

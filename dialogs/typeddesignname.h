@@ -7,12 +7,13 @@
 // Rename): the text is trimmed and cut to 40 characters, or 20 when one of
 // them lies above U+00FF; it must then be a safe file name and not
 // "Untitled", the name new designs carry.
-struct TypedDesignName {
+struct TypedDesignName
+{
     enum Status { Accepted, Cancelled, Refused };
 
     Status status = Cancelled;
-    QString name;    // the accepted name
-    QString reason;  // why it was refused, translated, for a message
+    QString name;   // the accepted name
+    QString reason; // why it was refused, translated, for a message
 
     static TypedDesignName check(const QString& typed);
 };

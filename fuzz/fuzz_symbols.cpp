@@ -17,10 +17,7 @@ void require(bool condition)
         std::abort();
 }
 
-bool dark(const char* matrix, int width, int row, int col)
-{
-    return matrix[row * (width + 1) + col] == '*';
-}
+bool dark(const char* matrix, int width, int row, int col) { return matrix[row * (width + 1) + col] == '*'; }
 
 void checkRows(const char* matrix, int width, int height)
 {

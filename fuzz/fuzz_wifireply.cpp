@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (status == WifiModuleReply::Status::Incomplete)
             continue;
         if (status == WifiModuleReply::Status::Malformed)
-            break;  // the port gives up on such an answer
+            break; // the port gives up on such an answer
         bool ok = false;
         const int channel = settings.channel.toInt(&ok);
         if (!ok || channel < 0 || channel > 255)
@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             std::abort();
         if (!bytes.left(length).contains("\r\n"))
             std::abort();
-        break;  // the port stops reading at the first complete answer
+        break; // the port stops reading at the first complete answer
     }
     return 0;
 }

@@ -21,7 +21,7 @@ QVector<BarcodeJob::Entry> BarcodeJob::parseCombination(const QString& barCombin
         const int position = fields.at(1).trimmed().toInt(&ok);
         if (!ok)
             continue;
-        entries.append(Entry {fields.at(0), position});
+        entries.append(Entry { fields.at(0), position });
     }
     return entries;
 }

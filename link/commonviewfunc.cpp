@@ -11,20 +11,11 @@ commonviewfunc::commonviewfunc(QObject* parent)
 
 commonviewfunc::~commonviewfunc() = default;
 
-QString commonviewfunc::GetDeviceUUID()
-{
-    return DeviceIdentifier::current();
-}
+QString commonviewfunc::GetDeviceUUID() { return DeviceIdentifier::current(); }
 
-bool commonviewfunc::IsSafeDesignName(const QString& name)
-{
-    return isSafeFileName(name);
-}
+bool commonviewfunc::IsSafeDesignName(const QString& name) { return isSafeFileName(name); }
 
-int commonviewfunc::getcharcode(int value)
-{
-    return MachineCommands::getcharcode(value);
-}
+int commonviewfunc::getcharcode(int value) { return MachineCommands::getcharcode(value); }
 
 bool commonviewfunc::IsNumeric(const char* text)
 {

@@ -178,8 +178,8 @@ private:
     // layout and the refusal.
     TextLayout layout;
     StreamRefusal refusal;
-    DesignStreamWriter writer{ layout, refusal };
-    DesignStreamReader reader{ layout, refusal };
+    DesignStreamWriter writer { layout, refusal };
+    DesignStreamReader reader { layout, refusal };
 };
 
 #endif

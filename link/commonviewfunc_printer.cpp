@@ -8,7 +8,7 @@
 int commonviewfunc::PrintBarcode(designobj* design, nongraphicentity* block)
 {
     if (!design || !block || !block->isBarPrinter())
-        return BarcodeJob::Printed;  // no job: nothing to do
+        return BarcodeJob::Printed; // no job: nothing to do
     // A marking position counts from 1: the block at sort index position - 1.
     const auto markingStringAt = [design](int position, QString* markingString) {
         baseblockentity* named = position >= 1 ? design->GetBlockfromList(position - 1) : nullptr;

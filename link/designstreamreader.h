@@ -23,9 +23,9 @@ class DesignStreamReader
 public:
     // How reading a stream from the machine went.
     enum class StreamReadStatus {
-        Refused,   // malformed or empty: nothing was read, the design is unchanged
-        Read,      // every block came back
-        LeftOut,   // read; some blocks were left out (outside the window, unknown kind)
+        Refused, // malformed or empty: nothing was read, the design is unchanged
+        Read,    // every block came back
+        LeftOut, // read; some blocks were left out (outside the window, unknown kind)
     };
 
     DesignStreamReader(TextLayout& layout, StreamRefusal& refusal);

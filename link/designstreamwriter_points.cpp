@@ -27,21 +27,12 @@ constexpr int OutlineLimit = 0x8000;
 constexpr int GlyphMinimum = -64;
 constexpr int GlyphMaximum = 63;
 
-int curveResolution()
-{
-    return gSoftDefaults ? gSoftDefaults->splineseg : 0;
-}
+int curveResolution() { return gSoftDefaults ? gSoftDefaults->splineseg : 0; }
 
 // Halves toward positive infinity.
-long long roundedHalfUp(double value)
-{
-    return static_cast<long long>(std::floor(value + 0.5));
-}
+long long roundedHalfUp(double value) { return static_cast<long long>(std::floor(value + 0.5)); }
 
-const char* trueFalse(bool value)
-{
-    return value ? "true" : "false";
-}
+const char* trueFalse(bool value) { return value ? "true" : "false"; }
 
 }
 

@@ -25,10 +25,7 @@ using Layout = DesignStreamLayout;
 constexpr int MaximumForceCode = 9;
 constexpr int FallbackForceCode = 6;
 
-QString translated(const char* text)
-{
-    return QCoreApplication::translate("DesignStreamWriter", text);
-}
+QString translated(const char* text) { return QCoreApplication::translate("DesignStreamWriter", text); }
 
 // Appends fields and remembers the first one that does not fit, so a record
 // is either whole and true or refused with a reason: no value ever wraps.
@@ -211,8 +208,8 @@ void DesignStreamWriter::GetBlockBytes(baseblockentity* block)
         if (pathBlock->isVector()) {
             // A dot-marked outline (a symbol read back from the machine is
             // one) is struck as dots, which only the symbol flag tells.
-            const int flag = pathBlock->isDotMarking() ? Layout::SymbolOutlineFlag
-                                                       : (pathBlock->isAspectRatio() ? 1 : 0);
+            const int flag =
+                pathBlock->isDotMarking() ? Layout::SymbolOutlineFlag : (pathBlock->isAspectRatio() ? 1 : 0);
             record = outlineRecord(pathBlock, pathBlock->PLTFileName(), flag);
         } else if (pathBlock->isPoint()) {
             record = pointRecord(pathBlock);

@@ -8,10 +8,7 @@ DeviceIdentifier::Source& installedSource()
 }
 }
 
-void DeviceIdentifier::setSource(Source source)
-{
-    installedSource() = std::move(source);
-}
+void DeviceIdentifier::setSource(Source source) { installedSource() = std::move(source); }
 
 QList<DeviceIdentifier::Interface> DeviceIdentifier::systemInterfaces()
 {

@@ -86,17 +86,16 @@ bool LinkAddresses::isLoopbackIPv4(const QString& host)
     return (address.toIPv4Address() >> 24) == 127;
 }
 
-bool LinkAddresses::isAllowed(const QString& host)
-{
-    return !loopbackOnly() || isLoopbackIPv4(host);
-}
+bool LinkAddresses::isAllowed(const QString& host) { return !loopbackOnly() || isLoopbackIPv4(host); }
 
 bool LinkAddresses::allowConnection(const QString& host, quint16 port)
 {
     if (isAllowed(host))
         return true;
     qWarning().noquote() << QStringLiteral("Connection to %1:%2 refused: the link is limited to loopback "
-                                           "(BRIVOLTE_LOOPBACK_ONLY)").arg(host).arg(port);
+                                           "(BRIVOLTE_LOOPBACK_ONLY)")
+                                .arg(host)
+                                .arg(port);
     return false;
 }
 

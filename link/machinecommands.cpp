@@ -25,10 +25,7 @@ QByteArray MachineCommands::make_point(int value)
     return bytes;
 }
 
-int MachineCommands::getcharcode(int ccode)
-{
-    return ccode & 0xFF;
-}
+int MachineCommands::getcharcode(int ccode) { return ccode & 0xFF; }
 
 int MachineCommands::truncated(double value)
 {
@@ -43,10 +40,7 @@ int MachineCommands::truncated(double value)
     return int(whole);
 }
 
-int MachineCommands::tenths(double value)
-{
-    return truncated(value * 10.0);
-}
+int MachineCommands::tenths(double value) { return truncated(value * 10.0); }
 
 QByteArray MachineCommands::takePiece(QByteArray& remainder)
 {

@@ -28,8 +28,8 @@ public:
     };
 
     static constexpr int PieceSize = 320;
-    static const QByteArray& lastTerminator();  // "###"
-    static const QByteArray& moreTerminator();  // "$$$"
+    static const QByteArray& lastTerminator(); // "###"
+    static const QByteArray& moreTerminator(); // "$$$"
 
     static QByteArray command(Code code) { return QByteArray(1, char(code)); }
 

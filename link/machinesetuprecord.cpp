@@ -9,10 +9,7 @@
 
 namespace {
 
-void putByte(QByteArray& record, int offset, int value)
-{
-    record[offset] = char(value & 0xFF);
-}
+void putByte(QByteArray& record, int offset, int value) { record[offset] = char(value & 0xFF); }
 
 void putNumber(QByteArray& record, int offset, int value)
 {

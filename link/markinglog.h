@@ -20,7 +20,7 @@ public:
         int hour = 0;
         int day = 0;
         int month = 0;
-        int year = 2000;  // full year
+        int year = 2000; // full year
     };
 
     // The word is taken unsigned: the top field is a year, never a sign.

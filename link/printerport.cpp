@@ -18,7 +18,8 @@
 namespace {
 const QRegularExpression& parallelPort()
 {
-    static const QRegularExpression pattern(QStringLiteral("^LPT([1-9]):?$"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression pattern(QStringLiteral("^LPT([1-9]):?$"),
+                                            QRegularExpression::CaseInsensitiveOption);
     return pattern;
 }
 
@@ -50,10 +51,7 @@ QString PrinterPort::normalisedLocation(const QString& location)
     return QString();
 }
 
-bool PrinterPort::isAcceptedLocation(const QString& location)
-{
-    return !normalisedLocation(location).isEmpty();
-}
+bool PrinterPort::isAcceptedLocation(const QString& location) { return !normalisedLocation(location).isEmpty(); }
 
 QString PrinterPort::devicePath(const QString& location)
 {
@@ -86,7 +84,9 @@ bool PrinterPort::write(const QString& devicePath, const QByteArray& job, int ti
     const QByteArray path = devicePath.toLocal8Bit();
     const int fd = ::open(path.constData(), O_WRONLY | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
-        return fail(reason, QStringLiteral("%1 cannot be opened: %2").arg(devicePath, QString::fromLocal8Bit(std::strerror(errno))));
+        return fail(
+            reason,
+            QStringLiteral("%1 cannot be opened: %2").arg(devicePath, QString::fromLocal8Bit(std::strerror(errno))));
     if (::isatty(fd)) {
         termios settings {};
         if (::tcgetattr(fd, &settings) == 0) {
@@ -132,7 +132,7 @@ bool PrinterPort::write(const QString& devicePath, const QByteArray& job, int ti
             failure = QStringLiteral("the printer took no more bytes within %1 ms").arg(timeoutMs);
             break;
         }
-        pollfd ready {fd, POLLOUT, 0};
+        pollfd ready { fd, POLLOUT, 0 };
         const int polled = ::poll(&ready, 1, int(left));
         if (polled < 0 && errno != EINTR) {
             failure = QString::fromLocal8Bit(std::strerror(errno));
@@ -142,14 +142,15 @@ bool PrinterPort::write(const QString& devicePath, const QByteArray& job, int ti
     }
     ::close(fd);
     if (brokenPipe && !pipeSignalWasPending) {
-        const timespec noWait {0, 0};
+        const timespec noWait { 0, 0 };
         while (sigtimedwait(&pipeSignal, nullptr, &noWait) < 0 && errno == EINTR) {
         }
     }
     pthread_sigmask(SIG_SETMASK, &previousMask, nullptr);
     if (!failure.isEmpty())
-        return fail(reason, QStringLiteral("%1: %2 of %3 bytes written, %4")
-                                .arg(devicePath).arg(written).arg(job.size()).arg(failure));
+        return fail(
+            reason,
+            QStringLiteral("%1: %2 of %3 bytes written, %4").arg(devicePath).arg(written).arg(job.size()).arg(failure));
     return true;
 #else
     Q_UNUSED(job)

@@ -13,15 +13,35 @@ const QByteArray FirmwareText("Quendaric Firmware Version");
 
 // In the order the machine's replies are listed; the index is the keyword.
 enum Keyword {
-    DesignData, DesignMore, RepeatDesign, DesignName, Counter, FaultY, FaultX, Firmware, SwitchedOff,
-    MarkingProgress, EmergencyStop, SetupBlock, SetupReceived, Battery, SendMoreData, DesignReceivedComplete,
-    MarkingComplete, LogData, JogDone, KeywordCount
+    DesignData,
+    DesignMore,
+    RepeatDesign,
+    DesignName,
+    Counter,
+    FaultY,
+    FaultX,
+    Firmware,
+    SwitchedOff,
+    MarkingProgress,
+    EmergencyStop,
+    SetupBlock,
+    SetupReceived,
+    Battery,
+    SendMoreData,
+    DesignReceivedComplete,
+    MarkingComplete,
+    LogData,
+    JogDone,
+    KeywordCount
 };
 
 const char* const Keywords[KeywordCount] = {
-    "DESIGNDATA", "DESIGNMORE", "REPEATDESIGN", "DESIGNNAME", "COUNTER", "FAULTYAXIS", "FAULTXAXIS",
-    "Quendaric Firmware Version", "SWITCHEDOFF", "MARKINGPROGRESS", "EMSTOPPRESSED", "SETUPBLK", "SETUPRECD",
-    "BATTERY", "SENDMOREDATA", "DESIGNRECDCOMPLETE", "MARKINGCOMPLETE", "LOGDATA", "JOGDONE"};
+    "DESIGNDATA",      "DESIGNMORE",      "REPEATDESIGN",  "DESIGNNAME",
+    "COUNTER",         "FAULTYAXIS",      "FAULTXAXIS",    "Quendaric Firmware Version",
+    "SWITCHEDOFF",     "MARKINGPROGRESS", "EMSTOPPRESSED", "SETUPBLK",
+    "SETUPRECD",       "BATTERY",         "SENDMOREDATA",  "DESIGNRECDCOMPLETE",
+    "MARKINGCOMPLETE", "LOGDATA",         "JOGDONE"
+};
 
 int readLength(const QByteArray& bytes, int position)
 {
@@ -98,7 +118,8 @@ int ReplyParser::keywordAt(int position) const
 {
     for (int keyword = 0; keyword < KeywordCount; ++keyword) {
         const int length = int(qstrlen(Keywords[keyword]));
-        if (position + length <= buffer.size() && qstrncmp(buffer.constData() + position, Keywords[keyword], uint(length)) == 0)
+        if (position + length <= buffer.size()
+            && qstrncmp(buffer.constData() + position, Keywords[keyword], uint(length)) == 0)
             return keyword;
     }
     return -1;
@@ -440,5 +461,6 @@ void ReplyParser::parseBattery(const QByteArray& payload, Event& event)
     event.value = fields.value(0).toDouble();
     event.flag = fields.size() >= 4;
     if (event.flag)
-        event.time = QTime(fields.at(1).trimmed().toInt(), fields.at(2).trimmed().toInt(), fields.at(3).trimmed().toInt());
+        event.time =
+            QTime(fields.at(1).trimmed().toInt(), fields.at(2).trimmed().toInt(), fields.at(3).trimmed().toInt());
 }

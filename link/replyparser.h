@@ -21,30 +21,30 @@ class ReplyParser
 {
 public:
     enum class Kind {
-        DesignDownloadStarted,  // number: announced total
-        DownloadProgress,       // number: bytes so far
-        DesignNeedMore,         // number: bytes collected; ask with 0x8C
-        DesignComplete,         // payload: the whole stream, exactly its total
-        DownloadFailed,         // text: reason
+        DesignDownloadStarted, // number: announced total
+        DownloadProgress,      // number: bytes so far
+        DesignNeedMore,        // number: bytes collected; ask with 0x8C
+        DesignComplete,        // payload: the whole stream, exactly its total
+        DownloadFailed,        // text: reason
         RepeatDesign,
-        DesignName,             // payload
-        Counter,                // payload
+        DesignName, // payload
+        Counter,    // payload
         FaultYAxis,
         FaultXAxis,
-        Firmware,               // text: version; number: marking count; flag: first use
+        Firmware, // text: version; number: marking count; flag: first use
         SwitchedOff,
         MarkingProgress,
         EmergencyStop,
-        SetupBlock,             // payload: the record as received
+        SetupBlock, // payload: the record as received
         SetupReceived,
-        Battery,                // value; flag: clock present; time
+        Battery, // value; flag: clock present; time
         SendMoreData,
         DesignReceivedComplete,
-        MarkingComplete,        // number: marking count
-        LogData,                // payload (starting with its 2-byte length); number: that length
+        MarkingComplete, // number: marking count
+        LogData,         // payload (starting with its 2-byte length); number: that length
         JogDone,
-        Unknown,                // a frame with no keyword this program knows
-        Ignored,                // a frame that makes no sense now; text: reason
+        Unknown, // a frame with no keyword this program knows
+        Ignored, // a frame that makes no sense now; text: reason
     };
 
     struct Event
@@ -103,7 +103,7 @@ private:
     bool downloadRunning = false;
     bool downloadIsDesign = false;
     int total = 0;
-    int pieceSize = 0;  // payload of the first design frame
+    int pieceSize = 0; // payload of the first design frame
 };
 
 #endif

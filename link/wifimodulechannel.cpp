@@ -227,32 +227,32 @@ bool WifiModuleChannel::sendssidpasstowifimodule(const QString& ipadd, const QSt
         qCDebug(lcLink) << "Network name or password holds a zero character; not sent";
         return false;
     }
-    return queueCommand(ipadd, {"S" + SSID.toUtf8() + '\0', "P" + Passcode.toUtf8() + '\0'}, false, false);
+    return queueCommand(ipadd, { "S" + SSID.toUtf8() + '\0', "P" + Passcode.toUtf8() + '\0' }, false, false);
 }
 
 bool WifiModuleChannel::sendwifichannel(const QString& ipadd, char channel)
 {
-    return queueCommand(ipadd, {QByteArray("C") + channel + '\0'}, true, false);
+    return queueCommand(ipadd, { QByteArray("C") + channel + '\0' }, true, false);
 }
 
 bool WifiModuleChannel::sendmainportnumber(const QString& ipadd, ushort mainport)
 {
-    return queueCommand(ipadd, {"M" + twoBytes(mainport) + '\0'}, true, false);
+    return queueCommand(ipadd, { "M" + twoBytes(mainport) + '\0' }, true, false);
 }
 
 bool WifiModuleChannel::sendinternalportnumber(const QString& ipadd, ushort interport)
 {
-    return queueCommand(ipadd, {"I" + twoBytes(interport) + '\0'}, true, false);
+    return queueCommand(ipadd, { "I" + twoBytes(interport) + '\0' }, true, false);
 }
 
 bool WifiModuleChannel::resetssidtofactorydefaults(const QString& ipadd)
 {
-    return queueCommand(ipadd, {QByteArray("A")}, false, false);
+    return queueCommand(ipadd, { QByteArray("A") }, false, false);
 }
 
 void WifiModuleChannel::getwifissidpass(const QString& ipadd)
 {
-    if (!queueCommand(ipadd, {QByteArray("B")}, false, true))
+    if (!queueCommand(ipadd, { QByteArray("B") }, false, true))
         emit failed(tr("The Wi-Fi module could not be reached."));
 }
 

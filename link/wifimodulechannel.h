@@ -73,7 +73,7 @@ private:
     QTcpSocket* socket = nullptr;
     QByteArray reply;
     QTimer* stepTimer = nullptr;
-    QList<Command> commands;  // the first is under way
+    QList<Command> commands; // the first is under way
     Step step = Step::Idle;
     int piece = 0;
     bool sentWhole = true;

@@ -14,14 +14,14 @@ class WifiModuleReply
 {
 public:
     enum class Status {
-        Incomplete,  // not all three fields yet: wait for more bytes
-        Complete,    // the three fields are in settings
-        Malformed,   // a line ended before its fields: more bytes cannot help
+        Incomplete, // not all three fields yet: wait for more bytes
+        Complete,   // the three fields are in settings
+        Malformed,  // a line ended before its fields: more bytes cannot help
     };
 
     struct Settings
     {
-        QString channel;  // decimal text
+        QString channel; // decimal text
         QString ssid;
         QString password;
     };

@@ -147,13 +147,24 @@ void basegraphicentity::SetInsertPoint(int value)
 {
     const QRectF r = path().controlPointRect();
     switch (value) {
-    case 1: insertionPoint = QPointF(r.x(), r.y()); break;
-    case 2: insertionPoint = QPointF(r.x() + r.width(), r.y()); break;
-    case 3: insertionPoint = Center(); break;
+    case 1:
+        insertionPoint = QPointF(r.x(), r.y());
+        break;
+    case 2:
+        insertionPoint = QPointF(r.x() + r.width(), r.y());
+        break;
+    case 3:
+        insertionPoint = Center();
+        break;
     case 0:
-    case 4: insertionPoint = QPointF(r.x(), r.y() + r.height()); break;
-    case 5: insertionPoint = QPointF(r.x() + r.width(), r.y() + r.height()); break;
-    default: break;
+    case 4:
+        insertionPoint = QPointF(r.x(), r.y() + r.height());
+        break;
+    case 5:
+        insertionPoint = QPointF(r.x() + r.width(), r.y() + r.height());
+        break;
+    default:
+        break;
     }
 }
 
@@ -391,11 +402,20 @@ void basegraphicentity::changephpositions(QPainterPath mypath)
         if (!handle)
             continue;
         switch (handle->getplaceholdertype()) {
-        case curvenodes::TopLeft: handle->setPos(left, top); break;
-        case curvenodes::TopRight: handle->setPos(left + w, top); break;
-        case curvenodes::BottomRight: handle->setPos(left + w, top + h); break;
-        case curvenodes::BottomLeft: handle->setPos(left, top + h); break;
-        default: break;
+        case curvenodes::TopLeft:
+            handle->setPos(left, top);
+            break;
+        case curvenodes::TopRight:
+            handle->setPos(left + w, top);
+            break;
+        case curvenodes::BottomRight:
+            handle->setPos(left + w, top + h);
+            break;
+        case curvenodes::BottomLeft:
+            handle->setPos(left, top + h);
+            break;
+        default:
+            break;
         }
     }
 }
@@ -657,8 +677,8 @@ QPainterPath basegraphicentity::dotsOfPath(double dotsize, bool dotmarking)
     const DotCache& c = dotCache;
     if (c.valid && c.dotSize == key.dotSize && c.dotMarking == key.dotMarking && c.forceCode == key.forceCode
         && c.dotRepeat == key.dotRepeat && c.repeat == key.repeat && c.stylusType == key.stylusType
-        && c.markSpeed == key.markSpeed && c.dotDistance == key.dotDistance
-        && c.splineSegments == key.splineSegments && c.source == key.source)
+        && c.markSpeed == key.markSpeed && c.dotDistance == key.dotDistance && c.splineSegments == key.splineSegments
+        && c.source == key.source)
         return c.dots;
     CommonFunctions geometry;
     key.dots = geometry.dotisepath(key.source, dotsize, dotmarking, key.forceCode);

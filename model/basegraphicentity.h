@@ -142,7 +142,8 @@ public:
     // rect against the other's outline rect, as the scene compares them,
     // without building and mapping an outline for each of the dozens of
     // blocks a drag step touches in a dense design. Otherwise as any item.
-    bool collidesWithItem(const QGraphicsItem* other, Qt::ItemSelectionMode mode = Qt::IntersectsItemShape) const override;
+    bool collidesWithItem(const QGraphicsItem* other,
+                          Qt::ItemSelectionMode mode = Qt::IntersectsItemShape) const override;
 
 protected:
     // A press on a block selects it and nothing else on its scene.

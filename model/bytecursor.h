@@ -13,9 +13,14 @@ class ByteCursor
 {
 public:
     ByteCursor(const char* data, std::size_t size)
-        : bytes(reinterpret_cast<const std::uint8_t*>(data)), length(size) {}
+        : bytes(reinterpret_cast<const std::uint8_t*>(data))
+        , length(size)
+    {
+    }
     explicit ByteCursor(const QByteArray& data)
-        : ByteCursor(data.constData(), std::size_t(data.size())) {}
+        : ByteCursor(data.constData(), std::size_t(data.size()))
+    {
+    }
 
     std::size_t size() const { return length; }
     std::size_t position() const { return offset; }

@@ -19,10 +19,7 @@ double handleSide = SmallSide;
 bool isSmallType(int type) { return type >= curvenodes::EndNode && type <= curvenodes::SpareNode; }
 bool isLargeType(int type) { return type >= curvenodes::CentreNode && type <= curvenodes::InsertionNode; }
 
-bool onlyControlHeld(const QGraphicsSceneMouseEvent* event)
-{
-    return event->modifiers() == Qt::ControlModifier;
-}
+bool onlyControlHeld(const QGraphicsSceneMouseEvent* event) { return event->modifiers() == Qt::ControlModifier; }
 
 }
 
@@ -45,15 +42,9 @@ curvenodes::curvenodes(nodetypes typeofnode, double x, double y)
 
 curvenodes::~curvenodes() = default;
 
-double curvenodes::sizeOfType(int typeofnode)
-{
-    return isLargeType(typeofnode) ? LargeSide : SmallSide;
-}
+double curvenodes::sizeOfType(int typeofnode) { return isLargeType(typeofnode) ? LargeSide : SmallSide; }
 
-void curvenodes::setRectForSize(double side)
-{
-    setRect(-side / 2, -side / 2, side, side);
-}
+void curvenodes::setRectForSize(double side) { setRect(-side / 2, -side / 2, side, side); }
 
 void curvenodes::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
 {
@@ -187,11 +178,20 @@ void curvenodes::setplacehodertype(int curphtype, QRectF bdingrect)
 {
     QPointF corner;
     switch (curphtype) {
-    case TopLeft: corner = bdingrect.topLeft(); break;
-    case TopRight: corner = QPointF(bdingrect.x() + bdingrect.width(), bdingrect.y()); break;
-    case BottomRight: corner = QPointF(bdingrect.x() + bdingrect.width(), bdingrect.y() + bdingrect.height()); break;
-    case BottomLeft: corner = QPointF(bdingrect.x(), bdingrect.y() + bdingrect.height()); break;
-    default: return;
+    case TopLeft:
+        corner = bdingrect.topLeft();
+        break;
+    case TopRight:
+        corner = QPointF(bdingrect.x() + bdingrect.width(), bdingrect.y());
+        break;
+    case BottomRight:
+        corner = QPointF(bdingrect.x() + bdingrect.width(), bdingrect.y() + bdingrect.height());
+        break;
+    case BottomLeft:
+        corner = QPointF(bdingrect.x(), bdingrect.y() + bdingrect.height());
+        break;
+    default:
+        return;
     }
     placeHolderType = static_cast<PHtypes>(curphtype);
     setpathpoint(corner);

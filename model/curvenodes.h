@@ -18,12 +18,12 @@ class curvenodes : public QObject, public QGraphicsRectItem
 public:
     // What the handle stands for; the type decides colour, size and drag.
     enum nodetypes : int {
-        EndNode = 0,        // blue: a segment end point of a path block
-        ControlNode = 1,    // yellow: a control point of a cubic
-        SpareNode = 2,      // green: made by no block
-        CentreNode = 3,     // red: the circle centre of circular text
+        EndNode = 0,         // blue: a segment end point of a path block
+        ControlNode = 1,     // yellow: a control point of a cubic
+        SpareNode = 2,       // green: made by no block
+        CentreNode = 3,      // red: the circle centre of circular text
         PlaceHolderNode = 4, // black: a corner handle
-        InsertionNode = 5   // cyan: the insertion point of a text block
+        InsertionNode = 5    // cyan: the insertion point of a text block
     };
     Q_ENUM(nodetypes)
     // The corner a place-holder stands for ("top" is the smaller y).

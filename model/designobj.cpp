@@ -187,10 +187,7 @@ void designobj::ResetSortIndexofBlocks()
     }
 }
 
-void designobj::RepopulateList()
-{
-    emit blockListChanged();
-}
+void designobj::RepopulateList() { emit blockListChanged(); }
 
 QStringList designobj::ListLabels() const
 {

@@ -35,7 +35,9 @@ QString gPLTFolder;
 void setDataFolders(const QString& appFolder)
 {
     const QString base = appFolder.isEmpty() ? QString() : QDir::cleanPath(appFolder);
-    const auto folder = [&base](const char* name) { return base + QLatin1Char('/') + QLatin1String(name) + QLatin1Char('/'); };
+    const auto folder = [&base](const char* name) {
+        return base + QLatin1Char('/') + QLatin1String(name) + QLatin1Char('/');
+    };
     gPLTFolder = folder("PLT");
     gDXFFolder = folder("DXF");
     gCSVFolder = folder("CSV");
@@ -91,7 +93,4 @@ void resetGlobals(const QString& appFolder)
     gMachineFilePath = gMachineFolder + gMachPref->defaultmachine;
 }
 
-void initCoreResources()
-{
-    Q_INIT_RESOURCE(core);
-}
+void initCoreResources() { Q_INIT_RESOURCE(core); }

@@ -82,8 +82,7 @@ void LayeredScene::fitIndexToBlocks()
     }
     // The depth the index would take by itself, and its least.
     constexpr int LeastDepth = 5;
-    const int byCount =
-        areas.empty() ? LeastDepth : qMax(LeastDepth, int(std::ceil(std::log2(double(areas.size())))));
+    const int byCount = areas.empty() ? LeastDepth : qMax(LeastDepth, int(std::ceil(std::log2(double(areas.size())))));
     const QRectF whole = sceneRect();
     int depth = byCount;
     if (!areas.empty() && !whole.isEmpty()) {

@@ -26,7 +26,7 @@ static_assert(std::tuple_size<decltype(mdp::yearcodes)>::value == designobj::Yea
     X(shift3code)      \
     X(shift3hour)      \
     X(startdaytime)
-#define MDP_ACCESSED(X)                                                \
+#define MDP_ACCESSED(X)                                            \
     X(islogfilegenerated, isLogFileGenerated, SetLogFileGenerated) \
     X(csvenabled, CSVFileMarking, SetCSVFileMarking)               \
     X(csvfile, CSVFileName, SetCSVFileName)

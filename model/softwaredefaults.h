@@ -35,8 +35,8 @@ public:
     int Ucurrentbatch = 0;
     int Ustartvalue = 1;
     int Uendvalue = 0;
-    quint16 otherport = 9080;  // file element "Uincrement"
-    quint16 mainport = 9090;   // file element "Ubatch"
+    quint16 otherport = 9080; // file element "Uincrement"
+    quint16 mainport = 9090;  // file element "Ubatch"
     int TotalMarkingCount = 0;
     bool Uresetstop = true;
     bool showgrid = true;

@@ -35,15 +35,15 @@ public:
     bool showbase = true;
     bool autoadjustspacing = true;
     double widthscale = 1.0;
-    QStringList monthcodes;  // 13 entries
-    QStringList datecodes;   // 32 entries
-    QStringList daycodes;    // 7 entries
-    QStringList weekcodes;   // 55 entries
-    QStringList yearcodes;   // 10 entries, startyear + 0 .. startyear + 9
+    QStringList monthcodes; // 13 entries
+    QStringList datecodes;  // 32 entries
+    QStringList daycodes;   // 7 entries
+    QStringList weekcodes;  // 55 entries
+    QStringList yearcodes;  // 10 entries, startyear + 0 .. startyear + 9
     int startyear = 17;
     QString shift1code = QStringLiteral("1");
     QTime shift1time = QTime(8, 0, 0);
-    QTime StartDayTime;  // null: no time
+    QTime StartDayTime; // null: no time
     QString shift1hour = QStringLiteral("08:00");
     QString shift2code = QStringLiteral("2");
     QString shift2hour = QStringLiteral("08:00");

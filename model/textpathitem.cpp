@@ -303,13 +303,13 @@ void textpathitem::SetFontNumber(int value)
     struct FontChoice
     {
         int type;
-        const char* file;  // null: keep the current file
+        const char* file; // null: keep the current file
         bool dots;
     };
     static const FontChoice choices[] = {
-        { 1, ":STANDARD.mod", false },   // any number outside 1-7
-        { 1, ":5x7 DOT.dot", true },     { 1, ":7x9 DOT.dot", true },      { 1, ":11x16 DOT.dot", true },
-        { 1, ":FASTFTLAN.MOD", false },  { 1, ":STANDARD.mod", false },    { 3, nullptr, true },
+        { 1, ":STANDARD.mod", false }, // any number outside 1-7
+        { 1, ":5x7 DOT.dot", true },    { 1, ":7x9 DOT.dot", true },   { 1, ":11x16 DOT.dot", true },
+        { 1, ":FASTFTLAN.MOD", false }, { 1, ":STANDARD.mod", false }, { 3, nullptr, true },
         { 4, nullptr, true },
     };
     const FontChoice& choice = choices[value >= 1 && value <= 7 ? value : 0];

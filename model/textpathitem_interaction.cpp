@@ -29,10 +29,7 @@ bool isFinite(double x, double y) { return std::isfinite(x) && std::isfinite(y);
 // The lowest factor that keeps a side of this size at or above the minimum;
 // a side already below it may not shrink further, but is not grown either.
 // A side of zero stays zero whatever the factor, so it sets no bound.
-double lowestFactor(double side)
-{
-    return side > 0 ? qMin(1.0, textpathitem::MinimumStretchSize / side) : 0.0;
-}
+double lowestFactor(double side) { return side > 0 ? qMin(1.0, textpathitem::MinimumStretchSize / side) : 0.0; }
 
 }
 
@@ -79,9 +76,9 @@ void textpathitem::paint(QPainter* painter, const QStyleOptionGraphicsItem* opti
     dashed.setCosmetic(true);
     painter->setPen(dashed);
     painter->setBrush(Qt::NoBrush);
-    const QRectF frame = barcodeFont ? boundingRect().adjusted(barcodeIncrement, barcodeIncrement, -barcodeIncrement,
-                                                               -barcodeIncrement)
-                                     : frameRect();
+    const QRectF frame = barcodeFont
+        ? boundingRect().adjusted(barcodeIncrement, barcodeIncrement, -barcodeIncrement, -barcodeIncrement)
+        : frameRect();
     painter->drawRect(frame);
     if ((textOnCurve || circularText) && gBlockPref && gBlockPref->showbase)
         painter->drawPath(baseCurve);
@@ -166,11 +163,24 @@ QTransform textpathitem::stretchTransform(int corner, double dx, double dy, bool
     double signX = 0;
     double signY = 0;
     switch (corner) {
-    case curvenodes::TopLeft: signX = 1; signY = 1; break;
-    case curvenodes::TopRight: signX = -1; signY = 1; break;
-    case curvenodes::BottomRight: signX = -1; signY = -1; break;
-    case curvenodes::BottomLeft: signX = 1; signY = -1; break;
-    default: break;
+    case curvenodes::TopLeft:
+        signX = 1;
+        signY = 1;
+        break;
+    case curvenodes::TopRight:
+        signX = -1;
+        signY = 1;
+        break;
+    case curvenodes::BottomRight:
+        signX = -1;
+        signY = -1;
+        break;
+    case curvenodes::BottomLeft:
+        signX = 1;
+        signY = -1;
+        break;
+    default:
+        break;
     }
 
     const QRectF sizeRect = path().controlPointRect();
@@ -195,11 +205,20 @@ QTransform textpathitem::stretchTransform(int corner, double dx, double dy, bool
     QPointF anchor = bounds.center();
     if (!fromCentre) {
         switch (corner) {
-        case curvenodes::TopLeft: anchor = bounds.bottomRight(); break;
-        case curvenodes::TopRight: anchor = bounds.bottomLeft(); break;
-        case curvenodes::BottomRight: anchor = bounds.topLeft(); break;
-        case curvenodes::BottomLeft: anchor = bounds.topRight(); break;
-        default: break;
+        case curvenodes::TopLeft:
+            anchor = bounds.bottomRight();
+            break;
+        case curvenodes::TopRight:
+            anchor = bounds.bottomLeft();
+            break;
+        case curvenodes::BottomRight:
+            anchor = bounds.topLeft();
+            break;
+        case curvenodes::BottomLeft:
+            anchor = bounds.topRight();
+            break;
+        default:
+            break;
         }
     }
     QTransform stretch = transform();
@@ -231,9 +250,14 @@ void textpathitem::nodemoveevent(double dx, double dy, int elementnumber, bool p
     if (!isPlaced || !circularText)
         return;
     switch (GetNodeType(elementnumber)) {
-    case curvenodes::InsertionNode: slideInsertionHandle(dx, dy); break;
-    case curvenodes::CentreNode: dragCentreHandle(dx, dy); break;
-    default: break;
+    case curvenodes::InsertionNode:
+        slideInsertionHandle(dx, dy);
+        break;
+    case curvenodes::CentreNode:
+        dragCentreHandle(dx, dy);
+        break;
+    default:
+        break;
     }
 }
 
@@ -309,10 +333,7 @@ void textpathitem::ChangeAngle(double value)
 
 // The standard handler is never called: the block moves only through the
 // view's commands.
-void textpathitem::mousePressEvent(QGraphicsSceneMouseEvent* event)
-{
-    pressBlock(event);
-}
+void textpathitem::mousePressEvent(QGraphicsSceneMouseEvent* event) { pressBlock(event); }
 
 void textpathitem::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 {

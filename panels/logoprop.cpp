@@ -79,7 +79,7 @@ void logoprop::refreshvalues()
 void logoprop::showFileName()
 {
     ui->btn_select->setText(logoblock && !logoblock->PLTFileName().isEmpty() ? logoblock->PLTFileName()
-                                                                              : tr("Select File"));
+                                                                             : tr("Select File"));
 }
 
 void logoprop::showAspectRows(bool locked)

@@ -142,10 +142,10 @@ void textprop::applyResetType(int type)
 
 QStringList textprop::matrixSizeCaptions(bool square)
 {
-    QStringList captions{ tr("Automatic"), QStringLiteral("10 x 10"), QStringLiteral("12 x 12"),
-                          QStringLiteral("14 x 14"), QStringLiteral("16 x 16"), QStringLiteral("18 x 18"),
-                          QStringLiteral("20 x 20"), QStringLiteral("22 x 22"), QStringLiteral("24 x 24"),
-                          QStringLiteral("26 x 26"), QStringLiteral("32 x 32") };
+    QStringList captions { tr("Automatic"),           QStringLiteral("10 x 10"), QStringLiteral("12 x 12"),
+                           QStringLiteral("14 x 14"), QStringLiteral("16 x 16"), QStringLiteral("18 x 18"),
+                           QStringLiteral("20 x 20"), QStringLiteral("22 x 22"), QStringLiteral("24 x 24"),
+                           QStringLiteral("26 x 26"), QStringLiteral("32 x 32") };
     if (!square)
         captions << QStringLiteral("8 x 18") << QStringLiteral("8 x 32") << QStringLiteral("12 x 26")
                  << QStringLiteral("12 x 36") << QStringLiteral("16 x 36") << QStringLiteral("16 x 48");

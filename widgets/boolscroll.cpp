@@ -110,10 +110,7 @@ QString BoolScroll::styleSheetForSize(int deviceSize, bool on)
         .arg(on ? QStringLiteral("rgb(4, 117, 55)") : QStringLiteral("rgb(255, 193, 131)"));
 }
 
-void BoolScroll::restyle()
-{
-    setStyleSheet(styleSheetForSize(gDeviceSize, value() != 0));
-}
+void BoolScroll::restyle() { setStyleSheet(styleSheetForSize(gDeviceSize, value() != 0)); }
 
 void BoolScroll::sliderChange(SliderChange change)
 {

@@ -17,7 +17,7 @@ struct Group
 {
     struct Entry
     {
-        QString path;  // empty for a picture added as a pixmap
+        QString path; // empty for a picture added as a pixmap
         QSize size;
         QPixmap pixmap;
     };
@@ -130,25 +130,27 @@ private:
     Group* bestGroup(QIcon::Mode mode, QIcon::State state)
     {
         const QIcon::State opposite = state == QIcon::On ? QIcon::Off : QIcon::On;
-        std::vector<std::pair<QIcon::Mode, QIcon::State>> order{ { mode, state } };
+        std::vector<std::pair<QIcon::Mode, QIcon::State>> order { { mode, state } };
         if (mode == QIcon::Disabled || mode == QIcon::Selected) {
             const QIcon::Mode oppositeMode = mode == QIcon::Disabled ? QIcon::Selected : QIcon::Disabled;
-            order.insert(order.end(), { { QIcon::Normal, state },
-                                        { QIcon::Active, state },
-                                        { mode, opposite },
-                                        { QIcon::Normal, opposite },
-                                        { QIcon::Active, opposite },
-                                        { oppositeMode, state },
-                                        { oppositeMode, opposite } });
+            order.insert(order.end(),
+                         { { QIcon::Normal, state },
+                           { QIcon::Active, state },
+                           { mode, opposite },
+                           { QIcon::Normal, opposite },
+                           { QIcon::Active, opposite },
+                           { oppositeMode, state },
+                           { oppositeMode, opposite } });
         } else {
             const QIcon::Mode oppositeMode = mode == QIcon::Normal ? QIcon::Active : QIcon::Normal;
-            order.insert(order.end(), { { oppositeMode, state },
-                                        { mode, opposite },
-                                        { oppositeMode, opposite },
-                                        { QIcon::Disabled, state },
-                                        { QIcon::Selected, state },
-                                        { QIcon::Disabled, opposite },
-                                        { QIcon::Selected, opposite } });
+            order.insert(order.end(),
+                         { { oppositeMode, state },
+                           { mode, opposite },
+                           { oppositeMode, opposite },
+                           { QIcon::Disabled, state },
+                           { QIcon::Selected, state },
+                           { QIcon::Disabled, opposite },
+                           { QIcon::Selected, opposite } });
         }
         for (const auto& [tryMode, tryState] : order) {
             Group* group = groupOf(tryMode, tryState);

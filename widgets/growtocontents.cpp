@@ -15,7 +15,8 @@ class GrowOnShow : public QObject
 {
 public:
     GrowOnShow(QWidget* window, QSizeF sizeInLines)
-        : QObject(window), lines(sizeInLines)
+        : QObject(window)
+        , lines(sizeInLines)
     {
     }
 
@@ -77,14 +78,14 @@ void fitMultiLineButtons(QWidget* form)
         if (!button->text().contains(QLatin1Char('\n')))
             continue;
         button->ensurePolished();
-        const int text =
-            button->fontMetrics().boundingRect(QRect(), Qt::AlignCenter | Qt::TextShowMnemonic, button->text()).height();
+        const int text = button->fontMetrics()
+                             .boundingRect(QRect(), Qt::AlignCenter | Qt::TextShowMnemonic, button->text())
+                             .height();
         // What the frame and padding take, measured on a tall button.
         QStyleOptionButton option;
         option.initFrom(button);
         option.rect = QRect(0, 0, qMax(1, button->width()), 4000);
-        const int contents =
-            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).height();
+        const int contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).height();
         button->setMinimumHeight(text + (option.rect.height() - contents));
     }
 }

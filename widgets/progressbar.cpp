@@ -9,10 +9,7 @@ progressbar::progressbar(QWidget* parent)
     ui->setupUi(this);
 }
 
-progressbar::~progressbar()
-{
-    delete ui;
-}
+progressbar::~progressbar() { delete ui; }
 
 void progressbar::initprogress(int count, QString text)
 {
@@ -21,7 +18,4 @@ void progressbar::initprogress(int count, QString text)
     ui->progressBar->setValue(0);
 }
 
-void progressbar::Setvalueofprogress(int value)
-{
-    ui->progressBar->setValue(value);
-}
+void progressbar::Setvalueofprogress(int value) { ui->progressBar->setValue(value); }

@@ -14,15 +14,9 @@
 
 namespace {
 
-QByteArray realBytes(double value)
-{
-    return QByteArray::number(value, 'f', 4);
-}
+QByteArray realBytes(double value) { return QByteArray::number(value, 'f', 4); }
 
-QByteArray boolBytes(bool value)
-{
-    return value ? QByteArrayLiteral("1") : QByteArrayLiteral("0");
-}
+QByteArray boolBytes(bool value) { return value ? QByteArrayLiteral("1") : QByteArrayLiteral("0"); }
 
 // One "Point" per path element (x, y, element type), control points of
 // curves included, so replaying them gives the same path.
@@ -41,7 +35,8 @@ void appendPoints(XmlBodyWriter& writer, QLatin1String tag, const QPainterPath& 
 }
 
 // A text block has about two hundred elements; their names are made once.
-struct TextBlockTags {
+struct TextBlockTags
+{
     QVector<QByteArray> fields;
     QVector<QVector<QByteArray>> tables;
     TextBlockTags()
@@ -79,7 +74,9 @@ void createmachinexml::createline(baseblockentity* myblk, XmlBodyWriter& writer)
         return;
     }
     writer.startList(QLatin1String("Block"));
-    const auto plain = [&](const char* tag, const QByteArray& value) { writer.plainElement(QLatin1String(tag), value); };
+    const auto plain = [&](const char* tag, const QByteArray& value) {
+        writer.plainElement(QLatin1String(tag), value);
+    };
     plain("MarkEnabled", boolBytes(item->isMarkEnabled()));
     plain("LockEnabled", boolBytes(item->isLocked()));
     plain("ZValue", realBytes(item->ZCoordinate()));
@@ -132,7 +129,9 @@ void createmachinexml::createnongraph(baseblockentity* myblk, XmlBodyWriter& wri
         return;
     }
     writer.startList(QLatin1String("Block"));
-    const auto plain = [&](const char* tag, const QByteArray& value) { writer.plainElement(QLatin1String(tag), value); };
+    const auto plain = [&](const char* tag, const QByteArray& value) {
+        writer.plainElement(QLatin1String(tag), value);
+    };
     const auto text = [&](const char* tag, const QString& value) { writer.textElement(QLatin1String(tag), value); };
     plain("MarkEnabled", boolBytes(item->isMarkEnabled()));
     plain("LockEnabled", boolBytes(item->isLocked()));

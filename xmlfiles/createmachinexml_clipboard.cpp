@@ -16,10 +16,7 @@ const QString ClipboardName = QStringLiteral("Clipboard");
 
 // The block behind a scene item; null for handles, control lines and any
 // other item that is not a block.
-baseblockentity* blockOf(QGraphicsItem* item)
-{
-    return dynamic_cast<baseblockentity*>(item);
-}
+baseblockentity* blockOf(QGraphicsItem* item) { return dynamic_cast<baseblockentity*>(item); }
 
 bool isWrittenAsPath(baseblockentity* block)
 {
@@ -42,10 +39,7 @@ bool isWrittenAsPath(baseblockentity* block)
 
 }
 
-QString createmachinexml::clipboardFilePath()
-{
-    return gDesignsFolder + ClipboardName + QLatin1String(".clp");
-}
+QString createmachinexml::clipboardFilePath() { return gDesignsFolder + ClipboardName + QLatin1String(".clp"); }
 
 QByteArray createmachinexml::ClipboardXML(const QList<QGraphicsItem*>& selectedItems)
 {

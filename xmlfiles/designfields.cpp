@@ -13,11 +13,17 @@ namespace designfields {
 
 // One row: element name, kind, the expression that gives the value and the
 // statement that stores v (already of the row's type) into the object o.
-#define ROW(tag, kind, getExpr, setStmt)                                                                   \
-    Field<T> { tag, Kind::kind, [](T& o) -> QVariant { return QVariant::fromValue(getExpr); },            \
-               [](T& o, const QVariant& v) { setStmt; } }
-#define WRITTEN_ONLY(tag, kind, getExpr)                                                                   \
-    Field<T> { tag, Kind::kind, [](T& o) -> QVariant { return QVariant::fromValue(getExpr); }, nullptr }
+#define ROW(tag, kind, getExpr, setStmt)                                                \
+    Field<T>                                                                            \
+    {                                                                                   \
+        tag, Kind::kind, [](T& o) -> QVariant { return QVariant::fromValue(getExpr); }, \
+            [](T& o, const QVariant& v) { setStmt; }                                    \
+    }
+#define WRITTEN_ONLY(tag, kind, getExpr)                                                        \
+    Field<T>                                                                                    \
+    {                                                                                           \
+        tag, Kind::kind, [](T& o) -> QVariant { return QVariant::fromValue(getExpr); }, nullptr \
+    }
 
 const QVector<Field<designobj>>& headerFields()
 {
@@ -47,8 +53,7 @@ const QVector<Field<designobj>>& headerFields()
         ROW("ModificationPassword", Text, o.PasswordtoModify(), o.SetPasswordModify(v.toString())),
         ROW("OpeningPassword", Text, o.PasswordtoOpen(), o.SetPasswordOpen(v.toString())),
         ROW("StopMarkingCounter", Integer, o.StopMarkingCounter(), o.SetStopMarkingCounter(v.toInt())),
-        ROW("ResetStopMarkingCounter", Flag, o.IsResetStopMarkingCounter(),
-            o.SetResetStopMarkingCounter(v.toBool())),
+        ROW("ResetStopMarkingCounter", Flag, o.IsResetStopMarkingCounter(), o.SetResetStopMarkingCounter(v.toBool())),
         ROW("ThreeAxes", Flag, o.IsOperatingAsTwoAxis(), o.SetOperatingAsTwoAxis(v.toBool())),
         ROW("DesignForceCode", Integer, o.ForceCode(), o.SetForceCode(v.toInt())),
         ROW("LayoutComponent", Integer, o.LayoutComponent(), o.SetLayoutComponent(v.toInt())),
@@ -73,16 +78,19 @@ const QVector<Field<designobj>>& headerFields()
 
 // Entries of the design's fixed-size tables; the index always lies inside
 // the table, since the tables are walked by their own counts.
-#define DESIGN_TABLE(word, member)                                                                         \
-    CodeTable<designobj> { word, int(std::tuple_size<decltype(designobj::member)>::value),                                           \
-                           [](designobj& o, int i) { return o.member[size_t(i)]; },                         \
-                           [](designobj& o, int i, const QString& v) { o.member[size_t(i)] = v; } }
+#define DESIGN_TABLE(word, member)                                                 \
+    CodeTable<designobj>                                                           \
+    {                                                                              \
+        word, int(std::tuple_size<decltype(designobj::member)>::value),            \
+            [](designobj& o, int i) { return o.member[size_t(i)]; },               \
+            [](designobj& o, int i, const QString& v) { o.member[size_t(i)] = v; } \
+    }
 
 const QVector<CodeTable<designobj>>& headerCodeTables()
 {
     static const QVector<CodeTable<designobj>> tables = {
         DESIGN_TABLE("Month", monthcodes), DESIGN_TABLE("Date", datecodes), DESIGN_TABLE("Day", daycodes),
-        DESIGN_TABLE("Week", weekcodes), DESIGN_TABLE("Year", yearcodes),
+        DESIGN_TABLE("Week", weekcodes),   DESIGN_TABLE("Year", yearcodes),
     };
     return tables;
 }
@@ -143,10 +151,8 @@ const QVector<Field<textpathitem>>& textBlockFields()
             o.SetInsertPoint(QPointF(v.toDouble(), o.InsertionPoint().y()))),
         ROW("InsertionY", Real, o.InsertionPoint().y(),
             o.SetInsertPoint(QPointF(o.InsertionPoint().x(), v.toDouble()))),
-        ROW("CenterPointX", Real, o.CircleCenter().x(),
-            o.SetCircleCenter(QPointF(v.toDouble(), o.CircleCenter().y()))),
-        ROW("CenterPointY", Real, o.CircleCenter().y(),
-            o.SetCircleCenter(QPointF(o.CircleCenter().x(), v.toDouble()))),
+        ROW("CenterPointX", Real, o.CircleCenter().x(), o.SetCircleCenter(QPointF(v.toDouble(), o.CircleCenter().y()))),
+        ROW("CenterPointY", Real, o.CircleCenter().y(), o.SetCircleCenter(QPointF(o.CircleCenter().x(), v.toDouble()))),
         ROW("UniversalCounter", Flag, o.isUniversalCounter(), o.SetUniversalCounter(v.toBool())),
         ROW("ForceCode", Integer, o.ForceCode(), o.SetForceCode(v.toInt())),
         ROW("SizeofMatrix", Integer, o.DMXSize(), o.SetDMXSize(v.toInt())),
@@ -178,9 +184,12 @@ const QVector<Field<textpathitem>>& textBlockFields()
     return fields;
 }
 
-#define TEXT_TABLE(word, count, getter, setter)                                                            \
-    CodeTable<textpathitem> { word, count, [](textpathitem& o, int i) { return o.getter(i); },            \
-                              [](textpathitem& o, int i, const QString& v) { o.setter(i, v); } }
+#define TEXT_TABLE(word, count, getter, setter)                              \
+    CodeTable<textpathitem>                                                  \
+    {                                                                        \
+        word, count, [](textpathitem& o, int i) { return o.getter(i); },     \
+            [](textpathitem& o, int i, const QString& v) { o.setter(i, v); } \
+    }
 
 const QVector<CodeTable<textpathitem>>& textBlockCodeTables()
 {

@@ -24,7 +24,8 @@ enum class Kind {
 };
 
 template <class T>
-struct Field {
+struct Field
+{
     const char* tag;
     Kind kind;
     QVariant (*get)(T&);
@@ -36,7 +37,8 @@ struct Field {
 
 // A code table: elements word + index (0 to count - 1, decimal, no padding).
 template <class T>
-struct CodeTable {
+struct CodeTable
+{
     const char* word;
     int count;
     QString (*get)(T&, int);

@@ -26,9 +26,9 @@ public:
     bool contains(const QString& tag) const { return children.contains(tag); }
     // "" when missing, empty or not text.
     QString text(const QString& tag) const { return children.value(tag); }
-    int integer(const QString& tag) const;       // 0 unless a whole decimal number
-    bool flag(const QString& tag) const;         // a non-zero integer
-    double real(const QString& tag) const;       // double; 0.0 for no number, "nan" or "inf"
+    int integer(const QString& tag) const; // 0 unless a whole decimal number
+    bool flag(const QString& tag) const;   // a non-zero integer
+    double real(const QString& tag) const; // double; 0.0 for no number, "nan" or "inf"
     // Empty gives no time, missing the reader clock's time.
     QTime time(const QString& tag) const;
     // Empty or missing give no time.

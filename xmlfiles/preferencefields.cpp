@@ -10,23 +10,50 @@ namespace preferencefields {
 namespace {
 
 template <class T>
-Field<T> text(const char* tag, QString T::*member) { return { tag, Form::Text, member }; }
+Field<T> text(const char* tag, QString T::*member)
+{
+    return { tag, Form::Text, member };
+}
 template <class T>
-Field<T> integer(const char* tag, int T::*member) { return { tag, Form::Integer, member }; }
+Field<T> integer(const char* tag, int T::*member)
+{
+    return { tag, Form::Integer, member };
+}
 template <class T>
-Field<T> flag(const char* tag, bool T::*member) { return { tag, Form::Flag, member }; }
+Field<T> flag(const char* tag, bool T::*member)
+{
+    return { tag, Form::Flag, member };
+}
 template <class T>
-Field<T> real4(const char* tag, double T::*member) { return { tag, Form::Real4, member }; }
+Field<T> real4(const char* tag, double T::*member)
+{
+    return { tag, Form::Real4, member };
+}
 template <class T>
-Field<T> real2(const char* tag, double T::*member) { return { tag, Form::Real2, member }; }
+Field<T> real2(const char* tag, double T::*member)
+{
+    return { tag, Form::Real2, member };
+}
 template <class T>
-Field<T> intAsReal2(const char* tag, int T::*member) { return { tag, Form::IntAsReal2, member }; }
+Field<T> intAsReal2(const char* tag, int T::*member)
+{
+    return { tag, Form::IntAsReal2, member };
+}
 template <class T>
-Field<T> time(const char* tag, QTime T::*member) { return { tag, Form::Time, member }; }
+Field<T> time(const char* tag, QTime T::*member)
+{
+    return { tag, Form::Time, member };
+}
 template <class T>
-Field<T> port(const char* tag, quint16 T::*member) { return { tag, Form::Port, member }; }
+Field<T> port(const char* tag, quint16 T::*member)
+{
+    return { tag, Form::Port, member };
+}
 template <class T>
-Field<T> list(const char* prefix, QStringList T::*member, int count) { return { prefix, Form::TextList, member, count }; }
+Field<T> list(const char* prefix, QStringList T::*member, int count)
+{
+    return { prefix, Form::TextList, member, count };
+}
 
 }
 

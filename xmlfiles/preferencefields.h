@@ -32,9 +32,10 @@ enum class Form {
 };
 
 template <class T>
-struct Field {
-    using Member = std::variant<QString T::*, int T::*, bool T::*, double T::*, QTime T::*, quint16 T::*,
-                                QStringList T::*>;
+struct Field
+{
+    using Member =
+        std::variant<QString T::*, int T::*, bool T::*, double T::*, QTime T::*, quint16 T::*, QStringList T::*>;
     const char* tag;
     Form form;
     Member member;

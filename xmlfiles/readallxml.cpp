@@ -103,10 +103,7 @@ readallxml::readallxml(QObject* parent)
 
 readallxml::~readallxml() = default;
 
-void readallxml::setClock(std::function<QTime()> clock)
-{
-    clockFunction() = std::move(clock);
-}
+void readallxml::setClock(std::function<QTime()> clock) { clockFunction() = std::move(clock); }
 
 QTime readallxml::clockTime()
 {
@@ -206,40 +203,25 @@ QString readallxml::readtagstring(const TagIndex& index, const QString& tag)
     return firstChildText(index.element(tag));
 }
 
-int readallxml::readtagint(QDomElement parent, QString tag)
-{
-    return readtagstring(parent, tag).toInt(nullptr, 10);
-}
+int readallxml::readtagint(QDomElement parent, QString tag) { return readtagstring(parent, tag).toInt(nullptr, 10); }
 
 int readallxml::readtagint(const TagIndex& index, const QString& tag)
 {
     return readtagstring(index, tag).toInt(nullptr, 10);
 }
 
-double readallxml::readtagfloat(QDomElement parent, QString tag)
-{
-    return finiteReal(readtagstring(parent, tag));
-}
+double readallxml::readtagfloat(QDomElement parent, QString tag) { return finiteReal(readtagstring(parent, tag)); }
 
 double readallxml::readtagfloat(const TagIndex& index, const QString& tag)
 {
     return finiteReal(readtagstring(index, tag));
 }
 
-long readallxml::readtaglong(QDomElement parent, QString tag)
-{
-    return readtagstring(parent, tag).toLong(nullptr, 10);
-}
+long readallxml::readtaglong(QDomElement parent, QString tag) { return readtagstring(parent, tag).toLong(nullptr, 10); }
 
-QTime readallxml::readtagtime(QDomElement parent, QString tag)
-{
-    return elementTime(firstElementBelow(parent, tag));
-}
+QTime readallxml::readtagtime(QDomElement parent, QString tag) { return elementTime(firstElementBelow(parent, tag)); }
 
-QTime readallxml::readtagtime(const TagIndex& index, const QString& tag)
-{
-    return elementTime(index.element(tag));
-}
+QTime readallxml::readtagtime(const TagIndex& index, const QString& tag) { return elementTime(index.element(tag)); }
 
 machinetype* readallxml::readmachinexml(QString filename)
 {

@@ -15,7 +15,7 @@ void XmlBodyWriter::startDocument(const QString& rootName)
     m_bytes += root;
     m_bytes += ">\n";
     startTag(root.constData(), root.size());
-    m_open.push_back(Open{root, true, false});
+    m_open.push_back(Open { root, true, false });
 }
 
 void XmlBodyWriter::beginChild()
@@ -75,7 +75,7 @@ void XmlBodyWriter::startList(QLatin1String tag)
 {
     beginChild();
     startTag(tag.data(), tag.size());
-    m_open.push_back(Open{QByteArray(tag.data(), tag.size()), false, false});
+    m_open.push_back(Open { QByteArray(tag.data(), tag.size()), false, false });
 }
 
 void XmlBodyWriter::endList()

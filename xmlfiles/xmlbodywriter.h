@@ -49,7 +49,8 @@ public:
     int size() const { return m_bytes.size(); }
 
 private:
-    struct Open {
+    struct Open
+    {
         QByteArray tag;
         bool isRoot;
         bool hasChildren;

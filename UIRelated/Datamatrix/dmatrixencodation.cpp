@@ -39,12 +39,18 @@ bool canHold(Scheme scheme, std::uint8_t c)
 std::uint8_t latchFor(Scheme scheme)
 {
     switch (scheme) {
-    case Scheme::C40: return LatchC40;
-    case Scheme::Text: return LatchText;
-    case Scheme::X12: return LatchX12;
-    case Scheme::Edifact: return LatchEdifact;
-    case Scheme::Base256: return LatchBase256;
-    case Scheme::Ascii: break;
+    case Scheme::C40:
+        return LatchC40;
+    case Scheme::Text:
+        return LatchText;
+    case Scheme::X12:
+        return LatchX12;
+    case Scheme::Edifact:
+        return LatchEdifact;
+    case Scheme::Base256:
+        return LatchBase256;
+    case Scheme::Ascii:
+        break;
     }
     return 0;
 }
@@ -88,11 +94,16 @@ int c40Values(std::uint8_t c, bool text, std::uint8_t* values)
 
 std::uint8_t x12Value(std::uint8_t c)
 {
-    if (c == '\r') return 0;
-    if (c == '*') return 1;
-    if (c == '>') return 2;
-    if (c == ' ') return 3;
-    if (isDigit(c)) return std::uint8_t(c - '0' + 4);
+    if (c == '\r')
+        return 0;
+    if (c == '*')
+        return 1;
+    if (c == '>')
+        return 2;
+    if (c == ' ')
+        return 3;
+    if (isDigit(c))
+        return std::uint8_t(c - '0' + 4);
     return std::uint8_t(c - 'A' + 14);
 }
 
@@ -135,7 +146,11 @@ class Encoder
 {
 public:
     Encoder(const std::uint8_t* data, int length, Encodation& result)
-        : input(data), size(length), out(result), codewords(result.codewords), runValueCounts(result.runValueCounts)
+        : input(data)
+        , size(length)
+        , out(result)
+        , codewords(result.codewords)
+        , runValueCounts(result.runValueCounts)
     {
         out.data = data;
         out.length = length;
@@ -147,12 +162,20 @@ public:
     {
         while (position < size) {
             switch (scheme) {
-            case Scheme::Ascii: stepAscii(); break;
+            case Scheme::Ascii:
+                stepAscii();
+                break;
             case Scheme::C40:
             case Scheme::Text:
-            case Scheme::X12: stepTriples(); break;
-            case Scheme::Edifact: stepEdifact(); break;
-            case Scheme::Base256: stepBase256(); break;
+            case Scheme::X12:
+                stepTriples();
+                break;
+            case Scheme::Edifact:
+                stepEdifact();
+                break;
+            case Scheme::Base256:
+                stepBase256();
+                break;
             }
         }
         if (scheme == Scheme::Base256)
@@ -247,8 +270,8 @@ private:
             return;
         }
         std::uint8_t values[4];
-        const int count = scheme == Scheme::X12 ? (values[0] = x12Value(c), 1)
-                                                : c40Values(c, scheme == Scheme::Text, values);
+        const int count =
+            scheme == Scheme::X12 ? (values[0] = x12Value(c), 1) : c40Values(c, scheme == Scheme::Text, values);
         for (int i = 0; i < count; ++i) {
             pending[pendingCount++] = values[i];
             if (pendingCount == 3) {
@@ -374,8 +397,8 @@ namespace {
 // and the Base 256 count fixed.
 struct ByteCosts
 {
-    std::int8_t digit;     // 1 for a digit, which ASCII packs two to a codeword
-    std::int8_t ascii[2];  // ASCII, after an even or odd number of digits
+    std::int8_t digit;    // 1 for a digit, which ASCII packs two to a codeword
+    std::int8_t ascii[2]; // ASCII, after an even or odd number of digits
     std::int8_t c40;
     std::int8_t text;
     std::int8_t x12;
@@ -386,7 +409,8 @@ struct ByteCosts
 struct ByteCostTable
 {
     ByteCosts of[256];
-    constexpr ByteCostTable() : of()
+    constexpr ByteCostTable()
+        : of()
     {
         for (int i = 0; i < 256; ++i) {
             const std::uint8_t c = std::uint8_t(i);

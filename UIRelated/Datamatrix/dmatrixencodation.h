@@ -15,15 +15,15 @@ enum class Scheme { Ascii, C40, Text, X12, Edifact, Base256 };
 struct Encodation
 {
     std::vector<std::uint8_t> codewords;
-    std::vector<std::pair<int, int>> base256Fields;   // [begin, end) of each field, length included
-    std::vector<int> edifactUnlatchGroups;             // where an EDIFACT group carrying an unlatch starts
+    std::vector<std::pair<int, int>> base256Fields; // [begin, end) of each field, length included
+    std::vector<int> edifactUnlatchGroups;          // where an EDIFACT group carrying an unlatch starts
     Scheme endScheme = Scheme::Ascii;
     // The open run at the end of the data.
-    int runFirstCodeword = 0;                          // first codeword after its latch
-    int runFirstChar = 0;                              // first input byte of the run
-    std::vector<std::uint8_t> runValueCounts;          // C40/Text/X12 values per input byte
-    std::vector<std::uint8_t> pendingValues;           // values not yet packed into codewords
-    const std::uint8_t* data = nullptr;                // the input, kept by the caller
+    int runFirstCodeword = 0;                 // first codeword after its latch
+    int runFirstChar = 0;                     // first input byte of the run
+    std::vector<std::uint8_t> runValueCounts; // C40/Text/X12 values per input byte
+    std::vector<std::uint8_t> pendingValues;  // values not yet packed into codewords
+    const std::uint8_t* data = nullptr;       // the input, kept by the caller
     int length = 0;
 };
 

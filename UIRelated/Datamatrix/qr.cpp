@@ -77,8 +77,7 @@ std::vector<std::uint8_t> interleavedCodewords(const std::vector<std::uint8_t>& 
 
 }
 
-char* qr_encode(int* width, int* height, const unsigned char* data, int length, int eccLevel,
-                int requestedVersion)
+char* qr_encode(int* width, int* height, const unsigned char* data, int length, int eccLevel, int requestedVersion)
 {
     using namespace qrcode;
     if (!width || !height)
@@ -89,8 +88,8 @@ char* qr_encode(int* width, int* height, const unsigned char* data, int length, 
     // The count fields widen at versions 10 and 27: each band of versions
     // has its own cheapest split.
     const auto band = [](int v) { return v <= 9 ? 0 : v <= 26 ? 1 : 2; };
-    const std::vector<Segment> segments[3] = {chooseSegments(characters, 1), chooseSegments(characters, 10),
-                                              chooseSegments(characters, 27)};
+    const std::vector<Segment> segments[3] = { chooseSegments(characters, 1), chooseSegments(characters, 10),
+                                               chooseSegments(characters, 27) };
     int bits[41] = {};
     for (int v = MinVersion; v <= MaxVersion; ++v)
         bits[v] = streamBits(segments[band(v)], v);
@@ -123,7 +122,4 @@ char* qr_encode(int* width, int* height, const unsigned char* data, int length, 
     return matrix;
 }
 
-void qr_free(char* matrix)
-{
-    delete[] matrix;
-}
+void qr_free(char* matrix) { delete[] matrix; }

@@ -18,8 +18,7 @@
 //
 // Failure (bad UTF-8, a character beyond U+FFFF or missing from the Shift
 // JIS table, too long text) returns null and leaves width and height untouched.
-char* qr_encode(int* width, int* height, const unsigned char* data, int length, int eccLevel,
-                int requestedVersion);
+char* qr_encode(int* width, int* height, const unsigned char* data, int length, int eccLevel, int requestedVersion);
 
 // Releases a matrix returned by qr_encode; null is ignored.
 void qr_free(char* matrix);

@@ -17,40 +17,54 @@ int alphanumericValue(std::uint16_t c)
     if (c >= 'A' && c <= 'Z')
         return c - 'A' + 10;
     switch (c) {
-    case ' ': return 36;
-    case '$': return 37;
-    case '%': return 38;
-    case '*': return 39;
-    case '+': return 40;
-    case '-': return 41;
-    case '.': return 42;
-    case '/': return 43;
-    case ':': return 44;
-    default: return -1;
+    case ' ':
+        return 36;
+    case '$':
+        return 37;
+    case '%':
+        return 38;
+    case '*':
+        return 39;
+    case '+':
+        return 40;
+    case '-':
+        return 41;
+    case '.':
+        return 42;
+    case '/':
+        return 43;
+    case ':':
+        return 44;
+    default:
+        return -1;
     }
 }
 
 // Count field widths for versions 1-9, 10-26 and 27-40.
 int countBits(Mode mode, int version)
 {
-    static const int Bits[4][3] = {{10, 12, 14}, {9, 11, 13}, {8, 16, 16}, {8, 10, 12}};
+    static const int Bits[4][3] = { { 10, 12, 14 }, { 9, 11, 13 }, { 8, 16, 16 }, { 8, 10, 12 } };
     const int band = version <= 9 ? 0 : version <= 26 ? 1 : 2;
     return Bits[int(mode)][band];
 }
 
 int modeIndicator(Mode mode)
 {
-    static const int Indicator[4] = {0x1, 0x2, 0x4, 0x8};
+    static const int Indicator[4] = { 0x1, 0x2, 0x4, 0x8 };
     return Indicator[int(mode)];
 }
 
 int dataBits(Mode mode, int count)
 {
     switch (mode) {
-    case Mode::Numeric: return 10 * (count / 3) + (count % 3 == 1 ? 4 : count % 3 == 2 ? 7 : 0);
-    case Mode::Alphanumeric: return 11 * (count / 2) + 6 * (count % 2);
-    case Mode::Byte: return 8 * count;
-    case Mode::Kanji: return 13 * count;
+    case Mode::Numeric:
+        return 10 * (count / 3) + (count % 3 == 1 ? 4 : count % 3 == 2 ? 7 : 0);
+    case Mode::Alphanumeric:
+        return 11 * (count / 2) + 6 * (count % 2);
+    case Mode::Byte:
+        return 8 * count;
+    case Mode::Kanji:
+        return 13 * count;
     }
     return 0;
 }
@@ -58,7 +72,10 @@ int dataBits(Mode mode, int count)
 class BitWriter
 {
 public:
-    explicit BitWriter(std::vector<std::uint8_t>& target) : bytes(target) {}
+    explicit BitWriter(std::vector<std::uint8_t>& target)
+        : bytes(target)
+    {
+    }
     void put(std::uint32_t value, int count)
     {
         for (int i = count - 1; i >= 0; --i) {
@@ -81,8 +98,9 @@ private:
 std::uint16_t shiftJisOf(std::uint32_t codePoint)
 {
     const ShiftJisPair* end = shiftJisPairs + shiftJisPairCount;
-    const ShiftJisPair* found = std::lower_bound(shiftJisPairs, end, codePoint,
-        [](const ShiftJisPair& pair, std::uint32_t point) { return pair.codePoint < point; });
+    const ShiftJisPair* found =
+        std::lower_bound(shiftJisPairs, end, codePoint,
+                         [](const ShiftJisPair& pair, std::uint32_t point) { return pair.codePoint < point; });
     return found != end && found->codePoint == codePoint ? found->shiftJis : 0;
 }
 
@@ -91,9 +109,7 @@ bool toCharacters(const unsigned char* data, int length, std::vector<std::uint16
     characters.clear();
     if (length < 0 || (length > 0 && !data))
         return false;
-    auto continuation = [&](int at, int low, int high) {
-        return at < length && data[at] >= low && data[at] <= high;
-    };
+    auto continuation = [&](int at, int low, int high) { return at < length && data[at] >= low && data[at] <= high; };
     for (int i = 0; i < length;) {
         const unsigned lead = data[i];
         std::uint32_t point;
@@ -139,7 +155,7 @@ std::vector<Segment> chooseSegments(const std::vector<std::uint16_t>& characters
     // digits, 6 for a lone alphanumeric character).
     constexpr int Modes = 4;
     constexpr long long Unreachable = std::numeric_limits<long long>::max() / 4;
-    static const long long CharacterCost[Modes] = {20, 33, 48, 78};
+    static const long long CharacterCost[Modes] = { 20, 33, 48, 78 };
     const auto wholeBits = [](long long sixths) { return (sixths + 5) / 6 * 6; };
     long long header[Modes];
     for (int m = 0; m < Modes; ++m)
@@ -152,7 +168,7 @@ std::vector<Segment> chooseSegments(const std::vector<std::uint16_t>& characters
     best.fill(Unreachable);
     for (std::size_t i = 0; i < n; ++i) {
         const std::uint16_t c = characters[i];
-        bool allowed[Modes] = {false, false, false, false};
+        bool allowed[Modes] = { false, false, false, false };
         if (c > 0xFF) {
             allowed[int(Mode::Kanji)] = true;
         } else {
@@ -208,7 +224,7 @@ std::vector<Segment> chooseSegments(const std::vector<std::uint16_t>& characters
         if (!segments.empty() && int(segments.back().mode) == modes[i])
             ++segments.back().count;
         else
-            segments.push_back({Mode(modes[i]), int(i), 1});
+            segments.push_back({ Mode(modes[i]), int(i), 1 });
     }
     return segments;
 }
@@ -226,8 +242,7 @@ int streamBits(const std::vector<Segment>& segments, int version)
 }
 
 std::vector<std::uint8_t> makeDataCodewords(const std::vector<Segment>& segments,
-                                            const std::vector<std::uint16_t>& characters, int version,
-                                            int capacity)
+                                            const std::vector<std::uint16_t>& characters, int version, int capacity)
 {
     const int needed = streamBits(segments, version);
     if (needed < 0 || needed > capacity * 8)

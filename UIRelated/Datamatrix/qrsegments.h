@@ -37,8 +37,7 @@ int streamBits(const std::vector<Segment>& segments, int version);
 // segments, terminator, filler bits and alternating pad codewords. Empty when
 // the stream does not fit.
 std::vector<std::uint8_t> makeDataCodewords(const std::vector<Segment>& segments,
-                                            const std::vector<std::uint16_t>& characters, int version,
-                                            int capacity);
+                                            const std::vector<std::uint16_t>& characters, int version, int capacity);
 
 }
 

@@ -53,11 +53,12 @@ void tst_canvasrender::sampleOnTheCanvas()
     // The whole marking window shows, filling the view one way, aspect kept.
     const QRect shown = view->mapFromScene(mymainscene::markingwindow()).boundingRect();
     const QRect port = view->viewport()->rect();
-    QVERIFY2(port.contains(shown.adjusted(1, 1, -1, -1)), qPrintable(QStringLiteral("%1x%2 in %3x%4")
-                                                                         .arg(shown.width())
-                                                                         .arg(shown.height())
-                                                                         .arg(port.width())
-                                                                         .arg(port.height())));
+    QVERIFY2(port.contains(shown.adjusted(1, 1, -1, -1)),
+             qPrintable(QStringLiteral("%1x%2 in %3x%4")
+                            .arg(shown.width())
+                            .arg(shown.height())
+                            .arg(port.width())
+                            .arg(port.height())));
     // A thin margin (3 % of the longer side) right and below.
     const QRectF window = mymainscene::markingwindow();
     const double margin = 0.03 * qMax(window.width(), window.height());

@@ -124,7 +124,6 @@ private slots:
     void dragInCostlyDesign();
     void dragWhileImageInMaking();
     void cheapDesignPaintsAsBefore();
-
 };
 
 void tst_costlypaint::finishedImageIsTheOrdinaryPaint_data()

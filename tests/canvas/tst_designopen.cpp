@@ -31,7 +31,7 @@ bool writeFile(const QString& path, const QByteArray& bytes)
 struct ViewSignals
 {
     explicit ViewSignals(mymainview* view)
-        : spies{
+        : spies {
             new QSignalSpy(view, &mymainview::multipleitemselected),
             new QSignalSpy(view, &mymainview::noitemselected),
             new QSignalSpy(view, &mymainview::singleitemselected),

@@ -211,13 +211,20 @@ void tst_designscene::designName_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("new design") << "Untitled" << "New Design";
-    QTest::newRow("word at the start") << "Untitled 3" << "New Design";
-    QTest::newRow("word in the middle") << "AUntitledB" << "New Design";
-    QTest::newRow("word at the end") << "Job Untitled" << "New Design";
-    QTest::newRow("lower case kept") << "untitled job" << "untitled job";
-    QTest::newRow("plain name") << "HUB 40" << "HUB 40";
-    QTest::newRow("empty draws nothing") << "" << "";
+    QTest::newRow("new design") << "Untitled"
+                                << "New Design";
+    QTest::newRow("word at the start") << "Untitled 3"
+                                       << "New Design";
+    QTest::newRow("word in the middle") << "AUntitledB"
+                                        << "New Design";
+    QTest::newRow("word at the end") << "Job Untitled"
+                                     << "New Design";
+    QTest::newRow("lower case kept") << "untitled job"
+                                     << "untitled job";
+    QTest::newRow("plain name") << "HUB 40"
+                                << "HUB 40";
+    QTest::newRow("empty draws nothing") << ""
+                                         << "";
 }
 
 void tst_designscene::designName()

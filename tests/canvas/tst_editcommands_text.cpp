@@ -84,27 +84,60 @@ QPainterPath turned(const QPainterPath& path, QPointF about, double angle)
 // Every field of the record, as text, for comparing two records.
 QString describe(const mtp& r)
 {
-    QStringList parts{ r.markingstring, r.commandstring, QString::number(r.fonttype), r.fontfile,
-                       QString::number(r.spacing), QString::number(r.fontheight), QString::number(r.fliptext),
-                       QString::number(r.textoncircle), QString::number(r.circlediameter),
-                       QString::number(r.percentage), QString::number(r.autospacing), QString::number(r.constwidth),
-                       QString::number(r.widthscale), QString::number(r.insertionpoint.x()),
-                       QString::number(r.insertionpoint.y()), QString::number(r.centerpoint.x()),
-                       QString::number(r.centerpoint.y()), QString::number(r.length), QString::number(r.angle),
-                       QString::number(r.dotmarking), QString::number(r.originalheight),
-                       QString::number(r.originalwidth), QString::number(r.sizeofmatrix), r.matrixsizedescription,
-                       QString::number(r.matrixsquare), QString::number(r.qrsizecode),
-                       QString::number(r.qrerrorcode), QString::number(r.dotspacing), r.qrsizedescription,
-                       r.qrerrordescription, QString::number(r.autoaligncircular),
-                       QString::number(r.autoalignangle), QString::number(r.forcecode),
-                       QString::number(r.fixedcenter), r.scanprefix, r.scansuffix, QString::number(r.startchar),
-                       QString::number(r.charlength), QString::number(r.selectcondition),
-                       QString::number(r.matchstart), QString::number(r.matchlen), r.matchstring,
-                       QString::number(r.populated), r.scancommandstring, QString::number(r.csvcolumnno),
-                       QString::number(r.digits), QString::number(r.maxdigits), QString::number(r.increment),
-                       QString::number(r.currentvalue), QString::number(r.startvalue),
-                       QString::number(r.stopvalue), QString::number(r.typeofreset),
-                       r.resettime.toString(QStringLiteral("HH:mm:ss")), QString::number(r.resetjulianday) };
+    QStringList parts { r.markingstring,
+                        r.commandstring,
+                        QString::number(r.fonttype),
+                        r.fontfile,
+                        QString::number(r.spacing),
+                        QString::number(r.fontheight),
+                        QString::number(r.fliptext),
+                        QString::number(r.textoncircle),
+                        QString::number(r.circlediameter),
+                        QString::number(r.percentage),
+                        QString::number(r.autospacing),
+                        QString::number(r.constwidth),
+                        QString::number(r.widthscale),
+                        QString::number(r.insertionpoint.x()),
+                        QString::number(r.insertionpoint.y()),
+                        QString::number(r.centerpoint.x()),
+                        QString::number(r.centerpoint.y()),
+                        QString::number(r.length),
+                        QString::number(r.angle),
+                        QString::number(r.dotmarking),
+                        QString::number(r.originalheight),
+                        QString::number(r.originalwidth),
+                        QString::number(r.sizeofmatrix),
+                        r.matrixsizedescription,
+                        QString::number(r.matrixsquare),
+                        QString::number(r.qrsizecode),
+                        QString::number(r.qrerrorcode),
+                        QString::number(r.dotspacing),
+                        r.qrsizedescription,
+                        r.qrerrordescription,
+                        QString::number(r.autoaligncircular),
+                        QString::number(r.autoalignangle),
+                        QString::number(r.forcecode),
+                        QString::number(r.fixedcenter),
+                        r.scanprefix,
+                        r.scansuffix,
+                        QString::number(r.startchar),
+                        QString::number(r.charlength),
+                        QString::number(r.selectcondition),
+                        QString::number(r.matchstart),
+                        QString::number(r.matchlen),
+                        r.matchstring,
+                        QString::number(r.populated),
+                        r.scancommandstring,
+                        QString::number(r.csvcolumnno),
+                        QString::number(r.digits),
+                        QString::number(r.maxdigits),
+                        QString::number(r.increment),
+                        QString::number(r.currentvalue),
+                        QString::number(r.startvalue),
+                        QString::number(r.stopvalue),
+                        QString::number(r.typeofreset),
+                        r.resettime.toString(QStringLiteral("HH:mm:ss")),
+                        QString::number(r.resetjulianday) };
     return parts.join(QLatin1Char('|'));
 }
 
@@ -147,9 +180,16 @@ void tst_editcommands_text::straightTextTurnsItsOutline()
     const QRectF got = block->path().boundingRect();
     QVERIFY(!near(got, flat.boundingRect(), 1.0));
     const QRectF want = turned(flat, ip, 30).boundingRect();
-    QVERIFY2(near(got, want, 0.5), qPrintable(QStringLiteral("turned outline %1,%2 %3x%4 against %5,%6 %7x%8")
-                                                  .arg(got.x()).arg(got.y()).arg(got.width()).arg(got.height())
-                                                  .arg(want.x()).arg(want.y()).arg(want.width()).arg(want.height())));
+    QVERIFY2(near(got, want, 0.5),
+             qPrintable(QStringLiteral("turned outline %1,%2 %3x%4 against %5,%6 %7x%8")
+                            .arg(got.x())
+                            .arg(got.y())
+                            .arg(got.width())
+                            .arg(got.height())
+                            .arg(want.x())
+                            .arg(want.y())
+                            .arg(want.width())
+                            .arg(want.height())));
     host.view->editor->undostack->undo();
     QCOMPARE(block->Angle(), 0.0);
     QCOMPARE(block->path(), flat);

@@ -2,8 +2,8 @@
 // a user makes them (the blocks' setters as panels call them, the text
 // panel, logo changes, deletes, list drags, design properties, drags of
 // blocks and of every kind of handle on the viewport, nodes put in and taken
-// out by double clicks, new points and texts placed with the mouse). Undoing them all must give back the saved file and the
-// machine stream byte for byte; redoing them all, those of the edited design.
+// out by double clicks, new points and texts placed with the mouse). Undoing them all must give back the saved file and
+// the machine stream byte for byte; redoing them all, those of the edited design.
 #include <QRandomGenerator>
 #include <QUndoStack>
 #include <QtTest>
@@ -171,8 +171,11 @@ QString streamDifference(const QByteArray& a, const QByteArray& b)
     while (i < a.size() && i < b.size() && a.at(i) == b.at(i))
         ++i;
     return QStringLiteral("\n%1 and %2 bytes, parting at %3: %4 | %5")
-        .arg(a.size()).arg(b.size()).arg(i)
-        .arg(QString::fromLatin1(a.mid(qMax(0, i - 8), 24).toHex(' ')), QString::fromLatin1(b.mid(qMax(0, i - 8), 24).toHex(' ')));
+        .arg(a.size())
+        .arg(b.size())
+        .arg(i)
+        .arg(QString::fromLatin1(a.mid(qMax(0, i - 8), 24).toHex(' ')),
+             QString::fromLatin1(b.mid(qMax(0, i - 8), 24).toHex(' ')));
 }
 
 // The first lines where two files part, for the failure message.
@@ -185,8 +188,9 @@ QString firstDifference(const QByteArray& a, const QByteArray& b)
         const QByteArray l = left.value(i);
         const QByteArray r = right.value(i);
         if (l != r)
-            out << QStringLiteral("line %1: %2 | %3").arg(i + 1).arg(QString::fromUtf8(l.trimmed()),
-                                                                   QString::fromUtf8(r.trimmed()));
+            out << QStringLiteral("line %1: %2 | %3")
+                       .arg(i + 1)
+                       .arg(QString::fromUtf8(l.trimmed()), QString::fromUtf8(r.trimmed()));
     }
     return out.join(QLatin1Char('\n'));
 }
@@ -217,10 +221,12 @@ bool dragBlock(mymainview* view, QPointF from, QPoint step, int steps)
     const int before = stack->index();
     QPoint pixel = at(view, from);
     QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, pixel);
-    const bool started = QTest::qWaitFor([&] {
-        moveHolding(view, pixel += QPoint(step.x() ? 1 : 0, step.y() ? 1 : 0));
-        return stack->index() != before;
-    }, 2000);
+    const bool started = QTest::qWaitFor(
+        [&] {
+            moveHolding(view, pixel += QPoint(step.x() ? 1 : 0, step.y() ? 1 : 0));
+            return stack->index() != before;
+        },
+        2000);
     for (int i = 0; started && i < steps; ++i)
         moveHolding(view, pixel += step);
     QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, pixel);
@@ -257,7 +263,11 @@ QString dragHandleOf(mymainview* view, basegraphicentity* block, const QList<int
         moveHolding(view, pixel += step);
     QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, pixel);
     return QStringLiteral("handle of kind %1 of %2 by %3 x %4,%5")
-        .arg(kind).arg(name).arg(steps).arg(step.x()).arg(step.y());
+        .arg(kind)
+        .arg(name)
+        .arg(steps)
+        .arg(step.x())
+        .arg(step.y());
 }
 
 // A user's double click at a pixel: a click, then the second press.
@@ -388,8 +398,8 @@ public:
             break;
         case 9:
             if (path && path->isVector()) {
-                const QString file = random.bounded(2) ? QStringLiteral("Arrow1.plt")
-                                                       : QStringLiteral("polylines_R2000.dxf");
+                const QString file =
+                    random.bounded(2) ? QStringLiteral("Arrow1.plt") : QStringLiteral("polylines_R2000.dxf");
                 path->UpdatePLTImage(file);
                 return QStringLiteral("logo of %1 from %2").arg(name, file);
             }
@@ -424,7 +434,12 @@ public:
             if (!dragBlock(view, grip, step, steps))
                 return QStringLiteral("drag of %1 did not start").arg(name);
             return QStringLiteral("drag %1 at %2,%3 by %4 x %5,%6")
-                .arg(name).arg(grip.x()).arg(grip.y()).arg(steps).arg(step.x()).arg(step.y());
+                .arg(name)
+                .arg(grip.x())
+                .arg(grip.y())
+                .arg(steps)
+                .arg(step.x())
+                .arg(step.y());
         }
         case 13:
             return dragHandleOf(view, block, {}, random);
@@ -503,7 +518,8 @@ void tst_editroundtrip::undoAllGivesTheOriginal()
     for (int i = 0; i < 40 && stack->count() < 15; ++i) {
         done << edits.step();
         const QString fault = broken(host);
-        QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("seed %1 after %2: %3").arg(seed).arg(done.join(", "), fault)));
+        QVERIFY2(fault.isEmpty(),
+                 qPrintable(QStringLiteral("seed %1 after %2: %3").arg(seed).arg(done.join(", "), fault)));
     }
     QVERIFY(stack->count() <= 15 && stack->count() <= designeditor::UndoLimit);
     const QString trail = QStringLiteral("seed %1: %2").arg(seed).arg(done.join(QStringLiteral(", ")));
@@ -516,8 +532,12 @@ void tst_editroundtrip::undoAllGivesTheOriginal()
         QVERIFY2(fault.isEmpty(), qPrintable(trail + QStringLiteral(" undoing: ") + fault));
     }
     const Snapshot back = snapshot(host.design.get());
-    QVERIFY2(back.file == original.file, qPrintable(trail + QStringLiteral(": the file differs after undo all\n") + firstDifference(original.file, back.file)));
-    QVERIFY2(back.stream == original.stream, qPrintable(trail + QStringLiteral(": the stream differs after undo all") + streamDifference(original.stream, back.stream)));
+    QVERIFY2(back.file == original.file,
+             qPrintable(trail + QStringLiteral(": the file differs after undo all\n")
+                        + firstDifference(original.file, back.file)));
+    QVERIFY2(back.stream == original.stream,
+             qPrintable(trail + QStringLiteral(": the stream differs after undo all")
+                        + streamDifference(original.stream, back.stream)));
 
     while (stack->canRedo()) {
         stack->redo();
@@ -525,8 +545,12 @@ void tst_editroundtrip::undoAllGivesTheOriginal()
         QVERIFY2(fault.isEmpty(), qPrintable(trail + QStringLiteral(" redoing: ") + fault));
     }
     const Snapshot again = snapshot(host.design.get());
-    QVERIFY2(again.file == edited.file, qPrintable(trail + QStringLiteral(": the file differs after redo all\n") + firstDifference(edited.file, again.file)));
-    QVERIFY2(again.stream == edited.stream, qPrintable(trail + QStringLiteral(": the stream differs after redo all") + streamDifference(edited.stream, again.stream)));
+    QVERIFY2(again.file == edited.file,
+             qPrintable(trail + QStringLiteral(": the file differs after redo all\n")
+                        + firstDifference(edited.file, again.file)));
+    QVERIFY2(again.stream == edited.stream,
+             qPrintable(trail + QStringLiteral(": the stream differs after redo all")
+                        + streamDifference(edited.stream, again.stream)));
 }
 
 QTEST_MAIN(tst_editroundtrip)

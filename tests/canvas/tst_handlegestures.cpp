@@ -117,8 +117,10 @@ QString handlesOffTheirNodes(linecurvepathitem* block)
     for (curvenodes* handle : nodes) {
         const int n = handle->pathpointnumber();
         if (n < 0 || n >= path.elementCount() || !near(handle->scenePos(), path.elementAt(n)))
-            return QStringLiteral("handle %1 at %2,%3 is not on its node").arg(n).arg(handle->scenePos().x()).arg(
-                handle->scenePos().y());
+            return QStringLiteral("handle %1 at %2,%3 is not on its node")
+                .arg(n)
+                .arg(handle->scenePos().x())
+                .arg(handle->scenePos().y());
     }
     return QString();
 }
@@ -256,11 +258,10 @@ void tst_handlegestures::textHandleDragsAreOneStepEach()
         double percentage;
     };
     auto state = [block] {
-        return State{ block->path(), block->InsertionPoint(), block->CircleCenter(), block->CurvePercentage() };
+        return State { block->path(), block->InsertionPoint(), block->CircleCenter(), block->CurvePercentage() };
     };
     auto same = [](const State& a, const State& b) {
-        return a.path == b.path && a.insertion == b.insertion && a.centre == b.centre
-            && a.percentage == b.percentage;
+        return a.path == b.path && a.insertion == b.insertion && a.centre == b.centre && a.percentage == b.percentage;
     };
     const State original = state();
 
@@ -455,10 +456,12 @@ void tst_handlegestures::blockDragLeavesHandlesOnTheirNodes()
     const int steps = stack->index();
     QPoint pixel = at(view, grip);
     QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, pixel);
-    QVERIFY(QTest::qWaitFor([&] {
-        moveHolding(view, pixel += QPoint(1, 1));
-        return stack->index() != steps;
-    }, 5000));
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            moveHolding(view, pixel += QPoint(1, 1));
+            return stack->index() != steps;
+        },
+        5000));
     for (int i = 0; i < 5; ++i)
         moveHolding(view, pixel += QPoint(3, -2));
     for (curvenodes* handle : handles)

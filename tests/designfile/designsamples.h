@@ -22,7 +22,8 @@
 // they are set by hand, so they come back exactly.
 namespace designsamples {
 
-struct SampleDesign {
+struct SampleDesign
+{
     designobj design;
     std::vector<std::unique_ptr<baseblockentity>> blocks;
 
@@ -195,19 +196,17 @@ inline void fillDesign(SampleDesign& sample)
     logo(QStringLiteral("polylines_R2000.dxf"), 30, 20);
     logo(QStringLiteral(":Circle1.plt"), 25, 25);
 
-    struct TextCase {
+    struct TextCase
+    {
         int fontType;
         const char* fontFile;
         const char* command;
         int layout; // 0 straight, 1 on a curve, 2 on a circle
     };
     const TextCase texts[] = {
-        { 1, ":STANDARD.mod", "LOT @C@ @D@/@M@/@Y@", 0 },
-        { 2, "DejaVu Sans", "Shift @G@ week @E@", 1 },
-        { 3, "Datamatrix Barcode", "SN@C@@K@", 0 },
-        { 4, "QR Barcode", "https://example.invalid/@C@", 0 },
-        { 6, ":English Sans.shm", "ROUND @h@:@m@", 2 },
-        { 1, ":5x7 DOT.dot", "CSV column", 1 },
+        { 1, ":STANDARD.mod", "LOT @C@ @D@/@M@/@Y@", 0 }, { 2, "DejaVu Sans", "Shift @G@ week @E@", 1 },
+        { 3, "Datamatrix Barcode", "SN@C@@K@", 0 },       { 4, "QR Barcode", "https://example.invalid/@C@", 0 },
+        { 6, ":English Sans.shm", "ROUND @h@:@m@", 2 },   { 1, ":5x7 DOT.dot", "CSV column", 1 },
     };
     int t = 0;
     for (const TextCase& c : texts) {

@@ -38,9 +38,7 @@ inline Step typeText(const QString& text)
 // Presses the button with that caption (mnemonic '&' left out).
 inline Step press(const QString& caption)
 {
-    return [caption](QWidget* window) {
-        modaldriver::clickIn(window, caption);
-    };
+    return [caption](QWidget* window) { modaldriver::clickIn(window, caption); };
 }
 
 // Closes the window with Escape, answering no button.

@@ -82,8 +82,8 @@ QString encodeEveryKind()
     QStringList paths;
     d.add(textBlock(StrokeFont, QStringLiteral("Wide.mod"), QStringLiteral("AB AB"), QPointF(100, 200), 3));
     d.add(textBlock(ShmFont, QStringLiteral(":English Sans.shm"), QStringLiteral("Ok A B"), QPointF(300, 200), 3));
-    auto* circular = d.add(textBlock(StrokeFont, QStringLiteral(":STANDARD.mod"), QStringLiteral("ROUND 12"),
-                                     QPointF(300, 400), 2));
+    auto* circular =
+        d.add(textBlock(StrokeFont, QStringLiteral(":STANDARD.mod"), QStringLiteral("ROUND 12"), QPointF(300, 400), 2));
     QPainterPath circle;
     circle.addEllipse(QPointF(300, 300), 80, 80);
     circular->SetBaseCurve(circle);

@@ -27,7 +27,11 @@ namespace {
 class CountedLine : public QGraphicsLineItem
 {
 public:
-    explicit CountedLine(const QLineF& line) : QGraphicsLineItem(line) { ++alive; }
+    explicit CountedLine(const QLineF& line)
+        : QGraphicsLineItem(line)
+    {
+        ++alive;
+    }
     ~CountedLine() override { --alive; }
     static int alive;
 };
@@ -77,7 +81,7 @@ private:
         const QPainterPath scenePath = mapToScene(path());
         ClearNodeList();
         ClearLineList();
-        int partOfCubic = 0;  // 1 first control, 2 second control, 3 end
+        int partOfCubic = 0; // 1 first control, 2 second control, 3 end
         for (int i = 0; i < scenePath.elementCount(); ++i) {
             const QPainterPath::Element e = scenePath.elementAt(i);
             partOfCubic = e.isCurveTo() ? 1 : (e.type == QPainterPath::CurveToDataElement ? partOfCubic + 1 : 0);
@@ -225,14 +229,15 @@ void tst_graphicblock::moveRequests()
     EditableBlock block;
     const QPainterPath path = rectanglePath(QRectF(10, 20, 30, 40));
     block.setPath(path);
-    block.setPos(500, 500);  // corners are measured in item coordinates
+    block.setPos(500, 500); // corners are measured in item coordinates
     block.SetInsertPoint(QPointF(3, 4));
     block.SetCircleCenter(QPointF(7, 9));
     QSignalSpy moved(&block, &basegraphicentity::entitymoved);
 
     QVERIFY(QMetaObject::invokeMethod(&block, slot.toLatin1().constData(), Q_ARG(QPointF, QPointF(100, 50))));
     QCOMPARE(moved.count(), 1);
-    QCOMPARE(moved.first(), QList<QVariant>({ QVariant::fromValue<basegraphicentity*>(&block), true, delta.x(), delta.y() }));
+    QCOMPARE(moved.first(),
+             QList<QVariant>({ QVariant::fromValue<basegraphicentity*>(&block), true, delta.x(), delta.y() }));
     QCOMPARE(block.path(), path);
     QCOMPARE(block.pos(), QPointF(500, 500));
     QCOMPARE(block.InsertionPoint(), QPointF(3, 4));
@@ -454,7 +459,7 @@ void tst_graphicblock::controlLines()
         auto* stray = new CountedLine(QLineF());
         block.addcontrolline(first, 0, 1);
         block.addcontrolline(second, 2, 3);
-        block.addcontrolline(stray, 4, 5);  // points past the end of the path
+        block.addcontrolline(stray, 4, 5); // points past the end of the path
         QCOMPARE(CountedLine::alive, 3);
 
         QPainterPath moved = path;
@@ -480,7 +485,7 @@ void tst_graphicblock::controlLines()
         QCOMPARE(first->scene(), nullptr);
         processDeferredDeletes();
         QCOMPARE(CountedLine::alive, 0);
-        block.moveline(&moved, 1);  // no records left to touch
+        block.moveline(&moved, 1); // no records left to touch
 
         // Lines never put on a scene still go with the block.
         block.addcontrolline(new CountedLine(QLineF()), 0, 1);
@@ -503,7 +508,7 @@ void tst_graphicblock::placeHolderPositionsThroughBlock()
     QCOMPARE(int(block->GetNodeType(3)), int(curvenodes::EndNode));
     QCOMPARE(int(block->PlaceHolderType(2)), int(curvenodes::BottomRight));
 
-    const QPointF corner(-4, -4);  // top-left of the path rect grown by 4
+    const QPointF corner(-4, -4); // top-left of the path rect grown by 4
     QSignalSpy moved(block->GetNode(0), &curvenodes::mousehasmoved);
     sendMouse(scene, QEvent::GraphicsSceneMousePress, corner, corner, Qt::LeftButton, Qt::LeftButton);
     sendMouse(scene, QEvent::GraphicsSceneMouseMove, corner - QPointF(1, 0), corner, Qt::NoButton, Qt::LeftButton);
@@ -561,7 +566,8 @@ void tst_graphicblock::handleRemovedInsideItsOwnHandler()
     QVERIFY(node);
     QSignalSpy doubleClicked(node, &curvenodes::mousedoubleclicked);
 
-    sendMouse(scene, QEvent::GraphicsSceneMouseDoubleClick, QPointF(60, 0), QPointF(60, 0), Qt::LeftButton, Qt::LeftButton);
+    sendMouse(scene, QEvent::GraphicsSceneMouseDoubleClick, QPointF(60, 0), QPointF(60, 0), Qt::LeftButton,
+              Qt::LeftButton);
     QCOMPARE(doubleClicked.count(), 1);
     QCOMPARE(scene.items().size(), 1);
     sendMouse(scene, QEvent::GraphicsSceneMouseRelease, QPointF(60, 0), QPointF(60, 0), Qt::LeftButton, Qt::NoButton);
@@ -580,7 +586,7 @@ void tst_graphicblock::sceneDestroyedFirst()
     scene->addItem(block.get());
     block->setSelected(true);
     scene->removeItem(block.get());
-    scene->addItem(block.get());  // now the last of the scene's items
+    scene->addItem(block.get()); // now the last of the scene's items
     QVERIFY(block->GetNode(0));
     scene->removeItem(block.get());
     scene.reset();

@@ -98,18 +98,19 @@ void tst_layeredscene::stackingAsOnPlainScene_data()
     // band's top, where a tie goes to the later item.
     QTest::newRow("marking order around the handles")
         << Story { count(0, 12) + count(395, 405) + count(495, 506) + count(595, 606), { 0, 500, 600, 500 }, {}, {} };
-    QTest::newRow("reversed after the handles came")
-        << Story { count(490, 510), { 500, 0 }, [] {
-                      QList<double> reversed = count(490, 510);
-                      std::reverse(reversed.begin(), reversed.end());
-                      return reversed;
-                  }(), {} };
+    QTest::newRow("reversed after the handles came") << Story { count(490, 510),
+                                                                { 500, 0 },
+                                                                [] {
+                                                                    QList<double> reversed = count(490, 510);
+                                                                    std::reverse(reversed.begin(), reversed.end());
+                                                                    return reversed;
+                                                                }(),
+                                                                {} };
     QTest::newRow("a block moved across bands")
         << Story { count(95, 105), { 100 }, { 104, 96, 97, 98, 99, 100, 101, 102, 103, 95 }, {} };
     // (A block exactly at a band's top that comes back after the handles
     // did ties with them: it goes below, as its layer is the older item.)
-    QTest::newRow("blocks off the scene and back")
-        << Story { count(97, 104), { 100, 0 }, {}, { 2, 0, 6 } };
+    QTest::newRow("blocks off the scene and back") << Story { count(97, 104), { 100, 0 }, {}, { 2, 0, 6 } };
     QTest::newRow("blocks not yet in the order, and odd values")
         << Story { { 0, 0, 0, -1, -100, -100.5, 0.5, 99.5, 1e15, -1e15, qInf() }, { 0, -100, 500 }, {}, {} };
 }

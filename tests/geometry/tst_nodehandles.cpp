@@ -47,14 +47,16 @@ void tst_nodehandles::handleMove_data()
     QTest::newRow("green, left") << 2 << left << none << true << step << false << false << scenePos << true;
     QTest::newRow("blue, left with Ctrl") << 0 << left << ctrl << true << step << false << false << scenePos << true;
     QTest::newRow("blue, right") << 0 << right << none << false << QPointF() << false << false << stays << true;
-    QTest::newRow("blue, left and right") << 0 << (left | right) << none << false << QPointF() << false << false << stays << true;
+    QTest::newRow("blue, left and right")
+        << 0 << (left | right) << none << false << QPointF() << false << false << stays << true;
     QTest::newRow("red, left with Ctrl") << 3 << left << ctrl << true << scenePos << false << false << stays << false;
     QTest::newRow("cyan, left") << 5 << left << none << true << scenePos << false << false << stays << false;
     QTest::newRow("place-holder, left") << 4 << left << none << true << scenePos << true << false << stays << false;
     QTest::newRow("place-holder, Ctrl") << 4 << left << ctrl << true << scenePos << true << true << stays << false;
-    QTest::newRow("place-holder, Ctrl+Shift") << 4 << left << int(Qt::ControlModifier | Qt::ShiftModifier) << true << scenePos
-                                              << true << false << stays << false;
-    QTest::newRow("place-holder, right") << 4 << right << ctrl << false << QPointF() << false << false << stays << false;
+    QTest::newRow("place-holder, Ctrl+Shift") << 4 << left << int(Qt::ControlModifier | Qt::ShiftModifier) << true
+                                              << scenePos << true << false << stays << false;
+    QTest::newRow("place-holder, right") << 4 << right << ctrl << false << QPointF() << false << false << stays
+                                         << false;
 }
 
 void tst_nodehandles::handleMove()
@@ -76,13 +78,13 @@ void tst_nodehandles::handleMove()
     QSignalSpy moved(handle, &curvenodes::mousehasmoved);
 
     const auto pressed = Qt::MouseButton(buttons & Qt::LeftButton ? Qt::LeftButton : Qt::RightButton);
-    sendMouse(scene, QEvent::GraphicsSceneMousePress, QPointF(50, 50), QPointF(50, 50), pressed, Qt::MouseButtons(buttons),
-              Qt::KeyboardModifiers(modifiers));
+    sendMouse(scene, QEvent::GraphicsSceneMousePress, QPointF(50, 50), QPointF(50, 50), pressed,
+              Qt::MouseButtons(buttons), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(scene.mouseGrabberItem(), handle);
     QCOMPARE(handle->isSelected(), selectedByPress);
     QCOMPARE(handle->pressScenePosition(), QPointF(50, 50));
-    sendMouse(scene, QEvent::GraphicsSceneMouseMove, QPointF(53, 46), QPointF(50, 50), Qt::NoButton, Qt::MouseButtons(buttons),
-              Qt::KeyboardModifiers(modifiers));
+    sendMouse(scene, QEvent::GraphicsSceneMouseMove, QPointF(53, 46), QPointF(50, 50), Qt::NoButton,
+              Qt::MouseButtons(buttons), Qt::KeyboardModifiers(modifiers));
 
     QCOMPARE(handle->lastScenePosition(), QPointF(50, 50));
     QCOMPARE(handle->pos(), handleAfter);
@@ -109,7 +111,8 @@ void tst_nodehandles::handleRelease_data()
     QTest::newRow("red") << 3 << int(Qt::NoModifier) << true << false << QPointF(50, 50);
     QTest::newRow("place-holder") << 4 << int(Qt::NoModifier) << true << false << QPointF(53, 46);
     QTest::newRow("place-holder, Ctrl") << 4 << int(Qt::ControlModifier) << true << true << QPointF(53, 46);
-    QTest::newRow("place-holder, Ctrl+Alt") << 4 << int(Qt::ControlModifier | Qt::AltModifier) << true << false << QPointF(53, 46);
+    QTest::newRow("place-holder, Ctrl+Alt")
+        << 4 << int(Qt::ControlModifier | Qt::AltModifier) << true << false << QPointF(53, 46);
 }
 
 void tst_nodehandles::handleRelease()
@@ -126,8 +129,10 @@ void tst_nodehandles::handleRelease()
     scene.addItem(handle);
     QSignalSpy released(handle, &curvenodes::mousereleased);
     const auto mods = Qt::KeyboardModifiers(modifiers);
-    sendMouse(scene, QEvent::GraphicsSceneMousePress, QPointF(50, 50), QPointF(50, 50), Qt::LeftButton, Qt::LeftButton, mods);
-    sendMouse(scene, QEvent::GraphicsSceneMouseRelease, QPointF(53, 46), QPointF(50, 50), Qt::LeftButton, Qt::NoButton, mods);
+    sendMouse(scene, QEvent::GraphicsSceneMousePress, QPointF(50, 50), QPointF(50, 50), Qt::LeftButton, Qt::LeftButton,
+              mods);
+    sendMouse(scene, QEvent::GraphicsSceneMouseRelease, QPointF(53, 46), QPointF(50, 50), Qt::LeftButton, Qt::NoButton,
+              mods);
 
     QCOMPARE(handle->pos(), handleAfter);
     QCOMPARE(released.count(), emits ? 1 : 0);
@@ -156,7 +161,8 @@ void tst_nodehandles::handleDoubleClick()
     scene.addItem(handle);
     handle->setSelected(true);
     QSignalSpy doubleClicked(handle, &curvenodes::mousedoubleclicked);
-    sendMouse(scene, QEvent::GraphicsSceneMouseDoubleClick, QPointF(50, 50), QPointF(49, 49), Qt::LeftButton, Qt::LeftButton);
+    sendMouse(scene, QEvent::GraphicsSceneMouseDoubleClick, QPointF(50, 50), QPointF(49, 49), Qt::LeftButton,
+              Qt::LeftButton);
 
     QVERIFY(!handle->isSelected());
     QCOMPARE(handle->lastScenePosition(), QPointF(49, 49));

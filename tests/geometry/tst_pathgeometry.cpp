@@ -332,7 +332,8 @@ void tst_pathgeometry::dotPitch_data()
     QTest::addColumn<QString>("expected");
 
     const QPainterPath line = polyline({ { 10, 10 }, { 50, 10 } });
-    QTest::newRow("type 0, speed 85: pitch 8") << 0 << 85 << 0.0 << line << "(10,10) (18,10) (26,10) (34,10) (42,10) (50,10)";
+    QTest::newRow("type 0, speed 85: pitch 8")
+        << 0 << 85 << 0.0 << line << "(10,10) (18,10) (26,10) (34,10) (42,10) (50,10)";
     QTest::newRow("type 1, distance 0.5: pitch 5")
         << 1 << 0 << 0.5 << line << "(10,10) (15,10) (20,10) (25,10) (30,10) (35,10) (40,10) (45,10) (50,10)";
     QTest::newRow("uneven end is kept") << 1 << 0 << 1.5 << line << "(10,10) (25,10) (40,10) (50,10)";
@@ -340,11 +341,12 @@ void tst_pathgeometry::dotPitch_data()
     QTest::newRow("speed below 10: pitch 0") << 0 << 9 << 0.0 << line << "(10,10) (50,10)";
     QTest::newRow("dot distance 0") << 1 << 0 << 0.0 << line << "(10,10) (50,10)";
     QTest::newRow("negative dot distance") << 2 << 0 << -3.0 << line << "(10,10) (50,10)";
-    QTest::newRow("run start at origin skipped") << 0 << 85 << 0.0 << polyline({ { 0, 0 }, { 16, 0 } }) << "(8,0) (16,0)";
+    QTest::newRow("run start at origin skipped")
+        << 0 << 85 << 0.0 << polyline({ { 0, 0 }, { 16, 0 } }) << "(8,0) (16,0)";
     QPainterPath twoRuns = polyline({ { 10, 10 }, { 20, 10 } });
     twoRuns.moveTo(10, 30);
     twoRuns.lineTo(10, 38);
-    twoRuns.moveTo(99, 99);  // a trailing move-to starts no run
+    twoRuns.moveTo(99, 99); // a trailing move-to starts no run
     QTest::newRow("two subpaths") << 0 << 85 << 0.0 << twoRuns << "(10,10) (18,10) (20,10) (10,30) (10,38)";
     QTest::newRow("empty") << 0 << 85 << 0.0 << QPainterPath() << "";
 }
@@ -413,7 +415,7 @@ void tst_pathgeometry::squareDots()
     const QList<Dot> dots = dotsOf(squares);
     QCOMPARE(centres(dots), QStringLiteral("(0,0) (10,4)"));
     QCOMPARE(dots.at(0).size, 2.0);
-    QCOMPARE(squares.elementCount(), 10);  // two rectangles of five elements
+    QCOMPARE(squares.elementCount(), 10); // two rectangles of five elements
 }
 
 // A straight cubic from (10, 0) to (110, 0) with its controls on the thirds

@@ -43,10 +43,7 @@ void makeCodeBlock(textpathitem& block, int fontType, const QString& text)
 // The walk starts with a move onto the bottom-left module, which is dark;
 // its own line to that point adds nothing to the path. So every element is
 // one dark module.
-int darkModules(const QPainterPath& path)
-{
-    return path.elementCount();
-}
+int darkModules(const QPainterPath& path) { return path.elementCount(); }
 
 }
 
@@ -76,17 +73,20 @@ void tst_symbolblocks::decodes_data()
     QTest::addColumn<QPointF>("insertion");
 
     QTest::newRow("dm-short-h4.5") << DataMatrix << "12345" << 4.5 << false << 0.0 << 0.0 << QPointF(100, 200);
-    QTest::newRow("dm-serial-h3") << DataMatrix << "SN 4711-0815/A" << 3.0 << false << 0.0 << 0.0 << QPointF(-37.4, 12.5);
+    QTest::newRow("dm-serial-h3") << DataMatrix << "SN 4711-0815/A" << 3.0 << false << 0.0 << 0.0
+                                  << QPointF(-37.4, 12.5);
     QTest::newRow("dm-long-h12") << DataMatrix << "Lot 20261212 PART-NO 778899 line 3" << 12.0 << false << 0.0 << 0.0
                                  << QPointF(0, 0);
     QTest::newRow("dm-utf8-fixed0.4") << DataMatrix << QString::fromUtf8("Grüße 25°C") << 0.0 << true << 0.4 << 0.0
                                       << QPointF(55.5, 55.5);
     QTest::newRow("dm-fixed1.0-turned") << DataMatrix << "ABC-123" << 0.0 << true << 1.0 << 90.0 << QPointF(10, 10);
     QTest::newRow("qr-short-h5") << QrCode << "12345" << 5.0 << false << 0.0 << 0.0 << QPointF(100, 200);
-    QTest::newRow("qr-url-h8") << QrCode << "HTTP://EXAMPLE.ORG/P?ID=4711" << 8.0 << false << 0.0 << 0.0 << QPointF(3, 4);
+    QTest::newRow("qr-url-h8") << QrCode << "HTTP://EXAMPLE.ORG/P?ID=4711" << 8.0 << false << 0.0 << 0.0
+                               << QPointF(3, 4);
     QTest::newRow("qr-fixed0.3") << QrCode << "Serial 0815 / lot 12" << 0.0 << true << 0.3 << 0.0 << QPointF(-5, -5);
     QTest::newRow("qr-fixed0.6-turned") << QrCode << "Brivolte" << 0.0 << true << 0.6 << 30.0 << QPointF(0, 0);
-    QTest::newRow("qr-kanji-h6") << QrCode << QString::fromUtf8("点刻印") << 6.0 << false << 0.0 << 0.0 << QPointF(0, 0);
+    QTest::newRow("qr-kanji-h6") << QrCode << QString::fromUtf8("点刻印") << 6.0 << false << 0.0 << 0.0
+                                 << QPointF(0, 0);
 }
 
 void tst_symbolblocks::decodes()
@@ -238,8 +238,8 @@ void tst_symbolblocks::repeatDrawsTheSymbolBackAndForth()
     int width = 0;
     int height = 0;
     int sizeIndex = 0;
-    char* matrix = dmatrix_encode(&width, &height, &sizeIndex, reinterpret_cast<const unsigned char*>("12345"), 5,
-                                  true, 0);
+    char* matrix =
+        dmatrix_encode(&width, &height, &sizeIndex, reinterpret_cast<const unsigned char*>("12345"), 5, true, 0);
     QVERIFY(matrix);
     const int stars = int(std::count(matrix, matrix + (width + 1) * height, '*'));
     dmatrix_free(matrix);

@@ -62,7 +62,8 @@ struct FontFacts
     shmfonthandler shm;
     bool isShm = false;
 
-    explicit FontFacts(const QString& file) : isShm(file.endsWith(QLatin1String(".shm")))
+    explicit FontFacts(const QString& file)
+        : isShm(file.endsWith(QLatin1String(".shm")))
     {
         if (isShm)
             shm.setfontfilename(BuiltIn + file);
@@ -89,7 +90,8 @@ bool samePoints(const QPainterPath& a, const QPainterPath& b, double tolerance =
     for (int i = 0; i < a.elementCount(); ++i) {
         if (a.elementAt(i).type != b.elementAt(i).type)
             return false;
-        if (qAbs(a.elementAt(i).x - b.elementAt(i).x) > tolerance || qAbs(a.elementAt(i).y - b.elementAt(i).y) > tolerance)
+        if (qAbs(a.elementAt(i).x - b.elementAt(i).x) > tolerance
+            || qAbs(a.elementAt(i).y - b.elementAt(i).y) > tolerance)
             return false;
     }
     return true;
@@ -152,13 +154,13 @@ void writeOneDotFont(const QString& file)
         bytes.append(char(v & 0xFF));
         bytes.append(char((v >> 8) & 0xFF));
     };
-    u16(1);               // glyph count
-    bytes.append('A');    // first code
-    u16(20);              // strokes from byte 19 on
+    u16(1);            // glyph count
+    bytes.append('A'); // first code
+    u16(20);           // strokes from byte 19 on
     bytes.append('\0');
     bytes.append(char(6)); // top
     bytes.append(QByteArray(6, '\0'));
-    u16(0);               // offset of "A"
+    u16(0);                // offset of "A"
     bytes.append(char(4)); // width of "A"
     bytes.append(QByteArray(19 - bytes.size(), '\0'));
     // A dot (flag B), then a pen-up move before the end mark, which is dropped.
@@ -260,7 +262,8 @@ void tst_textlayout::curveWalkerAgreesWithQt()
         const QPointF exact = centre + radius * QPointF(std::cos(a), std::sin(a));
         QVERIFY2(QLineF(walker.pointAtLength(s), exact).length() < 1e-3 * radius,
                  qPrintable(QStringLiteral("%1: %2").arg(k).arg(QLineF(walker.pointAtLength(s), exact).length())));
-        double turn = std::fmod(qAbs(walker.angleAtLength(s) - (std::fmod(-qRadiansToDegrees(a) - 90 + 720, 360))), 360.0);
+        double turn =
+            std::fmod(qAbs(walker.angleAtLength(s) - (std::fmod(-qRadiansToDegrees(a) - 90 + 720, 360))), 360.0);
         turn = std::min(turn, 360 - turn);
         QVERIFY2(turn < 0.25, qPrintable(QStringLiteral("%1: %2").arg(k).arg(turn)));
     }
@@ -274,13 +277,20 @@ void tst_textlayout::straightAdvance_data()
     QTest::addColumn<double>("spacing");
 
     // Height 2.1 in a font of top 21: one font unit per path unit.
-    QTest::newRow("standard-AB") << "STANDARD.mod" << "AB" << 2.1 << 0.1;
-    QTest::newRow("standard-A-space-B") << "STANDARD.mod" << "A B" << 2.1 << 0.1;
-    QTest::newRow("fast-HELLO") << "FASTFTLAN.MOD" << "HELLO 42" << 3.0 << 0.5;
-    QTest::newRow("dots-5x7") << "5x7 DOT.dot" << "AB12" << 2.0 << 0.3;
-    QTest::newRow("dots-11x16") << "11x16 DOT.dot" << "W-8" << 4.0 << 0.25;
-    QTest::newRow("shm-A-space-A") << "English Sans.shm" << "A A" << 3.0 << 0.2;
-    QTest::newRow("shm-word") << "English Sans.shm" << "MARK" << 5.0 << 0.0;
+    QTest::newRow("standard-AB") << "STANDARD.mod"
+                                 << "AB" << 2.1 << 0.1;
+    QTest::newRow("standard-A-space-B") << "STANDARD.mod"
+                                        << "A B" << 2.1 << 0.1;
+    QTest::newRow("fast-HELLO") << "FASTFTLAN.MOD"
+                                << "HELLO 42" << 3.0 << 0.5;
+    QTest::newRow("dots-5x7") << "5x7 DOT.dot"
+                              << "AB12" << 2.0 << 0.3;
+    QTest::newRow("dots-11x16") << "11x16 DOT.dot"
+                                << "W-8" << 4.0 << 0.25;
+    QTest::newRow("shm-A-space-A") << "English Sans.shm"
+                                   << "A A" << 3.0 << 0.2;
+    QTest::newRow("shm-word") << "English Sans.shm"
+                              << "MARK" << 5.0 << 0.0;
 }
 
 // Every glyph is the font's outline scaled by height / top, standing on the
@@ -315,8 +325,8 @@ void tst_textlayout::straightAdvance()
         const QChar c = text.at(i);
         const bool spaced = c != QLatin1Char(' ') && (i == text.size() - 1 || text.at(i + 1) != QLatin1Char(' '));
         if (c != QLatin1Char(' ')) {
-            const QPainterPath expected
-                = QTransform::fromScale(factor, factor).map(font.outline(c)).translated(x, insertion.y());
+            const QPainterPath expected =
+                QTransform::fromScale(factor, factor).map(font.outline(c)).translated(x, insertion.y());
             QVERIFY2(samePoints(placed.at(glyph), expected), qPrintable(QStringLiteral("glyph %1").arg(c)));
             run += expected.boundingRect().width();
             ++glyph;
@@ -358,7 +368,8 @@ void tst_textlayout::systemFont()
     // scaled to the text's.
     QRawFont design = raw;
     design.setPixelSize(raw.unitsPerEm());
-    const QTransform toSize = QTransform::fromScale(raw.pixelSize() / raw.unitsPerEm(), raw.pixelSize() / raw.unitsPerEm());
+    const QTransform toSize =
+        QTransform::fromScale(raw.pixelSize() / raw.unitsPerEm(), raw.pixelSize() / raw.unitsPerEm());
     const QList<QPainterPath> placed = layout.GetPlacedGlyphs();
     QCOMPARE(placed.size(), 3);
     double x = 10;
@@ -382,10 +393,14 @@ void tst_textlayout::onCircle_data()
     QTest::addColumn<bool>("flip");
     QTest::addColumn<bool>("autoSpacing");
 
-    QTest::newRow("standard") << "STANDARD.mod" << "BRIVOLTE MARKING" << 3.0 << 200.0 << 0.1 << false << false;
-    QTest::newRow("standard-flipped") << "STANDARD.mod" << "BRIVOLTE MARKING" << 3.0 << 200.0 << 0.6 << true << false;
-    QTest::newRow("fast-small-circle") << "FASTFTLAN.MOD" << "SERIAL 0815" << 2.0 << 60.0 << 0.0 << false << true;
-    QTest::newRow("shm-flipped-auto") << "English Sans.shm" << "ROUND AND ROUND" << 2.5 << 90.0 << 0.25 << true << true;
+    QTest::newRow("standard") << "STANDARD.mod"
+                              << "BRIVOLTE MARKING" << 3.0 << 200.0 << 0.1 << false << false;
+    QTest::newRow("standard-flipped") << "STANDARD.mod"
+                                      << "BRIVOLTE MARKING" << 3.0 << 200.0 << 0.6 << true << false;
+    QTest::newRow("fast-small-circle") << "FASTFTLAN.MOD"
+                                       << "SERIAL 0815" << 2.0 << 60.0 << 0.0 << false << true;
+    QTest::newRow("shm-flipped-auto") << "English Sans.shm"
+                                      << "ROUND AND ROUND" << 2.5 << 90.0 << 0.25 << true << true;
 }
 
 // Each glyph keeps its shape and stands on the circle: the two ends of its
@@ -436,7 +451,8 @@ void tst_textlayout::onCircle()
         const double end = QLineF(centre, motion.map(QPointF(w, 0))).length();
         const double middle = QLineF(centre, motion.map(QPointF(w / 2, 0))).length();
         const double top = QLineF(centre, motion.map(QPointF(w / 2, -height * 10))).length();
-        QVERIFY2(qAbs(start - radius) < tolerance, qPrintable(QStringLiteral("%1 starts %2 off").arg(c).arg(start - radius)));
+        QVERIFY2(qAbs(start - radius) < tolerance,
+                 qPrintable(QStringLiteral("%1 starts %2 off").arg(c).arg(start - radius)));
         QVERIFY2(qAbs(end - radius) < tolerance + w * w * w * w / (64 * radius * radius * radius),
                  qPrintable(QStringLiteral("%1 ends %2 off").arg(c).arg(end - radius)));
         QVERIFY(middle <= radius + tolerance);
@@ -494,7 +510,7 @@ void tst_textlayout::openCurveTurnsBack()
     layout.AddFontText(&block, QPointF(999, 999));
     QCOMPARE(block.InsertionPoint(), QPointF(0, 0));
 
-    const QList<double> starts = {0, 20, 40, 60, 80, 100, 80, 60};
+    const QList<double> starts = { 0, 20, 40, 60, 80, 100, 80, 60 };
     const QList<QPainterPath> placed = layout.GetPlacedGlyphs();
     QCOMPARE(placed.size(), starts.size());
     for (int i = 0; i < starts.size(); ++i)
@@ -521,7 +537,7 @@ void tst_textlayout::closedCurveWraps()
 
     FontFacts font(QStringLiteral("STANDARD.mod"));
     const QPainterPath a = font.outline(QLatin1Char('A'));
-    const QList<QPointF> starts = {QPointF(0, 40), QPointF(0, 20), QPointF(0, 0), QPointF(20, 0)};
+    const QList<QPointF> starts = { QPointF(0, 40), QPointF(0, 20), QPointF(0, 0), QPointF(20, 0) };
     const QList<QPainterPath> placed = layout.GetPlacedGlyphs();
     QCOMPARE(placed.size(), starts.size());
     for (int i = 0; i < starts.size(); ++i) {
@@ -575,8 +591,8 @@ void tst_textlayout::flipsAndTurns()
     };
     const double radians = qDegreesToRadians(angle);
     // Counter-clockwise on screen with y pointing down.
-    const QTransform turn = about(QTransform(std::cos(radians), -std::sin(radians), std::sin(radians),
-                                             std::cos(radians), 0, 0));
+    const QTransform turn =
+        about(QTransform(std::cos(radians), -std::sin(radians), std::sin(radians), std::cos(radians), 0, 0));
     const QTransform flip = about(QTransform::fromScale(inverted ? -1 : 1, mirror ? -1 : 1));
     QVERIFY(samePoints(turned, flip.map(turn.map(straight)), 1e-9));
     const QList<QPainterPath> glyphs = layout.GetPlacedGlyphs();
@@ -600,8 +616,9 @@ void tst_textlayout::constantWidthAndStretch()
     const QPainterPath fixed = layout.AddFontText(&block, insertion);
     QVERIFY(qAbs(fixed.boundingRect().width() - 150) < 1e-9);
     const double factor = 150 / natural.boundingRect().width();
-    QVERIFY(qAbs(fixed.boundingRect().left() - (insertion.x() + (natural.boundingRect().left() - insertion.x()) * factor))
-            < 1e-9);
+    QVERIFY(
+        qAbs(fixed.boundingRect().left() - (insertion.x() + (natural.boundingRect().left() - insertion.x()) * factor))
+        < 1e-9);
     QCOMPARE(fixed.boundingRect().height(), natural.boundingRect().height());
     QVERIFY(qAbs(layout.GetPlacedGlyphs().last().boundingRect().right() - fixed.boundingRect().right()) < 1e-9);
 
@@ -646,17 +663,23 @@ void tst_textlayout::degenerateTextsStayFinite_data()
     QTest::newRow("empty-constant-width") << StrokeFont << standard << "" << 3.0 << 0.5 << true << 0 << false << true;
     // "I" has no width: constant width cannot stretch it.
     QTest::newRow("I-constant-width") << StrokeFont << standard << "I" << 3.0 << 0.5 << true << 0 << false << false;
-    QTest::newRow("height-0-constant-width") << StrokeFont << standard << "AB" << 0.0 << 0.5 << true << 0 << false << false;
-    QTest::newRow("stretch-into-flat-block") << StrokeFont << standard << "AB" << 3.0 << 0.5 << false << 0 << true << false;
+    QTest::newRow("height-0-constant-width")
+        << StrokeFont << standard << "AB" << 0.0 << 0.5 << true << 0 << false << false;
+    QTest::newRow("stretch-into-flat-block")
+        << StrokeFont << standard << "AB" << 3.0 << 0.5 << false << 0 << true << false;
     QTest::newRow("empty-on-circle") << StrokeFont << standard << "" << 3.0 << 0.5 << false << 1 << false << true;
-    QTest::newRow("circle-without-curve") << StrokeFont << standard << "AB C" << 3.0 << 0.5 << false << 2 << false << false;
-    QTest::newRow("shm-empty") << ShmFont << ":English Sans.shm" << "" << 3.0 << 0.5 << false << 0 << false << true;
-    QTest::newRow("missing-font") << StrokeFont << "no such font.mod" << "AB" << 3.0 << 0.5 << false << 0 << false << true;
+    QTest::newRow("circle-without-curve")
+        << StrokeFont << standard << "AB C" << 3.0 << 0.5 << false << 2 << false << false;
+    QTest::newRow("shm-empty") << ShmFont << ":English Sans.shm"
+                               << "" << 3.0 << 0.5 << false << 0 << false << true;
+    QTest::newRow("missing-font") << StrokeFont << "no such font.mod"
+                                  << "AB" << 3.0 << 0.5 << false << 0 << false << true;
     QTest::newRow("unknown-type") << 9 << standard << "AB" << 3.0 << 0.5 << false << 0 << false << true;
     const double nan = std::numeric_limits<double>::quiet_NaN();
     QTest::newRow("height-nan") << StrokeFont << standard << "AB" << nan << 0.5 << false << 0 << false << true;
     QTest::newRow("spacing-nan") << StrokeFont << standard << "A B" << 3.0 << nan << false << 1 << false << false;
-    QTest::newRow("system-height-0") << SystemFont << "DejaVu Sans" << "AB" << 0.0 << 0.5 << false << 0 << false << true;
+    QTest::newRow("system-height-0") << SystemFont << "DejaVu Sans"
+                                     << "AB" << 0.0 << 0.5 << false << 0 << false << true;
 }
 
 void tst_textlayout::degenerateTextsStayFinite()
@@ -753,7 +776,7 @@ void tst_textlayout::repeatGoesBackAndForth()
     const QPainterPath path = layout.AddFontText(&block, QPointF(0, 0), 3);
     const QPointF p = dash.elementAt(0);
     const QPointF q = dash.elementAt(1);
-    const QList<QPointF> expected = {p, q, q, p, p, q};
+    const QList<QPointF> expected = { p, q, q, p, p, q };
     QCOMPARE(path.elementCount(), expected.size());
     for (int i = 0; i < expected.size(); ++i) {
         QCOMPARE(QPointF(path.elementAt(i)), expected.at(i));
@@ -807,18 +830,18 @@ void tst_textlayout::renders()
         double angle;
     };
     const Render renders[] = {
-        {"straight-standard", StrokeFont, ":STANDARD.mod", "Brivolte 0815/A", 5.0, 0, false, 0},
-        {"straight-fast-turned", StrokeFont, ":FASTFTLAN.MOD", "LOT 20261212", 4.0, 0, false, 20},
-        {"curve-standard", StrokeFont, ":STANDARD.mod", "ALONG A CURVE", 3.0, 1, false, 0},
-        {"curve-flipped", StrokeFont, ":STANDARD.mod", "ALONG A CURVE", 3.0, 1, true, 0},
-        {"circle-standard", StrokeFont, ":STANDARD.mod", "AROUND THE CIRCLE *", 3.0, 2, false, 0},
-        {"circle-flipped-shm", ShmFont, ":English Sans.shm", "Around the circle", 3.0, 2, true, 0},
-        {"dots-5x7", StrokeFont, ":5x7 DOT.dot", "DOT 5x7 123", 3.0, 0, false, 0},
-        {"dots-11x16-circle", StrokeFont, ":11x16 DOT.dot", "DOTS AROUND", 3.0, 2, false, 0},
-        {"shm-straight", ShmFont, ":English Sans.shm", "English Sans 42", 5.0, 0, false, 0},
-        {"system-font", SystemFont, "", "System Qt", 5.0, 0, false, 0},
-        {"symbol-datamatrix", 3, "", "SN 4711-0815/A", 8.0, 0, false, 0},
-        {"symbol-qr", 4, "", "HTTP://EXAMPLE.ORG/P?ID=4711", 12.0, 0, false, 0},
+        { "straight-standard", StrokeFont, ":STANDARD.mod", "Brivolte 0815/A", 5.0, 0, false, 0 },
+        { "straight-fast-turned", StrokeFont, ":FASTFTLAN.MOD", "LOT 20261212", 4.0, 0, false, 20 },
+        { "curve-standard", StrokeFont, ":STANDARD.mod", "ALONG A CURVE", 3.0, 1, false, 0 },
+        { "curve-flipped", StrokeFont, ":STANDARD.mod", "ALONG A CURVE", 3.0, 1, true, 0 },
+        { "circle-standard", StrokeFont, ":STANDARD.mod", "AROUND THE CIRCLE *", 3.0, 2, false, 0 },
+        { "circle-flipped-shm", ShmFont, ":English Sans.shm", "Around the circle", 3.0, 2, true, 0 },
+        { "dots-5x7", StrokeFont, ":5x7 DOT.dot", "DOT 5x7 123", 3.0, 0, false, 0 },
+        { "dots-11x16-circle", StrokeFont, ":11x16 DOT.dot", "DOTS AROUND", 3.0, 2, false, 0 },
+        { "shm-straight", ShmFont, ":English Sans.shm", "English Sans 42", 5.0, 0, false, 0 },
+        { "system-font", SystemFont, "", "System Qt", 5.0, 0, false, 0 },
+        { "symbol-datamatrix", 3, "", "SN 4711-0815/A", 8.0, 0, false, 0 },
+        { "symbol-qr", 4, "", "HTTP://EXAMPLE.ORG/P?ID=4711", 12.0, 0, false, 0 },
     };
     for (const Render& r : renders) {
         QString fontFile = QString::fromLatin1(r.fontFile);

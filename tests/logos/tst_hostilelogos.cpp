@@ -178,8 +178,7 @@ void tst_hostilelogos::importEndsWithItsCause_data()
     // The spline's control-point count behind a form feed overflowed dxflib's
     // array size (3 x 1431655766 is 2 in 32 bits) and wrote past the array.
     row("control points after a form feed", "formfeed.dxf", Maker::Bytes,
-        section("0\nSPLINE\n8\n0\n71\n1\n\f73\n1431655766\n10\n0\n20\n0\n10\n5\n20\n5\n"),
-        LogoImportStatus::Ok);
+        section("0\nSPLINE\n8\n0\n71\n1\n\f73\n1431655766\n10\n0\n20\n0\n10\n5\n20\n5\n"), LogoImportStatus::Ok);
     // The knot count behind a vertical tab asked for 16 GB.
     row("knots after a vertical tab", "verticaltab.dxf", Maker::Bytes,
         section("0\nSPLINE\n8\n0\n71\n1\n\v72\n2000000000\n73\n2\n10\n0\n20\n0\n10\n5\n20\n5\n" + Line),

@@ -47,7 +47,8 @@ void tst_logoblock::dxfFileBySuffix()
 {
     QFile file(gDXFFolder + QStringLiteral("line.DXF"));
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n30\n0\n11\n10\n21\n5\n31\n0\n0\nENDSEC\n0\nEOF\n");
+    file.write(
+        "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n30\n0\n11\n10\n21\n5\n31\n0\n0\nENDSEC\n0\nEOF\n");
     file.close();
     std::unique_ptr<linecurvepathitem> block(logoBlock(QPointF(10, 10), 0, 0));
     QVERIFY(block->ApplyLogoFile(QStringLiteral("line.DXF")));

@@ -63,8 +63,8 @@ inline textpathitem* addText(SampleDesign& sample, const QString& text, int font
     return block;
 }
 
-inline textpathitem* addCircularText(SampleDesign& sample, const QString& text, QPointF insertion,
-                                     double diameter, bool fixedCentre)
+inline textpathitem* addCircularText(SampleDesign& sample, const QString& text, QPointF insertion, double diameter,
+                                     bool fixedCentre)
 {
     textpathitem* block = addText(sample, text, 1, QStringLiteral(":STANDARD.mod"), insertion);
     block->SetCircularText(true);

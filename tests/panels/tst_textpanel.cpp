@@ -111,10 +111,10 @@ void tst_textpanel::formAsBuilt()
     QCOMPARE(panel.objectName(), QStringLiteral("textprop"));
     QVERIFY(!ui->btn_prev->isEnabled() && !ui->btn_next->isEnabled());
     // Never offered.
-    for (QWidget* hidden : { static_cast<QWidget*>(ui->btn_selcode), static_cast<QWidget*>(ui->cmb_codetype),
-                             static_cast<QWidget*>(ui->bool_maxdigit), static_cast<QWidget*>(ui->lbl_maxdigit),
-                             static_cast<QWidget*>(ui->cmb_orient_2),
-                             static_cast<QWidget*>(ui->lbl_Counter_start_value_2) })
+    for (QWidget* hidden :
+         { static_cast<QWidget*>(ui->btn_selcode), static_cast<QWidget*>(ui->cmb_codetype),
+           static_cast<QWidget*>(ui->bool_maxdigit), static_cast<QWidget*>(ui->lbl_maxdigit),
+           static_cast<QWidget*>(ui->cmb_orient_2), static_cast<QWidget*>(ui->lbl_Counter_start_value_2) })
         QVERIFY2(hidden->isHidden(), qPrintable(hidden->objectName()));
     QVERIFY(qobject_cast<BoolScroll*>(ui->bool_square));
     QVERIFY(qobject_cast<RapidSpinbox*>(ui->spinBox_Counter_Start_Value));
@@ -326,7 +326,8 @@ void tst_textpanel::angleWraps()
     QFETCH(double, stored);
     SampleDesign sample;
     addText(sample, QStringLiteral("TURN"), 1, QStringLiteral(":STANDARD.mod"), QPointF(300, 300));
-    textpathitem* block = sample.design.blocks().isEmpty() ? nullptr : qobject_cast<textpathitem*>(sample.design.blocks().first());
+    textpathitem* block =
+        sample.design.blocks().isEmpty() ? nullptr : qobject_cast<textpathitem*>(sample.design.blocks().first());
     block->SetAngle(10);
     auto window = windowWith(sample, writeDesign(sample, QStringLiteral("angle")));
     QVERIFY(window);
@@ -437,7 +438,8 @@ void tst_textpanel::circularAngleIsPlaceOnCircle()
 void tst_textpanel::curveAngleIsPlaceOnCurve()
 {
     SampleDesign sample;
-    textpathitem* block = addText(sample, QStringLiteral("ALONG"), 1, QStringLiteral(":STANDARD.mod"), QPointF(200, 300));
+    textpathitem* block =
+        addText(sample, QStringLiteral("ALONG"), 1, QStringLiteral(":STANDARD.mod"), QPointF(200, 300));
     QPainterPath curve(QPointF(200, 300));
     curve.cubicTo(QPointF(400, 100), QPointF(600, 500), QPointF(800, 300));
     block->SetTextonCurve(true);
@@ -514,7 +516,8 @@ void tst_textpanel::digitsSetStopMaximum()
     QFETCH(QString, digits);
     QFETCH(int, maximum);
     SampleDesign sample;
-    textpathitem* block = addText(sample, QStringLiteral("N@C@"), 1, QStringLiteral(":STANDARD.mod"), QPointF(200, 200));
+    textpathitem* block =
+        addText(sample, QStringLiteral("N@C@"), 1, QStringLiteral(":STANDARD.mod"), QPointF(200, 200));
     block->SetDigits(2);
     block->SetTypeofReset(1);
     block->SetStopValue(50);
@@ -531,7 +534,8 @@ void tst_textpanel::digitsSetStopMaximum()
 void tst_textpanel::resetTypeStopValue()
 {
     SampleDesign sample;
-    textpathitem* block = addText(sample, QStringLiteral("N@C@"), 1, QStringLiteral(":STANDARD.mod"), QPointF(200, 200));
+    textpathitem* block =
+        addText(sample, QStringLiteral("N@C@"), 1, QStringLiteral(":STANDARD.mod"), QPointF(200, 200));
     block->SetTypeofReset(1);
     block->SetStopValue(500);
     block->SetStartValue(3);
@@ -558,7 +562,8 @@ void tst_textpanel::resetTypeStopValue()
 void tst_textpanel::symbolSizeAndLevelCodes()
 {
     SampleDesign sample;
-    textpathitem* dm = addText(sample, QStringLiteral("DM 42"), 3, QStringLiteral("Datamatrix Barcode"), QPointF(200, 200), 10);
+    textpathitem* dm =
+        addText(sample, QStringLiteral("DM 42"), 3, QStringLiteral("Datamatrix Barcode"), QPointF(200, 200), 10);
     dm->SetDMXSquareCode(false);
     addText(sample, QStringLiteral("QR 42"), 4, QStringLiteral("QR Barcode"), QPointF(600, 200), 10);
     auto window = windowWith(sample, writeDesign(sample, QStringLiteral("symbols")));
@@ -606,7 +611,8 @@ void tst_textpanel::squareSwitchKeepsListedSize()
     QFETCH(QString, size);
     QFETCH(int, keptCode);
     SampleDesign sample;
-    textpathitem* dm = addText(sample, QStringLiteral("DM 42"), 3, QStringLiteral("Datamatrix Barcode"), QPointF(300, 300), 10);
+    textpathitem* dm =
+        addText(sample, QStringLiteral("DM 42"), 3, QStringLiteral("Datamatrix Barcode"), QPointF(300, 300), 10);
     dm->SetDMXSquareCode(false);
     auto window = windowWith(sample, writeDesign(sample, QStringLiteral("square")));
     QVERIFY(window);
@@ -633,7 +639,8 @@ void tst_textpanel::dotSpacingSwitch()
 {
     gSoftDefaults->Unit = true;
     SampleDesign sample;
-    textpathitem* dm = addText(sample, QStringLiteral("DM 42"), 3, QStringLiteral("Datamatrix Barcode"), QPointF(300, 300), 10);
+    textpathitem* dm =
+        addText(sample, QStringLiteral("DM 42"), 3, QStringLiteral("Datamatrix Barcode"), QPointF(300, 300), 10);
     // Adjusted dot spacing: the symbol keeps its own module pitch.
     dm->SetFixedCenter(true);
     dm->SetDMXDotSpacing(1.0);
@@ -662,7 +669,8 @@ void tst_textpanel::germanLocale()
     const QLocale previous;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     SampleDesign sample;
-    textpathitem* block = addText(sample, QStringLiteral("N@C@"), 1, QStringLiteral(":STANDARD.mod"), QPointF(200, 200), 5.5);
+    textpathitem* block =
+        addText(sample, QStringLiteral("N@C@"), 1, QStringLiteral(":STANDARD.mod"), QPointF(200, 200), 5.5);
     block->SetCurrentValue(1234567);
     auto window = windowWith(sample, writeDesign(sample, QStringLiteral("german")));
     QVERIFY(window);

@@ -72,9 +72,11 @@ void tst_textpanelfonts::glyphFilter_data()
     QTest::addColumn<QString>("named");
     QTest::addColumn<int>("updates");
     QTest::newRow("euro dropped") << QString::fromUtf8("AB€") << "AB" << QString::fromUtf8("€") << 1;
-    QTest::newRow("spaces kept") << "A B" << "A B" << QString() << 1;
+    QTest::newRow("spaces kept") << "A B"
+                                 << "A B" << QString() << 1;
     QTest::newRow("only unknown") << QString::fromUtf8("€x") << "BA" << QString::fromUtf8("€x") << 0;
-    QTest::newRow("unchanged") << "BA" << "BA" << QString() << 0;
+    QTest::newRow("unchanged") << "BA"
+                               << "BA" << QString() << 0;
 }
 
 void tst_textpanelfonts::glyphFilter()

@@ -85,11 +85,13 @@ void tst_textpanelsymbols::qrChangesReadBack()
     const QString text = block->MarkingString();
     QCOMPARE(readBack(window.get(), block, true), text);
 
-    const struct {
+    const struct
+    {
         const char* entry;
         bool size;
-    } steps[] = { { "37 x 37 (Version 5)", true }, { "~65% (Level H)", false }, { "~20% (Level L)", false },
-                  { "Automatic", true } };
+    } steps[] = {
+        { "37 x 37 (Version 5)", true }, { "~65% (Level H)", false }, { "~20% (Level L)", false }, { "Automatic", true }
+    };
     int expectedVersion[] = { 5, 5, 5, 0 };
     int expectedLevel[] = { 0, 4, 1, 1 };
     int i = 0;
@@ -114,8 +116,8 @@ void tst_textpanelsymbols::qrChangesReadBack()
 void tst_textpanelsymbols::dataMatrixChangesReadBack()
 {
     SampleDesign sample;
-    textpathitem* dm = addText(sample, QStringLiteral("SN 4711-0815"), 3, QStringLiteral("Datamatrix Barcode"),
-                               QPointF(300, 200), 15);
+    textpathitem* dm =
+        addText(sample, QStringLiteral("SN 4711-0815"), 3, QStringLiteral("Datamatrix Barcode"), QPointF(300, 200), 15);
     dm->SetDMXSquareCode(false);
     auto window = panelWindow();
     QVERIFY(window);

@@ -106,11 +106,10 @@ void tst_pathblock::forceCodeTriple()
     block.SetForceCode(6);
     block.SetAspect(true);
     QList<Emitted> emitted;
-    connect(&block, &linecurvepathitem::changeforcecode,
-            [&](linecurvepathitem* target, int c, bool a, bool s) {
-                QCOMPARE(target, &block);
-                emitted.append({ c, a, s });
-            });
+    connect(&block, &linecurvepathitem::changeforcecode, [&](linecurvepathitem* target, int c, bool a, bool s) {
+        QCOMPARE(target, &block);
+        emitted.append({ c, a, s });
+    });
 
     const QByteArray name = slot.toLatin1();
     if (slot == "ChangeTheForceCode")
@@ -178,8 +177,7 @@ void tst_pathblock::lineEdits_data()
     QTest::newRow("shorter") << lineType << line << "length" << 5.0 << true << QPointF(10, 20) << QPointF(13, 24);
     QTest::newRow("points coincide") << lineType << segment(QPointF(7, 7), QPointF(7, 7)) << "length" << 50.0 << true
                                      << QPointF(7, 7) << QPointF(7, 7);
-    QTest::newRow("length not a number")
-        << lineType << line << "length" << qQNaN() << false << QPointF() << QPointF();
+    QTest::newRow("length not a number") << lineType << line << "length" << qQNaN() << false << QPointF() << QPointF();
     QTest::newRow("one point only") << lineType << QPainterPath(QPointF(1, 1)) << "second" << 0.0 << false << QPointF()
                                     << QPointF();
     QTest::newRow("empty path") << lineType << QPainterPath() << "length" << 10.0 << false << QPointF() << QPointF();

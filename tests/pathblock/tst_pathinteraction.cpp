@@ -23,8 +23,8 @@
 
 Q_DECLARE_METATYPE(QPainterPath)
 
-using testsupport::rectanglePath;
 using testsupport::polyline;
+using testsupport::rectanglePath;
 
 namespace {
 
@@ -262,7 +262,8 @@ void tst_pathinteraction::cornerResize_data()
         << 0 << QPointF(-1, 0) << false << true << QRectF(99.2, 50, 12, 20);
     QTest::newRow("aspect lock, dx 2 dy 5: led by y")
         << 0 << QPointF(-2, -5) << true << false << QRectF(97.5, 45, 12.5, 25);
-    QTest::newRow("aspect lock, dx 5 dy 2: led by x") << 0 << QPointF(-5, -2) << true << false << QRectF(95, 40, 15, 30);
+    QTest::newRow("aspect lock, dx 5 dy 2: led by x")
+        << 0 << QPointF(-5, -2) << true << false << QRectF(95, 40, 15, 30);
     QTest::newRow("top-right") << 1 << QPointF(1, -2) << false << false << QRectF(100, 48, 11, 22);
     QTest::newRow("bottom-right") << 2 << QPointF(2, 4) << false << false << QRectF(100, 50, 12, 24);
     QTest::newRow("bottom-left") << 3 << QPointF(-1, 2) << false << false << QRectF(99, 50, 11, 22);
@@ -432,11 +433,11 @@ void tst_pathinteraction::nodeInsertKeepsShape_data()
     QTest::addColumn<QPainterPath>("path");
     QTest::addColumn<QPointF>("at");
     QTest::addColumn<int>("elements");
-    QTest::newRow("line") << int(CommonFunctions::Line) << polyline({ { 100, 100 }, { 160, 130 } }) << QPointF(120, 110.3)
-                          << 3;
-    QTest::newRow("polyline, second segment") << int(CommonFunctions::PolyLine)
-                                              << polyline({ { 100, 100 }, { 160, 100 }, { 160, 150 } })
-                                              << QPointF(159.6, 120) << 4;
+    QTest::newRow("line") << int(CommonFunctions::Line) << polyline({ { 100, 100 }, { 160, 130 } })
+                          << QPointF(120, 110.3) << 3;
+    QTest::newRow("polyline, second segment")
+        << int(CommonFunctions::PolyLine) << polyline({ { 100, 100 }, { 160, 100 }, { 160, 150 } })
+        << QPointF(159.6, 120) << 4;
     const QPainterPath curve = cubic();
     QTest::newRow("cubic") << int(CommonFunctions::Curve) << curve << curve.pointAtPercent(0.3) << 7;
 }
@@ -641,7 +642,8 @@ void tst_pathinteraction::dragImageAsStroked()
         for (int x = 0; x < inPlace.width(); ++x) {
             const QRgb a = inPlace.pixel(x, y);
             const QRgb b = fromCache.pixel(x, y);
-            const int apart = qMax(qAbs(qRed(a) - qRed(b)), qMax(qAbs(qGreen(a) - qGreen(b)), qAbs(qBlue(a) - qBlue(b))));
+            const int apart =
+                qMax(qAbs(qRed(a) - qRed(b)), qMax(qAbs(qGreen(a) - qGreen(b)), qAbs(qBlue(a) - qBlue(b))));
             worst = qMax(worst, apart);
         }
     }
@@ -682,7 +684,8 @@ void tst_pathinteraction::clickWithoutDrag()
 void tst_pathinteraction::painting()
 {
     QGraphicsScene scene;
-    linecurvepathitem* rectangle = placeBlock(scene, CommonFunctions::Rectangle, rectanglePath(QRectF(50, 50, 100, 100)));
+    linecurvepathitem* rectangle =
+        placeBlock(scene, CommonFunctions::Rectangle, rectanglePath(QRectF(50, 50, 100, 100)));
     const QColor selected(4, 117, 55);
     QImage image = paintBlock(rectangle);
     QCOMPARE(image.pixelColor(50, 100), QColor(Qt::black));

@@ -45,8 +45,7 @@ public:
                 break;
             for (ssize_t at = 0; at < length;) {
                 const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-                if ((event->mask & IN_MOVED_TO) && event->len > 0
-                    && QString::fromLocal8Bit(event->name) == name)
+                if ((event->mask & IN_MOVED_TO) && event->len > 0 && QString::fromLocal8Bit(event->name) == name)
                     ++count;
                 at += ssize_t(sizeof(inotify_event)) + event->len;
             }

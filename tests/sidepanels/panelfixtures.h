@@ -32,7 +32,8 @@ namespace panelfixtures {
 
 // A design built in memory and saved in the Designs folder, for the canvas
 // to read as it reads any design file.
-struct DesignFile {
+struct DesignFile
+{
     designobj design;
     std::vector<std::unique_ptr<baseblockentity>> blocks;
 
@@ -102,10 +103,7 @@ struct DesignFile {
         return block;
     }
 
-    nongraphicentity* barcodePrinter()
-    {
-        return add<nongraphicentity>(CommonFunctions::BarPrinter);
-    }
+    nongraphicentity* barcodePrinter() { return add<nongraphicentity>(CommonFunctions::BarPrinter); }
 
     QString save(const QString& name = QStringLiteral("panels"))
     {
@@ -187,8 +185,8 @@ inline void flip(QScrollBar* toggle)
     option.singleStep = toggle->singleStep();
     option.pageStep = toggle->pageStep();
     option.upsideDown = false;
-    const QRect handle = toggle->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider,
-                                                         toggle);
+    const QRect handle =
+        toggle->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, toggle);
     const int y = toggle->height() / 2;
     const QPoint target = toggle->value() == toggle->minimum() ? QPoint((handle.right() + toggle->width()) / 2, y)
                                                                : QPoint(handle.left() / 2, y);

@@ -116,7 +116,8 @@ class tst_barcodeprinterpanel : public QObject
 
     // Text blocks at marking positions 1 and 3 ("SN-0042", "P-9"), a point
     // at 2 and the barcode printer at 4.
-    struct Fixture {
+    struct Fixture
+    {
         DesignFile file;
         nongraphicentity* printer = nullptr;
         Fixture(const QString& prn = QString(), const QString& combination = QString())
@@ -344,14 +345,14 @@ void tst_barcodeprinterpanel::reopenedFromTheStoredString_data()
 {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QStringList>("rows");
-    QTest::addColumn<QStringList>("current");  // each row's text block
+    QTest::addColumn<QStringList>("current"); // each row's text block
     QTest::newRow("two entries") << "SERIAL:1;PART:3;" << QStringList { "SERIAL", "PART" } << QStringList { "1", "3" };
-    QTest::newRow("final ; missing: the last entry is lost") << "SERIAL:3;PART:1" << QStringList { "SERIAL" }
-                                                              << QStringList { "3" };
-    QTest::newRow("text no longer in the template") << "GONE:1;PART:3;" << QStringList { "PART" }
-                                                     << QStringList { "3" };
-    QTest::newRow("position of no text block: the first") << "SERIAL:2;PART:x;" << QStringList { "SERIAL", "PART" }
-                                                             << QStringList { "1", "1" };
+    QTest::newRow("final ; missing: the last entry is lost")
+        << "SERIAL:3;PART:1" << QStringList { "SERIAL" } << QStringList { "3" };
+    QTest::newRow("text no longer in the template")
+        << "GONE:1;PART:3;" << QStringList { "PART" } << QStringList { "3" };
+    QTest::newRow("position of no text block: the first")
+        << "SERIAL:2;PART:x;" << QStringList { "SERIAL", "PART" } << QStringList { "1", "1" };
 }
 
 void tst_barcodeprinterpanel::reopenedFromTheStoredString()
@@ -384,16 +385,20 @@ void tst_barcodeprinterpanel::reopenedFromTheStoredString()
 void tst_barcodeprinterpanel::refusedEntries_data()
 {
     QTest::addColumn<QString>("prn");
-    QTest::addColumn<QString>("typed");  // typed into the field; else selected
+    QTest::addColumn<QString>("typed"); // typed into the field; else selected
     QTest::addColumn<int>("line");
     QTest::addColumn<int>("column");
     QTest::addColumn<int>("length");
     QTest::addColumn<int>("linesDown");
     QTest::addColumn<QString>("why");
-    QTest::newRow("colon") << "label.prn" << "A:B" << 0 << 0 << 0 << 0 << "\":\" or \";\"";
-    QTest::newRow("semicolon") << "label.prn" << "A;B" << 0 << 0 << 0 << 0 << "\":\" or \";\"";
-    QTest::newRow("across a line end") << "label.prn" << "" << 0 << 1 << 4 << 1 << "more than one line";
-    QTest::newRow("not UTF-8") << "latin1.prn" << "" << 1 << 3 << 6 << 0 << "not UTF-8";
+    QTest::newRow("colon") << "label.prn"
+                           << "A:B" << 0 << 0 << 0 << 0 << "\":\" or \";\"";
+    QTest::newRow("semicolon") << "label.prn"
+                               << "A;B" << 0 << 0 << 0 << 0 << "\":\" or \";\"";
+    QTest::newRow("across a line end") << "label.prn"
+                                       << "" << 0 << 1 << 4 << 1 << "more than one line";
+    QTest::newRow("not UTF-8") << "latin1.prn"
+                               << "" << 1 << 3 << 6 << 0 << "not UTF-8";
 }
 
 void tst_barcodeprinterpanel::refusedEntries()
@@ -433,10 +438,14 @@ void tst_barcodeprinterpanel::templateNotAPlainFile_data()
 {
     QTest::addColumn<QString>("damage"); // what stands where the template's name leads
     QTest::addColumn<QString>("cause");
-    QTest::newRow("a pipe") << "pipe" << "a pipe";
-    QTest::newRow("a device") << "device" << "a device";
-    QTest::newRow("a link out of the folder to a pipe") << "link to pipe" << "a pipe";
-    QTest::newRow("oversize") << "oversize" << "larger than";
+    QTest::newRow("a pipe") << "pipe"
+                            << "a pipe";
+    QTest::newRow("a device") << "device"
+                              << "a device";
+    QTest::newRow("a link out of the folder to a pipe") << "link to pipe"
+                                                        << "a pipe";
+    QTest::newRow("oversize") << "oversize"
+                              << "larger than";
 }
 
 // The design names the template; what stands under that name is not read

@@ -71,10 +71,11 @@ template <class Panel>
 Panel* showPanel(SideHost& host, Panel* panel)
 {
     host.put(panel);
-    QObject::connect(host.view->editor, &designeditor::updatevalues, panel, [panel](baseblockentity* block, bool refresh) {
-        if (refresh && block == panel->block())
-            panel->refreshvalues();
-    });
+    QObject::connect(host.view->editor, &designeditor::updatevalues, panel,
+                     [panel](baseblockentity* block, bool refresh) {
+                         if (refresh && block == panel->block())
+                             panel->refreshvalues();
+                     });
     return panel;
 }
 
@@ -123,8 +124,10 @@ void tst_logopointpanels::pointShowsItsPosition_data()
     QTest::addColumn<bool>("inch");
     QTest::addColumn<QString>("x");
     QTest::addColumn<QString>("y");
-    QTest::newRow("mm") << false << "25.0 mm" << "7.5 mm";
-    QTest::newRow("inch") << true << "0.9843 inch" << "0.2953 inch";
+    QTest::newRow("mm") << false << "25.0 mm"
+                        << "7.5 mm";
+    QTest::newRow("inch") << true << "0.9843 inch"
+                          << "0.2953 inch";
 }
 
 void tst_logopointpanels::pointShowsItsPosition()
@@ -228,8 +231,8 @@ void tst_logopointpanels::logoShowsItsValues()
     QCOMPARE(box(panel, "txt_height")->value(), std::round(block->Height()) / 10.0);
     QCOMPARE(toggle(panel, "bool_size")->value(), custom ? 1 : 0);
     // Without a custom size neither size nor aspect rows show.
-    for (const char* row : { "lbl_logo_width", "txt_width", "lbl_logo_height", "txt_height", "lbl_logo_width_2",
-                             "bool_aspect" })
+    for (const char* row :
+         { "lbl_logo_width", "txt_width", "lbl_logo_height", "txt_height", "lbl_logo_width_2", "bool_aspect" })
         QCOMPARE(shown(panel, row), custom);
     QCOMPARE(host.undoSteps(), 0);
     QCOMPARE(host.fileBytes(), before);
@@ -277,8 +280,8 @@ void tst_logopointpanels::logoSwitches()
     // switch show, and the one change is one step.
     oneStep(host, "custom size on", [&] { flip(toggle(panel, "bool_size")); });
     QVERIFY(block->IsCustomPLTSize());
-    for (const char* row : { "lbl_logo_width", "txt_width", "lbl_logo_height", "txt_height", "lbl_logo_width_2",
-                             "bool_aspect" })
+    for (const char* row :
+         { "lbl_logo_width", "txt_width", "lbl_logo_height", "txt_height", "lbl_logo_width_2", "bool_aspect" })
         QVERIFY2(shown(panel, row), row);
 
     // The aspect locked: the width row goes.

@@ -117,7 +117,9 @@ inline QMap<QString, FileState> snapshot(const QString& root)
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        struct stat status {};
+        struct stat status
+        {
+        };
         if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
             continue;
         FileState state;
@@ -165,10 +167,11 @@ inline bool writeFile(const QString& path, const QByteArray& bytes)
 // when that cannot be arranged here.
 inline bool makeReadOnly(const QString& folder)
 {
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
-                                      QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther);
+    QFile::setPermissions(folder,
+                          QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+                              | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther);
     if (::geteuid() == 0)
-        QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), folder});
+        QProcess::execute(QStringLiteral("chattr"), { QStringLiteral("+i"), folder });
     QFile probe(folder + QStringLiteral("/probe"));
     if (probe.open(QIODevice::WriteOnly)) {
         probe.remove();
@@ -180,10 +183,11 @@ inline bool makeReadOnly(const QString& folder)
 inline void makeWritableAgain(const QString& folder)
 {
     if (::geteuid() == 0)
-        QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), folder});
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                                      QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
-                                      QFileDevice::ExeOther);
+        QProcess::execute(QStringLiteral("chattr"), { QStringLiteral("-i"), folder });
+    QFile::setPermissions(folder,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                              | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                              | QFileDevice::ExeOther);
 }
 
 } // namespace startuptest

@@ -21,10 +21,10 @@ namespace {
 
 struct Seen
 {
-    QString ok;        // Qt's OK button text as the installed translation gives it
-    QString language;  // gLanguage
-    QLocale locale;    // the default locale
-    QString spinText;  // 1.5 in a spin box
+    QString ok;       // Qt's OK button text as the installed translation gives it
+    QString language; // gLanguage
+    QLocale locale;   // the default locale
+    QString spinText; // 1.5 in a spin box
 };
 
 Seen startAndLook()
@@ -108,13 +108,13 @@ private slots:
             QLocale::Language locale;
         };
         const QMap<QString, Expected> expectations = {
-            {"es_ES", {"Aceptar", "Spanish", QLocale::Spanish}},
-            {"zh_CN", {QString::fromUtf8("确定"), "CJKSimple", QLocale::Chinese}},
-            {"zh_TW", {QString::fromUtf8("確定"), "CJKSimple", QLocale::Chinese}},
-            {"en_US", {Untranslated, "English", QLocale::English}},
+            { "es_ES", { "Aceptar", "Spanish", QLocale::Spanish } },
+            { "zh_CN", { QString::fromUtf8("确定"), "CJKSimple", QLocale::Chinese } },
+            { "zh_TW", { QString::fromUtf8("確定"), "CJKSimple", QLocale::Chinese } },
+            { "en_US", { Untranslated, "English", QLocale::English } },
             // No row for these: nothing installed, the locale left alone.
-            {"af_ZA", {Untranslated, QString(), QLocale::Afrikaans}},
-            {"el_GR", {Untranslated, QString(), QLocale::Greek}},
+            { "af_ZA", { Untranslated, QString(), QLocale::Afrikaans } },
+            { "el_GR", { Untranslated, QString(), QLocale::Greek } },
         };
         const QString system = QLocale::system().name();
         if (!expectations.contains(system))
@@ -136,12 +136,15 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("spinText");
         QTest::addColumn<int>("locale");
-        QTest::newRow("English") << 0 << Untranslated << "English" << "1.50" << int(QLocale::English);
-        QTest::newRow("Spanish") << 1 << "Aceptar" << "Spanish" << "1,50" << int(QLocale::Spanish);
-        QTest::newRow("Chinese, China") << 16 << QString::fromUtf8("确定") << "CJKSimple" << "1.50"
-                                        << int(QLocale::Chinese);
-        QTest::newRow("Chinese, Hong Kong") << 17 << QString::fromUtf8("確定") << "CJKSimple" << "1.50"
-                                            << int(QLocale::Chinese);
+        QTest::newRow("English") << 0 << Untranslated << "English"
+                                 << "1.50" << int(QLocale::English);
+        QTest::newRow("Spanish") << 1 << "Aceptar"
+                                 << "Spanish"
+                                 << "1,50" << int(QLocale::Spanish);
+        QTest::newRow("Chinese, China") << 16 << QString::fromUtf8("确定") << "CJKSimple"
+                                        << "1.50" << int(QLocale::Chinese);
+        QTest::newRow("Chinese, Hong Kong") << 17 << QString::fromUtf8("確定") << "CJKSimple"
+                                            << "1.50" << int(QLocale::Chinese);
         QTest::newRow("beyond the list") << 30 << noMatchOk() << QString() << QString() << -1;
     }
     void chosenByIndex()
@@ -184,8 +187,10 @@ private slots:
         QTest::addColumn<QString>("ok");
         QTest::addColumn<QString>("language");
         QTest::newRow("blank line shifts the rows: index 1") << "blank" << 1 << noMatchOk() << QString();
-        QTest::newRow("blank line shifts the rows: index 2") << "blank" << 2 << "Aceptar" << "Spanish";
-        QTest::newRow("line feeds only") << "lf" << 1 << "Aceptar" << "Spanish";
+        QTest::newRow("blank line shifts the rows: index 2") << "blank" << 2 << "Aceptar"
+                                                             << "Spanish";
+        QTest::newRow("line feeds only") << "lf" << 1 << "Aceptar"
+                                         << "Spanish";
         QTest::newRow("short row skipped") << "short" << 1 << noMatchOk() << QString();
         QTest::newRow("short row keeps its number") << "short" << 2 << Untranslated << "German";
         QTest::newRow("missing translation") << "missing" << 1 << Untranslated << "Spanish";
@@ -224,8 +229,7 @@ private slots:
         QCOMPARE(answerer.texts.size(), 1);
         QVERIFY2(answerer.texts.first().contains("LanguageList.csv.damaged"), qPrintable(answerer.texts.first()));
         QVERIFY(QFileInfo(languages() + "LanguageList.csv.damaged").isDir());
-        QCOMPARE(readFile(languages() + "LanguageList.csv"),
-                 readFile(":/Calbruneth/Languages/LanguageList.csv"));
+        QCOMPARE(readFile(languages() + "LanguageList.csv"), readFile(":/Calbruneth/Languages/LanguageList.csv"));
         QCOMPARE(seen.language, QStringLiteral("English"));
     }
 
@@ -267,7 +271,7 @@ private slots:
         });
         QCOMPARE(fontFile, QStringLiteral("A German Bold.shm"));
         QCOMPARE(fontType, 6);
-        QCOMPARE(changedFiles(before, snapshot(root->path())), QStringList{blockPrefs});
+        QCOMPARE(changedFiles(before, snapshot(root->path())), QStringList { blockPrefs });
         const QByteArray written = readFile(root->path() + "/" + blockPrefs);
         QVERIFY(written.contains("A German Bold.shm"));
         QVERIFY(written.contains("0.5"));

@@ -18,8 +18,8 @@
 #include "startuptesthelpers.h"
 
 using namespace startuptest;
-using testsupport::PipeWatchdog;
 using testsupport::entryStates;
+using testsupport::PipeWatchdog;
 
 namespace {
 
@@ -57,36 +57,41 @@ private slots:
         QTest::addColumn<QString>("entry");  // below the data folder
         QTest::addColumn<QString>("target"); // "pipe", "device", or "" for bytes
         QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<bool>("kept");      // the entry is set aside as .damaged
+        QTest::addColumn<bool>("kept");       // the entry is set aside as .damaged
         QTest::addColumn<QString>("message"); // in the notice, "" for none
 
         const QByteArray garbage = "<Soft_Preferences><Unit>1</Un";
         QTest::newRow("software preferences link to a device")
-            << "Settings/Soft_Preferences.sep" << "device" << QByteArray() << true << "Soft_Preferences.sep.damaged";
-        QTest::newRow("software preferences link to a pipe")
-            << "Settings/Soft_Preferences.sep" << "pipe" << QByteArray() << true << "a pipe";
+            << "Settings/Soft_Preferences.sep"
+            << "device" << QByteArray() << true << "Soft_Preferences.sep.damaged";
+        QTest::newRow("software preferences link to a pipe") << "Settings/Soft_Preferences.sep"
+                                                             << "pipe" << QByteArray() << true << "a pipe";
         QTest::newRow("block preferences link to a pipe")
-            << "Settings/Block_Preferences.sep" << "pipe" << QByteArray() << true << "Block_Preferences.sep.damaged";
-        QTest::newRow("machine preferences link to a device")
-            << "Settings/Mach_Preferences.sep" << "device" << QByteArray() << true << "a device";
-        QTest::newRow("language list link to a pipe")
-            << "Languages/LanguageList.csv" << "pipe" << QByteArray() << true << "LanguageList.csv.damaged";
-        QTest::newRow("language list link to a device")
-            << "Languages/LanguageList.csv" << "device" << QByteArray() << true << "a device";
+            << "Settings/Block_Preferences.sep"
+            << "pipe" << QByteArray() << true << "Block_Preferences.sep.damaged";
+        QTest::newRow("machine preferences link to a device") << "Settings/Mach_Preferences.sep"
+                                                              << "device" << QByteArray() << true << "a device";
+        QTest::newRow("language list link to a pipe") << "Languages/LanguageList.csv"
+                                                      << "pipe" << QByteArray() << true << "LanguageList.csv.damaged";
+        QTest::newRow("language list link to a device") << "Languages/LanguageList.csv"
+                                                        << "device" << QByteArray() << true << "a device";
         QTest::newRow("translation link to a pipe")
-            << "Languages/mynewcalbruneth_de.qm" << "pipe" << QByteArray() << true << "mynewcalbruneth_de.qm.damaged";
-        QTest::newRow("translation link to a device")
-            << "Languages/mynewcalbruneth_fr.qm" << "device" << QByteArray() << true << "a device";
+            << "Languages/mynewcalbruneth_de.qm"
+            << "pipe" << QByteArray() << true << "mynewcalbruneth_de.qm.damaged";
+        QTest::newRow("translation link to a device") << "Languages/mynewcalbruneth_fr.qm"
+                                                      << "device" << QByteArray() << true << "a device";
         QTest::newRow("machine file link to a pipe")
-            << "Machine/Quendaric_Machine.sem" << "pipe" << QByteArray() << true << "Quendaric_Machine.sem.damaged";
-        QTest::newRow("machine file link to a device")
-            << "Machine/Quendaric_Machine.sem" << "device" << QByteArray() << true << "a device";
-        QTest::newRow("damaged software preferences")
-            << "Settings/Soft_Preferences.sep" << "" << garbage << true << "not well-formed";
-        QTest::newRow("damaged machine file")
-            << "Machine/Quendaric_Machine.sem" << "" << QByteArray("\x01\x02not xml") << true << "not well-formed";
+            << "Machine/Quendaric_Machine.sem"
+            << "pipe" << QByteArray() << true << "Quendaric_Machine.sem.damaged";
+        QTest::newRow("machine file link to a device") << "Machine/Quendaric_Machine.sem"
+                                                       << "device" << QByteArray() << true << "a device";
+        QTest::newRow("damaged software preferences") << "Settings/Soft_Preferences.sep"
+                                                      << "" << garbage << true << "not well-formed";
+        QTest::newRow("damaged machine file") << "Machine/Quendaric_Machine.sem"
+                                              << "" << QByteArray("\x01\x02not xml") << true << "not well-formed";
         QTest::newRow("machine file named outside the Machine folder")
-            << "Settings/Mach_Preferences.sep" << ""
+            << "Settings/Mach_Preferences.sep"
+            << ""
             << QByteArray("<?xml version='1.0' encoding='UTF-8'?>\n<Mach_Preferences>\n"
                           " <defaultmachine>../../outside/passwd</defaultmachine>\n</Mach_Preferences>\n")
             << false << "../../outside/passwd";
@@ -134,7 +139,9 @@ private slots:
         QVERIFY2(notices.contains(QFileInfo(path).fileName()), qPrintable(notices));
         const QString aside = path + ".damaged";
         if (kept) {
-            struct stat status {};
+            struct stat status
+            {
+            };
             QCOMPARE(::lstat(QFile::encodeName(aside).constData(), &status), 0);
             if (target.isEmpty())
                 QCOMPARE(readFile(aside), bytes);
@@ -175,15 +182,17 @@ private slots:
     {
         QCOMPARE(startAndQuit(), 0);
         const auto mode = [](const QString& path) {
-            struct stat status {};
+            struct stat status
+            {
+            };
             ::stat(QFile::encodeName(path).constData(), &status);
             return status.st_mode & 0777;
         };
         QCOMPARE(mode(data()), 0700u);
-        for (const char* folder : {"Settings", "Designs", "Machine", "Languages", "Fonts"})
+        for (const char* folder : { "Settings", "Designs", "Machine", "Languages", "Fonts" })
             QCOMPARE(mode(data() + "/" + folder), 0700u);
-        for (const char* file : {"Settings/Soft_Preferences.sep", "Settings/Block_Preferences.sep",
-                                 "Settings/Design_Preferences.sep", "Machine/Quendaric_Machine.sem"})
+        for (const char* file : { "Settings/Soft_Preferences.sep", "Settings/Block_Preferences.sep",
+                                  "Settings/Design_Preferences.sep", "Machine/Quendaric_Machine.sem" })
             QCOMPARE(mode(data() + "/" + file), 0600u);
     }
 };

@@ -25,8 +25,7 @@ void OwningDesign::adoptAll()
     }
 }
 
-textpathitem* textBlock(int fontType, const QString& fontFile, const QString& command, const QPointF& at,
-                        double height)
+textpathitem* textBlock(int fontType, const QString& fontFile, const QString& command, const QPointF& at, double height)
 {
     auto* text = new textpathitem();
     text->SetTypeofBlock(CommonFunctions::Text);
@@ -119,11 +118,12 @@ void fillEveryKind(OwningDesign& d)
     counter->SetIncrement(2);
     counter->SetAngle(-15);
     d.add(textBlock(ShmFont, QStringLiteral(":English Sans.shm"), QStringLiteral("AB@C@"), QPointF(100, 500), 4));
-    d.add(textBlock(DataMatrix, QStringLiteral("Datamatrix Barcode"), QStringLiteral("SN12345"), QPointF(600, 300), 4.5));
+    d.add(
+        textBlock(DataMatrix, QStringLiteral("Datamatrix Barcode"), QStringLiteral("SN12345"), QPointF(600, 300), 4.5));
     d.add(textBlock(QrCode, QStringLiteral("QR Barcode"), QStringLiteral("HELLO"), QPointF(750, 300), 4.5));
-    linecurvepathitem* logo = d.add(logoBlock(
-        pathOfPoints({ { 200, 100 }, { 300, 100 }, { 300, 150.5 }, { 250, 120 }, { 260.3, 130 } }, { 3 }),
-        QStringLiteral("star.plt")));
+    linecurvepathitem* logo = d.add(
+        logoBlock(pathOfPoints({ { 200, 100 }, { 300, 100 }, { 300, 150.5 }, { 250, 120 }, { 260.3, 130 } }, { 3 }),
+                  QStringLiteral("star.plt")));
     logo->SetAspect(true);
     d.add(pointBlock(QPointF(12.3, 4.5)));
     d.add(nonGraphicBlock(CommonFunctions::BarPrinter));
@@ -131,14 +131,8 @@ void fillEveryKind(OwningDesign& d)
     d.add(nonGraphicBlock(CommonFunctions::Timer));
 }
 
-QByteArray hex(const QByteArray& bytes)
-{
-    return bytes.toHex(' ');
-}
+QByteArray hex(const QByteArray& bytes) { return bytes.toHex(' '); }
 
-QByteArray bytesFromHex(const char* text)
-{
-    return QByteArray::fromHex(QByteArray(text));
-}
+QByteArray bytesFromHex(const char* text) { return QByteArray::fromHex(QByteArray(text)); }
 
 }

@@ -23,7 +23,7 @@ Q_DECLARE_METATYPE(QPainterPath)
 
 namespace {
 
-const QDateTime Today(QDate(2026, 2, 1), QTime(10, 20));  // day 32 of the year
+const QDateTime Today(QDate(2026, 2, 1), QTime(10, 20)); // day 32 of the year
 
 // The flags of each 4-byte outline point: (bit 7 of byte 0, of byte 2).
 PointFlags outlineFlags(const QByteArray& points)
@@ -168,15 +168,15 @@ void tst_streamwriter::pathFlags_data()
     QPainterPath stroke(QPointF(0, 0));
     stroke.lineTo(10, 0);
     stroke.lineTo(10, 10);
-    QTest::newRow("one stroke") << stroke << PointFlags{ { 0, 0 }, { 1, 1 }, { 0, 0 } };
+    QTest::newRow("one stroke") << stroke << PointFlags { { 0, 0 }, { 1, 1 }, { 0, 0 } };
     QPainterPath two(QPointF(0, 0));
     two.lineTo(10, 0);
     two.moveTo(20, 0);
     two.lineTo(30, 0);
-    QTest::newRow("two strokes") << two << PointFlags{ { 0, 0 }, { 1, 0 }, { 1, 0 }, { 0, 0 } };
+    QTest::newRow("two strokes") << two << PointFlags { { 0, 0 }, { 1, 0 }, { 1, 0 }, { 0, 0 } };
     QPainterPath trailing = stroke;
     trailing.moveTo(50, 50);
-    QTest::newRow("trailing move") << trailing << PointFlags{ { 0, 0 }, { 1, 1 }, { 1, 0 } };
+    QTest::newRow("trailing move") << trailing << PointFlags { { 0, 0 }, { 1, 1 }, { 1, 0 } };
 }
 
 void tst_streamwriter::pathFlags()
@@ -199,7 +199,7 @@ void tst_streamwriter::curveResolution()
     gSoftDefaults->splineseg = 2;
     QCOMPARE(functions.MakeBytesfromPath(curve).size(), 17 * 4);
     const QByteArray points = functions.MakeBytesfromPath(curve);
-    QCOMPARE(hex(points.right(4)), hex(bytesFromHex("01900000")));  // ends at (40, 0)
+    QCOMPARE(hex(points.right(4)), hex(bytesFromHex("01900000"))); // ends at (40, 0)
 }
 
 void tst_streamwriter::glyphList()
@@ -239,8 +239,8 @@ void tst_streamwriter::textRecordFields()
     QFETCH(QByteArray, expected);
     FixedClock clock(Today);
     OwningDesign d;
-    textpathitem* text = d.add(textBlock(StrokeFont, QStringLiteral(":STANDARD.mod"), QStringLiteral("AB@C@"),
-                                         QPointF(12.3, 4.5), 4.5));
+    textpathitem* text =
+        d.add(textBlock(StrokeFont, QStringLiteral(":STANDARD.mod"), QStringLiteral("AB@C@"), QPointF(12.3, 4.5), 4.5));
     text->SetAngle(-15);
     text->SetCircleDiameter(50);
     text->SetCircularText(true);
@@ -269,8 +269,8 @@ void tst_streamwriter::textFieldKeepsItsWidth()
 {
     FixedClock clock(Today);
     OwningDesign d;
-    textpathitem* text = d.add(textBlock(StrokeFont, QStringLiteral(":STANDARD.mod"), QStringLiteral(" Äx€y "),
-                                         QPointF(12.3, 4.5), 4.5));
+    textpathitem* text = d.add(
+        textBlock(StrokeFont, QStringLiteral(":STANDARD.mod"), QStringLiteral(" Äx€y "), QPointF(12.3, 4.5), 4.5));
     const QByteArray record = recordOf(text);
     QCOMPARE(record.size(), 141);
     QCOMPARE(hex(record.mid(2, 6)), hex(QByteArray("\xc4x?y\r ")));
@@ -283,8 +283,8 @@ void tst_streamwriter::glyphTextRecord()
 {
     FixedClock clock(Today);
     OwningDesign d;
-    textpathitem* text = d.add(textBlock(ShmFont, QStringLiteral(":English Sans.shm"), QStringLiteral("AB@C@"),
-                                         QPointF(100, 100), 5));
+    textpathitem* text =
+        d.add(textBlock(ShmFont, QStringLiteral(":English Sans.shm"), QStringLiteral("AB@C@"), QPointF(100, 100), 5));
     const QByteArray record = recordOf(text);
     QCOMPARE(int(record.at(0)), 5);
     QCOMPARE(hex(record.mid(2, 7)), hex(QByteArray("..@C@\r ")));
@@ -301,7 +301,7 @@ void tst_streamwriter::glyphTextRecord()
                                : glyphs.size();
         QVERIFY2(end - start >= 4, qPrintable(QStringLiteral("glyph %1 is empty").arg(g)));
         QCOMPARE(hex(glyphs.mid(end - 2, 2)), hex(bytesFromHex("0000")));
-        QVERIFY(quint8(glyphs[1 + 3 * g]) > 0);  // width
+        QVERIFY(quint8(glyphs[1 + 3 * g]) > 0); // width
     }
 }
 
@@ -320,8 +320,9 @@ void tst_streamwriter::outlineAndPointRecords()
     const QByteArray record = recordOf(logo);
     QCOMPARE(record.size(), 55 + 12);
     QCOMPARE(hex(record.left(1 + 40)), hex(QByteArray("\x02star.plt") + QByteArray(32, ' ')));
-    QCOMPARE(hex(record.mid(41)), hex(bytesFromHex("01 c800 6400 8c0a 6400 3200 0c00 09"
-                                                   "00c8 0064 812c 8064 012c 0096")));
+    QCOMPARE(hex(record.mid(41)),
+             hex(bytesFromHex("01 c800 6400 8c0a 6400 3200 0c00 09"
+                              "00c8 0064 812c 8064 012c 0096")));
     QCOMPARE(logo->ForceCode(), 9);
 
     QCOMPARE(hex(recordOf(d.add(pointBlock(QPointF(12.3, 4.5))))), hex(bytesFromHex("03 7b00 2d00")));
@@ -354,8 +355,8 @@ void tst_streamwriter::anglesNearAWholeTurn()
     const QByteArray expected = QByteArray(1, char(tenths & 0xFF)) + char(tenths >> 8);
     FixedClock clock(Today);
     OwningDesign d;
-    textpathitem* text = d.add(textBlock(StrokeFont, QStringLiteral(":STANDARD.mod"), QStringLiteral("AB"),
-                                         QPointF(12.3, 4.5), 4.5));
+    textpathitem* text =
+        d.add(textBlock(StrokeFont, QStringLiteral(":STANDARD.mod"), QStringLiteral("AB"), QPointF(12.3, 4.5), 4.5));
     text->SetAngle(angle);
     const QByteArray textRecord = recordOf(text);
     QCOMPARE(textRecord.size(), 141);
@@ -376,8 +377,8 @@ void tst_streamwriter::anglesNearAWholeTurn()
 void tst_streamwriter::symbolRecord()
 {
     OwningDesign d;
-    textpathitem* symbol = d.add(textBlock(DataMatrix, QStringLiteral("Datamatrix Barcode"), QStringLiteral("SN@C@"),
-                                           QPointF(100, 300), 4.5));
+    textpathitem* symbol = d.add(
+        textBlock(DataMatrix, QStringLiteral("Datamatrix Barcode"), QStringLiteral("SN@C@"), QPointF(100, 300), 4.5));
     QVERIFY(!symbol->path().isEmpty());
     commonviewfunc functions;
     const QByteArray stream = functions.MaketheBytestoSend(&d.design);
@@ -469,7 +470,10 @@ void tst_streamwriter::onePointDesign()
     commonviewfunc functions;
     const QByteArray stream = functions.MaketheBytestoSend(&d.design);
     QCOMPARE(stream.size(), 184);
-    QCOMPARE(hex(stream.left(4)), hex(QByteArray("\xb8\x00" "D\xe9", 4)));
+    QCOMPARE(hex(stream.left(4)),
+             hex(QByteArray("\xb8\x00"
+                            "D\xe9",
+                            4)));
     QCOMPARE(hex(stream.mid(4, 38)), hex(QByteArray(38, ' ')));
     QCOMPARE(hex(stream.mid(176)), hex(bytesFromHex("01 0300 03 7b00 2d00")));
 }
@@ -492,20 +496,34 @@ void tst_streamwriter::refusals_data()
 {
     QTest::addColumn<QString>("what");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("no blocks") << "empty" << "no block";
-    QTest::newRow("only a barcode printer") << "printer" << "no block";
-    QTest::newRow("only records the machine ignores") << "polyline" << "no block";
-    QTest::newRow("128 blocks") << "128" << "at most 127";
-    QTest::newRow("outline beyond 3276.7") << "far" << "3276.8";
-    QTest::newRow("outline longer than 65535 bytes") << "long" << "at most 16383";
-    QTest::newRow("stream longer than 65535") << "big" << "at most 65535";
-    QTest::newRow("width scale 30") << "widthscale" << "width scale";
-    QTest::newRow("increment 300") << "increment" << "counter increment";
-    QTest::newRow("negative increment") << "decrement" << "counter increment";
-    QTest::newRow("text of 101 characters") << "longtext" << "at most 100";
-    QTest::newRow("start year 300") << "startyear" << "start year";
-    QTest::newRow("insertion beyond 6553.5") << "farinsertion" << "insertion point x";
-    QTest::newRow("glyph font missing") << "nofont" << "draws no character";
+    QTest::newRow("no blocks") << "empty"
+                               << "no block";
+    QTest::newRow("only a barcode printer") << "printer"
+                                            << "no block";
+    QTest::newRow("only records the machine ignores") << "polyline"
+                                                      << "no block";
+    QTest::newRow("128 blocks") << "128"
+                                << "at most 127";
+    QTest::newRow("outline beyond 3276.7") << "far"
+                                           << "3276.8";
+    QTest::newRow("outline longer than 65535 bytes") << "long"
+                                                     << "at most 16383";
+    QTest::newRow("stream longer than 65535") << "big"
+                                              << "at most 65535";
+    QTest::newRow("width scale 30") << "widthscale"
+                                    << "width scale";
+    QTest::newRow("increment 300") << "increment"
+                                   << "counter increment";
+    QTest::newRow("negative increment") << "decrement"
+                                        << "counter increment";
+    QTest::newRow("text of 101 characters") << "longtext"
+                                            << "at most 100";
+    QTest::newRow("start year 300") << "startyear"
+                                    << "start year";
+    QTest::newRow("insertion beyond 6553.5") << "farinsertion"
+                                             << "insertion point x";
+    QTest::newRow("glyph font missing") << "nofont"
+                                        << "draws no character";
 }
 
 void tst_streamwriter::refusals()
@@ -514,7 +532,8 @@ void tst_streamwriter::refusals()
     QFETCH(QString, reason);
     OwningDesign d;
     auto text = [&d] {
-        return d.add(textBlock(StrokeFont, QStringLiteral(":STANDARD.mod"), QStringLiteral("N@C@"), QPointF(10, 10), 5));
+        return d.add(
+            textBlock(StrokeFont, QStringLiteral(":STANDARD.mod"), QStringLiteral("N@C@"), QPointF(10, 10), 5));
     };
     auto logoWithPoints = [&d](int count) {
         QPainterPath path(QPointF(0, 0));

@@ -38,7 +38,9 @@ inline QMap<QString, EntryState> entryStates(const QString& root)
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        struct stat status {};
+        struct stat status
+        {
+        };
         if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
             continue;
         EntryState state;

@@ -114,9 +114,8 @@ inline Reply whenShownChecked(const QString& wanted, std::function<bool(QWidget*
         if (clock->elapsed() > waitLimitMs) {
             timer->stop();
             timer->deleteLater();
-            reply->failure = QStringLiteral("no modal window showed within %1 ms to %2")
-                                 .arg(waitLimitMs)
-                                 .arg(reply->wanted);
+            reply->failure =
+                QStringLiteral("no modal window showed within %1 ms to %2").arg(waitLimitMs).arg(reply->wanted);
             qWarning().noquote() << "modal driver:" << reply->failure;
         }
     });
@@ -169,7 +168,8 @@ inline bool clickIn(QWidget* window, const QString& text)
         QTest::mouseClick(button, Qt::LeftButton);
         return true;
     }
-    qWarning().noquote() << QStringLiteral("modal driver: the modal window \"%1\" has no button \"%2\" (its buttons: %3)")
+    qWarning().noquote() << QStringLiteral(
+                                "modal driver: the modal window \"%1\" has no button \"%2\" (its buttons: %3)")
                                 .arg(window->windowTitle(), text, buttonTexts(window).join(QStringLiteral(", ")));
     dismiss(window);
     return false;
@@ -179,16 +179,19 @@ inline bool clickIn(QWidget* window, const QString& text)
 // without it is closed and the reply says which buttons it had.
 inline Reply clickButton(const QString& text, int waitLimitMs = WaitLimitMs)
 {
-    return whenShownChecked(QStringLiteral("click \"%1\"").arg(text), [text](QWidget* window, Outcome& reply) {
-        QAbstractButton* button = findButton(window, text);
-        if (!button) {
-            reply.failure = QStringLiteral("the modal window \"%1\" has no button \"%2\" (its buttons: %3)")
-                                .arg(window->windowTitle(), text, buttonTexts(window).join(QStringLiteral(", ")));
-            return false;
-        }
-        QTest::mouseClick(button, Qt::LeftButton);
-        return true;
-    }, nullptr, waitLimitMs);
+    return whenShownChecked(
+        QStringLiteral("click \"%1\"").arg(text),
+        [text](QWidget* window, Outcome& reply) {
+            QAbstractButton* button = findButton(window, text);
+            if (!button) {
+                reply.failure = QStringLiteral("the modal window \"%1\" has no button \"%2\" (its buttons: %3)")
+                                    .arg(window->windowTitle(), text, buttonTexts(window).join(QStringLiteral(", ")));
+                return false;
+            }
+            QTest::mouseClick(button, Qt::LeftButton);
+            return true;
+        },
+        nullptr, waitLimitMs);
 }
 
 // Types a key into whatever has the focus in the window (the window itself
@@ -206,19 +209,19 @@ inline Reply pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModif
 }
 
 // Fails the test function, with the reason, unless the driver acted.
-#define MODAL_ACTED(reply)                                                                  \
-    do {                                                                                    \
-        const modaldriver::Reply modalReply_ = (reply);                                     \
-        QVERIFY2(modalReply_->acted, qPrintable(modalReply_->why()));                       \
+#define MODAL_ACTED(reply)                                            \
+    do {                                                              \
+        const modaldriver::Reply modalReply_ = (reply);               \
+        QVERIFY2(modalReply_->acted, qPrintable(modalReply_->why())); \
     } while (false)
 
 // The same after waiting (bounded) for the window to show and be answered.
-#define MODAL_TRY_ACTED(reply)                                                              \
-    do {                                                                                    \
-        const modaldriver::Reply modalReply_ = (reply);                                     \
+#define MODAL_TRY_ACTED(reply)                                                                       \
+    do {                                                                                             \
+        const modaldriver::Reply modalReply_ = (reply);                                              \
         (void)QTest::qWaitFor([&] { return modalReply_->acted || !modalReply_->failure.isEmpty(); }, \
-                              modaldriver::WaitLimitMs + 5000);                             \
-        QVERIFY2(modalReply_->acted, qPrintable(modalReply_->why()));                       \
+                              modaldriver::WaitLimitMs + 5000);                                      \
+        QVERIFY2(modalReply_->acted, qPrintable(modalReply_->why()));                                \
     } while (false)
 
 #endif

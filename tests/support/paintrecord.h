@@ -90,7 +90,7 @@ public:
         if (pen.style() == Qt::NoPen)
             return;
         for (int i = 0; i < count; ++i)
-            record.lines << Line{ transform.map(lines[i]), pen.color(), pen.widthF() };
+            record.lines << Line { transform.map(lines[i]), pen.color(), pen.widthF() };
     }
     void drawLines(const QLine* lines, int count) override
     {
@@ -102,7 +102,7 @@ public:
     void drawPath(const QPainterPath& path) override
     {
         if (brush.style() != Qt::NoBrush)
-            record.fills << Fill{ transform.map(path).boundingRect(), brush.color() };
+            record.fills << Fill { transform.map(path).boundingRect(), brush.color() };
     }
     void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override
     {
@@ -111,12 +111,12 @@ public:
         QPolygonF polygon;
         for (int i = 0; i < count; ++i)
             polygon << points[i];
-        record.fills << Fill{ transform.map(polygon).boundingRect(), brush.color() };
+        record.fills << Fill { transform.map(polygon).boundingRect(), brush.color() };
     }
     void drawTextItem(const QPointF& at, const QTextItem& item) override
     {
         const QRectF rect(at.x(), at.y() - item.ascent(), item.width(), item.ascent() + item.descent());
-        record.texts << Text{ item.text(), transform.mapRect(rect) };
+        record.texts << Text { item.text(), transform.mapRect(rect) };
     }
     void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
 
@@ -200,11 +200,12 @@ inline QString rulerProblems(const Record& painted, const QSizeF& size, bool hor
             problems << where + QStringLiteral(" is not inside the ruler");
         for (const Line& tick : painted.lines) {
             if (tick.colour == QColor(Qt::black) && tick.band().intersects(label))
-                problems << where + QStringLiteral(" is crossed by the tick %1,%2-%3,%4")
-                                        .arg(tick.line.x1())
-                                        .arg(tick.line.y1())
-                                        .arg(tick.line.x2())
-                                        .arg(tick.line.y2());
+                problems << where
+                        + QStringLiteral(" is crossed by the tick %1,%2-%3,%4")
+                              .arg(tick.line.x1())
+                              .arg(tick.line.y1())
+                              .arg(tick.line.x2())
+                              .arg(tick.line.y2());
         }
         if (i > 0) {
             const double end = horizontal ? labels.at(i - 1).right() : labels.at(i - 1).bottom();

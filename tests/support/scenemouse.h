@@ -7,10 +7,7 @@
 
 // Helpers for tests that drive canvas items the way a view would.
 
-inline void processDeferredDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+inline void processDeferredDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 // One mouse event sent to the scene the way a view would send it.
 inline void sendMouse(QGraphicsScene& scene, QEvent::Type type, QPointF position, QPointF last, Qt::MouseButton button,

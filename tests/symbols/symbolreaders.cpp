@@ -19,7 +19,8 @@ std::vector<std::uint8_t> render(const SymbolGrid& grid, int modulePixels, int q
             if (!grid.dark[r * grid.width + c])
                 continue;
             for (int y = 0; y < modulePixels; ++y) {
-                std::uint8_t* line = pixels.data() + std::size_t((r + quietModules) * modulePixels + y) * std::size_t(width);
+                std::uint8_t* line =
+                    pixels.data() + std::size_t((r + quietModules) * modulePixels + y) * std::size_t(width);
                 for (int x = 0; x < modulePixels; ++x)
                     line[(c + quietModules) * modulePixels + x] = 0;
             }
@@ -86,10 +87,7 @@ SymbolGrid gridFromMatrix(const char* matrix, int width, int height)
     return grid;
 }
 
-ReadResult readQrWithZxing(const SymbolGrid& grid)
-{
-    return readWithZxing(grid, ZXing::BarcodeFormat::QRCode, 4);
-}
+ReadResult readQrWithZxing(const SymbolGrid& grid) { return readWithZxing(grid, ZXing::BarcodeFormat::QRCode, 4); }
 
 ReadResult readDataMatrixWithZxing(const SymbolGrid& grid)
 {
@@ -132,7 +130,7 @@ ReadResult readDataMatrixWithLibdmtx(const SymbolGrid& grid)
     // libdmtx's region finder misses the odd symbol at one scale and finds it
     // at the next, like a camera moved a little closer.
     ReadResult result;
-    for (int modulePixels : {4, 5, 3}) {
+    for (int modulePixels : { 4, 5, 3 }) {
         result = readWithLibdmtx(grid, modulePixels);
         if (result.ok)
             break;

@@ -9,7 +9,7 @@ struct SymbolGrid
 {
     int width = 0;
     int height = 0;
-    QByteArray dark; // one byte per module, 1 dark
+    QByteArray dark;    // one byte per module, 1 dark
     QString shapeError; // empty when the matrix has the promised shape
 };
 
@@ -20,7 +20,7 @@ struct ReadResult
 {
     bool ok = false;
     QByteArray bytes;
-    QString level;      // error-correction level when the reader reports one
+    QString level; // error-correction level when the reader reports one
     bool mirrored = false;
 };
 

@@ -339,16 +339,26 @@ void tst_textblock::markingMask_data()
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("mask");
 
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("no tokens") << "AB 12" << ".....";
-    QTest::newRow("fixed then counter") << "LOT@C@" << "...@C@";
-    QTest::newRow("codes only") << "@h@@m@@s@" << "@h@@m@@s@";
-    QTest::newRow("date with separators") << "@D@/@M@/@Y@" << "@D@.@M@.@Y@";
-    QTest::newRow("Julian between fixed") << "@E@ABC@s@" << "@E@...@s@";
-    QTest::newRow("C in the fixed text") << "C1@C@" << "..@.@";
-    QTest::newRow("shift token counts as fixed") << "@G@12@C@" << "......C.";
-    QTest::newRow("repeated characters") << "AA@C@A" << "..@C@.";
-    QTest::newRow("case matters") << "c@C@" << ".@C@";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("no tokens") << "AB 12"
+                               << ".....";
+    QTest::newRow("fixed then counter") << "LOT@C@"
+                                        << "...@C@";
+    QTest::newRow("codes only") << "@h@@m@@s@"
+                                << "@h@@m@@s@";
+    QTest::newRow("date with separators") << "@D@/@M@/@Y@"
+                                          << "@D@.@M@.@Y@";
+    QTest::newRow("Julian between fixed") << "@E@ABC@s@"
+                                          << "@E@...@s@";
+    QTest::newRow("C in the fixed text") << "C1@C@"
+                                         << "..@.@";
+    QTest::newRow("shift token counts as fixed") << "@G@12@C@"
+                                                 << "......C.";
+    QTest::newRow("repeated characters") << "AA@C@A"
+                                         << "..@C@.";
+    QTest::newRow("case matters") << "c@C@"
+                                  << ".@C@";
     QTest::newRow("non-Latin text") << QString::fromUtf8("Ж@D@ж") << QString::fromUtf8(".@D@.");
 }
 
@@ -501,13 +511,20 @@ void tst_textblock::codeTables_data()
     QTest::addColumn<QString>("setter");
     QTest::addColumn<int>("size");
 
-    QTest::newRow("month") << "MonthCode" << "SetMonthCode" << 13;
-    QTest::newRow("date") << "DateCode" << "SetDateCode" << 32;
-    QTest::newRow("week") << "WeekCode" << "SetWeekCode" << 55;
-    QTest::newRow("year") << "YearCode" << "SetYearCode" << 10;
-    QTest::newRow("day") << "DayCode" << "SetDayCode" << 7;
-    QTest::newRow("shift codes") << "ShiftCode" << "SetShiftCode" << 3;
-    QTest::newRow("shift hours") << "ShiftHours" << "SetShiftHour" << 3;
+    QTest::newRow("month") << "MonthCode"
+                           << "SetMonthCode" << 13;
+    QTest::newRow("date") << "DateCode"
+                          << "SetDateCode" << 32;
+    QTest::newRow("week") << "WeekCode"
+                          << "SetWeekCode" << 55;
+    QTest::newRow("year") << "YearCode"
+                          << "SetYearCode" << 10;
+    QTest::newRow("day") << "DayCode"
+                         << "SetDayCode" << 7;
+    QTest::newRow("shift codes") << "ShiftCode"
+                                 << "SetShiftCode" << 3;
+    QTest::newRow("shift hours") << "ShiftHours"
+                                 << "SetShiftHour" << 3;
 }
 
 void tst_textblock::codeTables()
@@ -526,8 +543,8 @@ void tst_textblock::codeTables()
         return value;
     };
     auto set = [&](int index, const QString& value) {
-        QVERIFY(QMetaObject::invokeMethod(&block, setter.toLatin1().constData(), Q_ARG(int, index),
-                                          Q_ARG(QString, value)));
+        QVERIFY(
+            QMetaObject::invokeMethod(&block, setter.toLatin1().constData(), Q_ARG(int, index), Q_ARG(QString, value)));
     };
 
     for (int i = 0; i < size; ++i)
@@ -590,8 +607,8 @@ void tst_textblock::editRecordTravels()
 
     TextEditSender sender;
     TextEditReceiver receiver;
-    QVERIFY(QObject::connect(&sender, SIGNAL(UpdateTextItem(mtp,textpathitem*)), &receiver,
-                             SLOT(UpdateTextItem(mtp,textpathitem*)), Qt::QueuedConnection));
+    QVERIFY(QObject::connect(&sender, SIGNAL(UpdateTextItem(mtp, textpathitem*)), &receiver,
+                             SLOT(UpdateTextItem(mtp, textpathitem*)), Qt::QueuedConnection));
     emit sender.UpdateTextItem(mtpFromBlock(&block), &block);
     block.SetCommandString("edited after the send");
     QCoreApplication::processEvents();

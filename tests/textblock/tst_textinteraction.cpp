@@ -212,7 +212,8 @@ void tst_textinteraction::stretchFactors_data()
     QTest::newRow("top-left 2 left 1 up") << 0 << QPointF(-2, -1) << false << false << 1.1 << 1.1 << bottomRight;
     QTest::newRow("top-left, aspect lock keeps proportions")
         << 0 << QPointF(-2, -1) << true << false << 1.1 << 1.1 << bottomRight;
-    QTest::newRow("top-left, aspect lock led by y") << 0 << QPointF(-1, -2) << true << false << 1.2 << 1.2 << bottomRight;
+    QTest::newRow("top-left, aspect lock led by y")
+        << 0 << QPointF(-1, -2) << true << false << 1.2 << 1.2 << bottomRight;
     QTest::newRow("top-right 2 right 1 up") << 1 << QPointF(2, -1) << false << false << 1.1 << 1.1 << bottomLeft;
     QTest::newRow("bottom-right 2 right 1 down") << 2 << QPointF(2, 1) << false << false << 1.1 << 1.1 << topLeft;
     QTest::newRow("bottom-left 2 left 1 down") << 3 << QPointF(-2, 1) << false << false << 1.1 << 1.1 << topRight;
@@ -254,8 +255,8 @@ void tst_textinteraction::stretchFactors()
     QCOMPARE(t.m21(), 0.0);
     QVERIFY(near(t.map(anchor), anchor));
     QVERIFY(block->isPlaceHolderDragging);
-    QCOMPARE(block->GetNode(0), nullptr);  // node handles leave during a stretch
-    QCOMPARE(block->path(), rectanglePath(textRect));  // the view applies it, not the block
+    QCOMPARE(block->GetNode(0), nullptr);             // node handles leave during a stretch
+    QCOMPARE(block->path(), rectanglePath(textRect)); // the view applies it, not the block
 
     // Releasing where the last move ended adds a step of factor 1 and asks
     // for the properties to be shown.
@@ -402,7 +403,7 @@ void tst_textinteraction::slideOnCircle()
     QCOMPARE(slid.first().at(1).toDouble(), 0.25);
     QVERIFY(near(block->GetNode(0)->pos(), quarter));
     QVERIFY(block->isMoved);
-    QCOMPARE(scene.items().size(), 3);  // the block and its two node handles
+    QCOMPARE(scene.items().size(), 3); // the block and its two node handles
     release(scene, outside, outside);
 }
 
@@ -644,7 +645,7 @@ void tst_textinteraction::painting()
     if (dotMachine) {
         gMachine->SetMachineType(machinetype::DotDisplayMachine);
         gMachine->SetStylusType(1);
-        gMachine->SetDotDistance(3.0);  // a dot every 30 units from x = 10
+        gMachine->SetDotDistance(3.0); // a dot every 30 units from x = 10
     }
     QGraphicsScene scene;
     textpathitem* block = placeText(scene, segment(QPointF(10, 50), QPointF(90, 50)));
@@ -676,7 +677,7 @@ void tst_textinteraction::symbolFrameAndBaseCurve()
 
     block->SetBarcodeFontPresent(false);
     block->SetTextonCurve(true);
-    block->SetBaseCurve(segment(QPointF(10, 56), QPointF(90, 56)));  // inside the item's bounds
+    block->SetBaseCurve(segment(QPointF(10, 56), QPointF(90, 56))); // inside the item's bounds
     QVERIFY(rowHasColour(paintBlock(block), 56, 10, 90, gray));
     gBlockPref->showbase = false;
     QVERIFY(!rowHasColour(paintBlock(block), 56, 10, 90, gray));

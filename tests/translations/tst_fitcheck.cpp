@@ -54,10 +54,7 @@
 
 namespace {
 
-QString tr(const char* context, const char* text)
-{
-    return QCoreApplication::translate(context, text);
-}
+QString tr(const char* context, const char* text) { return QCoreApplication::translate(context, text); }
 
 // One block of each kind the side panels show, in a design that lives for
 // the whole run.
@@ -122,54 +119,54 @@ struct FormFactory
 const QList<FormFactory>& formFactories()
 {
     static const QList<FormFactory> forms = {
-        {"main window", [] { return new RuvarUrovUrorurud; }},
-        {"About", [] { return new AboutApp(nullptr); }},
-        {"Help", [] { return new rapidhelpwindow; }},
-        {"progress form",
-         [] {
-             auto* form = new progressbar;
-             form->initprogress(10, tr("PortMasterAllPorts", "Sending Design to Machine"));
-             return form;
-         }},
-        {"question box",
-         [] {
-             return new custombox(tr("designeditor", "The text block could not be copied."), QString(),
-                                  tr("QPlatformTheme", "&Yes"), tr("QPlatformTheme", "&No"), 0);
-         }},
-        {"input box",
-         [] { return new rapidinputdialog(tr("PLTFileList", "Select Design from List"), QString(), true, true); }},
-        {"file chooser", [] { return new PLTFileList; }},
-        {"text panel",
-         [] {
-             auto* panel = new textprop;
-             panel->populatevalues(sampleBlocks().text, &sampleBlocks().design);
-             return panel;
-         }},
-        {"jog panel",
-         [] {
-             auto* jog = new rapidjog;
-             jog->populatevalues(sampleBlocks().point, &sampleBlocks().design);
-             return jog;
-         }},
-        {"logo panel", [] { return new logoprop(sampleBlocks().logo, &sampleBlocks().design); }},
-        {"point panel", [] { return new pointprop(sampleBlocks().point, &sampleBlocks().design); }},
-        {"barcode-printer panel",
-         [] { return new barcodeprinterDialog(sampleBlocks().printer, &sampleBlocks().design); }},
-        {"settings dialog",
-         [] {
-             auto* dialog = new showmachprop;
-             dialog->loadproperties(nullptr, &sampleBlocks().design);
-             // With its advanced frame open, as the password opens it.
-             if (auto* advanced = dialog->panel()->findChild<QWidget*>(QStringLiteral("frm_advanced")))
-                 advanced->show();
-             return dialog;
-         }},
-        {"design manager",
-         [] {
-             auto* manager = new Dialog;
-             manager->setupdesigns(nullptr, QString(), false);
-             return manager;
-         }},
+        { "main window", [] { return new RuvarUrovUrorurud; } },
+        { "About", [] { return new AboutApp(nullptr); } },
+        { "Help", [] { return new rapidhelpwindow; } },
+        { "progress form",
+          [] {
+              auto* form = new progressbar;
+              form->initprogress(10, tr("PortMasterAllPorts", "Sending Design to Machine"));
+              return form;
+          } },
+        { "question box",
+          [] {
+              return new custombox(tr("designeditor", "The text block could not be copied."), QString(),
+                                   tr("QPlatformTheme", "&Yes"), tr("QPlatformTheme", "&No"), 0);
+          } },
+        { "input box",
+          [] { return new rapidinputdialog(tr("PLTFileList", "Select Design from List"), QString(), true, true); } },
+        { "file chooser", [] { return new PLTFileList; } },
+        { "text panel",
+          [] {
+              auto* panel = new textprop;
+              panel->populatevalues(sampleBlocks().text, &sampleBlocks().design);
+              return panel;
+          } },
+        { "jog panel",
+          [] {
+              auto* jog = new rapidjog;
+              jog->populatevalues(sampleBlocks().point, &sampleBlocks().design);
+              return jog;
+          } },
+        { "logo panel", [] { return new logoprop(sampleBlocks().logo, &sampleBlocks().design); } },
+        { "point panel", [] { return new pointprop(sampleBlocks().point, &sampleBlocks().design); } },
+        { "barcode-printer panel",
+          [] { return new barcodeprinterDialog(sampleBlocks().printer, &sampleBlocks().design); } },
+        { "settings dialog",
+          [] {
+              auto* dialog = new showmachprop;
+              dialog->loadproperties(nullptr, &sampleBlocks().design);
+              // With its advanced frame open, as the password opens it.
+              if (auto* advanced = dialog->panel()->findChild<QWidget*>(QStringLiteral("frm_advanced")))
+                  advanced->show();
+              return dialog;
+          } },
+        { "design manager",
+          [] {
+              auto* manager = new Dialog;
+              manager->setupdesigns(nullptr, QString(), false);
+              return manager;
+          } },
     };
     return forms;
 }
@@ -214,25 +211,22 @@ struct Misfit
     int has = 0;
 };
 
-bool shownIn(QWidget* widget, QWidget* form)
-{
-    return widget->isVisibleTo(form) && widget->width() > 0;
-}
+bool shownIn(QWidget* widget, QWidget* form) { return widget->isVisibleTo(form) && widget->width() > 0; }
 
 QList<Misfit> misfitsOf(QWidget* form)
 {
     QList<Misfit> misfits;
     auto note = [&](QWidget* widget, const QString& text, int needs, int has) {
         if (needs > has)
-            misfits.append({QStringLiteral("%1 (%2)").arg(widget->objectName(), widget->metaObject()->className()),
-                            text, needs, has});
+            misfits.append({ QStringLiteral("%1 (%2)").arg(widget->objectName(), widget->metaObject()->className()),
+                             text, needs, has });
     };
     for (QLabel* label : form->findChildren<QLabel*>()) {
-        if (!shownIn(label, form) || label->wordWrap() || label->text().isEmpty() || !label->pixmap(Qt::ReturnByValue).isNull())
+        if (!shownIn(label, form) || label->wordWrap() || label->text().isEmpty()
+            || !label->pixmap(Qt::ReturnByValue).isNull())
             continue;
         QString text = label->text();
-        if (label->textFormat() == Qt::RichText
-            || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text))) {
+        if (label->textFormat() == Qt::RichText || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text))) {
             QTextDocument document;
             document.setHtml(text);
             text = document.toPlainText();
@@ -274,10 +268,11 @@ QList<Misfit> misfitsOf(QWidget* form)
         // A text of several lines must fit in height too.
         if (text.contains(QLatin1Char('\n')) && !qobject_cast<QToolButton*>(button)) {
             const QRect contents = qobject_cast<QPushButton*>(button)
-                                       ? button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button)
-                                       : button->contentsRect();
-            const int needs =
-                button->fontMetrics().boundingRect(QRect(), Qt::AlignCenter | Qt::TextShowMnemonic, button->text()).height();
+                ? button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button)
+                : button->contentsRect();
+            const int needs = button->fontMetrics()
+                                  .boundingRect(QRect(), Qt::AlignCenter | Qt::TextShowMnemonic, button->text())
+                                  .height();
             note(button, text + QStringLiteral(" (height)"), needs, contents.height());
         }
     }
@@ -352,7 +347,7 @@ private slots:
                 continue;
             seen << row.translationFile;
             const QString code = row.translationFile.section(QLatin1Char('_'), 1);
-            for (int size : {1, 7})
+            for (int size : { 1, 7 })
                 QTest::addRow("%s size %d", qPrintable(code), size) << code << row.translationFile << size;
         }
     }
@@ -368,7 +363,9 @@ private slots:
         const int meantFor = sizeNumber >= 6 ? 3840 : 1920;
         if (screen.width() < meantFor)
             QSKIP(qPrintable(QStringLiteral("size %1 is meant for a screen %2 wide; this one is %3")
-                                 .arg(sizeNumber).arg(meantFor).arg(screen.width())));
+                                 .arg(sizeNumber)
+                                 .arg(meantFor)
+                                 .arg(screen.width())));
         if (screen.width() >= 3840 && sizeNumber < 6)
             QSKIP("the smaller sizes are checked on the 1920x1080 screen");
         QTranslator translator;
@@ -399,11 +396,14 @@ private slots:
             QTest::qWait(100);
             QCoreApplication::processEvents();
             for (const Misfit& misfit : misfitsOf(form.get())) {
-                const QString where =
-                    QStringLiteral("%1, size %2, %3, %4: \"%5\" needs %6 px, has %7 px (form %8x%9)")
-                        .arg(language).arg(sizeNumber)
-                        .arg(QLatin1String(factory.name), misfit.object, misfit.text)
-                        .arg(misfit.needs).arg(misfit.has).arg(form->width()).arg(form->height());
+                const QString where = QStringLiteral("%1, size %2, %3, %4: \"%5\" needs %6 px, has %7 px (form %8x%9)")
+                                          .arg(language)
+                                          .arg(sizeNumber)
+                                          .arg(QLatin1String(factory.name), misfit.object, misfit.text)
+                                          .arg(misfit.needs)
+                                          .arg(misfit.has)
+                                          .arg(form->width())
+                                          .arg(form->height());
                 if (const AcceptedMisfit* accepted = acceptedFor(language, QLatin1String(factory.name), misfit.object))
                     qInfo().noquote() << "accepted:" << where << "--" << accepted->reason;
                 else

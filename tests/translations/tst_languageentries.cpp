@@ -70,8 +70,7 @@ private slots:
                      auto* menu = window->findChild<QMenu*>(QStringLiteral("menuFile"));
                      if (menu)
                          title = menu->title();
-                     QMessageBox box(QMessageBox::Information, QString(), QStringLiteral("-"), QMessageBox::Ok,
-                                     window);
+                     QMessageBox box(QMessageBox::Information, QString(), QStringLiteral("-"), QMessageBox::Ok, window);
                      box.show();
                      if (QAbstractButton* button = box.button(QMessageBox::Ok))
                          ok = button->text();

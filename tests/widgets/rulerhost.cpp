@@ -35,10 +35,7 @@ RulerHost::RulerHost(QWidget* parent)
     connect(side, &qRuler::timerupdate, this, &RulerHost::rulertimerevent);
 }
 
-bool RulerHost::inches() const
-{
-    return gSoftDefaults && gSoftDefaults->Unit;
-}
+bool RulerHost::inches() const { return gSoftDefaults && gSoftDefaults->Unit; }
 
 bool RulerHost::fitPending() const
 {

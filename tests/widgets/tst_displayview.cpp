@@ -20,10 +20,7 @@ const QRgb Green = qRgb(4, 117, 55);
 const QRgb Blue = qRgb(0, 0, 255);
 const QRgb NameGrey = qRgb(230, 230, 230);
 
-bool isGridGrey(QRgb pixel)
-{
-    return pixel == QColor(Qt::gray).rgb();
-}
+bool isGridGrey(QRgb pixel) { return pixel == QColor(Qt::gray).rgb(); }
 
 // The whole marking window, one pixel per scene unit, edges included.
 QImage render(displayscene& scene, int width, int height)
@@ -97,7 +94,8 @@ textpathitem* textBlock(const QPainterPath& path, bool dotMarking)
 
 // A design that owns its blocks, as the design manager's throw-away read
 // leaves them.
-struct Preview {
+struct Preview
+{
     designobj design;
     QList<baseblockentity*> owned;
     explicit Preview(const QString& name) { design.SetDesignName(name); }
@@ -163,10 +161,8 @@ void tst_displayview::gridAndFrame_data()
     QTest::newRow("100 x 70 inch") << 100.0 << 70.0 << true << 1000 << 700 << (steps(127, 1000) << 1000)
                                    << (steps(127, 700) << 700);
     QTest::newRow("no x max") << 0.0 << 70.0 << false << 1000 << 700 << steps(100, 1000) << steps(100, 700);
-    QTest::newRow("negative maxima") << -5.0 << -1.0 << false << 1000 << 1000 << steps(100, 1000)
-                                     << steps(100, 1000);
-    QTest::newRow("37.5 x 20 mm") << 37.5 << 20.0 << false << 375 << 200 << (steps(100, 375) << 375)
-                                  << steps(100, 200);
+    QTest::newRow("negative maxima") << -5.0 << -1.0 << false << 1000 << 1000 << steps(100, 1000) << steps(100, 1000);
+    QTest::newRow("37.5 x 20 mm") << 37.5 << 20.0 << false << 375 << 200 << (steps(100, 375) << 375) << steps(100, 200);
 }
 
 void tst_displayview::gridAndFrame()

@@ -46,10 +46,7 @@ QStringList rows(QListWidget* list)
     return names;
 }
 
-QListWidget* listOf(QWidget* chooser)
-{
-    return chooser->findChild<QListWidget*>(QStringLiteral("listView"));
-}
+QListWidget* listOf(QWidget* chooser) { return chooser->findChild<QListWidget*>(QStringLiteral("listView")); }
 
 QPushButton* button(QWidget* chooser, const char* name)
 {
@@ -95,7 +92,8 @@ void answerFileDialog(QWidget* window, const QString& path)
 }
 
 // What a message box said when it was answered.
-struct Message {
+struct Message
+{
     bool shown = false;
     QString text;
 };
@@ -170,8 +168,8 @@ void tst_filechooser::logoModeListsShapesAndFolders()
     QListWidget* list = listOf(&chooser);
     QCOMPARE(chooser.findChild<QLabel*>("titlelabel")->text(), QString("Pick a logo"));
 
-    QStringList expected { ":Arrow1.plt", ":CELogo1.plt", ":Circle1.plt", ":Square1.plt", ":Triangle1.plt",
-                           "Star.plt",    "BADGE.PLT",    "logo_mine.plt", "plate.dxf", "Frame.DXF" };
+    QStringList expected { ":Arrow1.plt", ":CELogo1.plt", ":Circle1.plt",  ":Square1.plt", ":Triangle1.plt",
+                           "Star.plt",    "BADGE.PLT",    "logo_mine.plt", "plate.dxf",    "Frame.DXF" };
     std::sort(expected.begin(), expected.end());
     QCOMPARE(rows(list), expected);
     for (int row = 0; row < list->count(); ++row) {
@@ -280,21 +278,47 @@ void tst_filechooser::browse_data()
     QTest::addColumn<QString>("existing");    // a file of the same name already in the destination
     QTest::addColumn<QString>("destination"); // the folder the file must land in; "" for none
     QTest::addColumn<bool>("newRow");
-    QTest::addColumn<QString>("message");     // part of the message shown; "" for none
+    QTest::addColumn<QString>("message"); // part of the message shown; "" for none
 
-    QTest::newRow("dxf from elsewhere") << 0 << "@/parts/plate.dxf" << "" << "DXF" << true << "";
-    QTest::newRow("plt from elsewhere") << 0 << "@/star.plt" << "" << "PLT" << true << "";
-    QTest::newRow("upper-case suffix") << 0 << "@/BADGE.PLT" << "" << "PLT" << true << "";
-    QTest::newRow("plt in a folder named like a dxf") << 0 << "@/x.dxf/star.plt" << "" << "PLT" << true << "";
-    QTest::newRow("dxf in a folder named like a plt") << 0 << "@/old.plt/plate.DXF" << "" << "DXF" << true << "";
-    QTest::newRow("existing name refused") << 0 << "@/star.plt" << "new" << "PLT" << false << "already";
-    QTest::newRow("picked from its own folder") << 0 << "PLT/star.plt" << "" << "PLT" << false << "";
-    QTest::newRow("no vector file") << 0 << "@/notes.txt" << "" << "" << false << "not a PLT or DXF file";
-    QTest::newRow("prn from elsewhere") << 1 << "@/label.prn" << "" << "Designs" << true << "";
-    QTest::newRow("prn existing name") << 1 << "@/label.prn" << "new" << "Designs" << false << "already";
-    QTest::newRow("plt in prn mode") << 1 << "@/star.plt" << "" << "" << false << "not a PRN file";
-    QTest::newRow("folder gone") << 0 << "@/plate.dxf" << "" << "-DXF" << false << "could not be copied";
-    QTest::newRow("dialog cancelled") << 0 << "" << "" << "" << false << "";
+    QTest::newRow("dxf from elsewhere") << 0 << "@/parts/plate.dxf"
+                                        << ""
+                                        << "DXF" << true << "";
+    QTest::newRow("plt from elsewhere") << 0 << "@/star.plt"
+                                        << ""
+                                        << "PLT" << true << "";
+    QTest::newRow("upper-case suffix") << 0 << "@/BADGE.PLT"
+                                       << ""
+                                       << "PLT" << true << "";
+    QTest::newRow("plt in a folder named like a dxf") << 0 << "@/x.dxf/star.plt"
+                                                      << ""
+                                                      << "PLT" << true << "";
+    QTest::newRow("dxf in a folder named like a plt") << 0 << "@/old.plt/plate.DXF"
+                                                      << ""
+                                                      << "DXF" << true << "";
+    QTest::newRow("existing name refused") << 0 << "@/star.plt"
+                                           << "new"
+                                           << "PLT" << false << "already";
+    QTest::newRow("picked from its own folder") << 0 << "PLT/star.plt"
+                                                << ""
+                                                << "PLT" << false << "";
+    QTest::newRow("no vector file") << 0 << "@/notes.txt"
+                                    << ""
+                                    << "" << false << "not a PLT or DXF file";
+    QTest::newRow("prn from elsewhere") << 1 << "@/label.prn"
+                                        << ""
+                                        << "Designs" << true << "";
+    QTest::newRow("prn existing name") << 1 << "@/label.prn"
+                                       << "new"
+                                       << "Designs" << false << "already";
+    QTest::newRow("plt in prn mode") << 1 << "@/star.plt"
+                                     << ""
+                                     << "" << false << "not a PRN file";
+    QTest::newRow("folder gone") << 0 << "@/plate.dxf"
+                                 << ""
+                                 << "-DXF" << false << "could not be copied";
+    QTest::newRow("dialog cancelled") << 0 << ""
+                                      << ""
+                                      << "" << false << "";
 }
 
 void tst_filechooser::browse()
@@ -306,7 +330,9 @@ void tst_filechooser::browse()
     QFETCH(bool, newRow);
     QFETCH(QString, message);
 
-    const QHash<QString, QString> folders { { "PLT", gPLTFolder }, { "DXF", gDXFFolder }, { "Designs", gDesignsFolder } };
+    const QHash<QString, QString> folders { { "PLT", gPLTFolder },
+                                            { "DXF", gDXFFolder },
+                                            { "Designs", gDesignsFolder } };
     QString path;
     if (picked.startsWith('@'))
         path = elsewhere + picked.mid(2);
@@ -384,12 +410,24 @@ void tst_filechooser::browseRefusesWhatIsNoPlainFile_data()
     QTest::addColumn<QString>("picked");  // what stands there: "pipe", "device", "link to pipe", "oversize"
     QTest::addColumn<QString>("message"); // part of the message shown
 
-    QTest::newRow("plt: a pipe") << 0 << "star.plt" << "pipe" << "a pipe";
-    QTest::newRow("plt: a device") << 0 << "star.plt" << "device" << "a device";
-    QTest::newRow("dxf: a link to a pipe") << 0 << "plate.dxf" << "link to pipe" << "a pipe";
-    QTest::newRow("dxf: oversize") << 0 << "plate.dxf" << "oversize" << "larger than";
-    QTest::newRow("prn: a pipe") << 1 << "label.prn" << "pipe" << "a pipe";
-    QTest::newRow("prn: oversize") << 1 << "label.prn" << "oversize" << "larger than";
+    QTest::newRow("plt: a pipe") << 0 << "star.plt"
+                                 << "pipe"
+                                 << "a pipe";
+    QTest::newRow("plt: a device") << 0 << "star.plt"
+                                   << "device"
+                                   << "a device";
+    QTest::newRow("dxf: a link to a pipe") << 0 << "plate.dxf"
+                                           << "link to pipe"
+                                           << "a pipe";
+    QTest::newRow("dxf: oversize") << 0 << "plate.dxf"
+                                   << "oversize"
+                                   << "larger than";
+    QTest::newRow("prn: a pipe") << 1 << "label.prn"
+                                 << "pipe"
+                                 << "a pipe";
+    QTest::newRow("prn: oversize") << 1 << "label.prn"
+                                   << "oversize"
+                                   << "larger than";
 }
 
 // A pipe, a device or a huge file picked in the file dialog is refused with

@@ -60,22 +60,22 @@ private slots:
     void drawsAsQtIcon_data()
     {
         QTest::addColumn<Pictures>("pictures");
-        QTest::newRow("one picture") << Pictures{ { "Open_Green.png", QIcon::Normal, QIcon::Off } };
-        QTest::newRow("checked and not") << Pictures{ { "Undo-green.png", QIcon::Normal, QIcon::On },
-                                                      { "Undo.png", QIcon::Normal, QIcon::Off } };
-        QTest::newRow("hovered") << Pictures{ { "ZoomAll.png", QIcon::Normal, QIcon::Off },
-                                              { "ZoomAll-Orange.png", QIcon::Active, QIcon::Off } };
-        QTest::newRow("checked only") << Pictures{ { "Redo-green.png", QIcon::Normal, QIcon::On } };
-        QTest::newRow("disabled only") << Pictures{ { "Mark.png", QIcon::Disabled, QIcon::Off } };
-        QTest::newRow("several sizes in one file") << Pictures{ { "quendaric.ico", QIcon::Normal, QIcon::Off } };
-        QTest::newRow("a photograph") << Pictures{ { "SplashLogoVyk.jpg", QIcon::Normal, QIcon::Off } };
-        QTest::newRow("two sizes") << Pictures{ { "Undo-50.png", QIcon::Normal, QIcon::Off },
-                                                { "Undo.png", QIcon::Normal, QIcon::Off },
-                                                { "Undo-green-50.png", QIcon::Normal, QIcon::On },
-                                                { "Undo-green.png", QIcon::Normal, QIcon::On } };
+        QTest::newRow("one picture") << Pictures { { "Open_Green.png", QIcon::Normal, QIcon::Off } };
+        QTest::newRow("checked and not") << Pictures { { "Undo-green.png", QIcon::Normal, QIcon::On },
+                                                       { "Undo.png", QIcon::Normal, QIcon::Off } };
+        QTest::newRow("hovered") << Pictures { { "ZoomAll.png", QIcon::Normal, QIcon::Off },
+                                               { "ZoomAll-Orange.png", QIcon::Active, QIcon::Off } };
+        QTest::newRow("checked only") << Pictures { { "Redo-green.png", QIcon::Normal, QIcon::On } };
+        QTest::newRow("disabled only") << Pictures { { "Mark.png", QIcon::Disabled, QIcon::Off } };
+        QTest::newRow("several sizes in one file") << Pictures { { "quendaric.ico", QIcon::Normal, QIcon::Off } };
+        QTest::newRow("a photograph") << Pictures { { "SplashLogoVyk.jpg", QIcon::Normal, QIcon::Off } };
+        QTest::newRow("two sizes") << Pictures { { "Undo-50.png", QIcon::Normal, QIcon::Off },
+                                                 { "Undo.png", QIcon::Normal, QIcon::Off },
+                                                 { "Undo-green-50.png", QIcon::Normal, QIcon::On },
+                                                 { "Undo-green.png", QIcon::Normal, QIcon::On } };
         QTest::newRow("a missing file beside a picture")
-            << Pictures{ { "NoSuchPicture.png", QIcon::Normal, QIcon::Off },
-                         { "Sync-green.png", QIcon::Active, QIcon::Off } };
+            << Pictures { { "NoSuchPicture.png", QIcon::Normal, QIcon::Off },
+                          { "Sync-green.png", QIcon::Active, QIcon::Off } };
     }
 
     void drawsAsQtIcon()

@@ -248,7 +248,8 @@ void tst_rulers::ticksAndLabels()
         QVERIFY2(lengths.last() > 5, qPrintable(QString("no label after %1").arg(tick)));
     }
     for (int i = 2; i < lengths.size() && (horizontal || !inch); ++i)
-        QVERIFY2(qAbs(lengths.at(i) - lengths.at(1)) <= 3, qPrintable(QString::number(lengths.at(i)) + " " + QString::number(lengths.at(1))));
+        QVERIFY2(qAbs(lengths.at(i) - lengths.at(1)) <= 3,
+                 qPrintable(QString::number(lengths.at(i)) + " " + QString::number(lengths.at(1))));
 }
 
 void tst_rulers::verticalLabelsHaveNoUnit()
@@ -365,9 +366,10 @@ void tst_rulers::labelsClearOfTicksAndInside()
         spans << (horizontal ? QStringLiteral("%1-%2").arg(label.left()).arg(label.right())
                              : QStringLiteral("%1-%2").arg(label.top()).arg(label.bottom()));
     if (lastLabelled)
-        QVERIFY2(labelled, qPrintable(QStringLiteral("no label beside the last major tick at %1; labels %2")
-                                          .arg(lastMajor)
-                                          .arg(spans.join(QLatin1Char(' ')))));
+        QVERIFY2(labelled,
+                 qPrintable(QStringLiteral("no label beside the last major tick at %1; labels %2")
+                                .arg(lastMajor)
+                                .arg(spans.join(QLatin1Char(' ')))));
 }
 
 void tst_rulers::labelsFollowAFontChange()
@@ -452,8 +454,7 @@ void tst_rulers::nothingBelowZero()
     const QImage image = render(top);
     QVERIFY(darkAlong(image, true, 0, 20).empty());
     // Fewer than three majors fit: 2 mm minors, from 12 mm on.
-    QCOMPARE(compareTicks(darkAlong(image, true, 22, 29), every(1000.0 * 19 / 48, 1000.0 * 20 / 48, 1000)),
-             QString());
+    QCOMPARE(compareTicks(darkAlong(image, true, 22, 29), every(1000.0 * 19 / 48, 1000.0 * 20 / 48, 1000)), QString());
 }
 
 void tst_rulers::extremeRangesPaintBoundedWork_data()
@@ -486,7 +487,8 @@ void tst_rulers::extremeRangesPaintBoundedWork()
     QPicture extreme;
     top.render(&extreme);
     // Longer numbers make longer label outlines; the tick count stays put.
-    QVERIFY2(extreme.size() <= 4 * everyday.size(), qPrintable(QString("%1 > %2").arg(extreme.size()).arg(everyday.size())));
+    QVERIFY2(extreme.size() <= 4 * everyday.size(),
+             qPrintable(QString("%1 > %2").arg(extreme.size()).arg(everyday.size())));
 
     // Labels where a major tick shows, each after its own tick.
     const QImage image = render(top);

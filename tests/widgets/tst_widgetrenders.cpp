@@ -66,7 +66,8 @@ QPainterPath star(QPointF centre, double radius)
 }
 
 // A small design: a frame, a star, a line of dots and a point.
-struct SampleDesign {
+struct SampleDesign
+{
     designobj design;
     QList<baseblockentity*> blocks;
     SampleDesign()

@@ -45,17 +45,15 @@ public:
     {
     }
     bool isEmpty() const override { return false; }
-    QString translate(const char*, const char*, const char* = nullptr, int = -1) const override
-    {
-        return translation;
-    }
+    QString translate(const char*, const char*, const char* = nullptr, int = -1) const override { return translation; }
 
 private:
     QString translation;
 };
 
 // Dark label pixels inside the switch's frame, in its left and right halves.
-struct LabelInk {
+struct LabelInk
+{
     int left = 0;
     int right = 0;
 };
@@ -73,7 +71,8 @@ void typeText(QWidget* widget, const QString& text)
 
 // The box round the label's dark pixels, and how many pixels of each
 // handle colour the switch shows.
-struct SwitchLook {
+struct SwitchLook
+{
     QRect label;
     int green = 0;
     int orange = 0;
@@ -156,10 +155,7 @@ private slots:
     void scrollAreaWithoutContent();
 };
 
-void tst_widgets::init()
-{
-    gDeviceSize = 0;
-}
+void tst_widgets::init() { gDeviceSize = 0; }
 
 void tst_widgets::noticeAnswersOneAfterItsTime()
 {
@@ -193,12 +189,30 @@ void tst_widgets::questionAnswersByButton_data()
     QTest::addColumn<int>("answer");
     QTest::addColumn<QString>("shownButtons");
 
-    QTest::newRow("one button") << "Ok" << "" << "" << "Ok" << 1 << "btn_1";
-    QTest::newRow("three, first") << "Yes" << "No" << "Cancel" << "Yes" << 1 << "btn_1 btn_2 btn_3";
-    QTest::newRow("three, second") << "Yes" << "No" << "Cancel" << "No" << 2 << "btn_1 btn_2 btn_3";
-    QTest::newRow("three, third") << "Yes" << "No" << "Cancel" << "Cancel" << 3 << "btn_1 btn_2 btn_3";
-    QTest::newRow("second and third, second") << "" << "Save" << "Discard" << "Save" << 2 << "btn_2 btn_3";
-    QTest::newRow("second and third, third") << "" << "Save" << "Discard" << "Discard" << 3 << "btn_2 btn_3";
+    QTest::newRow("one button") << "Ok"
+                                << ""
+                                << ""
+                                << "Ok" << 1 << "btn_1";
+    QTest::newRow("three, first") << "Yes"
+                                  << "No"
+                                  << "Cancel"
+                                  << "Yes" << 1 << "btn_1 btn_2 btn_3";
+    QTest::newRow("three, second") << "Yes"
+                                   << "No"
+                                   << "Cancel"
+                                   << "No" << 2 << "btn_1 btn_2 btn_3";
+    QTest::newRow("three, third") << "Yes"
+                                  << "No"
+                                  << "Cancel"
+                                  << "Cancel" << 3 << "btn_1 btn_2 btn_3";
+    QTest::newRow("second and third, second") << ""
+                                              << "Save"
+                                              << "Discard"
+                                              << "Save" << 2 << "btn_2 btn_3";
+    QTest::newRow("second and third, third") << ""
+                                             << "Save"
+                                             << "Discard"
+                                             << "Discard" << 3 << "btn_2 btn_3";
 }
 
 void tst_widgets::questionAnswersByButton()
@@ -293,10 +307,18 @@ void tst_widgets::inputBoxReturnsWhatWasTyped_data()
     QTest::addColumn<QString>("ending");
     QTest::addColumn<QString>("result");
 
-    QTest::newRow("ok") << "Plate 7" << "Ok" << "Plate 7";
-    QTest::newRow("cancel") << "Plate 7" << "Cancel" << "";
-    QTest::newRow("escape") << "Plate 7" << "Escape" << "";
-    QTest::newRow("empty ok") << "" << "Ok" << "";
+    QTest::newRow("ok") << "Plate 7"
+                        << "Ok"
+                        << "Plate 7";
+    QTest::newRow("cancel") << "Plate 7"
+                            << "Cancel"
+                            << "";
+    QTest::newRow("escape") << "Plate 7"
+                            << "Escape"
+                            << "";
+    QTest::newRow("empty ok") << ""
+                              << "Ok"
+                              << "";
 }
 
 void tst_widgets::inputBoxReturnsWhatWasTyped()

@@ -171,17 +171,21 @@ void tst_xmlwriters::valueForms_data()
     QTest::newRow("real rounded to 4 decimals") << "fontheight" << QVariant(12.7323954) << QByteArray("12.7324");
     QTest::newRow("negative real") << "fontheight" << QVariant(-2.0) << QByteArray("-2.0000");
     QTest::newRow("half") << "spacing" << QVariant(0.5) << QByteArray("0.5000");
-    QTest::newRow("large real, no exponent or groups") << "length" << QVariant(1234567.875) << QByteArray("1234567.8750");
+    QTest::newRow("large real, no exponent or groups")
+        << "length" << QVariant(1234567.875) << QByteArray("1234567.8750");
     QTest::newRow("angle with 2 decimals") << "angle" << QVariant(45.678) << QByteArray("45.68");
     QTest::newRow("int timer delay with 2 decimals") << "timerdelay" << QVariant(7) << QByteArray("7.00");
     QTest::newRow("markup escaped") << "markingtext" << QVariant(QStringLiteral("a&b<c>d\"'"))
                                     << QByteArray("a&amp;b&lt;c>d\"'");
     QTest::newRow("one space") << "markingtext" << QVariant(QStringLiteral(" ")) << QByteArray(" ");
     QTest::newRow("tab") << "markingtext" << QVariant(QStringLiteral("\t")) << QByteArray("\t");
-    QTest::newRow("carriage return survives reading") << "markingtext" << QVariant(QStringLiteral("\r\n"))
-                                                      << QByteArray("&#xd;\n");
-    QTest::newRow("control character replaced") << "markingtext" << QVariant(QStringLiteral("a\x01" "b\x1f"))
-                                                 << QByteArray("a\xEF\xBF\xBD" "b\xEF\xBF\xBD");
+    QTest::newRow("carriage return survives reading")
+        << "markingtext" << QVariant(QStringLiteral("\r\n")) << QByteArray("&#xd;\n");
+    QTest::newRow("control character replaced") << "markingtext"
+                                                << QVariant(QStringLiteral("a\x01"
+                                                                           "b\x1f"))
+                                                << QByteArray("a\xEF\xBF\xBD"
+                                                              "b\xEF\xBF\xBD");
     QTest::newRow("unpaired surrogate replaced")
         << "markingtext" << QVariant(QString(QChar(0xD800)) + QLatin1Char('x')) << QByteArray("\xEF\xBF\xBDx");
     QTest::newRow("non-ASCII as UTF-8") << "markingtext" << QVariant(QString::fromUtf8("Zürich \xF0\x9F\x98\x80"))
@@ -215,20 +219,38 @@ void tst_xmlwriters::machineNames_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("root");
 
-    QTest::newRow("spaces") << "Line 2" << "Line_2.sem" << "Line_2";
-    QTest::newRow("several spaces") << "A  B C" << "A__B_C.sem" << "A__B_C";
+    QTest::newRow("spaces") << "Line 2"
+                            << "Line_2.sem"
+                            << "Line_2";
+    QTest::newRow("several spaces") << "A  B C"
+                                    << "A__B_C.sem"
+                                    << "A__B_C";
     QTest::newRow("non-ASCII") << QString::fromUtf8("Maschine Ü") << QString::fromUtf8("Maschine_Ü.sem")
                                << QString::fromUtf8("Maschine_Ü");
     // Names that are no XML names still give a file that parses.
-    QTest::newRow("leading digit") << "2 Line" << "2_Line.sem" << "_2_Line";
-    QTest::newRow("ampersand") << "Line&1" << "Line&1.sem" << "Line_1";
+    QTest::newRow("leading digit") << "2 Line"
+                                   << "2_Line.sem"
+                                   << "_2_Line";
+    QTest::newRow("ampersand") << "Line&1"
+                               << "Line&1.sem"
+                               << "Line_1";
     // Names that are no usable file names are refused before anything is
     // written (the root is still repaired in the document itself).
-    QTest::newRow("empty") << "" << "" << "Machine";
-    QTest::newRow("markup") << "Line<1>&" << "" << "Line_1__";
-    QTest::newRow("colon") << "A:B" << "" << "A_B";
-    QTest::newRow("parent folder") << "../../x" << "" << "_.._.._x";
-    QTest::newRow("separator") << "a/b" << "" << "a_b";
+    QTest::newRow("empty") << ""
+                           << ""
+                           << "Machine";
+    QTest::newRow("markup") << "Line<1>&"
+                            << ""
+                            << "Line_1__";
+    QTest::newRow("colon") << "A:B"
+                           << ""
+                           << "A_B";
+    QTest::newRow("parent folder") << "../../x"
+                                   << ""
+                                   << "_.._.._x";
+    QTest::newRow("separator") << "a/b"
+                               << ""
+                               << "a_b";
 }
 
 void tst_xmlwriters::machineNames()
@@ -243,7 +265,7 @@ void tst_xmlwriters::machineNames()
     if (file.isEmpty()) {
         QVERIFY(!createmachinexml().CreateMXML(&machine));
         QCOMPARE(QDir(gMachineFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
-        QCOMPARE(QDir(gMachineFolder + QStringLiteral("..")).entryList({QStringLiteral("*.sem")}), QStringList());
+        QCOMPARE(QDir(gMachineFolder + QStringLiteral("..")).entryList({ QStringLiteral("*.sem") }), QStringList());
         bytes = createmachinexml().createMachinePropXML(&machine);
     } else {
         QVERIFY(createmachinexml().CreateMXML(&machine));

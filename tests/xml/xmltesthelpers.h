@@ -24,10 +24,7 @@ inline bool writeBytes(const QString& path, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-inline QByteArray fixture(const QString& name)
-{
-    return fileBytes(QStringLiteral(BRIVOLTE_TEST_DATA "/") + name);
-}
+inline QByteArray fixture(const QString& name) { return fileBytes(QStringLiteral(BRIVOLTE_TEST_DATA "/") + name); }
 
 // The body builders are private slots; tests reach them by name, as any
 // caller of the object model could.
@@ -47,7 +44,11 @@ QByteArray body(const char* builder, T* object)
 class LogCapture
 {
 public:
-    LogCapture() { previous = qInstallMessageHandler(&LogCapture::handler); lines().clear(); }
+    LogCapture()
+    {
+        previous = qInstallMessageHandler(&LogCapture::handler);
+        lines().clear();
+    }
     ~LogCapture() { qInstallMessageHandler(previous); }
     QString text() const { return lines().join(QLatin1Char('\n')); }
     QStringList all() const { return lines(); }

@@ -56,8 +56,7 @@ quint16 ConnectionWatch::open()
     // A backlog of 0 holds one connection; the filler takes it and is never
     // accepted, so every later request is dropped.
     if (listener < 0 || ::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0
-        || ::listen(listener, 0) != 0
-        || ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+        || ::listen(listener, 0) != 0 || ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
         return 0;
     filler = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
     if (filler < 0)

@@ -40,7 +40,7 @@ private:
     int filler = -1;
     quint16 port = 0;
     QTimer timer;
-    QHash<quint16, Seen> live;  // by the caller's local port
+    QHash<quint16, Seen> live; // by the caller's local port
     qint64 previousPollStart = 0;
 };
 

@@ -6,10 +6,7 @@
 
 namespace {
 
-QString bad(const QString& reason)
-{
-    return QStringLiteral("BADDESIGN ") + reason;
-}
+QString bad(const QString& reason) { return QStringLiteral("BADDESIGN ") + reason; }
 
 // Size of a record of the given kind starting at at, or -1.
 int recordSize(const QByteArray& stream, int at, int end)
@@ -20,12 +17,18 @@ int recordSize(const QByteArray& stream, int at, int end)
     if (!cursor.seek(std::size_t(at)) || !cursor.readU8(kind))
         return -1;
     switch (kind) {
-    case 1: return 141;
-    case 3: return 5;
-    case 4: return 1;
-    case 2: return cursor.seek(std::size_t(at + 52)) && cursor.readU16LE(length) ? 55 + length : -1;
-    case 5: return cursor.seek(std::size_t(at + 141)) && cursor.readU16LE(length) ? 143 + length : -1;
-    default: return end - at;
+    case 1:
+        return 141;
+    case 3:
+        return 5;
+    case 4:
+        return 1;
+    case 2:
+        return cursor.seek(std::size_t(at + 52)) && cursor.readU16LE(length) ? 55 + length : -1;
+    case 5:
+        return cursor.seek(std::size_t(at + 141)) && cursor.readU16LE(length) ? 143 + length : -1;
+    default:
+        return end - at;
     }
 }
 

@@ -32,14 +32,11 @@ constexpr int OutlineHeaderSize = 55;
 
 struct Dot
 {
-    QPointF at;  // millimetres
+    QPointF at; // millimetres
     double size = StrokeDotMm;
 };
 
-int u8(const QByteArray& bytes, int at)
-{
-    return at >= 0 && at < bytes.size() ? int(quint8(bytes.at(at))) : -1;
-}
+int u8(const QByteArray& bytes, int at) { return at >= 0 && at < bytes.size() ? int(quint8(bytes.at(at))) : -1; }
 
 int u16(const QByteArray& bytes, int at)
 {
@@ -58,10 +55,7 @@ qint64 u32(const QByteArray& bytes, int at)
     return value;
 }
 
-int signed7(int bits)
-{
-    return bits & 0x40 ? bits - 0x80 : bits;
-}
+int signed7(int bits) { return bits & 0x40 ? bits - 0x80 : bits; }
 
 void strikeAlong(QList<Dot>& dots, const QPointF& from, const QPointF& to)
 {
@@ -241,7 +235,7 @@ DesignDots DesignRender::render(const QByteArray& stream, const QDateTime& now)
             drawn = glyphTextDots(record, now, dots);
             break;
         case 4:
-            drawn = true;  // the start switch strikes nothing
+            drawn = true; // the start switch strikes nothing
             break;
         default:
             break;
@@ -314,7 +308,7 @@ bool hasCounter(const QByteArray& record)
 {
     const int kind = u8(record, 0);
     return (kind == 1 || kind == 5) && record.size() >= TextRecordSize
-           && record.mid(TextFieldAt, TextFieldWidth).contains("@C@");
+        && record.mid(TextFieldAt, TextFieldWidth).contains("@C@");
 }
 
 void putU32(QByteArray& bytes, int at, quint32 value)

@@ -25,7 +25,7 @@ struct DesignDots
     QImage image;
     int dots = 0;
     int skipped = 0;
-    QString problem;  // why nothing was drawn
+    QString problem; // why nothing was drawn
 };
 
 class DesignRender

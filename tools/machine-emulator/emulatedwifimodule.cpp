@@ -13,10 +13,7 @@ void printLine(const QString& line)
     std::fflush(stdout);
 }
 
-int u16(const QByteArray& bytes, int at)
-{
-    return int(quint8(bytes[at])) | int(quint8(bytes[at + 1])) << 8;
-}
+int u16(const QByteArray& bytes, int at) { return int(quint8(bytes[at])) | int(quint8(bytes[at + 1])) << 8; }
 }
 
 EmulatedWifiModule::EmulatedWifiModule(QObject* parent)
@@ -73,7 +70,7 @@ void EmulatedWifiModule::receive(EmulatorLink* from, const QByteArray& bytes)
             continue;
         }
         if (length <= 0)
-            return;  // the rest of the command is still on its way
+            return; // the rest of the command is still on its way
         const QByteArray whole = pending.left(length);
         pending.remove(0, length);
         command(whole);
@@ -150,7 +147,7 @@ QString EmulatedWifiModule::control(const QString& line)
         return QString();
     const QString argument = words.value(1);
     const QString ok = QStringLiteral("OK ") + line;
-    if (name == QLatin1String("wifilayout") && QStringList({"pipe", "lines", "comma"}).contains(argument))
+    if (name == QLatin1String("wifilayout") && QStringList({ "pipe", "lines", "comma" }).contains(argument))
         layout = argument;
     else if (name == QLatin1String("wifisilent"))
         silent = argument.toInt() != 0;

@@ -36,8 +36,8 @@ private:
     void sendAnswer();
 
     EmulatorLink* link = nullptr;
-    QByteArray received;  // everything this connection brought
-    QByteArray pending;   // not yet a whole command
+    QByteArray received; // everything this connection brought
+    QByteArray pending;  // not yet a whole command
 
     QByteArray ssid = "EMULATOR-AP";
     QByteArray password = "secret123";

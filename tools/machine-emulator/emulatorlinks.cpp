@@ -34,15 +34,9 @@ TcpLink::TcpLink(LinkEndpoint* owner, const QString& kind, QObject* parent)
     connect(server, &QTcpServer::newConnection, this, &TcpLink::accept);
 }
 
-bool TcpLink::listen(quint16 port)
-{
-    return server->listen(QHostAddress(QHostAddress::LocalHost), port);
-}
+bool TcpLink::listen(quint16 port) { return server->listen(QHostAddress(QHostAddress::LocalHost), port); }
 
-quint16 TcpLink::port() const
-{
-    return server->serverPort();
-}
+quint16 TcpLink::port() const { return server->serverPort(); }
 
 void TcpLink::accept()
 {
@@ -108,10 +102,7 @@ PtyLink::PtyLink(EmulatedMachine* owner, QObject* parent)
 {
 }
 
-PtyLink::~PtyLink()
-{
-    closeAll();
-}
+PtyLink::~PtyLink() { closeAll(); }
 
 bool PtyLink::open()
 {
