@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test headless,
+# Installs what is missing, checks the code's layout and the default
+# generator's moc outputs, builds everything and runs every test headless,
 # then once more built with AddressSanitizer and UndefinedBehaviorSanitizer.
 # Both halves build with warnings as errors and always run, so a failure in
 # one never hides what the other finds; the script fails when either did,
@@ -39,6 +40,17 @@ run_half() {
   } > "$logs/$name.summary"
   return "$status"
 }
+
+# The C++ files are laid out as .clang-format says (generated tables aside):
+# a file that differs fails the run at once, before anything is built.
+echo "== layout: tools/format/check.sh =="
+format_report=$(tools/format/check.sh --files) || exit 1
+echo "$format_report" | tail -n 3
+if ! grep -q '^files that differ: 0$' <<<"$format_report"; then
+  echo "These files differ from .clang-format (run clang-format -i on them, or git clang-format):"
+  grep -E '^ +[0-9]+ ' <<<"$format_report"
+  exit 1
+fi
 
 # A plain "cmake -S . -B folder" takes CMake's default generator (Unix
 # Makefiles) and compiler, as IDEs, packagers and newcomers do: that
