@@ -27,7 +27,8 @@ class textpathitem;
 // port after another) and disconnecting, the first-use setup, Sync, Mark and
 // Simulate, the marking lock, counters, reading back the machine's design
 // and log, and the machine properties dialog. It owns all of that state and
-// is the one place the port's signals are connected for the window.
+// connects the port's signals for the window (the Wi-Fi module page of the
+// machine properties dialog connects the module's own three).
 //
 // A design counts as synced only while its stream equals the stream the
 // machine confirmed (the port's machineDesign()): Mark and Simulate send
@@ -83,7 +84,6 @@ public:
     void stopWaitingForMarking();
     // True while the window waits on a run the machine has been quiet
     // about past the short quiet time.
-    bool isMarkingQuiet() const { return markingquiet; }
     // The window is about to close: during a quiet run the user is asked,
     // and on "Yes" the session stops waiting. False: the window stays.
     bool mayLeaveQuietMarking();
@@ -99,7 +99,6 @@ public:
     // then marks first and simulates next.
     enum class PendingRun : unsigned { None = 0, Mark = 1, Simulate = 2 };
     Q_DECLARE_FLAGS(PendingRuns, PendingRun)
-    PendingRuns pendingRuns() const { return pendingruns; }
     bool isMarkPending() const { return pendingruns.testFlag(PendingRun::Mark); }
     bool isSimulatePending() const { return pendingruns.testFlag(PendingRun::Simulate); }
     bool isSyncOwed() const { return syncowed; }

@@ -1,4 +1,5 @@
 #include "dxfinterface.h"
+#include "contentlog.h"
 
 #include <QDebug>
 
@@ -125,10 +126,10 @@ bool DXFInterface::parseStream(std::istream& stream)
         DL_Dxf reader;
         ok = reader.in(stream, this);
     } catch (const std::exception& error) {
-        qDebug() << "DXF reader gave up:" << error.what();
+        qCDebug(lcContent) << "DXF reader gave up:" << error.what();
         ok = false;
     } catch (...) {
-        qDebug() << "DXF reader gave up";
+        qCDebug(lcContent) << "DXF reader gave up";
         ok = false;
     }
     finishPending();
@@ -144,7 +145,7 @@ void DXFInterface::reportLeftOut()
     if (m_badRadii > 0)
         leftOut << QStringLiteral("%1 circles or arcs with a radius not above zero left out").arg(m_badRadii);
     for (const QString& message : qAsConst(leftOut))
-        qDebug().noquote() << "DXF logo:" << message;
+        qCDebug(lcContent).noquote() << "DXF logo:" << message;
     m_messages << leftOut;
 }
 
@@ -210,7 +211,7 @@ bool DXFInterface::readFile(const QString& path, int chunkSize)
         for (qint64 index = 0;; ++index) {
             const int got = file.read(index, chunk.data());
             if (got < 0) {
-                qDebug().noquote() << "DXF logo cannot be read:" << path;
+                qCDebug(lcContent).noquote() << "DXF logo cannot be read:" << path;
                 m_refusal = LogoImportStatus::FileUnreadable;
                 return false;
             }
@@ -226,7 +227,7 @@ bool DXFInterface::readFile(const QString& path, int chunkSize)
     QString why;
     m_refusal = plan.status(&why);
     if (m_refusal != LogoImportStatus::Ok) {
-        qDebug() << "DXF logo refused:" << why;
+        qCDebug(lcContent) << "DXF logo refused:" << why;
         while (m_messages.size() > messagesBefore)
             m_messages.removeLast();
         m_messages << why;
@@ -244,7 +245,7 @@ bool DXFInterface::readFile(const QString& path, int chunkSize)
     }
     if (changed) {
         // Half of one drawing and half of another is neither.
-        qDebug().noquote() << "DXF logo changed while it was read:" << path;
+        qCDebug(lcContent).noquote() << "DXF logo changed while it was read:" << path;
         m_refusal = LogoImportStatus::FileUnreadable;
         m_shapes.clear();
         return false;
@@ -284,11 +285,11 @@ QPainterPath DXFInterface::placedImage(const LogoPlacement& placement, bool read
                 : onlyInLayout() ? LogoImportStatus::InLayout
                 : read           ? LogoImportStatus::NothingDrawn
                                  : LogoImportStatus::NotReadable;
-        qDebug() << (read ? "DXF logo draws nothing" : "DXF logo cannot be read");
+        qCDebug(lcContent) << (read ? "DXF logo draws nothing" : "DXF logo cannot be read");
         return QPainterPath();
     }
     if (!read)
-        qDebug() << "DXF logo read only in part";
+        qCDebug(lcContent) << "DXF logo read only in part";
     logoimport::placeLogoPathInPlace(path, placement);
     if (status)
         *status = path.isEmpty() ? LogoImportStatus::NotReadable : LogoImportStatus::Ok;
@@ -526,7 +527,7 @@ void DXFInterface::finishPending()
         const double* values = m_shapes.openValues();
         for (size_t i = 0; i < count; ++i) {
             if (!usable(values[i])) {
-                qDebug() << "DXF spline with unusable control points left out";
+                qCDebug(lcContent) << "DXF spline with unusable control points left out";
                 valid = false;
                 break;
             }
@@ -654,7 +655,7 @@ void DXFInterface::buildPath()
     // A few bytes of DXF can ask for a full ellipse: a file of nothing else
     // would ask for gigabytes. No logo needs this many.
     if (elements > MaximumPathElements) {
-        qDebug() << "DXF drawing too large to draw:" << elements << "path elements";
+        qCDebug(lcContent) << "DXF drawing too large to draw:" << elements << "path elements";
         m_tooLarge = true;
         m_shapes.clear();
         return;
