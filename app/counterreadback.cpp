@@ -7,7 +7,7 @@
 #include "commonviewfunc.h"
 #include "createmachinexml.h"
 #include "custombox.h"
-#include "designfilesession.h"
+#include "designreplacer.h"
 #include "designobj.h"
 #include "designonshow.h"
 #include "globals.h"
@@ -24,11 +24,12 @@ bool isSymbolFont(textpathitem* text) { return text->TypeOfFont() == 3 || text->
 } // namespace
 
 CounterReadBack::CounterReadBack(PortMasterAllPorts* linkPort, MachineSessionHost* windowHost, DesignOnShow* onShow,
-                                 QWidget* parentWindow, QObject* parent)
+                                 DesignReplacer* designReplacer, QWidget* parentWindow, QObject* parent)
     : QObject(parent)
     , port(linkPort)
     , host(windowHost)
     , shown(onShow)
+    , replacer(designReplacer)
     , window(parentWindow)
 {
 }
@@ -146,7 +147,7 @@ void CounterReadBack::readFailed()
         // The design opened waited for the machine's counters: it is shown
         // with those of its file, which count as unknown.
         emit layoutNeeded();
-        files->showreadbackdesign();
+        replacer->showReadBack();
         shown->machineRecordChanged();
     }
     tell(tr("The machine's counters could not be read: it did not answer, or the link was lost. "
@@ -202,15 +203,14 @@ void CounterReadBack::showDesignWith(const QByteArray& counterBytes)
     // now is made from the bytes it confirmed, so a design on show that was
     // edited meanwhile does not count as held for taking the same values.
     if (answered) {
-        if (port)
-            port->machineDesign().countersStepped(counterBytes);
+        shown->machineCountersStepped(counterBytes);
         commonviewfunc counters;
         counters.AssignCounterValues(design, counterBytes);
         shown->designTouched();
     }
     emit layoutNeeded();
     const bool unsaved = answered && !shown->save();
-    files->showreadbackdesign();
+    replacer->showReadBack();
     // New counter values that could not be written stay unsaved changes.
     if (unsaved)
         shown->markUnsaved();
@@ -239,8 +239,7 @@ void CounterReadBack::takeBeforeSync(const QByteArray& counterBytes)
         tellIncomplete(design, counterBytes);
         return;
     }
-    if (port)
-        port->machineDesign().countersStepped(counterBytes);
+    shown->machineCountersStepped(counterBytes);
     // The machine's values where they are ahead; a value that would step
     // back means the machine holds another design (or was reset): the user
     // decides.

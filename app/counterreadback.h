@@ -6,8 +6,8 @@
 #include <QPointer>
 #include <QString>
 
-class DesignFileSession;
 class DesignOnShow;
+class DesignReplacer;
 class MachineSessionHost;
 class PortMasterAllPorts;
 class QWidget;
@@ -30,15 +30,13 @@ class CounterReadBack : public QObject
     Q_OBJECT
 public:
     // window parents the boxes; host shows the design; shown is the design on
-    // show.
-    CounterReadBack(PortMasterAllPorts* port, MachineSessionHost* host, DesignOnShow* shown, QWidget* window,
-                    QObject* parent = nullptr);
+    // show, through which replacer shows a design read back.
+    CounterReadBack(PortMasterAllPorts* port, MachineSessionHost* host, DesignOnShow* shown, DesignReplacer* replacer,
+                    QWidget* window, QObject* parent = nullptr);
 
     // Text counters the machine steps itself: a symbol's counter is
     // stepped on this computer instead.
     static bool hasMachineCounters(designobj* design);
-    // The design files, through which a design read back takes the canvas.
-    void setFiles(DesignFileSession* designFiles) { files = designFiles; }
     // Steps the symbols' counters after a run; true when one was stepped
     // (the design then differs from the machine's).
     static bool stepSymbolCounters(designobj* design);
@@ -102,7 +100,7 @@ private:
     QPointer<PortMasterAllPorts> port;
     MachineSessionHost* host = nullptr;
     DesignOnShow* shown = nullptr;
-    DesignFileSession* files = nullptr;
+    DesignReplacer* replacer = nullptr;
     QWidget* window = nullptr;
     Question asked = Question::None;
     // The design on show when the question was asked: only it takes the

@@ -5,37 +5,26 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QScopedValueRollback>
-#include <QSignalBlocker>
-#include <QTimer>
-#include <QUndoGroup>
-#include <QUndoStack>
 
-#include "commonfunctions.h"
-#include "commonviewfunc.h"
+#include "baseblockentity.h"
 #include "createmachinexml.h"
 #include "custombox.h"
-#include "designeditor.h"
 #include "designfiles.h"
+#include "designeditor.h"
 #include "designopening.h"
+#include "designreplacer.h"
 #include "designobj.h"
 #include "designonshow.h"
 #include "dialog.h"
 #include "globals.h"
-#include "linecurvepathitem.h"
-#include "machinesession.h"
+#include "markingnotice.h"
 #include "messagebox.h"
-#include "mylistofblocks.h"
 #include "mymainscene.h"
 #include "mymainview.h"
 #include "portmasterallports.h"
-#include "rapidinputdialog.h"
-#include "readallxml.h"
 #include "safefilename.h"
 #include "scopedbox.h"
-#include "sidepanelhost.h"
 #include "softwaredefaults.h"
-#include "textpathitem.h"
-#include "typeddesignname.h"
 
 namespace {
 
@@ -61,21 +50,24 @@ QString openedWarnings(QStringList warnings)
 
 } // namespace
 
-DesignFileSession::DesignFileSession(QWidget* window, mymainview* view, QUndoGroup* undoGroup, DesignOnShow* shown,
-                                     MachineSession* machine, SidePanelHost* panels)
+DesignFileSession::DesignFileSession(QWidget* window, mymainview* view, DesignOnShow* shown, DesignReplacer* replacer,
+                                     PortMasterAllPorts* port)
     : QObject(window)
     , window(window)
     , view(view)
-    , undogroup(undoGroup)
     , shown(shown)
-    , machine(machine)
-    , panels(panels)
+    , replacer(replacer)
+    , port(port)
 {
 }
 
 Dialog* DesignFileSession::designManager() const { return designmanager.data(); }
 
 bool DesignFileSession::isOpening() const { return shown->isOpening(); }
+
+bool DesignFileSession::isMarking() const { return port && port->markinginprogress(); }
+
+bool DesignFileSession::sendsOpenedDesigns() const { return port && port->initialised() && !port->lockedtoother(); }
 
 void DesignFileSession::tell(const QString& text, bool critical)
 {
@@ -84,119 +76,24 @@ void DesignFileSession::tell(const QString& text, bool critical)
     messagebox::tell(window, critical ? QMessageBox::Critical : QMessageBox::Information, text);
 }
 
-// --- new designs and the design on show ---------------------------------------
-
-void DesignFileSession::createnewdesign()
-{
-    auto* design = new designobj;
-    design->SetDesignDefaults();
-    showDesign(design);
-}
-
-void DesignFileSession::showDesign(designobj* design)
-{
-    // The design being sent is gone: its resend stops with it.
-    machine->stopResending();
-    view->mainscene->clearSelection();
-    if (view->editor->undostack)
-        undogroup->removeStack(view->editor->undostack);
-    view->editor->removeundostack();
-    shown->replace(design);
-    showOnCanvas(design);
-    storeCurrentDesignName();
-    panels->closeArea();
-}
-
-void DesignFileSession::showOnCanvas(designobj* design)
-{
-    view->editor->adddesignblkstoscene(design);
-    view->mainscene->designname = design->DesignName();
-    view->editor->initialiseundostack();
-    undogroup->addStack(view->editor->undostack);
-    undogroup->setActiveStack(view->editor->undostack);
-    view->mainscene->update();
-}
-
-void DesignFileSession::storeCurrentDesignName()
-{
-    designobj* design = shown->design();
-    if (!gSoftDefaults || !design)
-        return;
-    gSoftDefaults->CurrentDesign = design->DesignName();
-    createmachinexml writer;
-    writer.CreateSoftPrefXML(gSoftDefaults);
-}
-
-// --- a design read back from the machine ------------------------------------------
-
-bool DesignFileSession::readDesignFile(const QString& path)
-{
-    readallxml reader;
-    return reader.readdesignxml(path, shown->design(), view->editor, true);
-}
-
-void DesignFileSession::showBlocksReadBack()
-{
-    designobj* design = shown->design();
-    view->mainscene->designname = design->DesignName();
-    const QList<baseblockentity*> blocks = design->blocks();
-    for (baseblockentity* block : blocks) {
-        if (auto* text = qobject_cast<textpathitem*>(block)) {
-            view->editor->addtextobject(text);
-        } else if (auto* path = qobject_cast<linecurvepathitem*>(block)) {
-            if (path->TypeofBlock() == CommonFunctions::Vector)
-                view->editor->addvectorblock(path);
-            else if (path->TypeofBlock() == CommonFunctions::Point)
-                view->editor->addpointblock(path);
-        }
-    }
-    view->mainscene->clearSelection();
-    view->mainscene->update();
-}
-
-void DesignFileSession::showreadbackdesign()
-{
-    machine->stopResending();
-    showOnCanvas(shown->design());
-    if (gSoftDefaults)
-        gSoftDefaults->CurrentDesign = shown->design()->DesignName();
-}
-
-// --- the question and saving ----------------------------------------------------
-
-bool DesignFileSession::maySetAsideDesign()
-{
-    if (shown->isClean())
-        return true;
-    const int answer =
-        custombox::showcustombox(tr("The current design has changes that are not saved. Do you want to save them?"),
-                                 QString(), tr("Yes"), tr("No"), 1000, window);
-    if (answer == 3)
-        return true;
-    if (answer != 2)
-        return false;
-    const bool saved = isUntitled(shown->design()) ? savecurrentdialog() : savecurrentdesign();
-    if (saved && undogroup->activeStack())
-        undogroup->activeStack()->setClean();
-    return saved;
-}
+// --- setting the design on show aside, and saving -------------------------------
 
 bool DesignFileSession::setAsideCurrentDesign(bool forgetOnMachine)
 {
-    if (!maySetAsideDesign())
+    if (!replacer->maySetAside())
         return false;
     if (!forgetOnMachine)
         return true;
     // Another design goes to the machine next: the one on show stops
     // counting as held from now on.
-    machine->forgetMachineDesign();
+    shown->forgetMachineDesign();
     if (isUntitled(shown->design()))
         return true;
     // Clean (or saved just now): the file holds this design, so writing it
     // again changes only the flag, which the write takes from the machine's
     // copy, forgotten just now.
     if (shown->isClean())
-        return savecurrentdesign();
+        return shown->save();
     // The edits were discarded: only the file's flag changes.
     const QString path = createmachinexml::designFilePath(shown->design()->DesignName());
     QString reason;
@@ -206,65 +103,13 @@ bool DesignFileSession::setAsideCurrentDesign(bool forgetOnMachine)
     return false;
 }
 
-bool DesignFileSession::writeCurrentDesign()
-{
-    QString reason;
-    if (shown->write(&reason))
-        return true;
-    if (shown->design())
-        tell(DesignFiles::notSavedMessage(shown->filePath(), reason), true);
-    return false;
-}
-
-// While a design is being opened nothing is written.
-bool DesignFileSession::savecurrentdesign() { return shown->save(); }
-
-bool DesignFileSession::savecurrentdialog()
-{
-    view->mainscene->clearSelection();
-    designobj* design = shown->design();
-    if (!design)
-        return false;
-    if (isUntitled(design)) {
-        const TypedDesignName typed = TypedDesignName::check(
-            rapidinputdialog::gettext(tr("Save New Design As..."), QString(), false, true, window));
-        if (typed.status == TypedDesignName::Cancelled)
-            return false;
-        if (typed.status == TypedDesignName::Refused) {
-            tell(typed.reason, true);
-            return false;
-        }
-        // The whole name as typed, dots and all: the file asked about is the
-        // file written.
-        if (QFile::exists(createmachinexml::designFilePath(typed.name))
-            && custombox::showcustombox(
-                   tr("Design with same name already exists. \n Do you want to over write the design?"), QString(),
-                   tr("Yes"), tr("No"), 1000, nullptr)
-                != 2)
-            return false;
-        design->SetDesignName(typed.name);
-        view->mainscene->designname = typed.name;
-        view->mainscene->update();
-        if (!writeCurrentDesign()) {
-            design->SetDesignName(UntitledName);
-            view->mainscene->designname = UntitledName;
-            view->mainscene->update();
-            return false;
-        }
-    } else if (!writeCurrentDesign()) {
-        return false;
-    }
-    storeCurrentDesignName();
-    return true;
-}
-
 void DesignFileSession::save()
 {
-    if (machine->isMarking()) {
-        machine->showMarkingInProgress();
+    if (isMarking()) {
+        markingnotice::tellMarkingInProgress(window);
         return;
     }
-    if (!savecurrentdialog())
+    if (!replacer->saveWithName())
         return;
     shown->clearHistory();
     tell(tr("Design successfully saved"), false);
@@ -305,8 +150,8 @@ void DesignFileSession::opendesigns(QString path)
     if (readingfile)
         return;
     view->mainscene->clearSelection();
-    if (machine->isMarking()) {
-        machine->showMarkingInProgress();
+    if (isMarking()) {
+        markingnotice::tellMarkingInProgress(window);
         return;
     }
     if (path.isEmpty()) {
@@ -317,7 +162,7 @@ void DesignFileSession::opendesigns(QString path)
             // read afterwards.
             const ScopedBox<Dialog> manager(new Dialog(window));
             designmanager = manager.get();
-            manager->setupdesigns(gPort, shown->design() ? shown->design()->DesignName() : QString(), false);
+            manager->setupdesigns(port, shown->design() ? shown->design()->DesignName() : QString(), false);
             manager->exec();
             if (!manager)
                 return;
@@ -328,14 +173,14 @@ void DesignFileSession::opendesigns(QString path)
         }
         if (wantsNew) {
             if (setAsideCurrentDesign(true))
-                createnewdesign();
+                replacer->showNewDesign();
             return;
         }
     }
     if (path.isEmpty())
         return;
-    if (machine->isMarking()) {
-        machine->showMarkingInProgress();
+    if (isMarking()) {
+        markingnotice::tellMarkingInProgress(window);
         return;
     }
     // The file is read first, the window going on with its events: a file
@@ -359,13 +204,13 @@ void DesignFileSession::opendesigns(QString path)
     }
     designobj* opened = reading->takeDesign();
     // Marking may have begun while the file was read.
-    if (machine->isMarking()) {
+    if (isMarking()) {
         qDeleteAll(opened->blocks());
         delete opened;
-        machine->showMarkingInProgress();
+        markingnotice::tellMarkingInProgress(window);
         return;
     }
-    const bool sending = machine->sendsOpenedDesigns();
+    const bool sending = sendsOpenedDesigns();
     const QStringList warnings = reading->warnings();
     const QString nameNote = nameDesignAfterFile(opened, path);
     if (!setAsideCurrentDesign(sending)) {
@@ -375,36 +220,13 @@ void DesignFileSession::opendesigns(QString path)
     }
 
     const DesignOnShow::Opening busy(shown);
-    showDesign(opened);
+    replacer->show(opened);
     if (!nameNote.isEmpty())
         tell(nameNote, false);
     if (!warnings.isEmpty())
         tell(openedWarnings(warnings), false);
     if (sending)
-        sendOpenedDesign();
-}
-
-void DesignFileSession::sendOpenedDesign()
-{
-    if (machine->areCountersUnknown()) {
-        // Its counters stepped on the machine were never read back: the
-        // sync reads them first, once the open is done.
-        QTimer::singleShot(0, machine, &MachineSession::sync);
-        return;
-    }
-    const QByteArray bytes = shown->encodeToSend();
-    if (bytes.isEmpty()) {
-        tell(tr("There is some unknown problem in the design. Please open the design in Offline mode and check "
-                "for errors."),
-             true);
-    } else {
-        machine->sendOpenedDesign(bytes);
-    }
-    if (gSoftDefaults && gSoftDefaults->maintoolbar && gSoftDefaults->barcodecounter)
-        tell(tr("Current Design has a barcode block. The barcode block has a counter. A counter will not work "
-                "in standalone working. You are required to keep this device continously connected to the "
-                "machine and use marking command from screen for counter to work."),
-             false);
+        emit openedForMachine();
 }
 
 // --- quitting -----------------------------------------------------------------
@@ -412,11 +234,11 @@ void DesignFileSession::sendOpenedDesign()
 bool DesignFileSession::confirmQuit()
 {
     // Leaving now would cut the machine off mid-job and skip the counters.
-    if (machine->isMarking()) {
-        machine->showMarkingInProgress();
+    if (isMarking()) {
+        markingnotice::tellMarkingInProgress(window);
         return false;
     }
-    const bool connected = machine->isConnected();
+    const bool connected = port && port->initialised();
     QString question;
     if (!shown->isClean()) {
         question = connected
@@ -430,6 +252,6 @@ bool DesignFileSession::confirmQuit()
     if (custombox::showcustombox(question, QString(), tr("Yes"), tr("No"), 1000, nullptr) != 2)
         return false;
     if (connected)
-        machine->switchOff();
+        port->switchoffmachine(false);
     return true;
 }

@@ -11,9 +11,10 @@
 #include "designfiles.h"
 #include "designobj.h"
 #include "globals.h"
-#include "machinedesignsync.h"
 #include "messagebox.h"
+#include "mymainscene.h"
 #include "mymainview.h"
+#include "portmasterallports.h"
 #include "softwaredefaults.h"
 
 DesignOnShow::DesignOnShow(QUndoGroup* undoGroup, QWidget* parentWindow)
@@ -36,12 +37,20 @@ DesignOnShow::DesignOnShow(QUndoGroup* undoGroup, QWidget* parentWindow)
 
 void DesignOnShow::setView(mymainview* canvas) { view = canvas; }
 
-void DesignOnShow::setMachineRecord(MachineDesignSync* machineRecord) { record = machineRecord; }
+void DesignOnShow::setLink(PortMasterAllPorts* link) { port = link; }
 
 designobj* DesignOnShow::design() const { return view ? view->currentdesign.data() : nullptr; }
 
 void DesignOnShow::replace(designobj* next)
 {
+    if (view && view->currentdesign) {
+        // The blocks and the history of the design that goes leave the
+        // canvas with it.
+        view->mainscene->clearSelection();
+        if (view->editor->undostack)
+            undogroup->removeStack(view->editor->undostack);
+        view->editor->removeundostack();
+    }
     designobj* old = gDesign;
     if (view)
         view->currentdesign = nullptr;
@@ -49,11 +58,35 @@ void DesignOnShow::replace(designobj* next)
     if (old != next) {
         // The bytes of a send under way stand for the design that went, not
         // for one that may come to take its place in memory.
-        sendSettled();
+        if (send)
+            settleSend(send->number(), DesignSend::End::Replaced);
         delete old;
     }
-    if (view)
-        view->currentdesign = next;
+    if (!view || !next)
+        return;
+    view->currentdesign = next;
+    view->editor->adddesignblkstoscene(next);
+    view->mainscene->designname = next->DesignName();
+    startHistory();
+    view->mainscene->update();
+}
+
+void DesignOnShow::showAsItStands()
+{
+    designobj* shown = design();
+    if (!shown)
+        return;
+    view->editor->adddesignblkstoscene(shown);
+    view->mainscene->designname = shown->DesignName();
+    startHistory();
+    view->mainscene->update();
+}
+
+void DesignOnShow::startHistory()
+{
+    view->editor->initialiseundostack();
+    undogroup->addStack(view->editor->undostack);
+    undogroup->setActiveStack(view->editor->undostack);
 }
 
 void DesignOnShow::showStartingDesign()
@@ -82,6 +115,12 @@ void DesignOnShow::clearHistory()
     undogroup->activeStack()->clear();
 }
 
+void DesignOnShow::markSaved()
+{
+    if (undogroup->activeStack())
+        undogroup->activeStack()->setClean();
+}
+
 void DesignOnShow::markUnsaved()
 {
     if (view && view->editor->undostack)
@@ -106,20 +145,32 @@ QByteArray DesignOnShow::encode(bool keepIndication, QString* error) const
     return bytes;
 }
 
-QByteArray DesignOnShow::encodeToSend(QString* error) { return encode(true, error); }
-
-void DesignOnShow::sendStarted(const QByteArray& bytes)
+DesignSend* DesignOnShow::beginSend(DesignSend::Origin origin, QString* error)
 {
-    ++sendcount;
-    sentbytes = bytes;
-    sentdesign = design();
-    sentrevision = revision;
+    if (send)
+        settleSend(send->number(), DesignSend::End::Replaced);
+    designobj* shown = design();
+    if (!shown)
+        return nullptr;
+    // An empty design travels as a transfer without bytes.
+    const bool empty = origin == DesignSend::Origin::EmptyDesign
+        || (origin == DesignSend::Origin::FirstUse && shown->blocks().isEmpty());
+    QByteArray bytes;
+    if (!empty) {
+        bytes = encode(true, error);
+        if (bytes.isEmpty())
+            return nullptr;
+    }
+    send = std::make_unique<DesignSend>(origin, ++sendcount, bytes, shown, revision);
+    return send.get();
 }
 
-void DesignOnShow::sendSettled()
+void DesignOnShow::settleSend(int number, DesignSend::End end)
 {
-    sentbytes.clear();
-    sentdesign = nullptr;
+    if (!send || send->number() != number)
+        return;
+    const std::unique_ptr<DesignSend> settled = std::move(send);
+    emit sendSettled(number, settled->origin(), end);
 }
 
 void DesignOnShow::designTouched()
@@ -131,11 +182,30 @@ void DesignOnShow::designTouched()
 bool DesignOnShow::held() const
 {
     designobj* shown = design();
-    if (!record || !shown || !record->knowsMachineDesign())
+    if (!port || !shown || !port->knowsMachineDesign())
         return false;
-    if (!sentbytes.isEmpty() && sentdesign == shown && sentrevision == revision)
-        return record->holdsBytes(sentbytes);
-    return record->holdsBytes(encode(false, nullptr));
+    if (send && !send->bytes().isEmpty() && send->design() == shown && send->revision() == revision)
+        return port->machineHolds(send->bytes());
+    return port->machineHolds(encode(false, nullptr));
+}
+
+void DesignOnShow::forgetMachineDesign()
+{
+    if (port)
+        port->forgetMachineDesign();
+    emit changed();
+}
+
+void DesignOnShow::takeMachineDesign(const QByteArray& stream)
+{
+    if (port)
+        port->takeMachineDesign(stream);
+    emit changed();
+}
+
+bool DesignOnShow::machineCountersStepped(const QByteArray& counterBytes)
+{
+    return port && port->machineCountersStepped(counterBytes);
 }
 
 bool DesignOnShow::write(QString* reason)

@@ -18,7 +18,7 @@
 #include "commonviewfunc.h"
 #include "counterreadback.h"
 #include "createmachinexml.h"
-#include "designfilesession.h"
+#include "designreplacer.h"
 #include "designobj.h"
 #include "designonshow.h"
 #include "globals.h"
@@ -40,11 +40,13 @@ QString designFilePath(const QString& name) { return gDesignsFolder + name + QSt
 } // namespace
 
 DesignReadBack::DesignReadBack(PortMasterAllPorts* linkPort, MachineSessionHost* windowHost, DesignOnShow* onShow,
-                               QWidget* parentWindow, CounterReadBack* counterReadBack, QObject* parent)
+                               DesignReplacer* designReplacer, QWidget* parentWindow, CounterReadBack* counterReadBack,
+                               QObject* parent)
     : QObject(parent)
     , port(linkPort)
     , host(windowHost)
     , shown(onShow)
+    , replacer(designReplacer)
     , window(parentWindow)
     , counters(counterReadBack)
 {
@@ -90,21 +92,19 @@ void DesignReadBack::designBytesReceived(const QByteArray& recdbytes)
              true);
         return;
     }
-    if (!files->maySetAsideDesign())
+    if (!replacer->maySetAside())
         return;
 
-    files->createnewdesign();
+    replacer->showNewDesign();
     commonviewfunc builder;
     const bool skipped = builder.MaketheDesignfromBytes(shown->design(), recdbytes);
     shown->designTouched();
-    files->showBlocksReadBack();
+    replacer->showBlocksReadBack();
 
     if (!skipped) {
         // The design on show is the machine's own: the machine holds the
         // bytes it sent, which a design read from them encodes to again.
-        if (port)
-            port->machineDesign().confirm(recdbytes);
-        shown->machineRecordChanged();
+        shown->takeMachineDesign(recdbytes);
         if (QFileInfo::exists(designFilePath(name))) {
             // The local file may hold more than the stream carries: it stays,
             // and the machine's copy is on show as unsaved changes.
@@ -147,14 +147,14 @@ void DesignReadBack::designNameReceived(const QByteArray& recdbytes)
              true);
         return;
     }
-    if (!files->maySetAsideDesign())
+    if (!replacer->maySetAside())
         return;
 
     const QString path = designFilePath(name);
     qDebug() << path;
     if (QFileInfo(path).isFile()) {
-        files->createnewdesign();
-        if (!files->readDesignFile(path)) {
+        replacer->showNewDesign();
+        if (!replacer->readDesignFile(path)) {
             tell(tr("Some Problem in opening the Design. \nOpened a New Design Instead."));
             return;
         }
@@ -164,14 +164,14 @@ void DesignReadBack::designNameReceived(const QByteArray& recdbytes)
             counters->readAtOpen();
             return;
         }
-        files->showreadbackdesign();
+        replacer->showReadBack();
         createmachinexml writer;
         writer.CreateSoftPrefXML(gSoftDefaults);
         refreshTextBlocks();
         return;
     }
-    files->createnewdesign();
-    files->showreadbackdesign();
+    replacer->showNewDesign();
+    replacer->showReadBack();
     refreshTextBlocks();
     tell(tr("The design %1 does not exist in this device, opened a new design instead.").arg(name));
 }

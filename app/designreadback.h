@@ -7,8 +7,8 @@
 #include <QString>
 
 class CounterReadBack;
-class DesignFileSession;
 class DesignOnShow;
+class DesignReplacer;
 class MachineSessionHost;
 class PortMasterAllPorts;
 class QWidget;
@@ -25,14 +25,10 @@ class DesignReadBack : public QObject
     Q_OBJECT
 public:
     // window parents the boxes; host shows the design; shown is the design on
-    // show; counters reads the
+    // show, which replacer sets aside and replaces; counters reads the
     // machine's own counters for a design opened by name.
-    DesignReadBack(PortMasterAllPorts* port, MachineSessionHost* host, DesignOnShow* shown, QWidget* window,
-                   CounterReadBack* counters, QObject* parent = nullptr);
-
-    // The design files: the question before the design on show is
-    // replaced, a new design, a design read back taking the canvas.
-    void setFiles(DesignFileSession* designFiles) { files = designFiles; }
+    DesignReadBack(PortMasterAllPorts* port, MachineSessionHost* host, DesignOnShow* shown, DesignReplacer* replacer,
+                   QWidget* window, CounterReadBack* counters, QObject* parent = nullptr);
 
     void designBytesReceived(const QByteArray& bytes);
     void designNameReceived(const QByteArray& bytes);
@@ -51,7 +47,7 @@ private:
     QPointer<PortMasterAllPorts> port;
     MachineSessionHost* host = nullptr;
     DesignOnShow* shown = nullptr;
-    DesignFileSession* files = nullptr;
+    DesignReplacer* replacer = nullptr;
     QWidget* window = nullptr;
     CounterReadBack* counters = nullptr;
     bool emptydesignowed = false;

@@ -1,9 +1,8 @@
-// The session's connection side: the connect actions (the connector finds
-// the machine), the link state, the first-use setup, battery and clock, the
+// The session's link: the connect actions (the connector finds the
+// machine), the link state, the first-use setup, battery and clock, the
 // machine's settings, the confirmation of a setup record, and the machine
-// properties dialog. The machine cycle is in
-// machinesession_cycle.cpp, what the machine sends back in
-// DesignReadBack and CounterReadBack.
+// properties dialog. The machine cycle is SendCycle's and MarkingRun's,
+// what the machine sends back DesignReadBack's and CounterReadBack's.
 #include "machinesession.h"
 
 #include <QCoreApplication>
@@ -12,21 +11,22 @@
 #include <QWidget>
 
 #include "applog.h"
-#include "commonviewfunc.h"
 #include "counterreadback.h"
 #include "createmachinexml.h"
 #include "custombox.h"
-#include "designfilesession.h"
 #include "designobj.h"
 #include "designonshow.h"
 #include "designreadback.h"
-#include "designresender.h"
+#include "designreplacer.h"
 #include "globals.h"
 #include "machineconnector.h"
 #include "machinetype.h"
+#include "markingnotice.h"
+#include "markingrun.h"
 #include "messagebox.h"
 #include "portmasterallports.h"
 #include "retryloop.h"
+#include "sendcycle.h"
 #include "showmachprop.h"
 #include "softwaredefaults.h"
 
@@ -41,34 +41,33 @@ constexpr int SetupRetryMs = 500;
 } // namespace
 
 MachineSession::MachineSession(PortMasterAllPorts* linkPort, MachineSessionHost* windowHost, DesignOnShow* onShow,
-                               QWidget* parentWindow)
+                               DesignReplacer* designReplacer, QWidget* parentWindow)
     : QObject(parentWindow)
     , port(linkPort)
     , host(windowHost)
     , shown(onShow)
+    , replacer(designReplacer)
     , window(parentWindow)
     , connector(new MachineConnector(linkPort, this))
-    , counters(new CounterReadBack(linkPort, windowHost, onShow, parentWindow, this))
-    , readback(new DesignReadBack(linkPort, windowHost, onShow, parentWindow, counters, this))
+    , counters(new CounterReadBack(linkPort, windowHost, onShow, designReplacer, parentWindow, this))
+    , readback(new DesignReadBack(linkPort, windowHost, onShow, designReplacer, parentWindow, counters, this))
+    , cycle(new SendCycle(linkPort, onShow, designReplacer, counters, parentWindow, this))
+    , run(new MarkingRun(linkPort, windowHost, onShow, counters, parentWindow, this))
 {
-    shown->setMachineRecord(linkPort ? &linkPort->machineDesign() : nullptr);
+    shown->setLink(linkPort);
     connect(connector, &MachineConnector::failed, this,
             [this] { tell(tr("Unable to connect to the machine."), false, false); });
     connect(counters, &CounterReadBack::layoutNeeded, readback, &DesignReadBack::refreshTextBlocks);
-    connect(counters, &CounterReadBack::designShown, this, &MachineSession::countersShown);
-    connect(counters, &CounterReadBack::designMayGo, this, &MachineSession::sync);
+    connect(counters, &CounterReadBack::designShown, run, &MarkingRun::countersShown);
+    connect(counters, &CounterReadBack::designMayGo, cycle, &SendCycle::countersRead);
     connect(counters, &CounterReadBack::sendDropped, this, &MachineSession::clearPendingMachineActions);
+    connect(run, &MarkingRun::waitingDropped, cycle, &SendCycle::dropWaiting);
+    connect(run, &MarkingRun::waitingStopped, cycle, &SendCycle::abandonSend);
+    connect(run, &MarkingRun::syncDue, cycle, &SendCycle::countersStepped);
     connectPort();
 }
 
 MachineSession::~MachineSession() = default;
-
-void MachineSession::setFiles(DesignFileSession* designFiles)
-{
-    files = designFiles;
-    counters->setFiles(designFiles);
-    readback->setFiles(designFiles);
-}
 
 // Every signal of the port that the window follows, in the order the
 // window handles them: the link's state first, then what the machine cycle
@@ -79,28 +78,28 @@ void MachineSession::connectPort()
         return;
     connect(port, &PortMasterAllPorts::MachineStatusChanged, this, &MachineSession::linkStateChanged);
     connect(port, &PortMasterAllPorts::MachineDesignConfirmed, shown, &DesignOnShow::machineRecordChanged);
-    connect(port, &PortMasterAllPorts::DesignSentSuccessful, this, &MachineSession::designSent);
-    connect(port, &PortMasterAllPorts::DesignBytesRecieved, this, &MachineSession::designBytesReceived);
+    connect(port, &PortMasterAllPorts::DesignSentSuccessful, cycle, &SendCycle::designSent);
+    connect(port, &PortMasterAllPorts::DesignBytesRecieved, readback, &DesignReadBack::designBytesReceived);
     connect(port, &PortMasterAllPorts::MachineSettingsRead, this, &MachineSession::settingsRead);
     connect(port, &PortMasterAllPorts::SendBatreading, this, &MachineSession::batteryRead);
-    connect(port, &PortMasterAllPorts::LogBytesRecieved, this, &MachineSession::logBytesReceived);
+    connect(port, &PortMasterAllPorts::LogBytesRecieved, readback, &DesignReadBack::logBytesReceived);
     connect(port, &PortMasterAllPorts::MachineSetupSentCompleted, this, &MachineSession::setupSent);
     connect(port, &PortMasterAllPorts::DisplayProgress, this, [this](int value, bool istotal, const QString& heading) {
         host->DisplayProgress(value, istotal, heading);
     });
     connect(port, &PortMasterAllPorts::FaultDetected, this, &MachineSession::faultDetected);
     connect(port, &PortMasterAllPorts::ConnectionAttemptFail, this, &MachineSession::connectionAttemptFailed);
-    connect(port, &PortMasterAllPorts::DesignNameReceived, this, &MachineSession::designNameReceived);
-    connect(port, &PortMasterAllPorts::CounterBytesReceived, this, &MachineSession::counterBytesReceived);
-    connect(port, &PortMasterAllPorts::MarkingCompleted, this, &MachineSession::markingCompleted);
-    connect(port, &PortMasterAllPorts::MarkingStatus, this, &MachineSession::markingStatus);
-    connect(port, &PortMasterAllPorts::MarkingQuiet, this, &MachineSession::markingQuiet);
+    connect(port, &PortMasterAllPorts::DesignNameReceived, readback, &DesignReadBack::designNameReceived);
+    connect(port, &PortMasterAllPorts::CounterBytesReceived, counters, &CounterReadBack::take);
+    connect(port, &PortMasterAllPorts::MarkingCompleted, run, &MarkingRun::markingCompleted);
+    connect(port, &PortMasterAllPorts::MarkingStatus, run, &MarkingRun::markingStatus);
+    connect(port, &PortMasterAllPorts::MarkingQuiet, run, &MarkingRun::markingQuiet);
     connect(port, &PortMasterAllPorts::LinkFailure, this, &MachineSession::linkFailed);
 
-    connect(port, &PortMasterAllPorts::EmergencyStopped, this, &MachineSession::markingEmergencyStopped);
-    connect(port, &PortMasterAllPorts::LinkFailure, this, &MachineSession::linkFailedForCycle);
+    connect(port, &PortMasterAllPorts::EmergencyStopped, run, &MarkingRun::emergencyStopped);
+    connect(port, &PortMasterAllPorts::LinkFailure, cycle, &SendCycle::linkFailed);
     connect(port, &PortMasterAllPorts::CommandUnanswered, counters, &CounterReadBack::readFailed);
-    connect(port, &PortMasterAllPorts::MarkingUnanswered, this, &MachineSession::markingUnanswered);
+    connect(port, &PortMasterAllPorts::MarkingUnanswered, run, &MarkingRun::markingUnanswered);
 }
 
 void MachineSession::tell(const QString& text, bool critical, bool okIsDefault)
@@ -123,7 +122,48 @@ void MachineSession::refreshTextBlocks() { readback->refreshTextBlocks(); }
 
 bool MachineSession::isConnected() const { return port && port->initialised(); }
 
-bool MachineSession::isMarking() const { return port && port->markinginprogress(); }
+void MachineSession::sync() { cycle->sync(); }
+
+void MachineSession::mark() { cycle->mark(); }
+
+void MachineSession::simulate() { cycle->simulate(); }
+
+void MachineSession::designSent() { cycle->designSent(); }
+
+void MachineSession::markingStatus(bool marking) { run->markingStatus(marking); }
+
+bool MachineSession::mayLeaveQuietMarking() { return run->mayLeaveQuietRun(); }
+
+void MachineSession::sendOpenedDesign() { cycle->sendOpened(); }
+
+bool MachineSession::isMarkPending() const { return cycle->isMarkPending(); }
+
+bool MachineSession::isSimulatePending() const { return cycle->isSimulatePending(); }
+
+bool MachineSession::isSyncOwed() const { return run->isSyncOwed(); }
+
+bool MachineSession::isLockedForMarking() const { return run->isLocked(); }
+
+bool MachineSession::areCountersUnknown() const { return counters->areUnknownFor(shown->design()); }
+
+DesignResender* MachineSession::designResender() { return cycle->designResender(); }
+
+void MachineSession::clearPendingMachineActions()
+{
+    cycle->dropWaiting();
+    run->dropOwedSync();
+}
+
+void MachineSession::faultDetected(bool isyaxis)
+{
+    tell(isyaxis ? tr("A Fault has been detected on Y Axis Driver. Stop using the machine and please consult "
+                      "service technician.")
+                 : tr("A Fault has been detected on X Axis Driver. Stop using the machine and please consult "
+                      "service technician."),
+         true);
+}
+
+void MachineSession::showMarkingInProgress() { markingnotice::tellMarkingInProgress(window); }
 
 void MachineSession::connectOrDisconnect()
 {
@@ -161,8 +201,8 @@ void MachineSession::linkFailed(const QString& reason)
     // Settings the machine sent but that could not be taken (an erased
     // marking window among them): the dialog opens with this computer's
     // values, from which a usable setup can be sent.
-    if (openpropertiesaftersetup && port && port->initialised()) {
-        openpropertiesaftersetup = false;
+    if (aftersettings == AfterSettings::OpenProperties && port && port->initialised()) {
+        aftersettings = AfterSettings::Nothing;
         QTimer::singleShot(10, this, &MachineSession::invokeproperties);
     }
 }
@@ -173,7 +213,7 @@ void MachineSession::linkStateChanged()
     host->showLinkState(up, MachineConnector::linkTypeOf(port));
     connector->linkChanged(up);
     if (up) {
-        linkwasup = true;
+        link = Link::Up;
         if (port->firstuse()) {
             // A new machine gets the standard window and then this setup.
             if (gMachine) {
@@ -190,15 +230,16 @@ void MachineSession::linkStateChanged()
         stopmachineretries();
         // A run cut off with the link is settled first: its counters may
         // count as unknown now, which keeps its design on show.
-        linkLostForCycle();
-        if (linkwasup) {
-            linkwasup = false;
+        cycle->abandonSend();
+        run->linkLost();
+        if (link == Link::Up) {
+            link = Link::Down;
             counters->readFailed();
             clearPendingMachineActions();
             // A clean design makes way for a new one; unsaved changes, and
             // a design whose counters are not known, stay on show.
             if (shown->isClean() && !areCountersUnknown())
-                files->createnewdesign();
+                replacer->showNewDesign();
             else
                 qCInfo(lcApp) << "Link lost; the design on show has unsaved changes and is kept";
         }
@@ -238,61 +279,7 @@ void MachineSession::stopmachineretries()
 {
     if (setupretry)
         setupretry->stop();
-    designResender()->stop();
-}
-
-DesignResender* MachineSession::designResender()
-{
-    if (!resender) {
-        resender = new DesignResender(this);
-        connect(resender, &DesignResender::gaveUp, this, [this] {
-            // The file learns it at its next write: the machine's copy
-            // stays unknown (DesignTransfer forgot it when the send began).
-            shown->sendSettled();
-            messagebox::tell(window, QMessageBox::Critical, DesignResender::gaveUpMessage(),
-                             QCoreApplication::applicationName());
-        });
-    }
-    return resender;
-}
-
-void MachineSession::startdesignresend(const QByteArray& bytes)
-{
-    // The one resender of the window: a design on show that changes stops
-    // it, whichever send started it.
-    QPointer<PortMasterAllPorts> link = port;
-    designResender()->start([link, bytes] { return link && link->initialised() && link->senddesigntomachine(bytes); });
-}
-
-void MachineSession::sendOpenedDesign(const QByteArray& bytes)
-{
-    // A Sync, Mark or Simulate pressed while it travels joins its transfer.
-    designbeingsent = shown->design();
-    sentbysync = false;
-    shown->sendStarted(bytes);
-    QPointer<PortMasterAllPorts> link = port;
-    designResender()->start([link, bytes] { return link && link->senddesigntomachine(bytes); });
-}
-
-void MachineSession::stopResending()
-{
-    if (resender)
-        resender->stop();
-    shown->sendSettled();
-}
-
-bool MachineSession::sendsOpenedDesigns() const { return isConnected() && !port->lockedtoother(); }
-
-void MachineSession::forgetMachineDesign()
-{
-    if (port)
-        port->machineDesign().forget();
-}
-
-void MachineSession::switchOff()
-{
-    if (port)
-        port->switchoffmachine(false);
+    cycle->stopResending();
 }
 
 void MachineSession::batteryRead(const QString& reading, const QString& machineTime)
@@ -308,8 +295,8 @@ void MachineSession::settingsRead()
     }
     const bool foreign = port && port->lockedtoother();
     host->showSyncAction(!foreign);
-    if (openpropertiesaftersetup) {
-        openpropertiesaftersetup = false;
+    if (aftersettings == AfterSettings::OpenProperties) {
+        aftersettings = AfterSettings::Nothing;
         QTimer::singleShot(10, this, &MachineSession::invokeproperties);
         return;
     }
@@ -337,13 +324,12 @@ void MachineSession::settingsRead()
 // a new empty design, once the design on show may go.
 void MachineSession::sendnewemptydesign()
 {
-    if (!files->maySetAsideDesign()) {
+    if (!replacer->maySetAside()) {
         qCInfo(lcApp) << "The new empty design was not sent: the design on show was kept";
         return;
     }
-    files->createnewdesign();
-    // An empty design travels as a design transfer without bytes.
-    startdesignresend(QByteArray());
+    replacer->showNewDesign();
+    cycle->sendEmptyDesign();
 }
 
 void MachineSession::setupSent()
@@ -353,17 +339,7 @@ void MachineSession::setupSent()
     if (port->firstuse()) {
         // A new machine takes the design on show as its first design; an
         // empty one travels as a transfer without bytes.
-        QByteArray bytes;
-        designobj* design = shown->design();
-        if (design && !design->blocks().isEmpty()) {
-            commonviewfunc encoder;
-            bytes = encoder.MaketheBytestoSend(design);
-            if (bytes.isEmpty()) {
-                tell(encoder.StreamError(), true);
-                return;
-            }
-        }
-        startdesignresend(bytes);
+        cycle->sendFirstUse();
         return;
     }
     host->showSyncAction(!port->lockedtoother());
@@ -384,7 +360,7 @@ void MachineSession::openProperties()
     }
     // The dialog shows what the machine holds now: it opens when the
     // machine's settings have been read (command 0x83).
-    openpropertiesaftersetup = true;
+    aftersettings = AfterSettings::OpenProperties;
     port->getmachinesetup();
 }
 

@@ -16,6 +16,7 @@
 #include "createmachinexml.h"
 #include "designfilesession.h"
 #include "designonshow.h"
+#include "designreplacer.h"
 #include "designobj.h"
 #include "devicesize.h"
 #include "fileicon.h"
@@ -61,7 +62,6 @@ RuvarUrovUrorurud::RuvarUrovUrorurud(QWidget* parent)
 
     undogroup = new QUndoGroup(this);
     shown = new DesignOnShow(undogroup, this);
-    session = new MachineSession(gPort, this, shown, this);
     setWindowTitle(QApplication::applicationName());
 
     connect(undogroup, &QUndoGroup::canRedoChanged, this, &RuvarUrovUrorurud::on_canRedoChanged);
@@ -73,15 +73,14 @@ RuvarUrovUrorurud::RuvarUrovUrorurud(QWidget* parent)
     view = createCanvasView();
     shown->setView(view);
     shown->showStartingDesign();
-    view->mainscene->designname = shown->design()->DesignName();
     centre = new CanvasHost(this, view,
                             { ui->actionAddTextBlock, ui->actionAdd_Circular_Text, ui->actionAdd_Barcode,
                               ui->actionAdd_QRBarcode, ui->actionAdd_Logo_FIle, ui->actionAdd_Point_Block });
     panels = createPanelHost();
-    files = new DesignFileSession(this, view, undogroup, shown, session, panels);
-    session->setFiles(files);
-    undogroup->addStack(view->editor->undostack);
-    undogroup->setActiveStack(view->editor->undostack);
+    replacer = new DesignReplacer(this, view, shown, panels);
+    session = new MachineSession(gPort, this, shown, replacer, this);
+    files = new DesignFileSession(this, view, shown, replacer, gPort);
+    connect(files, &DesignFileSession::openedForMachine, session, &MachineSession::sendOpenedDesign);
     on_canUndoChanged(undogroup->canUndo());
     on_canRedoChanged(undogroup->canRedo());
 
@@ -105,11 +104,9 @@ RuvarUrovUrorurud::RuvarUrovUrorurud(QWidget* parent)
 
 RuvarUrovUrorurud::~RuvarUrovUrorurud()
 {
-    // The editor's pool frees the blocks; the design it showed goes with the
-    // window.
-    if (undogroup && view->editor->undostack)
-        undogroup->removeStack(view->editor->undostack);
-    view->editor->removeundostack();
+    // Nothing shows the Sync state any more: the design goes, with its
+    // blocks and history, without being compared with the machine's.
+    disconnect(shown, nullptr, this, nullptr);
     shown->replace(nullptr);
     delete ui;
 }
@@ -119,7 +116,6 @@ mymainview* RuvarUrovUrorurud::createCanvasView()
     auto* canvas = new mymainview(this);
     canvas->setObjectName(QStringLiteral("graphicsView"));
     canvas->setAccessibleName(tr("Design canvas"));
-    canvas->editor->initialiseundostack();
 
     connect(canvas, &mymainview::mousemoved, this, &RuvarUrovUrorurud::rulermousetick);
     connect(canvas, &mymainview::noitemselected, this, &RuvarUrovUrorurud::on_noitemselected);

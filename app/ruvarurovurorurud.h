@@ -24,6 +24,7 @@ class Dialog;
 class CanvasHost;
 class DesignFileSession;
 class DesignOnShow;
+class DesignReplacer;
 class DesignResender;
 class showmachprop;
 namespace Ui {
@@ -58,8 +59,8 @@ public:
     // its sheet before the window is built, so the window is polished once.
     static int sizeNumberInUse();
 
-    // The question before the design on show is replaced, and saving it
-    // under its name: the design file session's.
+    // The question before the design on show is replaced (the replacer's),
+    // and saving it under its name.
     bool maySetAsideDesign();
     bool savecurrentdesign();
     // The design on show: the design, its file, its history, the machine's
@@ -163,7 +164,7 @@ private:
     CanvasHost* centre = nullptr;
     SidePanelHost* panels = nullptr;
 
-    // Design files, forwarded to the design file session
+    // Design files, forwarded to the design file session and the replacer
     // (ruvarurovurorurud_files.cpp).
 public slots:
     void createnewdesign();
@@ -181,9 +182,9 @@ protected:
 
 private:
     DesignFileSession* files = nullptr;
+    DesignReplacer* replacer = nullptr;
     // --- The machine side, forwarded to the session (ruvarurovurorurud_machine.cpp) ---
 public:
-    void clearPendingMachineActions();
     bool isMarkPending() const;
     bool isSimulatePending() const;
     bool isSyncOwed() const;

@@ -1,20 +1,22 @@
 // The main window's design files: its slots forward to the design file
-// session.
+// session and the replacer.
 
 #include "ruvarurovurorurud.h"
 
 #include <QCloseEvent>
 
 #include "designfilesession.h"
+#include "designonshow.h"
+#include "designreplacer.h"
 #include "machinesession.h"
 #include "ui_ruvarurovurorurud.h"
 
 Dialog* RuvarUrovUrorurud::designManager() const { return files->designManager(); }
 bool RuvarUrovUrorurud::isSaveAllowed() const { return !files->isOpening(); }
-void RuvarUrovUrorurud::createnewdesign() { files->createnewdesign(); }
-bool RuvarUrovUrorurud::maySetAsideDesign() { return files->maySetAsideDesign(); }
-bool RuvarUrovUrorurud::savecurrentdesign() { return files->savecurrentdesign(); }
-bool RuvarUrovUrorurud::savecurrentdialog() { return files->savecurrentdialog(); }
+void RuvarUrovUrorurud::createnewdesign() { replacer->showNewDesign(); }
+bool RuvarUrovUrorurud::maySetAsideDesign() { return replacer->maySetAside(); }
+bool RuvarUrovUrorurud::savecurrentdesign() { return shown->save(); }
+bool RuvarUrovUrorurud::savecurrentdialog() { return replacer->saveWithName(); }
 void RuvarUrovUrorurud::opendesigns(QString path) { files->opendesigns(path); }
 void RuvarUrovUrorurud::on_actionOpen_Design_triggered() { files->opendesigns(QString()); }
 

@@ -54,7 +54,6 @@ void RuvarUrovUrorurud::refreshalltextblocks() { session->refreshTextBlocks(); }
 void RuvarUrovUrorurud::on_actionMachine_Properties_triggered() { session->openProperties(); }
 void RuvarUrovUrorurud::invokeproperties() { session->invokeproperties(); }
 
-void RuvarUrovUrorurud::clearPendingMachineActions() { session->clearPendingMachineActions(); }
 bool RuvarUrovUrorurud::isMarkPending() const { return session->isMarkPending(); }
 bool RuvarUrovUrorurud::isSimulatePending() const { return session->isSimulatePending(); }
 bool RuvarUrovUrorurud::isSyncOwed() const { return session->isSyncOwed(); }
@@ -83,18 +82,27 @@ void RuvarUrovUrorurud::showLinkState(bool up, LinkType linkType)
     }
     ui->actionSave_Design->setVisible(!up);
     ui->actionSync->setVisible(up);
+    showSyncState();
     if (!up)
         view->mainscene->batteryreading.clear();
     ui->actionSimulate_Design->setEnabled(up);
     ui->actionMark_Design->setEnabled(up);
 }
 
-void RuvarUrovUrorurud::showSyncAction(bool shown) { ui->actionSync->setVisible(shown); }
+void RuvarUrovUrorurud::showSyncAction(bool visible)
+{
+    ui->actionSync->setVisible(visible);
+    showSyncState();
+}
 
 // Sync is offered while the design on show has changes, or the machine does
 // not hold it as it is now (opened offline, or its transfer broke off).
+// While Sync is hidden (no link, or another computer's machine) nothing is
+// compared: it is when it shows again.
 void RuvarUrovUrorurud::showSyncState()
 {
+    if (!ui->actionSync->isVisible())
+        return;
     ui->actionSync->setEnabled(!shown->isClean() || (shown->design() && !shown->held()));
 }
 

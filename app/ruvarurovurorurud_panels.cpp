@@ -33,7 +33,7 @@ SidePanelHost* RuvarUrovUrorurud::createPanelHost()
     };
     hooks.removeArea = [this] { removeSideArea(); };
     hooks.machineConnected = portConnected;
-    return new SidePanelHost(this, view, actions, hooks);
+    return new SidePanelHost(this, view, shown, actions, hooks);
 }
 
 QWidget* RuvarUrovUrorurud::currentPanel() const { return panels->currentPanel(); }

@@ -13,6 +13,7 @@
 #include "custombox.h"
 #include "designeditor.h"
 #include "designobj.h"
+#include "designonshow.h"
 #include "fileicon.h"
 #include "linecurvepathitem.h"
 #include "logoprop.h"
@@ -26,10 +27,12 @@
 #include "textpathitem.h"
 #include "textprop.h"
 
-SidePanelHost::SidePanelHost(QWidget* window, mymainview* view, const Actions& actions, const Hooks& hooks)
+SidePanelHost::SidePanelHost(QWidget* window, mymainview* view, DesignOnShow* shown, const Actions& actions,
+                             const Hooks& hooks)
     : QObject(window)
     , window(window)
     , view(view)
+    , shown(shown)
     , actions(actions)
     , hooks(hooks)
 {
@@ -39,7 +42,7 @@ SidePanelHost::SidePanelHost(QWidget* window, mymainview* view, const Actions& a
 // Built without parent, the side area takes them.
 QWidget* SidePanelHost::makeOtherPanel(OtherPanel kind, baseblockentity* block)
 {
-    designobj* design = view->currentdesign.data();
+    designobj* design = shown->design();
     switch (kind) {
     case OtherPanel::Point:
         if (auto* path = qobject_cast<linecurvepathitem*>(block))
@@ -140,7 +143,7 @@ void SidePanelHost::selectionSettled()
         if (selectednongraphblock && selectednongraphblock->TypeofBlock() == CommonFunctions::BarPrinter)
             showPanel(makeOtherPanel(OtherPanel::BarcodePrinter, selectednongraphblock.data()));
         else if (selectednongraphblock)
-            showPanel(new BlockLabelPanel(selectednongraphblock.data(), view->currentdesign.data()));
+            showPanel(new BlockLabelPanel(selectednongraphblock.data(), shown->design()));
     }
     blockselected = false;
 
@@ -169,20 +172,20 @@ void SidePanelHost::selectionSettled()
         if (!text)
             return;
         auto* panel = new textprop;
-        panel->populatevalues(text, view->currentdesign.data());
+        panel->populatevalues(text, shown->design());
         showPanel(panel);
     } else if (block->isPoint()) {
         showPanel(makeOtherPanel(OtherPanel::Point, block));
     } else if (block->isVector()) {
         showPanel(makeOtherPanel(OtherPanel::Logo, block));
     } else {
-        showPanel(new BlockLabelPanel(block, view->currentdesign.data()));
+        showPanel(new BlockLabelPanel(block, shown->design()));
     }
 }
 
 void SidePanelHost::ShowBlockProperties(int page)
 {
-    designobj* design = view->currentdesign.data();
+    designobj* design = shown->design();
     if (!design)
         return;
     const QList<baseblockentity*> blocks = design->blocks();
@@ -317,8 +320,8 @@ void SidePanelHost::showList()
     area->setWidget(listofblocks);
     area->setWidgetResizable(true);
 
-    if (view->currentdesign)
-        listofblocks->followDesign(view->currentdesign);
+    if (designobj* design = shown->design())
+        listofblocks->followDesign(design);
     blocklistflag = true;
 }
 
@@ -335,7 +338,7 @@ void SidePanelHost::selectlistrow(int row)
     view->mousereleased = false;
     blockselected = false;
     selectedblock = nullptr;
-    designobj* design = view->currentdesign;
+    designobj* design = shown->design();
     if (!design)
         return;
     for (baseblockentity* block : design->blocks()) {
@@ -358,27 +361,29 @@ void SidePanelHost::selectlistrow(int row)
 
 void SidePanelHost::blockCreated(baseblockentity* block)
 {
-    if (!view->currentdesign)
+    designobj* design = shown->design();
+    if (!design)
         return;
-    view->currentdesign->AddBlocktoList(block);
+    design->AddBlocktoList(block);
     if (showsList())
-        listofblocks->followDesign(view->currentdesign);
+        listofblocks->followDesign(design);
 }
 
 void SidePanelHost::blockRemoved(baseblockentity* block)
 {
-    if (!view->currentdesign)
+    designobj* design = shown->design();
+    if (!design)
         return;
-    view->currentdesign->RemoveBlockfromList(block);
+    design->RemoveBlockfromList(block);
     if (showsList()) {
-        view->currentdesign->RepopulateList();
+        design->RepopulateList();
         listofblocks->update();
     }
 }
 
 void SidePanelHost::blockRestored(int place, baseblockentity* block)
 {
-    if (designobj* design = view->currentdesign) {
+    if (designobj* design = shown->design()) {
         if (place < 0)
             design->AddBlocktoList(block);
         else

@@ -8,6 +8,7 @@
 #include <functional>
 
 class QAction;
+class DesignOnShow;
 class QWidget;
 class baseblockentity;
 class mylistofblocks;
@@ -47,7 +48,8 @@ public:
         std::function<bool()> machineConnected;
     };
 
-    SidePanelHost(QWidget* window, mymainview* view, const Actions& actions, const Hooks& hooks);
+    // shown is the design on show, whose blocks the panels edit.
+    SidePanelHost(QWidget* window, mymainview* view, DesignOnShow* shown, const Actions& actions, const Hooks& hooks);
 
     // The panel the side area shows now, or null.
     QWidget* currentPanel() const;
@@ -101,6 +103,7 @@ private:
 
     QWidget* window = nullptr;
     mymainview* view = nullptr;
+    DesignOnShow* shown = nullptr;
     Actions actions;
     Hooks hooks;
     QPointer<mylistofblocks> listofblocks;

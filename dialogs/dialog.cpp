@@ -24,6 +24,7 @@
 #include "portmasterallports.h"
 #include "progressbar.h"
 #include "rapidinputdialog.h"
+#include "softwaredefaults.h"
 #include "readallxml.h"
 #include "typeddesignname.h"
 #include "ui_dialog.h"
@@ -281,9 +282,21 @@ void Dialog::on_listView_clicked(const QModelIndex&)
     if (!design)
         return;
 
-    // While connected the machine's own confirmation says which design it
-    // holds; offline only the file's word is left.
-    const bool held = connected() ? port->machineDesign().holds(design) : design->IsDesignLoaded();
+    // The preview encoded once: while connected the machine's own
+    // confirmation of that stream says which design it holds; offline only
+    // the file's word is left. The encoding leaves the barcode-counter
+    // indication of the design on show as it was.
+    QString encodeError;
+    QByteArray stream;
+    if (connected()) {
+        const bool indication = gSoftDefaults && gSoftDefaults->barcodecounter;
+        commonviewfunc encoder;
+        stream = encoder.MaketheBytestoSend(design);
+        encodeError = encoder.StreamError();
+        if (gSoftDefaults)
+            gSoftDefaults->barcodecounter = indication;
+    }
+    const bool held = connected() ? port->machineHolds(stream) : design->IsDesignLoaded();
     if (lockedToOther() || held) {
         ui->btn_ok->hide();
         return;
@@ -299,14 +312,13 @@ void Dialog::on_listView_clicked(const QModelIndex&)
         designstate = 1;
         return;
     }
-    commonviewfunc encoder;
-    if (encoder.TestOutofWindow(design)) {
+    if (commonviewfunc().TestOutofWindow(design)) {
         designstate = 2;
         return;
     }
-    if (encoder.MaketheBytestoSend(design).isEmpty()) {
+    if (stream.isEmpty()) {
         designstate = 3;
-        designproblem = encoder.StreamError();
+        designproblem = encodeError;
     }
 }
 

@@ -31,8 +31,14 @@ public:
     // True from the first design piece until the machine confirms the
     // design or the transfer fails.
     bool isSending() const { return uploading; }
-    MachineDesignSync& machineDesign() { return heldDesign; }
+    // What the machine holds, as this link knows it.
     const MachineDesignSync& machineDesign() const { return heldDesign; }
+    // The machine holds a design whose stream this computer did not send
+    // (its own, read back), or may hold anything (a new link).
+    void takeMachineDesign(const QByteArray& stream) { heldDesign.confirm(stream); }
+    void forgetMachineDesign() { heldDesign.forget(); }
+    // The machine reported the counters of the design it holds.
+    bool machineCountersStepped(const QByteArray& counterBytes) { return heldDesign.countersStepped(counterBytes); }
 
     // Sends the first piece; true once it is written.
     bool send(const QByteArray& design);

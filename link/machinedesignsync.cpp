@@ -112,10 +112,3 @@ bool MachineDesignSync::holdsBytes(const QByteArray& streamBytes) const
 {
     return !confirmedBytes.isEmpty() && !streamBytes.isEmpty() && streamBytes == confirmedBytes;
 }
-
-bool MachineDesignSync::holds(designobj* design) const
-{
-    if (confirmedBytes.isEmpty() || !design)
-        return false;
-    return holdsBytes(streamOf(design));
-}

@@ -38,10 +38,9 @@ public:
     // The stream the machine holds; empty when it is not known.
     const QByteArray& machineBytes() const { return confirmedBytes; }
     bool holdsBytes(const QByteArray& streamBytes) const;
-    // True when the design encodes to the bytes the machine confirmed.
-    bool holds(designobj* design) const;
 
-    // The design's stream as it would be sent now; empty when it cannot be
+    // The stream of a design made from the machine's own stream (the design
+    // on show is encoded by its owner only); empty when it cannot be
     // encoded.
     static QByteArray streamOf(designobj* design);
     // The stream with its counters set to the values of counterBytes; empty

@@ -87,10 +87,23 @@ public:
     bool isSendingDesign() const { return transfer->isSending(); }
     bool isReceivingDesign() const { return link->isReceivingDesign(); }
     // What the machine holds: the design stream it last confirmed on this
-    // link. A new link and every transfer begun make it unknown; the
-    // window tells it when a design read back from the machine is shown.
-    MachineDesignSync& machineDesign() { return transfer->machineDesign(); }
-    const MachineDesignSync& machineDesign() const { return transfer->machineDesign(); }
+    // link. A new link and every transfer begun make it unknown.
+    bool knowsMachineDesign() const { return transfer->machineDesign().knowsMachineDesign(); }
+    // True when the machine holds exactly this design stream.
+    bool machineHolds(const QByteArray& stream) const { return transfer->machineDesign().holdsBytes(stream); }
+    // The stream the machine holds; empty when it is not known.
+    QByteArray machineDesignStream() const { return transfer->machineDesign().machineBytes(); }
+    // Another design goes to the machine next: what it holds stops counting.
+    void forgetMachineDesign() { transfer->forgetMachineDesign(); }
+    // The design read back from the machine: the machine holds its stream.
+    void takeMachineDesign(const QByteArray& stream) { transfer->takeMachineDesign(stream); }
+    // The machine reported the counters of the design it holds (4 bytes a
+    // record): it holds its confirmed stream with those values now. False
+    // when what it holds became unknown.
+    bool machineCountersStepped(const QByteArray& counterBytes)
+    {
+        return transfer->machineCountersStepped(counterBytes);
+    }
 
 signals:
     void MachineStatusChanged();

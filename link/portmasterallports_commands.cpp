@@ -226,7 +226,7 @@ void PortMasterAllPorts::handle(const ReplyParser::Event& event)
         state.commandpending = false;
         state.firstuse = event.flag;
         // A machine on a new link may hold anything.
-        transfer->machineDesign().forget();
+        transfer->forgetMachineDesign();
         emit MachineStatusChanged();
         qCDebug(lcLink) << "Battery Read timer Started when firmware version is received.";
         batterytimer->start(linkTimings.batteryMs);

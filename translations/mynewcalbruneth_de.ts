@@ -85,26 +85,12 @@
 <context>
     <name>DesignFileSession</name>
     <message>
-        <source>The current design has changes that are not saved. Do you want to save them?</source>
-        <translation>Das aktuelle Design hat ungespeicherte Änderungen. Wollen Sie sie speichern?</translation>
-    </message>
-    <message>
         <source>Yes</source>
         <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
         <translation>Nein</translation>
-    </message>
-    <message>
-        <source>Save New Design As...</source>
-        <translation>Neues Design speichern unter...</translation>
-    </message>
-    <message>
-        <source>Design with same name already exists. 
- Do you want to over write the design?</source>
-        <translation>Ein Design mit gleichem Namen existiert bereits. 
- Wollen Sie das Design überschreiben?</translation>
     </message>
     <message>
         <source>Design successfully saved</source>
@@ -133,14 +119,6 @@ Das aktuelle Design bleibt geöffnet.</translation>
 %1</source>
         <translation>Das Design wurde geöffnet, aber:
 %1</translation>
-    </message>
-    <message>
-        <source>There is some unknown problem in the design. Please open the design in Offline mode and check for errors.</source>
-        <translation>Im Design besteht ein unbekanntes Problem. Bitte öffnen Sie das Design im Offline-Modus und prüfen Sie es auf Fehler.</translation>
-    </message>
-    <message>
-        <source>Current Design has a barcode block. The barcode block has a counter. A counter will not work in standalone working. You are required to keep this device continously connected to the machine and use marking command from screen for counter to work.</source>
-        <translation>Das aktuelle Design hat einen Barcode-Block. Der Barcode-Block hat einen Zähler. Ein Zähler funktioniert im Einzelbetrieb ohne Gerät nicht. Halten Sie dieses Gerät ständig mit der Maschine verbunden und starten Sie das Markieren vom Bildschirm aus, damit der Zähler funktioniert.</translation>
     </message>
     <message>
         <source>The Current Design needs to be Synced. Press Yes to Discard the changes and disconnect the machine or Press No to Sync the design with machine and then again disconnect.</source>
@@ -250,6 +228,31 @@ Stattdessen wurde ein neues Design geöffnet.</translation>
 %1</source>
         <translation>Diese Blöcke liegen außerhalb des Markierfensters:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>DesignReplacer</name>
+    <message>
+        <source>The current design has changes that are not saved. Do you want to save them?</source>
+        <translation>Das aktuelle Design hat ungespeicherte Änderungen. Wollen Sie sie speichern?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Save New Design As...</source>
+        <translation>Neues Design speichern unter...</translation>
+    </message>
+    <message>
+        <source>Design with same name already exists. 
+ Do you want to over write the design?</source>
+        <translation>Ein Design mit gleichem Namen existiert bereits. 
+ Wollen Sie das Design überschreiben?</translation>
     </message>
 </context>
 <context>
@@ -639,6 +642,21 @@ Bitte öffnen Sie das Design im Offline-Modus und korrigieren Sie es.</translati
         <translation>Dieses Gerät ist nicht das reguläre Gerät für die Kommunikation mit der Markiermaschine. Sie können von diesem Gerät keine Änderungen in der Maschine speichern.</translation>
     </message>
     <message>
+        <source>A Fault has been detected on Y Axis Driver. Stop using the machine and please consult service technician.</source>
+        <translation>Am Treiber der Y-Achse wurde ein Fehler erkannt. Verwenden Sie die Maschine nicht weiter und wenden Sie sich an einen Servicetechniker.</translation>
+    </message>
+    <message>
+        <source>A Fault has been detected on X Axis Driver. Stop using the machine and please consult service technician.</source>
+        <translation>Am Treiber der X-Achse wurde ein Fehler erkannt. Verwenden Sie die Maschine nicht weiter und wenden Sie sich an einen Servicetechniker.</translation>
+    </message>
+    <message>
+        <source>Marking in Progress. Wait...</source>
+        <translation>Markieren läuft. Bitte warten...</translation>
+    </message>
+</context>
+<context>
+    <name>MarkingRun</name>
+    <message>
         <source>the printer template could not be read</source>
         <translation>die Druckervorlage konnte nicht gelesen werden</translation>
     </message>
@@ -671,60 +689,8 @@ Bitte öffnen Sie das Design im Offline-Modus und korrigieren Sie es.</translati
         <translation>Fehler %1</translation>
     </message>
     <message>
-        <source>The design was not sent: the machine is not connected.</source>
-        <translation>Das Design wurde nicht gesendet: Die Maschine ist nicht verbunden.</translation>
-    </message>
-    <message>
-        <source>Design cound not be Synced with the machine. Some Blocks are going out of marking window. Please correct that and sync again.</source>
-        <translation>Das Design konnte nicht mit der Maschine synchronisiert werden. Einige Blöcke ragen aus dem Markierfenster heraus. Bitte korrigieren Sie das und synchronisieren Sie erneut.</translation>
-    </message>
-    <message>
-        <source>The new design could not be synced to the machine. Do you want to discard this new design and read the design from the machine?</source>
-        <translation>Das neue Design konnte nicht mit der Maschine synchronisiert werden. Wollen Sie dieses neue Design verwerfen und das Design aus der Maschine lesen?</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Design cound not be Synced with the machine.</source>
-        <translation>Das Design konnte nicht mit der Maschine synchronisiert werden.</translation>
-    </message>
-    <message>
-        <source>Design cound not be Synced with the machine. There is some unknown problem with the design.</source>
-        <translation>Das Design konnte nicht mit der Maschine synchronisiert werden. Mit dem Design besteht ein unbekanntes Problem.</translation>
-    </message>
-    <message>
-        <source>The design was not sent: the machine is marking.</source>
-        <translation>Das Design wurde nicht gesendet: Die Maschine markiert gerade.</translation>
-    </message>
-    <message>
-        <source>The design was not sent: the machine is busy with another command. Please sync again.</source>
-        <translation>Das Design wurde nicht gesendet: Die Maschine ist mit einem anderen Befehl beschäftigt. Bitte synchronisieren Sie erneut.</translation>
-    </message>
-    <message>
-        <source>Current Design has a barcode block. The barcode block has a counter. A counter will not work in standalone working. You are required to keep this device continously connected to the machine and use marking command from screen for counter to work.</source>
-        <translation>Das aktuelle Design hat einen Barcode-Block. Der Barcode-Block hat einen Zähler. Ein Zähler funktioniert im Einzelbetrieb ohne Gerät nicht. Halten Sie dieses Gerät ständig mit der Maschine verbunden und starten Sie das Markieren vom Bildschirm aus, damit der Zähler funktioniert.</translation>
-    </message>
-    <message>
         <source>The barcode label was not printed: %1. Marking goes on.</source>
         <translation>Das Barcode-Etikett wurde nicht gedruckt: %1. Das Markieren geht weiter.</translation>
-    </message>
-    <message>
-        <source>Marking stopped: the emergency stop of the machine was pressed. No counter was stepped.</source>
-        <translation>Markieren gestoppt: Der Not-Halt der Maschine wurde gedrückt. Kein Zähler wurde weitergezählt.</translation>
-    </message>
-    <message>
-        <source>A Fault has been detected on Y Axis Driver. Stop using the machine and please consult service technician.</source>
-        <translation>Am Treiber der Y-Achse wurde ein Fehler erkannt. Verwenden Sie die Maschine nicht weiter und wenden Sie sich an einen Servicetechniker.</translation>
-    </message>
-    <message>
-        <source>A Fault has been detected on X Axis Driver. Stop using the machine and please consult service technician.</source>
-        <translation>Am Treiber der X-Achse wurde ein Fehler erkannt. Verwenden Sie die Maschine nicht weiter und wenden Sie sich an einen Servicetechniker.</translation>
-    </message>
-    <message>
-        <source>Marking in Progress. Wait...</source>
-        <translation>Markieren läuft. Bitte warten...</translation>
     </message>
     <message>
         <source>The machine has sent no word for %1 seconds while marking. It may have stopped. You can wait on, or stop waiting and disconnect: the counters of this design are then read back from the machine before it is sent again.</source>
@@ -743,12 +709,16 @@ Bitte öffnen Sie das Design im Offline-Modus und korrigieren Sie es.</translati
         <translation>Die Maschine antwortet beim Markieren schon eine Weile nicht. Warten beenden, Verbindung trennen und schließen? Die Zähler des Designs werden erneut von der Maschine gelesen, bevor es wieder gesendet wird.</translation>
     </message>
     <message>
-        <source>You stopped waiting for the machine, and it was disconnected. Check the machine before marking again. The counters of %1 are read back from the machine before the design is sent again, so that no serial number is marked twice.</source>
-        <translation>Sie haben das Warten auf die Maschine beendet, und die Verbindung wurde getrennt. Prüfen Sie die Maschine, bevor Sie erneut markieren. Die Zähler von %1 werden erneut von der Maschine gelesen, bevor das Design wieder gesendet wird, damit keine Seriennummer zweimal markiert wird.</translation>
+        <source>Yes</source>
+        <translation>Ja</translation>
     </message>
     <message>
-        <source>The marking run completed, but the link to the machine was lost before its counters were read back. The counters of %1 are read back from the machine before the design is sent again, so that no serial number is marked twice.</source>
-        <translation>Das Markieren wurde abgeschlossen, aber die Verbindung zur Maschine ging verloren, bevor ihre Zähler wieder ausgelesen wurden. Die Zähler von %1 werden erneut von der Maschine gelesen, bevor das Design wieder gesendet wird, damit keine Seriennummer zweimal markiert wird.</translation>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>You stopped waiting for the machine, and it was disconnected. Check the machine before marking again. The counters of %1 are read back from the machine before the design is sent again, so that no serial number is marked twice.</source>
+        <translation>Sie haben das Warten auf die Maschine beendet, und die Verbindung wurde getrennt. Prüfen Sie die Maschine, bevor Sie erneut markieren. Die Zähler von %1 werden erneut von der Maschine gelesen, bevor das Design wieder gesendet wird, damit keine Seriennummer zweimal markiert wird.</translation>
     </message>
     <message>
         <source>Marking stopped: the machine sent no word for %1 seconds while marking. The machine may have stepped its counters; they will be read before the next marking. Check the machine before marking again.</source>
@@ -757,6 +727,14 @@ Bitte öffnen Sie das Design im Offline-Modus und korrigieren Sie es.</translati
     <message>
         <source>Marking stopped: the machine sent no word for %1 seconds while marking. Check the machine before marking again.</source>
         <translation>Markieren beendet: Die Maschine hat während des Markierens %1 Sekunden lang nicht geantwortet. Prüfen Sie die Maschine, bevor Sie erneut markieren.</translation>
+    </message>
+    <message>
+        <source>Marking stopped: the emergency stop of the machine was pressed. No counter was stepped.</source>
+        <translation>Markieren gestoppt: Der Not-Halt der Maschine wurde gedrückt. Kein Zähler wurde weitergezählt.</translation>
+    </message>
+    <message>
+        <source>The marking run completed, but the link to the machine was lost before its counters were read back. The counters of %1 are read back from the machine before the design is sent again, so that no serial number is marked twice.</source>
+        <translation>Das Markieren wurde abgeschlossen, aber die Verbindung zur Maschine ging verloren, bevor ihre Zähler wieder ausgelesen wurden. Die Zähler von %1 werden erneut von der Maschine gelesen, bevor das Design wieder gesendet wird, damit keine Seriennummer zweimal markiert wird.</translation>
     </message>
     <message>
         <source>Marking stopped: the link to the machine was lost while marking. The machine may have stepped its counters; they will be read before the next marking.</source>
@@ -1055,6 +1033,57 @@ Bitte öffnen Sie das Design im Offline-Modus und korrigieren Sie es.</translati
     <message>
         <source>Design canvas</source>
         <translation>Designfläche</translation>
+    </message>
+</context>
+<context>
+    <name>SendCycle</name>
+    <message>
+        <source>The design was not sent: the machine is not connected.</source>
+        <translation>Das Design wurde nicht gesendet: Die Maschine ist nicht verbunden.</translation>
+    </message>
+    <message>
+        <source>Current Design has a barcode block. The barcode block has a counter. A counter will not work in standalone working. You are required to keep this device continously connected to the machine and use marking command from screen for counter to work.</source>
+        <translation>Das aktuelle Design hat einen Barcode-Block. Der Barcode-Block hat einen Zähler. Ein Zähler funktioniert im Einzelbetrieb ohne Gerät nicht. Halten Sie dieses Gerät ständig mit der Maschine verbunden und starten Sie das Markieren vom Bildschirm aus, damit der Zähler funktioniert.</translation>
+    </message>
+    <message>
+        <source>Design cound not be Synced with the machine. Some Blocks are going out of marking window. Please correct that and sync again.</source>
+        <translation>Das Design konnte nicht mit der Maschine synchronisiert werden. Einige Blöcke ragen aus dem Markierfenster heraus. Bitte korrigieren Sie das und synchronisieren Sie erneut.</translation>
+    </message>
+    <message>
+        <source>The new design could not be synced to the machine. Do you want to discard this new design and read the design from the machine?</source>
+        <translation>Das neue Design konnte nicht mit der Maschine synchronisiert werden. Wollen Sie dieses neue Design verwerfen und das Design aus der Maschine lesen?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Design cound not be Synced with the machine.</source>
+        <translation>Das Design konnte nicht mit der Maschine synchronisiert werden.</translation>
+    </message>
+    <message>
+        <source>Design cound not be Synced with the machine. There is some unknown problem with the design.</source>
+        <translation>Das Design konnte nicht mit der Maschine synchronisiert werden. Mit dem Design besteht ein unbekanntes Problem.</translation>
+    </message>
+    <message>
+        <source>The design was not sent: the machine is marking.</source>
+        <translation>Das Design wurde nicht gesendet: Die Maschine markiert gerade.</translation>
+    </message>
+    <message>
+        <source>The design was not sent: the machine is busy with another command. Please sync again.</source>
+        <translation>Das Design wurde nicht gesendet: Die Maschine ist mit einem anderen Befehl beschäftigt. Bitte synchronisieren Sie erneut.</translation>
+    </message>
+    <message>
+        <source>There is some unknown problem in the design. Please open the design in Offline mode and check for errors.</source>
+        <translation>Im Design besteht ein unbekanntes Problem. Bitte öffnen Sie das Design im Offline-Modus und prüfen Sie es auf Fehler.</translation>
     </message>
 </context>
 <context>

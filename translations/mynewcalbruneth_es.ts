@@ -85,26 +85,12 @@
 <context>
     <name>DesignFileSession</name>
     <message>
-        <source>The current design has changes that are not saved. Do you want to save them?</source>
-        <translation>El diseño actual tiene cambios sin guardar. ¿Desea guardarlos?</translation>
-    </message>
-    <message>
         <source>Yes</source>
         <translation>Sí</translation>
     </message>
     <message>
         <source>No</source>
         <translation>No</translation>
-    </message>
-    <message>
-        <source>Save New Design As...</source>
-        <translation>Guardar diseño nuevo como...</translation>
-    </message>
-    <message>
-        <source>Design with same name already exists. 
- Do you want to over write the design?</source>
-        <translation>Ya existe un diseño con el mismo nombre. 
- ¿Desea sobrescribir el diseño?</translation>
     </message>
     <message>
         <source>Design successfully saved</source>
@@ -133,14 +119,6 @@ El diseño actual sigue abierto.</translation>
 %1</source>
         <translation>El diseño se abrió, pero:
 %1</translation>
-    </message>
-    <message>
-        <source>There is some unknown problem in the design. Please open the design in Offline mode and check for errors.</source>
-        <translation>Hay un problema desconocido en el diseño. Abra el diseño en modo sin conexión y busque errores.</translation>
-    </message>
-    <message>
-        <source>Current Design has a barcode block. The barcode block has a counter. A counter will not work in standalone working. You are required to keep this device continously connected to the machine and use marking command from screen for counter to work.</source>
-        <translation>El diseño actual tiene un bloque de código de barras. El bloque de código de barras tiene un contador. Un contador no funciona en modo autónomo. Debe mantener este dispositivo conectado a la máquina en todo momento y usar la orden de marcado desde la pantalla para que el contador funcione.</translation>
     </message>
     <message>
         <source>The Current Design needs to be Synced. Press Yes to Discard the changes and disconnect the machine or Press No to Sync the design with machine and then again disconnect.</source>
@@ -250,6 +228,31 @@ Se abrió un diseño nuevo en su lugar.</translation>
 %1</source>
         <translation>Estos bloques quedan fuera de la ventana de marcado:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>DesignReplacer</name>
+    <message>
+        <source>The current design has changes that are not saved. Do you want to save them?</source>
+        <translation>El diseño actual tiene cambios sin guardar. ¿Desea guardarlos?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Save New Design As...</source>
+        <translation>Guardar diseño nuevo como...</translation>
+    </message>
+    <message>
+        <source>Design with same name already exists. 
+ Do you want to over write the design?</source>
+        <translation>Ya existe un diseño con el mismo nombre. 
+ ¿Desea sobrescribir el diseño?</translation>
     </message>
 </context>
 <context>
@@ -639,6 +642,21 @@ Abra el diseño en modo sin conexión y corrija el diseño.</translation>
         <translation>Este dispositivo no es el dispositivo habitual para comunicarse con la máquina de marcado. No puede guardar cambios desde este dispositivo en la máquina.</translation>
     </message>
     <message>
+        <source>A Fault has been detected on Y Axis Driver. Stop using the machine and please consult service technician.</source>
+        <translation>Se ha detectado un fallo en el controlador del eje Y. Deje de usar la máquina y consulte a un técnico de servicio.</translation>
+    </message>
+    <message>
+        <source>A Fault has been detected on X Axis Driver. Stop using the machine and please consult service technician.</source>
+        <translation>Se ha detectado un fallo en el controlador del eje X. Deje de usar la máquina y consulte a un técnico de servicio.</translation>
+    </message>
+    <message>
+        <source>Marking in Progress. Wait...</source>
+        <translation>Marcado en curso. Espere...</translation>
+    </message>
+</context>
+<context>
+    <name>MarkingRun</name>
+    <message>
         <source>the printer template could not be read</source>
         <translation>no se pudo leer la plantilla de la impresora</translation>
     </message>
@@ -671,60 +689,8 @@ Abra el diseño en modo sin conexión y corrija el diseño.</translation>
         <translation>error %1</translation>
     </message>
     <message>
-        <source>The design was not sent: the machine is not connected.</source>
-        <translation>El diseño no se envió: la máquina no está conectada.</translation>
-    </message>
-    <message>
-        <source>Design cound not be Synced with the machine. Some Blocks are going out of marking window. Please correct that and sync again.</source>
-        <translation>No se pudo sincronizar el diseño con la máquina. Algunos bloques se salen de la ventana de marcado. Corrija esto y vuelva a sincronizar.</translation>
-    </message>
-    <message>
-        <source>The new design could not be synced to the machine. Do you want to discard this new design and read the design from the machine?</source>
-        <translation>No se pudo sincronizar el diseño nuevo con la máquina. ¿Desea descartar este diseño nuevo y leer el diseño de la máquina?</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Design cound not be Synced with the machine.</source>
-        <translation>No se pudo sincronizar el diseño con la máquina.</translation>
-    </message>
-    <message>
-        <source>Design cound not be Synced with the machine. There is some unknown problem with the design.</source>
-        <translation>No se pudo sincronizar el diseño con la máquina. Hay un problema desconocido en el diseño.</translation>
-    </message>
-    <message>
-        <source>The design was not sent: the machine is marking.</source>
-        <translation>El diseño no se envió: la máquina está marcando.</translation>
-    </message>
-    <message>
-        <source>The design was not sent: the machine is busy with another command. Please sync again.</source>
-        <translation>El diseño no se envió: la máquina está ocupada con otra orden. Vuelva a sincronizar.</translation>
-    </message>
-    <message>
-        <source>Current Design has a barcode block. The barcode block has a counter. A counter will not work in standalone working. You are required to keep this device continously connected to the machine and use marking command from screen for counter to work.</source>
-        <translation>El diseño actual tiene un bloque de código de barras. El bloque de código de barras tiene un contador. Un contador no funciona en modo autónomo. Debe mantener este dispositivo conectado a la máquina en todo momento y usar la orden de marcado desde la pantalla para que el contador funcione.</translation>
-    </message>
-    <message>
         <source>The barcode label was not printed: %1. Marking goes on.</source>
         <translation>La etiqueta de código de barras no se imprimió: %1. El marcado continúa.</translation>
-    </message>
-    <message>
-        <source>Marking stopped: the emergency stop of the machine was pressed. No counter was stepped.</source>
-        <translation>Marcado detenido: se pulsó la parada de emergencia de la máquina. No se avanzó ningún contador.</translation>
-    </message>
-    <message>
-        <source>A Fault has been detected on Y Axis Driver. Stop using the machine and please consult service technician.</source>
-        <translation>Se ha detectado un fallo en el controlador del eje Y. Deje de usar la máquina y consulte a un técnico de servicio.</translation>
-    </message>
-    <message>
-        <source>A Fault has been detected on X Axis Driver. Stop using the machine and please consult service technician.</source>
-        <translation>Se ha detectado un fallo en el controlador del eje X. Deje de usar la máquina y consulte a un técnico de servicio.</translation>
-    </message>
-    <message>
-        <source>Marking in Progress. Wait...</source>
-        <translation>Marcado en curso. Espere...</translation>
     </message>
     <message>
         <source>The machine has sent no word for %1 seconds while marking. It may have stopped. You can wait on, or stop waiting and disconnect: the counters of this design are then read back from the machine before it is sent again.</source>
@@ -743,12 +709,16 @@ Abra el diseño en modo sin conexión y corrija el diseño.</translation>
         <translation>La máquina lleva un rato sin responder mientras marca. ¿Dejar de esperar, desconectar y cerrar? Los contadores del diseño se leen de la máquina antes de volver a enviarlo.</translation>
     </message>
     <message>
-        <source>You stopped waiting for the machine, and it was disconnected. Check the machine before marking again. The counters of %1 are read back from the machine before the design is sent again, so that no serial number is marked twice.</source>
-        <translation>Dejó de esperar a la máquina y se desconectó. Revise la máquina antes de volver a marcar. Los contadores de %1 se leen de la máquina antes de volver a enviar el diseño, para que ningún número de serie se marque dos veces.</translation>
+        <source>Yes</source>
+        <translation>Sí</translation>
     </message>
     <message>
-        <source>The marking run completed, but the link to the machine was lost before its counters were read back. The counters of %1 are read back from the machine before the design is sent again, so that no serial number is marked twice.</source>
-        <translation>El marcado se completó, pero se perdió la conexión con la máquina antes de volver a leer sus contadores. Los contadores de %1 se leen de la máquina antes de volver a enviar el diseño, para que ningún número de serie se marque dos veces.</translation>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>You stopped waiting for the machine, and it was disconnected. Check the machine before marking again. The counters of %1 are read back from the machine before the design is sent again, so that no serial number is marked twice.</source>
+        <translation>Dejó de esperar a la máquina y se desconectó. Revise la máquina antes de volver a marcar. Los contadores de %1 se leen de la máquina antes de volver a enviar el diseño, para que ningún número de serie se marque dos veces.</translation>
     </message>
     <message>
         <source>Marking stopped: the machine sent no word for %1 seconds while marking. The machine may have stepped its counters; they will be read before the next marking. Check the machine before marking again.</source>
@@ -757,6 +727,14 @@ Abra el diseño en modo sin conexión y corrija el diseño.</translation>
     <message>
         <source>Marking stopped: the machine sent no word for %1 seconds while marking. Check the machine before marking again.</source>
         <translation>Marcado detenido: la máquina no respondió durante %1 segundos mientras marcaba. Revise la máquina antes de volver a marcar.</translation>
+    </message>
+    <message>
+        <source>Marking stopped: the emergency stop of the machine was pressed. No counter was stepped.</source>
+        <translation>Marcado detenido: se pulsó la parada de emergencia de la máquina. No se avanzó ningún contador.</translation>
+    </message>
+    <message>
+        <source>The marking run completed, but the link to the machine was lost before its counters were read back. The counters of %1 are read back from the machine before the design is sent again, so that no serial number is marked twice.</source>
+        <translation>El marcado se completó, pero se perdió la conexión con la máquina antes de volver a leer sus contadores. Los contadores de %1 se leen de la máquina antes de volver a enviar el diseño, para que ningún número de serie se marque dos veces.</translation>
     </message>
     <message>
         <source>Marking stopped: the link to the machine was lost while marking. The machine may have stepped its counters; they will be read before the next marking.</source>
@@ -1055,6 +1033,57 @@ Abra el diseño en modo sin conexión y corrija el diseño.</translation>
     <message>
         <source>Design canvas</source>
         <translation>Lienzo del diseño</translation>
+    </message>
+</context>
+<context>
+    <name>SendCycle</name>
+    <message>
+        <source>The design was not sent: the machine is not connected.</source>
+        <translation>El diseño no se envió: la máquina no está conectada.</translation>
+    </message>
+    <message>
+        <source>Current Design has a barcode block. The barcode block has a counter. A counter will not work in standalone working. You are required to keep this device continously connected to the machine and use marking command from screen for counter to work.</source>
+        <translation>El diseño actual tiene un bloque de código de barras. El bloque de código de barras tiene un contador. Un contador no funciona en modo autónomo. Debe mantener este dispositivo conectado a la máquina en todo momento y usar la orden de marcado desde la pantalla para que el contador funcione.</translation>
+    </message>
+    <message>
+        <source>Design cound not be Synced with the machine. Some Blocks are going out of marking window. Please correct that and sync again.</source>
+        <translation>No se pudo sincronizar el diseño con la máquina. Algunos bloques se salen de la ventana de marcado. Corrija esto y vuelva a sincronizar.</translation>
+    </message>
+    <message>
+        <source>The new design could not be synced to the machine. Do you want to discard this new design and read the design from the machine?</source>
+        <translation>No se pudo sincronizar el diseño nuevo con la máquina. ¿Desea descartar este diseño nuevo y leer el diseño de la máquina?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Design cound not be Synced with the machine.</source>
+        <translation>No se pudo sincronizar el diseño con la máquina.</translation>
+    </message>
+    <message>
+        <source>Design cound not be Synced with the machine. There is some unknown problem with the design.</source>
+        <translation>No se pudo sincronizar el diseño con la máquina. Hay un problema desconocido en el diseño.</translation>
+    </message>
+    <message>
+        <source>The design was not sent: the machine is marking.</source>
+        <translation>El diseño no se envió: la máquina está marcando.</translation>
+    </message>
+    <message>
+        <source>The design was not sent: the machine is busy with another command. Please sync again.</source>
+        <translation>El diseño no se envió: la máquina está ocupada con otra orden. Vuelva a sincronizar.</translation>
+    </message>
+    <message>
+        <source>There is some unknown problem in the design. Please open the design in Offline mode and check for errors.</source>
+        <translation>Hay un problema desconocido en el diseño. Abra el diseño en modo sin conexión y busque errores.</translation>
     </message>
 </context>
 <context>

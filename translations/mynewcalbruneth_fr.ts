@@ -85,26 +85,12 @@
 <context>
     <name>DesignFileSession</name>
     <message>
-        <source>The current design has changes that are not saved. Do you want to save them?</source>
-        <translation>Le dessin actuel a des modifications non enregistrées. Voulez-vous les enregistrer ?</translation>
-    </message>
-    <message>
         <source>Yes</source>
         <translation>Oui</translation>
     </message>
     <message>
         <source>No</source>
         <translation>Non</translation>
-    </message>
-    <message>
-        <source>Save New Design As...</source>
-        <translation>Enregistrer le nouveau dessin sous...</translation>
-    </message>
-    <message>
-        <source>Design with same name already exists. 
- Do you want to over write the design?</source>
-        <translation>Un dessin du même nom existe déjà. 
- Voulez-vous écraser le dessin ?</translation>
     </message>
     <message>
         <source>Design successfully saved</source>
@@ -133,14 +119,6 @@ Le dessin actuel reste ouvert.</translation>
 %1</source>
         <translation>Le dessin a été ouvert, mais :
 %1</translation>
-    </message>
-    <message>
-        <source>There is some unknown problem in the design. Please open the design in Offline mode and check for errors.</source>
-        <translation>Le dessin présente un problème inconnu. Ouvrez le dessin en mode hors ligne et recherchez les erreurs.</translation>
-    </message>
-    <message>
-        <source>Current Design has a barcode block. The barcode block has a counter. A counter will not work in standalone working. You are required to keep this device continously connected to the machine and use marking command from screen for counter to work.</source>
-        <translation>Le dessin actuel contient un bloc code-barres. Ce bloc code-barres a un compteur. Un compteur ne fonctionne pas en mode autonome. Vous devez garder cet appareil connecté en permanence à la machine et lancer le marquage depuis l&apos;écran pour que le compteur fonctionne.</translation>
     </message>
     <message>
         <source>The Current Design needs to be Synced. Press Yes to Discard the changes and disconnect the machine or Press No to Sync the design with machine and then again disconnect.</source>
@@ -250,6 +228,31 @@ Un nouveau dessin a été ouvert à la place.</translation>
 %1</source>
         <translation>Ces blocs sont hors de la fenêtre de marquage :
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>DesignReplacer</name>
+    <message>
+        <source>The current design has changes that are not saved. Do you want to save them?</source>
+        <translation>Le dessin actuel a des modifications non enregistrées. Voulez-vous les enregistrer ?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Save New Design As...</source>
+        <translation>Enregistrer le nouveau dessin sous...</translation>
+    </message>
+    <message>
+        <source>Design with same name already exists. 
+ Do you want to over write the design?</source>
+        <translation>Un dessin du même nom existe déjà. 
+ Voulez-vous écraser le dessin ?</translation>
     </message>
 </context>
 <context>
@@ -639,6 +642,21 @@ Ouvrez le dessin en mode hors ligne et corrigez-le.</translation>
         <translation>Cet appareil n&apos;est pas l&apos;appareil habituel pour communiquer avec la machine de marquage. Vous ne pouvez enregistrer aucune modification de cet appareil dans la machine.</translation>
     </message>
     <message>
+        <source>A Fault has been detected on Y Axis Driver. Stop using the machine and please consult service technician.</source>
+        <translation>Un défaut a été détecté sur le variateur de l&apos;axe Y. Cessez d&apos;utiliser la machine et consultez un technicien de maintenance.</translation>
+    </message>
+    <message>
+        <source>A Fault has been detected on X Axis Driver. Stop using the machine and please consult service technician.</source>
+        <translation>Un défaut a été détecté sur le variateur de l&apos;axe X. Cessez d&apos;utiliser la machine et consultez un technicien de maintenance.</translation>
+    </message>
+    <message>
+        <source>Marking in Progress. Wait...</source>
+        <translation>Marquage en cours. Patientez...</translation>
+    </message>
+</context>
+<context>
+    <name>MarkingRun</name>
+    <message>
         <source>the printer template could not be read</source>
         <translation>le modèle d&apos;impression n&apos;a pas pu être lu</translation>
     </message>
@@ -671,60 +689,8 @@ Ouvrez le dessin en mode hors ligne et corrigez-le.</translation>
         <translation>erreur %1</translation>
     </message>
     <message>
-        <source>The design was not sent: the machine is not connected.</source>
-        <translation>Le dessin n&apos;a pas été envoyé : la machine n&apos;est pas connectée.</translation>
-    </message>
-    <message>
-        <source>Design cound not be Synced with the machine. Some Blocks are going out of marking window. Please correct that and sync again.</source>
-        <translation>Le dessin n&apos;a pas pu être synchronisé avec la machine. Certains blocs sortent de la fenêtre de marquage. Corrigez cela et synchronisez à nouveau.</translation>
-    </message>
-    <message>
-        <source>The new design could not be synced to the machine. Do you want to discard this new design and read the design from the machine?</source>
-        <translation>Le nouveau dessin n&apos;a pas pu être synchronisé avec la machine. Voulez-vous abandonner ce nouveau dessin et lire le dessin de la machine ?</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Design cound not be Synced with the machine.</source>
-        <translation>Le dessin n&apos;a pas pu être synchronisé avec la machine.</translation>
-    </message>
-    <message>
-        <source>Design cound not be Synced with the machine. There is some unknown problem with the design.</source>
-        <translation>Le dessin n&apos;a pas pu être synchronisé avec la machine. Le dessin présente un problème inconnu.</translation>
-    </message>
-    <message>
-        <source>The design was not sent: the machine is marking.</source>
-        <translation>Le dessin n&apos;a pas été envoyé : la machine est en train de marquer.</translation>
-    </message>
-    <message>
-        <source>The design was not sent: the machine is busy with another command. Please sync again.</source>
-        <translation>Le dessin n&apos;a pas été envoyé : la machine est occupée par une autre commande. Synchronisez à nouveau.</translation>
-    </message>
-    <message>
-        <source>Current Design has a barcode block. The barcode block has a counter. A counter will not work in standalone working. You are required to keep this device continously connected to the machine and use marking command from screen for counter to work.</source>
-        <translation>Le dessin actuel contient un bloc code-barres. Ce bloc code-barres a un compteur. Un compteur ne fonctionne pas en mode autonome. Vous devez garder cet appareil connecté en permanence à la machine et lancer le marquage depuis l&apos;écran pour que le compteur fonctionne.</translation>
-    </message>
-    <message>
         <source>The barcode label was not printed: %1. Marking goes on.</source>
         <translation>L&apos;étiquette code-barres n&apos;a pas été imprimée : %1. Le marquage continue.</translation>
-    </message>
-    <message>
-        <source>Marking stopped: the emergency stop of the machine was pressed. No counter was stepped.</source>
-        <translation>Marquage arrêté : l&apos;arrêt d&apos;urgence de la machine a été actionné. Aucun compteur n&apos;a avancé.</translation>
-    </message>
-    <message>
-        <source>A Fault has been detected on Y Axis Driver. Stop using the machine and please consult service technician.</source>
-        <translation>Un défaut a été détecté sur le variateur de l&apos;axe Y. Cessez d&apos;utiliser la machine et consultez un technicien de maintenance.</translation>
-    </message>
-    <message>
-        <source>A Fault has been detected on X Axis Driver. Stop using the machine and please consult service technician.</source>
-        <translation>Un défaut a été détecté sur le variateur de l&apos;axe X. Cessez d&apos;utiliser la machine et consultez un technicien de maintenance.</translation>
-    </message>
-    <message>
-        <source>Marking in Progress. Wait...</source>
-        <translation>Marquage en cours. Patientez...</translation>
     </message>
     <message>
         <source>The machine has sent no word for %1 seconds while marking. It may have stopped. You can wait on, or stop waiting and disconnect: the counters of this design are then read back from the machine before it is sent again.</source>
@@ -743,12 +709,16 @@ Ouvrez le dessin en mode hors ligne et corrigez-le.</translation>
         <translation>La machine n&apos;envoie plus rien depuis un moment pendant le marquage. Cesser d&apos;attendre, déconnecter et fermer ? Les compteurs du design sont relus dans la machine avant qu&apos;il ne soit renvoyé.</translation>
     </message>
     <message>
-        <source>You stopped waiting for the machine, and it was disconnected. Check the machine before marking again. The counters of %1 are read back from the machine before the design is sent again, so that no serial number is marked twice.</source>
-        <translation>Vous avez cessé d&apos;attendre la machine, et elle a été déconnectée. Vérifiez la machine avant de marquer à nouveau. Les compteurs de %1 sont relus dans la machine avant que le design ne soit renvoyé, afin qu&apos;aucun numéro de série ne soit marqué deux fois.</translation>
+        <source>Yes</source>
+        <translation>Oui</translation>
     </message>
     <message>
-        <source>The marking run completed, but the link to the machine was lost before its counters were read back. The counters of %1 are read back from the machine before the design is sent again, so that no serial number is marked twice.</source>
-        <translation>Le marquage s&apos;est terminé, mais la liaison avec la machine a été perdue avant que ses compteurs ne soient relus. Les compteurs de %1 sont relus dans la machine avant que le design ne soit renvoyé, afin qu&apos;aucun numéro de série ne soit marqué deux fois.</translation>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>You stopped waiting for the machine, and it was disconnected. Check the machine before marking again. The counters of %1 are read back from the machine before the design is sent again, so that no serial number is marked twice.</source>
+        <translation>Vous avez cessé d&apos;attendre la machine, et elle a été déconnectée. Vérifiez la machine avant de marquer à nouveau. Les compteurs de %1 sont relus dans la machine avant que le design ne soit renvoyé, afin qu&apos;aucun numéro de série ne soit marqué deux fois.</translation>
     </message>
     <message>
         <source>Marking stopped: the machine sent no word for %1 seconds while marking. The machine may have stepped its counters; they will be read before the next marking. Check the machine before marking again.</source>
@@ -757,6 +727,14 @@ Ouvrez le dessin en mode hors ligne et corrigez-le.</translation>
     <message>
         <source>Marking stopped: the machine sent no word for %1 seconds while marking. Check the machine before marking again.</source>
         <translation>Marquage arrêté : la machine n&apos;a rien envoyé pendant %1 secondes au cours du marquage. Vérifiez la machine avant de marquer à nouveau.</translation>
+    </message>
+    <message>
+        <source>Marking stopped: the emergency stop of the machine was pressed. No counter was stepped.</source>
+        <translation>Marquage arrêté : l&apos;arrêt d&apos;urgence de la machine a été actionné. Aucun compteur n&apos;a avancé.</translation>
+    </message>
+    <message>
+        <source>The marking run completed, but the link to the machine was lost before its counters were read back. The counters of %1 are read back from the machine before the design is sent again, so that no serial number is marked twice.</source>
+        <translation>Le marquage s&apos;est terminé, mais la liaison avec la machine a été perdue avant que ses compteurs ne soient relus. Les compteurs de %1 sont relus dans la machine avant que le design ne soit renvoyé, afin qu&apos;aucun numéro de série ne soit marqué deux fois.</translation>
     </message>
     <message>
         <source>Marking stopped: the link to the machine was lost while marking. The machine may have stepped its counters; they will be read before the next marking.</source>
@@ -1055,6 +1033,57 @@ Ouvrez le dessin en mode hors ligne et corrigez-le.</translation>
     <message>
         <source>Design canvas</source>
         <translation>Zone du dessin</translation>
+    </message>
+</context>
+<context>
+    <name>SendCycle</name>
+    <message>
+        <source>The design was not sent: the machine is not connected.</source>
+        <translation>Le dessin n&apos;a pas été envoyé : la machine n&apos;est pas connectée.</translation>
+    </message>
+    <message>
+        <source>Current Design has a barcode block. The barcode block has a counter. A counter will not work in standalone working. You are required to keep this device continously connected to the machine and use marking command from screen for counter to work.</source>
+        <translation>Le dessin actuel contient un bloc code-barres. Ce bloc code-barres a un compteur. Un compteur ne fonctionne pas en mode autonome. Vous devez garder cet appareil connecté en permanence à la machine et lancer le marquage depuis l&apos;écran pour que le compteur fonctionne.</translation>
+    </message>
+    <message>
+        <source>Design cound not be Synced with the machine. Some Blocks are going out of marking window. Please correct that and sync again.</source>
+        <translation>Le dessin n&apos;a pas pu être synchronisé avec la machine. Certains blocs sortent de la fenêtre de marquage. Corrigez cela et synchronisez à nouveau.</translation>
+    </message>
+    <message>
+        <source>The new design could not be synced to the machine. Do you want to discard this new design and read the design from the machine?</source>
+        <translation>Le nouveau dessin n&apos;a pas pu être synchronisé avec la machine. Voulez-vous abandonner ce nouveau dessin et lire le dessin de la machine ?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Design cound not be Synced with the machine.</source>
+        <translation>Le dessin n&apos;a pas pu être synchronisé avec la machine.</translation>
+    </message>
+    <message>
+        <source>Design cound not be Synced with the machine. There is some unknown problem with the design.</source>
+        <translation>Le dessin n&apos;a pas pu être synchronisé avec la machine. Le dessin présente un problème inconnu.</translation>
+    </message>
+    <message>
+        <source>The design was not sent: the machine is marking.</source>
+        <translation>Le dessin n&apos;a pas été envoyé : la machine est en train de marquer.</translation>
+    </message>
+    <message>
+        <source>The design was not sent: the machine is busy with another command. Please sync again.</source>
+        <translation>Le dessin n&apos;a pas été envoyé : la machine est occupée par une autre commande. Synchronisez à nouveau.</translation>
+    </message>
+    <message>
+        <source>There is some unknown problem in the design. Please open the design in Offline mode and check for errors.</source>
+        <translation>Le dessin présente un problème inconnu. Ouvrez le dessin en mode hors ligne et recherchez les erreurs.</translation>
     </message>
 </context>
 <context>

@@ -85,26 +85,12 @@
 <context>
     <name>DesignFileSession</name>
     <message>
-        <source>The current design has changes that are not saved. Do you want to save them?</source>
-        <translation>Il disegno corrente ha modifiche non salvate. Salvarle?</translation>
-    </message>
-    <message>
         <source>Yes</source>
         <translation>Sì</translation>
     </message>
     <message>
         <source>No</source>
         <translation>No</translation>
-    </message>
-    <message>
-        <source>Save New Design As...</source>
-        <translation>Salva nuovo disegno con nome...</translation>
-    </message>
-    <message>
-        <source>Design with same name already exists. 
- Do you want to over write the design?</source>
-        <translation>Esiste già un disegno con lo stesso nome. 
- Sovrascrivere il disegno?</translation>
     </message>
     <message>
         <source>Design successfully saved</source>
@@ -133,14 +119,6 @@ Il disegno corrente resta aperto.</translation>
 %1</source>
         <translation>Il disegno è stato aperto, ma:
 %1</translation>
-    </message>
-    <message>
-        <source>There is some unknown problem in the design. Please open the design in Offline mode and check for errors.</source>
-        <translation>Nel disegno c&apos;è un problema sconosciuto. Aprire il disegno in modalità non in linea e cercare gli errori.</translation>
-    </message>
-    <message>
-        <source>Current Design has a barcode block. The barcode block has a counter. A counter will not work in standalone working. You are required to keep this device continously connected to the machine and use marking command from screen for counter to work.</source>
-        <translation>Il disegno corrente ha un blocco codice a barre. Il blocco codice a barre ha un contatore. Un contatore non funziona nel funzionamento autonomo. Per far funzionare il contatore occorre tenere questo dispositivo sempre connesso alla macchina e avviare la marcatura dallo schermo.</translation>
     </message>
     <message>
         <source>The Current Design needs to be Synced. Press Yes to Discard the changes and disconnect the machine or Press No to Sync the design with machine and then again disconnect.</source>
@@ -250,6 +228,31 @@ Opened a New Design Instead.</source>
 %1</source>
         <translation>Questi blocchi sono fuori dalla finestra di marcatura:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>DesignReplacer</name>
+    <message>
+        <source>The current design has changes that are not saved. Do you want to save them?</source>
+        <translation>Il disegno corrente ha modifiche non salvate. Salvarle?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Save New Design As...</source>
+        <translation>Salva nuovo disegno con nome...</translation>
+    </message>
+    <message>
+        <source>Design with same name already exists. 
+ Do you want to over write the design?</source>
+        <translation>Esiste già un disegno con lo stesso nome. 
+ Sovrascrivere il disegno?</translation>
     </message>
 </context>
 <context>
@@ -639,6 +642,21 @@ Aprire il disegno in modalità non in linea e correggerlo.</translation>
         <translation>Questo dispositivo non è il dispositivo abituale per comunicare con la macchina di marcatura. Non è possibile salvare modifiche da questo dispositivo nella macchina.</translation>
     </message>
     <message>
+        <source>A Fault has been detected on Y Axis Driver. Stop using the machine and please consult service technician.</source>
+        <translation>È stato rilevato un guasto sul driver dell&apos;asse Y. Smettere di usare la macchina e consultare un tecnico dell&apos;assistenza.</translation>
+    </message>
+    <message>
+        <source>A Fault has been detected on X Axis Driver. Stop using the machine and please consult service technician.</source>
+        <translation>È stato rilevato un guasto sul driver dell&apos;asse X. Smettere di usare la macchina e consultare un tecnico dell&apos;assistenza.</translation>
+    </message>
+    <message>
+        <source>Marking in Progress. Wait...</source>
+        <translation>Marcatura in corso. Attendere...</translation>
+    </message>
+</context>
+<context>
+    <name>MarkingRun</name>
+    <message>
         <source>the printer template could not be read</source>
         <translation>impossibile leggere il modello di stampa</translation>
     </message>
@@ -671,60 +689,8 @@ Aprire il disegno in modalità non in linea e correggerlo.</translation>
         <translation>errore %1</translation>
     </message>
     <message>
-        <source>The design was not sent: the machine is not connected.</source>
-        <translation>Il disegno non è stato inviato: la macchina non è connessa.</translation>
-    </message>
-    <message>
-        <source>Design cound not be Synced with the machine. Some Blocks are going out of marking window. Please correct that and sync again.</source>
-        <translation>Impossibile sincronizzare il disegno con la macchina. Alcuni blocchi escono dalla finestra di marcatura. Correggere e sincronizzare di nuovo.</translation>
-    </message>
-    <message>
-        <source>The new design could not be synced to the machine. Do you want to discard this new design and read the design from the machine?</source>
-        <translation>Impossibile sincronizzare il nuovo disegno con la macchina. Scartare questo nuovo disegno e leggere il disegno dalla macchina?</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>Design cound not be Synced with the machine.</source>
-        <translation>Impossibile sincronizzare il disegno con la macchina.</translation>
-    </message>
-    <message>
-        <source>Design cound not be Synced with the machine. There is some unknown problem with the design.</source>
-        <translation>Impossibile sincronizzare il disegno con la macchina. Nel disegno c&apos;è un problema sconosciuto.</translation>
-    </message>
-    <message>
-        <source>The design was not sent: the machine is marking.</source>
-        <translation>Il disegno non è stato inviato: la macchina sta marcando.</translation>
-    </message>
-    <message>
-        <source>The design was not sent: the machine is busy with another command. Please sync again.</source>
-        <translation>Il disegno non è stato inviato: la macchina è occupata con un altro comando. Sincronizzare di nuovo.</translation>
-    </message>
-    <message>
-        <source>Current Design has a barcode block. The barcode block has a counter. A counter will not work in standalone working. You are required to keep this device continously connected to the machine and use marking command from screen for counter to work.</source>
-        <translation>Il disegno corrente ha un blocco codice a barre. Il blocco codice a barre ha un contatore. Un contatore non funziona nel funzionamento autonomo. Per far funzionare il contatore occorre tenere questo dispositivo sempre connesso alla macchina e avviare la marcatura dallo schermo.</translation>
-    </message>
-    <message>
         <source>The barcode label was not printed: %1. Marking goes on.</source>
         <translation>L&apos;etichetta con il codice a barre non è stata stampata: %1. La marcatura continua.</translation>
-    </message>
-    <message>
-        <source>Marking stopped: the emergency stop of the machine was pressed. No counter was stepped.</source>
-        <translation>Marcatura interrotta: è stato premuto l&apos;arresto di emergenza della macchina. Nessun contatore è avanzato.</translation>
-    </message>
-    <message>
-        <source>A Fault has been detected on Y Axis Driver. Stop using the machine and please consult service technician.</source>
-        <translation>È stato rilevato un guasto sul driver dell&apos;asse Y. Smettere di usare la macchina e consultare un tecnico dell&apos;assistenza.</translation>
-    </message>
-    <message>
-        <source>A Fault has been detected on X Axis Driver. Stop using the machine and please consult service technician.</source>
-        <translation>È stato rilevato un guasto sul driver dell&apos;asse X. Smettere di usare la macchina e consultare un tecnico dell&apos;assistenza.</translation>
-    </message>
-    <message>
-        <source>Marking in Progress. Wait...</source>
-        <translation>Marcatura in corso. Attendere...</translation>
     </message>
     <message>
         <source>The machine has sent no word for %1 seconds while marking. It may have stopped. You can wait on, or stop waiting and disconnect: the counters of this design are then read back from the machine before it is sent again.</source>
@@ -743,12 +709,16 @@ Aprire il disegno in modalità non in linea e correggerlo.</translation>
         <translation>La macchina non risponde da un po&apos; durante la marcatura. Smettere di attendere, disconnettere e chiudere? I contatori del design vengono riletti dalla macchina prima di inviarlo di nuovo.</translation>
     </message>
     <message>
-        <source>You stopped waiting for the machine, and it was disconnected. Check the machine before marking again. The counters of %1 are read back from the machine before the design is sent again, so that no serial number is marked twice.</source>
-        <translation>Si è smesso di attendere la macchina, che è stata disconnessa. Controllare la macchina prima di marcare di nuovo. I contatori di %1 vengono riletti dalla macchina prima di inviare di nuovo il design, così che nessun numero di serie venga marcato due volte.</translation>
+        <source>Yes</source>
+        <translation>Sì</translation>
     </message>
     <message>
-        <source>The marking run completed, but the link to the machine was lost before its counters were read back. The counters of %1 are read back from the machine before the design is sent again, so that no serial number is marked twice.</source>
-        <translation>La marcatura è stata completata, ma il collegamento con la macchina si è perso prima che i suoi contatori fossero riletti. I contatori di %1 vengono riletti dalla macchina prima di inviare di nuovo il design, così che nessun numero di serie venga marcato due volte.</translation>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>You stopped waiting for the machine, and it was disconnected. Check the machine before marking again. The counters of %1 are read back from the machine before the design is sent again, so that no serial number is marked twice.</source>
+        <translation>Si è smesso di attendere la macchina, che è stata disconnessa. Controllare la macchina prima di marcare di nuovo. I contatori di %1 vengono riletti dalla macchina prima di inviare di nuovo il design, così che nessun numero di serie venga marcato due volte.</translation>
     </message>
     <message>
         <source>Marking stopped: the machine sent no word for %1 seconds while marking. The machine may have stepped its counters; they will be read before the next marking. Check the machine before marking again.</source>
@@ -757,6 +727,14 @@ Aprire il disegno in modalità non in linea e correggerlo.</translation>
     <message>
         <source>Marking stopped: the machine sent no word for %1 seconds while marking. Check the machine before marking again.</source>
         <translation>Marcatura interrotta: la macchina non ha risposto per %1 secondi durante la marcatura. Controllare la macchina prima di marcare di nuovo.</translation>
+    </message>
+    <message>
+        <source>Marking stopped: the emergency stop of the machine was pressed. No counter was stepped.</source>
+        <translation>Marcatura interrotta: è stato premuto l&apos;arresto di emergenza della macchina. Nessun contatore è avanzato.</translation>
+    </message>
+    <message>
+        <source>The marking run completed, but the link to the machine was lost before its counters were read back. The counters of %1 are read back from the machine before the design is sent again, so that no serial number is marked twice.</source>
+        <translation>La marcatura è stata completata, ma il collegamento con la macchina si è perso prima che i suoi contatori fossero riletti. I contatori di %1 vengono riletti dalla macchina prima di inviare di nuovo il design, così che nessun numero di serie venga marcato due volte.</translation>
     </message>
     <message>
         <source>Marking stopped: the link to the machine was lost while marking. The machine may have stepped its counters; they will be read before the next marking.</source>
@@ -1055,6 +1033,57 @@ Aprire il disegno in modalità non in linea e correggerlo.</translation>
     <message>
         <source>Design canvas</source>
         <translation>Area del disegno</translation>
+    </message>
+</context>
+<context>
+    <name>SendCycle</name>
+    <message>
+        <source>The design was not sent: the machine is not connected.</source>
+        <translation>Il disegno non è stato inviato: la macchina non è connessa.</translation>
+    </message>
+    <message>
+        <source>Current Design has a barcode block. The barcode block has a counter. A counter will not work in standalone working. You are required to keep this device continously connected to the machine and use marking command from screen for counter to work.</source>
+        <translation>Il disegno corrente ha un blocco codice a barre. Il blocco codice a barre ha un contatore. Un contatore non funziona nel funzionamento autonomo. Per far funzionare il contatore occorre tenere questo dispositivo sempre connesso alla macchina e avviare la marcatura dallo schermo.</translation>
+    </message>
+    <message>
+        <source>Design cound not be Synced with the machine. Some Blocks are going out of marking window. Please correct that and sync again.</source>
+        <translation>Impossibile sincronizzare il disegno con la macchina. Alcuni blocchi escono dalla finestra di marcatura. Correggere e sincronizzare di nuovo.</translation>
+    </message>
+    <message>
+        <source>The new design could not be synced to the machine. Do you want to discard this new design and read the design from the machine?</source>
+        <translation>Impossibile sincronizzare il nuovo disegno con la macchina. Scartare questo nuovo disegno e leggere il disegno dalla macchina?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Design cound not be Synced with the machine.</source>
+        <translation>Impossibile sincronizzare il disegno con la macchina.</translation>
+    </message>
+    <message>
+        <source>Design cound not be Synced with the machine. There is some unknown problem with the design.</source>
+        <translation>Impossibile sincronizzare il disegno con la macchina. Nel disegno c&apos;è un problema sconosciuto.</translation>
+    </message>
+    <message>
+        <source>The design was not sent: the machine is marking.</source>
+        <translation>Il disegno non è stato inviato: la macchina sta marcando.</translation>
+    </message>
+    <message>
+        <source>The design was not sent: the machine is busy with another command. Please sync again.</source>
+        <translation>Il disegno non è stato inviato: la macchina è occupata con un altro comando. Sincronizzare di nuovo.</translation>
+    </message>
+    <message>
+        <source>There is some unknown problem in the design. Please open the design in Offline mode and check for errors.</source>
+        <translation>Nel disegno c&apos;è un problema sconosciuto. Aprire il disegno in modalità non in linea e cercare gli errori.</translation>
     </message>
 </context>
 <context>

@@ -85,26 +85,12 @@
 <context>
     <name>DesignFileSession</name>
     <message>
-        <source>The current design has changes that are not saved. Do you want to save them?</source>
-        <translation>現在のデザインには保存されていない変更があります。保存しますか?</translation>
-    </message>
-    <message>
         <source>Yes</source>
         <translation>はい</translation>
     </message>
     <message>
         <source>No</source>
         <translation>いいえ</translation>
-    </message>
-    <message>
-        <source>Save New Design As...</source>
-        <translation>新しいデザインに名前を付けて保存...</translation>
-    </message>
-    <message>
-        <source>Design with same name already exists. 
- Do you want to over write the design?</source>
-        <translation>同じ名前のデザインがすでにあります。
- デザインを上書きしますか?</translation>
     </message>
     <message>
         <source>Design successfully saved</source>
@@ -133,14 +119,6 @@ The current design stays open.</source>
 %1</source>
         <translation>デザインを開きましたが、次の問題があります:
 %1</translation>
-    </message>
-    <message>
-        <source>There is some unknown problem in the design. Please open the design in Offline mode and check for errors.</source>
-        <translation>デザインに不明な問題があります。オフラインモードでデザインを開いてエラーを確認してください。</translation>
-    </message>
-    <message>
-        <source>Current Design has a barcode block. The barcode block has a counter. A counter will not work in standalone working. You are required to keep this device continously connected to the machine and use marking command from screen for counter to work.</source>
-        <translation>現在のデザインにはバーコードブロックがあります。このバーコードブロックにはカウンターがあります。カウンターはスタンドアロン動作では機能しません。カウンターを機能させるには、このデバイスを機械に常時接続したままにし、画面の刻印コマンドを使用する必要があります。</translation>
     </message>
     <message>
         <source>The Current Design needs to be Synced. Press Yes to Discard the changes and disconnect the machine or Press No to Sync the design with machine and then again disconnect.</source>
@@ -250,6 +228,31 @@ Opened a New Design Instead.</source>
 %1</source>
         <translation>次のブロックは刻印ウィンドウの外にあります:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>DesignReplacer</name>
+    <message>
+        <source>The current design has changes that are not saved. Do you want to save them?</source>
+        <translation>現在のデザインには保存されていない変更があります。保存しますか?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>Save New Design As...</source>
+        <translation>新しいデザインに名前を付けて保存...</translation>
+    </message>
+    <message>
+        <source>Design with same name already exists. 
+ Do you want to over write the design?</source>
+        <translation>同じ名前のデザインがすでにあります。
+ デザインを上書きしますか?</translation>
     </message>
 </context>
 <context>
@@ -639,6 +642,21 @@ Please open the design in Offline mode and correct it.</source>
         <translation>このデバイスは、刻印機との通信に通常使うデバイスではありません。このデバイスから機械に変更を保存することはできません。</translation>
     </message>
     <message>
+        <source>A Fault has been detected on Y Axis Driver. Stop using the machine and please consult service technician.</source>
+        <translation>Y 軸ドライバーで異常が検出されました。機械の使用を中止し、サービス技術者に相談してください。</translation>
+    </message>
+    <message>
+        <source>A Fault has been detected on X Axis Driver. Stop using the machine and please consult service technician.</source>
+        <translation>X 軸ドライバーで異常が検出されました。機械の使用を中止し、サービス技術者に相談してください。</translation>
+    </message>
+    <message>
+        <source>Marking in Progress. Wait...</source>
+        <translation>刻印中です。お待ちください...</translation>
+    </message>
+</context>
+<context>
+    <name>MarkingRun</name>
+    <message>
         <source>the printer template could not be read</source>
         <translation>プリンターのテンプレートを読み込めませんでした</translation>
     </message>
@@ -671,60 +689,8 @@ Please open the design in Offline mode and correct it.</source>
         <translation>エラー %1</translation>
     </message>
     <message>
-        <source>The design was not sent: the machine is not connected.</source>
-        <translation>デザインは送信されませんでした: 機械が接続されていません。</translation>
-    </message>
-    <message>
-        <source>Design cound not be Synced with the machine. Some Blocks are going out of marking window. Please correct that and sync again.</source>
-        <translation>デザインを機械と同期できませんでした。一部のブロックが刻印ウィンドウからはみ出しています。修正してから再度同期してください。</translation>
-    </message>
-    <message>
-        <source>The new design could not be synced to the machine. Do you want to discard this new design and read the design from the machine?</source>
-        <translation>新しいデザインを機械と同期できませんでした。この新しいデザインを破棄して、機械からデザインを読み込みますか?</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
-    </message>
-    <message>
-        <source>Design cound not be Synced with the machine.</source>
-        <translation>デザインを機械と同期できませんでした。</translation>
-    </message>
-    <message>
-        <source>Design cound not be Synced with the machine. There is some unknown problem with the design.</source>
-        <translation>デザインを機械と同期できませんでした。デザインに不明な問題があります。</translation>
-    </message>
-    <message>
-        <source>The design was not sent: the machine is marking.</source>
-        <translation>デザインは送信されませんでした: 機械は刻印中です。</translation>
-    </message>
-    <message>
-        <source>The design was not sent: the machine is busy with another command. Please sync again.</source>
-        <translation>デザインは送信されませんでした: 機械は別のコマンドを処理中です。再度同期してください。</translation>
-    </message>
-    <message>
-        <source>Current Design has a barcode block. The barcode block has a counter. A counter will not work in standalone working. You are required to keep this device continously connected to the machine and use marking command from screen for counter to work.</source>
-        <translation>現在のデザインにはバーコードブロックがあります。このバーコードブロックにはカウンターがあります。カウンターはスタンドアロン動作では機能しません。カウンターを機能させるには、このデバイスを機械に常時接続したままにし、画面の刻印コマンドを使用する必要があります。</translation>
-    </message>
-    <message>
         <source>The barcode label was not printed: %1. Marking goes on.</source>
         <translation>バーコードラベルは印刷されませんでした: %1。刻印は続行します。</translation>
-    </message>
-    <message>
-        <source>Marking stopped: the emergency stop of the machine was pressed. No counter was stepped.</source>
-        <translation>刻印を停止しました: 機械の非常停止ボタンが押されました。カウンターは進めていません。</translation>
-    </message>
-    <message>
-        <source>A Fault has been detected on Y Axis Driver. Stop using the machine and please consult service technician.</source>
-        <translation>Y 軸ドライバーで異常が検出されました。機械の使用を中止し、サービス技術者に相談してください。</translation>
-    </message>
-    <message>
-        <source>A Fault has been detected on X Axis Driver. Stop using the machine and please consult service technician.</source>
-        <translation>X 軸ドライバーで異常が検出されました。機械の使用を中止し、サービス技術者に相談してください。</translation>
-    </message>
-    <message>
-        <source>Marking in Progress. Wait...</source>
-        <translation>刻印中です。お待ちください...</translation>
     </message>
     <message>
         <source>The machine has sent no word for %1 seconds while marking. It may have stopped. You can wait on, or stop waiting and disconnect: the counters of this design are then read back from the machine before it is sent again.</source>
@@ -743,12 +709,16 @@ Please open the design in Offline mode and correct it.</source>
         <translation>マーキング中のマシンからしばらく応答がありません。待機をやめ、切断して閉じますか？再送信の前にデザインのカウンターをマシンから読み戻します。</translation>
     </message>
     <message>
-        <source>You stopped waiting for the machine, and it was disconnected. Check the machine before marking again. The counters of %1 are read back from the machine before the design is sent again, so that no serial number is marked twice.</source>
-        <translation>マシンの待機をやめ、接続を切断しました。再度マーキングする前にマシンを確認してください。デザインの再送信前に %1 のカウンターをマシンから読み戻すため、同じシリアル番号が二度マーキングされることはありません。</translation>
+        <source>Yes</source>
+        <translation>はい</translation>
     </message>
     <message>
-        <source>The marking run completed, but the link to the machine was lost before its counters were read back. The counters of %1 are read back from the machine before the design is sent again, so that no serial number is marked twice.</source>
-        <translation>マーキングは完了しましたが、カウンターを読み戻す前にマシンとの接続が切れました。デザインの再送信前に %1 のカウンターをマシンから読み戻すため、同じシリアル番号が二度マーキングされることはありません。</translation>
+        <source>No</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>You stopped waiting for the machine, and it was disconnected. Check the machine before marking again. The counters of %1 are read back from the machine before the design is sent again, so that no serial number is marked twice.</source>
+        <translation>マシンの待機をやめ、接続を切断しました。再度マーキングする前にマシンを確認してください。デザインの再送信前に %1 のカウンターをマシンから読み戻すため、同じシリアル番号が二度マーキングされることはありません。</translation>
     </message>
     <message>
         <source>Marking stopped: the machine sent no word for %1 seconds while marking. The machine may have stepped its counters; they will be read before the next marking. Check the machine before marking again.</source>
@@ -757,6 +727,14 @@ Please open the design in Offline mode and correct it.</source>
     <message>
         <source>Marking stopped: the machine sent no word for %1 seconds while marking. Check the machine before marking again.</source>
         <translation>マーキングを停止しました：マーキング中にマシンから %1 秒間応答がありませんでした。再度マーキングする前にマシンを確認してください。</translation>
+    </message>
+    <message>
+        <source>Marking stopped: the emergency stop of the machine was pressed. No counter was stepped.</source>
+        <translation>刻印を停止しました: 機械の非常停止ボタンが押されました。カウンターは進めていません。</translation>
+    </message>
+    <message>
+        <source>The marking run completed, but the link to the machine was lost before its counters were read back. The counters of %1 are read back from the machine before the design is sent again, so that no serial number is marked twice.</source>
+        <translation>マーキングは完了しましたが、カウンターを読み戻す前にマシンとの接続が切れました。デザインの再送信前に %1 のカウンターをマシンから読み戻すため、同じシリアル番号が二度マーキングされることはありません。</translation>
     </message>
     <message>
         <source>Marking stopped: the link to the machine was lost while marking. The machine may have stepped its counters; they will be read before the next marking.</source>
@@ -1055,6 +1033,57 @@ Please open the design in Offline mode and correct it.</source>
     <message>
         <source>Design canvas</source>
         <translation>デザインキャンバス</translation>
+    </message>
+</context>
+<context>
+    <name>SendCycle</name>
+    <message>
+        <source>The design was not sent: the machine is not connected.</source>
+        <translation>デザインは送信されませんでした: 機械が接続されていません。</translation>
+    </message>
+    <message>
+        <source>Current Design has a barcode block. The barcode block has a counter. A counter will not work in standalone working. You are required to keep this device continously connected to the machine and use marking command from screen for counter to work.</source>
+        <translation>現在のデザインにはバーコードブロックがあります。このバーコードブロックにはカウンターがあります。カウンターはスタンドアロン動作では機能しません。カウンターを機能させるには、このデバイスを機械に常時接続したままにし、画面の刻印コマンドを使用する必要があります。</translation>
+    </message>
+    <message>
+        <source>Design cound not be Synced with the machine. Some Blocks are going out of marking window. Please correct that and sync again.</source>
+        <translation>デザインを機械と同期できませんでした。一部のブロックが刻印ウィンドウからはみ出しています。修正してから再度同期してください。</translation>
+    </message>
+    <message>
+        <source>The new design could not be synced to the machine. Do you want to discard this new design and read the design from the machine?</source>
+        <translation>新しいデザインを機械と同期できませんでした。この新しいデザインを破棄して、機械からデザインを読み込みますか?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>Design cound not be Synced with the machine.</source>
+        <translation>デザインを機械と同期できませんでした。</translation>
+    </message>
+    <message>
+        <source>Design cound not be Synced with the machine. There is some unknown problem with the design.</source>
+        <translation>デザインを機械と同期できませんでした。デザインに不明な問題があります。</translation>
+    </message>
+    <message>
+        <source>The design was not sent: the machine is marking.</source>
+        <translation>デザインは送信されませんでした: 機械は刻印中です。</translation>
+    </message>
+    <message>
+        <source>The design was not sent: the machine is busy with another command. Please sync again.</source>
+        <translation>デザインは送信されませんでした: 機械は別のコマンドを処理中です。再度同期してください。</translation>
+    </message>
+    <message>
+        <source>There is some unknown problem in the design. Please open the design in Offline mode and check for errors.</source>
+        <translation>デザインに不明な問題があります。オフラインモードでデザインを開いてエラーを確認してください。</translation>
     </message>
 </context>
 <context>

@@ -85,25 +85,12 @@
 <context>
     <name>DesignFileSession</name>
     <message>
-        <source>The current design has changes that are not saved. Do you want to save them?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Yes</source>
         <translation>Iya</translation>
     </message>
     <message>
         <source>No</source>
         <translation>Ora</translation>
-    </message>
-    <message>
-        <source>Save New Design As...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Design with same name already exists. 
- Do you want to over write the design?</source>
-        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Design successfully saved</source>
@@ -129,14 +116,6 @@ The current design stays open.</source>
     <message>
         <source>The design was opened, but:
 %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>There is some unknown problem in the design. Please open the design in Offline mode and check for errors.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Current Design has a barcode block. The barcode block has a counter. A counter will not work in standalone working. You are required to keep this device continously connected to the machine and use marking command from screen for counter to work.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -242,6 +221,30 @@ Opened a New Design Instead.</source>
     <message>
         <source>These blocks lie outside the marking window:
 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DesignReplacer</name>
+    <message>
+        <source>The current design has changes that are not saved. Do you want to save them?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Iya</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>Save New Design As...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Design with same name already exists. 
+ Do you want to over write the design?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -625,6 +628,21 @@ Please open the design in Offline mode and correct it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>A Fault has been detected on Y Axis Driver. Stop using the machine and please consult service technician.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A Fault has been detected on X Axis Driver. Stop using the machine and please consult service technician.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marking in Progress. Wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MarkingRun</name>
+    <message>
         <source>the printer template could not be read</source>
         <translation type="unfinished"></translation>
     </message>
@@ -657,59 +675,7 @@ Please open the design in Offline mode and correct it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The design was not sent: the machine is not connected.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Design cound not be Synced with the machine. Some Blocks are going out of marking window. Please correct that and sync again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The new design could not be synced to the machine. Do you want to discard this new design and read the design from the machine?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Batal</translation>
-    </message>
-    <message>
-        <source>Design cound not be Synced with the machine.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Design cound not be Synced with the machine. There is some unknown problem with the design.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The design was not sent: the machine is marking.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The design was not sent: the machine is busy with another command. Please sync again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Current Design has a barcode block. The barcode block has a counter. A counter will not work in standalone working. You are required to keep this device continously connected to the machine and use marking command from screen for counter to work.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The barcode label was not printed: %1. Marking goes on.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Marking stopped: the emergency stop of the machine was pressed. No counter was stepped.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A Fault has been detected on Y Axis Driver. Stop using the machine and please consult service technician.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A Fault has been detected on X Axis Driver. Stop using the machine and please consult service technician.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Marking in Progress. Wait...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -729,11 +695,15 @@ Please open the design in Offline mode and correct it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>You stopped waiting for the machine, and it was disconnected. Check the machine before marking again. The counters of %1 are read back from the machine before the design is sent again, so that no serial number is marked twice.</source>
-        <translation type="unfinished"></translation>
+        <source>Yes</source>
+        <translation>Iya</translation>
     </message>
     <message>
-        <source>The marking run completed, but the link to the machine was lost before its counters were read back. The counters of %1 are read back from the machine before the design is sent again, so that no serial number is marked twice.</source>
+        <source>No</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>You stopped waiting for the machine, and it was disconnected. Check the machine before marking again. The counters of %1 are read back from the machine before the design is sent again, so that no serial number is marked twice.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -742,6 +712,14 @@ Please open the design in Offline mode and correct it.</source>
     </message>
     <message>
         <source>Marking stopped: the machine sent no word for %1 seconds while marking. Check the machine before marking again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marking stopped: the emergency stop of the machine was pressed. No counter was stepped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The marking run completed, but the link to the machine was lost before its counters were read back. The counters of %1 are read back from the machine before the design is sent again, so that no serial number is marked twice.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1041,6 +1019,57 @@ Please open the design in Offline mode and correct it.</source>
     <message>
         <source>Design canvas</source>
         <translation>Kanvas Desain</translation>
+    </message>
+</context>
+<context>
+    <name>SendCycle</name>
+    <message>
+        <source>The design was not sent: the machine is not connected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Design has a barcode block. The barcode block has a counter. A counter will not work in standalone working. You are required to keep this device continously connected to the machine and use marking command from screen for counter to work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Design cound not be Synced with the machine. Some Blocks are going out of marking window. Please correct that and sync again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new design could not be synced to the machine. Do you want to discard this new design and read the design from the machine?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Batal</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Iya</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>Design cound not be Synced with the machine.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Design cound not be Synced with the machine. There is some unknown problem with the design.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The design was not sent: the machine is marking.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The design was not sent: the machine is busy with another command. Please sync again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is some unknown problem in the design. Please open the design in Offline mode and check for errors.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -85,26 +85,12 @@
 <context>
     <name>DesignFileSession</name>
     <message>
-        <source>The current design has changes that are not saved. Do you want to save them?</source>
-        <translation>O desenho atual tem alterações não salvas. Deseja salvá-las?</translation>
-    </message>
-    <message>
         <source>Yes</source>
         <translation>Sim</translation>
     </message>
     <message>
         <source>No</source>
         <translation>Não</translation>
-    </message>
-    <message>
-        <source>Save New Design As...</source>
-        <translation>Salvar novo desenho como...</translation>
-    </message>
-    <message>
-        <source>Design with same name already exists. 
- Do you want to over write the design?</source>
-        <translation>Já existe um desenho com o mesmo nome. 
- Deseja sobrescrever o desenho?</translation>
     </message>
     <message>
         <source>Design successfully saved</source>
@@ -133,14 +119,6 @@ O desenho atual continua aberto.</translation>
 %1</source>
         <translation>O desenho foi aberto, mas:
 %1</translation>
-    </message>
-    <message>
-        <source>There is some unknown problem in the design. Please open the design in Offline mode and check for errors.</source>
-        <translation>Há um problema desconhecido no desenho. Abra o desenho no modo offline e verifique se há erros.</translation>
-    </message>
-    <message>
-        <source>Current Design has a barcode block. The barcode block has a counter. A counter will not work in standalone working. You are required to keep this device continously connected to the machine and use marking command from screen for counter to work.</source>
-        <translation>O desenho atual tem um bloco de código de barras. O bloco de código de barras tem um contador. Um contador não funciona no modo autônomo. É preciso manter este dispositivo conectado à máquina continuamente e usar o comando de marcação da tela para que o contador funcione.</translation>
     </message>
     <message>
         <source>The Current Design needs to be Synced. Press Yes to Discard the changes and disconnect the machine or Press No to Sync the design with machine and then again disconnect.</source>
@@ -250,6 +228,31 @@ Um novo desenho foi aberto no lugar.</translation>
 %1</source>
         <translation>Estes blocos ficam fora da janela de marcação:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>DesignReplacer</name>
+    <message>
+        <source>The current design has changes that are not saved. Do you want to save them?</source>
+        <translation>O desenho atual tem alterações não salvas. Deseja salvá-las?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>Save New Design As...</source>
+        <translation>Salvar novo desenho como...</translation>
+    </message>
+    <message>
+        <source>Design with same name already exists. 
+ Do you want to over write the design?</source>
+        <translation>Já existe um desenho com o mesmo nome. 
+ Deseja sobrescrever o desenho?</translation>
     </message>
 </context>
 <context>
@@ -639,6 +642,21 @@ Abra o desenho no modo offline e corrija o desenho.</translation>
         <translation>Este dispositivo não é o dispositivo habitual de comunicação com a máquina de marcação. Não é possível salvar alterações deste dispositivo na máquina.</translation>
     </message>
     <message>
+        <source>A Fault has been detected on Y Axis Driver. Stop using the machine and please consult service technician.</source>
+        <translation>Foi detectada uma falha no driver do eixo Y. Pare de usar a máquina e consulte um técnico de assistência.</translation>
+    </message>
+    <message>
+        <source>A Fault has been detected on X Axis Driver. Stop using the machine and please consult service technician.</source>
+        <translation>Foi detectada uma falha no driver do eixo X. Pare de usar a máquina e consulte um técnico de assistência.</translation>
+    </message>
+    <message>
+        <source>Marking in Progress. Wait...</source>
+        <translation>Marcação em andamento. Aguarde...</translation>
+    </message>
+</context>
+<context>
+    <name>MarkingRun</name>
+    <message>
         <source>the printer template could not be read</source>
         <translation>não foi possível ler o modelo da impressora</translation>
     </message>
@@ -671,60 +689,8 @@ Abra o desenho no modo offline e corrija o desenho.</translation>
         <translation>erro %1</translation>
     </message>
     <message>
-        <source>The design was not sent: the machine is not connected.</source>
-        <translation>O desenho não foi enviado: a máquina não está conectada.</translation>
-    </message>
-    <message>
-        <source>Design cound not be Synced with the machine. Some Blocks are going out of marking window. Please correct that and sync again.</source>
-        <translation>Não foi possível sincronizar o desenho com a máquina. Alguns blocos saem da janela de marcação. Corrija isso e sincronize novamente.</translation>
-    </message>
-    <message>
-        <source>The new design could not be synced to the machine. Do you want to discard this new design and read the design from the machine?</source>
-        <translation>Não foi possível sincronizar o novo desenho com a máquina. Deseja descartar este novo desenho e ler o desenho da máquina?</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Design cound not be Synced with the machine.</source>
-        <translation>Não foi possível sincronizar o desenho com a máquina.</translation>
-    </message>
-    <message>
-        <source>Design cound not be Synced with the machine. There is some unknown problem with the design.</source>
-        <translation>Não foi possível sincronizar o desenho com a máquina. Há um problema desconhecido no desenho.</translation>
-    </message>
-    <message>
-        <source>The design was not sent: the machine is marking.</source>
-        <translation>O desenho não foi enviado: a máquina está marcando.</translation>
-    </message>
-    <message>
-        <source>The design was not sent: the machine is busy with another command. Please sync again.</source>
-        <translation>O desenho não foi enviado: a máquina está ocupada com outro comando. Sincronize novamente.</translation>
-    </message>
-    <message>
-        <source>Current Design has a barcode block. The barcode block has a counter. A counter will not work in standalone working. You are required to keep this device continously connected to the machine and use marking command from screen for counter to work.</source>
-        <translation>O desenho atual tem um bloco de código de barras. O bloco de código de barras tem um contador. Um contador não funciona no modo autônomo. É preciso manter este dispositivo conectado à máquina continuamente e usar o comando de marcação da tela para que o contador funcione.</translation>
-    </message>
-    <message>
         <source>The barcode label was not printed: %1. Marking goes on.</source>
         <translation>A etiqueta de código de barras não foi impressa: %1. A marcação continua.</translation>
-    </message>
-    <message>
-        <source>Marking stopped: the emergency stop of the machine was pressed. No counter was stepped.</source>
-        <translation>Marcação interrompida: a parada de emergência da máquina foi acionada. Nenhum contador foi incrementado.</translation>
-    </message>
-    <message>
-        <source>A Fault has been detected on Y Axis Driver. Stop using the machine and please consult service technician.</source>
-        <translation>Foi detectada uma falha no driver do eixo Y. Pare de usar a máquina e consulte um técnico de assistência.</translation>
-    </message>
-    <message>
-        <source>A Fault has been detected on X Axis Driver. Stop using the machine and please consult service technician.</source>
-        <translation>Foi detectada uma falha no driver do eixo X. Pare de usar a máquina e consulte um técnico de assistência.</translation>
-    </message>
-    <message>
-        <source>Marking in Progress. Wait...</source>
-        <translation>Marcação em andamento. Aguarde...</translation>
     </message>
     <message>
         <source>The machine has sent no word for %1 seconds while marking. It may have stopped. You can wait on, or stop waiting and disconnect: the counters of this design are then read back from the machine before it is sent again.</source>
@@ -743,12 +709,16 @@ Abra o desenho no modo offline e corrija o desenho.</translation>
         <translation>A máquina está há algum tempo sem responder enquanto marca. Parar de esperar, desconectar e fechar? Os contadores do design são lidos de volta da máquina antes de ele ser enviado novamente.</translation>
     </message>
     <message>
-        <source>You stopped waiting for the machine, and it was disconnected. Check the machine before marking again. The counters of %1 are read back from the machine before the design is sent again, so that no serial number is marked twice.</source>
-        <translation>Você parou de esperar pela máquina, e ela foi desconectada. Verifique a máquina antes de marcar novamente. Os contadores de %1 são lidos de volta da máquina antes de o design ser enviado novamente, para que nenhum número de série seja marcado duas vezes.</translation>
+        <source>Yes</source>
+        <translation>Sim</translation>
     </message>
     <message>
-        <source>The marking run completed, but the link to the machine was lost before its counters were read back. The counters of %1 are read back from the machine before the design is sent again, so that no serial number is marked twice.</source>
-        <translation>A marcação foi concluída, mas a conexão com a máquina foi perdida antes de seus contadores serem lidos de volta. Os contadores de %1 são lidos de volta da máquina antes de o design ser enviado novamente, para que nenhum número de série seja marcado duas vezes.</translation>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>You stopped waiting for the machine, and it was disconnected. Check the machine before marking again. The counters of %1 are read back from the machine before the design is sent again, so that no serial number is marked twice.</source>
+        <translation>Você parou de esperar pela máquina, e ela foi desconectada. Verifique a máquina antes de marcar novamente. Os contadores de %1 são lidos de volta da máquina antes de o design ser enviado novamente, para que nenhum número de série seja marcado duas vezes.</translation>
     </message>
     <message>
         <source>Marking stopped: the machine sent no word for %1 seconds while marking. The machine may have stepped its counters; they will be read before the next marking. Check the machine before marking again.</source>
@@ -757,6 +727,14 @@ Abra o desenho no modo offline e corrija o desenho.</translation>
     <message>
         <source>Marking stopped: the machine sent no word for %1 seconds while marking. Check the machine before marking again.</source>
         <translation>Marcação parada: a máquina não respondeu durante %1 segundos enquanto marcava. Verifique a máquina antes de marcar novamente.</translation>
+    </message>
+    <message>
+        <source>Marking stopped: the emergency stop of the machine was pressed. No counter was stepped.</source>
+        <translation>Marcação interrompida: a parada de emergência da máquina foi acionada. Nenhum contador foi incrementado.</translation>
+    </message>
+    <message>
+        <source>The marking run completed, but the link to the machine was lost before its counters were read back. The counters of %1 are read back from the machine before the design is sent again, so that no serial number is marked twice.</source>
+        <translation>A marcação foi concluída, mas a conexão com a máquina foi perdida antes de seus contadores serem lidos de volta. Os contadores de %1 são lidos de volta da máquina antes de o design ser enviado novamente, para que nenhum número de série seja marcado duas vezes.</translation>
     </message>
     <message>
         <source>Marking stopped: the link to the machine was lost while marking. The machine may have stepped its counters; they will be read before the next marking.</source>
@@ -1055,6 +1033,57 @@ Abra o desenho no modo offline e corrija o desenho.</translation>
     <message>
         <source>Design canvas</source>
         <translation>Área do desenho</translation>
+    </message>
+</context>
+<context>
+    <name>SendCycle</name>
+    <message>
+        <source>The design was not sent: the machine is not connected.</source>
+        <translation>O desenho não foi enviado: a máquina não está conectada.</translation>
+    </message>
+    <message>
+        <source>Current Design has a barcode block. The barcode block has a counter. A counter will not work in standalone working. You are required to keep this device continously connected to the machine and use marking command from screen for counter to work.</source>
+        <translation>O desenho atual tem um bloco de código de barras. O bloco de código de barras tem um contador. Um contador não funciona no modo autônomo. É preciso manter este dispositivo conectado à máquina continuamente e usar o comando de marcação da tela para que o contador funcione.</translation>
+    </message>
+    <message>
+        <source>Design cound not be Synced with the machine. Some Blocks are going out of marking window. Please correct that and sync again.</source>
+        <translation>Não foi possível sincronizar o desenho com a máquina. Alguns blocos saem da janela de marcação. Corrija isso e sincronize novamente.</translation>
+    </message>
+    <message>
+        <source>The new design could not be synced to the machine. Do you want to discard this new design and read the design from the machine?</source>
+        <translation>Não foi possível sincronizar o novo desenho com a máquina. Deseja descartar este novo desenho e ler o desenho da máquina?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>Design cound not be Synced with the machine.</source>
+        <translation>Não foi possível sincronizar o desenho com a máquina.</translation>
+    </message>
+    <message>
+        <source>Design cound not be Synced with the machine. There is some unknown problem with the design.</source>
+        <translation>Não foi possível sincronizar o desenho com a máquina. Há um problema desconhecido no desenho.</translation>
+    </message>
+    <message>
+        <source>The design was not sent: the machine is marking.</source>
+        <translation>O desenho não foi enviado: a máquina está marcando.</translation>
+    </message>
+    <message>
+        <source>The design was not sent: the machine is busy with another command. Please sync again.</source>
+        <translation>O desenho não foi enviado: a máquina está ocupada com outro comando. Sincronize novamente.</translation>
+    </message>
+    <message>
+        <source>There is some unknown problem in the design. Please open the design in Offline mode and check for errors.</source>
+        <translation>Há um problema desconhecido no desenho. Abra o desenho no modo offline e verifique se há erros.</translation>
     </message>
 </context>
 <context>

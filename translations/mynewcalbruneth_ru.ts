@@ -85,26 +85,12 @@
 <context>
     <name>DesignFileSession</name>
     <message>
-        <source>The current design has changes that are not saved. Do you want to save them?</source>
-        <translation>В текущем дизайне есть не сохранённые изменения. Сохранить их?</translation>
-    </message>
-    <message>
         <source>Yes</source>
         <translation>Да</translation>
     </message>
     <message>
         <source>No</source>
         <translation>Нет</translation>
-    </message>
-    <message>
-        <source>Save New Design As...</source>
-        <translation>Сохранить новый дизайн как...</translation>
-    </message>
-    <message>
-        <source>Design with same name already exists. 
- Do you want to over write the design?</source>
-        <translation>Дизайн с таким именем уже существует. 
- Перезаписать дизайн?</translation>
     </message>
     <message>
         <source>Design successfully saved</source>
@@ -133,14 +119,6 @@ The current design stays open.</source>
 %1</source>
         <translation>Дизайн открыт, но:
 %1</translation>
-    </message>
-    <message>
-        <source>There is some unknown problem in the design. Please open the design in Offline mode and check for errors.</source>
-        <translation>В дизайне есть неизвестная проблема. Откройте дизайн в автономном режиме и проверьте его на ошибки.</translation>
-    </message>
-    <message>
-        <source>Current Design has a barcode block. The barcode block has a counter. A counter will not work in standalone working. You are required to keep this device continously connected to the machine and use marking command from screen for counter to work.</source>
-        <translation>В текущем дизайне есть блок штрих-кода. У блока штрих-кода есть счётчик. Счётчик не работает в автономном режиме. Чтобы счётчик работал, это устройство должно быть постоянно подключено к станку, а маркировку нужно запускать командой с экрана.</translation>
     </message>
     <message>
         <source>The Current Design needs to be Synced. Press Yes to Discard the changes and disconnect the machine or Press No to Sync the design with machine and then again disconnect.</source>
@@ -250,6 +228,31 @@ Opened a New Design Instead.</source>
 %1</source>
         <translation>Эти блоки лежат за пределами окна маркировки:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>DesignReplacer</name>
+    <message>
+        <source>The current design has changes that are not saved. Do you want to save them?</source>
+        <translation>В текущем дизайне есть не сохранённые изменения. Сохранить их?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Save New Design As...</source>
+        <translation>Сохранить новый дизайн как...</translation>
+    </message>
+    <message>
+        <source>Design with same name already exists. 
+ Do you want to over write the design?</source>
+        <translation>Дизайн с таким именем уже существует. 
+ Перезаписать дизайн?</translation>
     </message>
 </context>
 <context>
@@ -639,6 +642,21 @@ Please open the design in Offline mode and correct it.</source>
         <translation>Это устройство не является основным устройством для связи со станком для маркировки. С этого устройства нельзя сохранять изменения на станок.</translation>
     </message>
     <message>
+        <source>A Fault has been detected on Y Axis Driver. Stop using the machine and please consult service technician.</source>
+        <translation>Обнаружена неисправность драйвера оси Y. Прекратите работу со станком и обратитесь к сервисному специалисту.</translation>
+    </message>
+    <message>
+        <source>A Fault has been detected on X Axis Driver. Stop using the machine and please consult service technician.</source>
+        <translation>Обнаружена неисправность драйвера оси X. Прекратите работу со станком и обратитесь к сервисному специалисту.</translation>
+    </message>
+    <message>
+        <source>Marking in Progress. Wait...</source>
+        <translation>Идёт маркировка. Подождите...</translation>
+    </message>
+</context>
+<context>
+    <name>MarkingRun</name>
+    <message>
         <source>the printer template could not be read</source>
         <translation>не удалось прочитать шаблон принтера</translation>
     </message>
@@ -671,60 +689,8 @@ Please open the design in Offline mode and correct it.</source>
         <translation>ошибка %1</translation>
     </message>
     <message>
-        <source>The design was not sent: the machine is not connected.</source>
-        <translation>Дизайн не отправлен: станок не подключён.</translation>
-    </message>
-    <message>
-        <source>Design cound not be Synced with the machine. Some Blocks are going out of marking window. Please correct that and sync again.</source>
-        <translation>Не удалось синхронизировать дизайн со станком. Некоторые блоки выходят за пределы окна маркировки. Исправьте это и синхронизируйте снова.</translation>
-    </message>
-    <message>
-        <source>The new design could not be synced to the machine. Do you want to discard this new design and read the design from the machine?</source>
-        <translation>Не удалось синхронизировать новый дизайн со станком. Отменить этот новый дизайн и прочитать дизайн со станка?</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>Design cound not be Synced with the machine.</source>
-        <translation>Не удалось синхронизировать дизайн со станком.</translation>
-    </message>
-    <message>
-        <source>Design cound not be Synced with the machine. There is some unknown problem with the design.</source>
-        <translation>Не удалось синхронизировать дизайн со станком. В дизайне есть неизвестная проблема.</translation>
-    </message>
-    <message>
-        <source>The design was not sent: the machine is marking.</source>
-        <translation>Дизайн не отправлен: станок выполняет маркировку.</translation>
-    </message>
-    <message>
-        <source>The design was not sent: the machine is busy with another command. Please sync again.</source>
-        <translation>Дизайн не отправлен: станок занят другой командой. Синхронизируйте снова.</translation>
-    </message>
-    <message>
-        <source>Current Design has a barcode block. The barcode block has a counter. A counter will not work in standalone working. You are required to keep this device continously connected to the machine and use marking command from screen for counter to work.</source>
-        <translation>В текущем дизайне есть блок штрих-кода. У блока штрих-кода есть счётчик. Счётчик не работает в автономном режиме. Чтобы счётчик работал, это устройство должно быть постоянно подключено к станку, а маркировку нужно запускать командой с экрана.</translation>
-    </message>
-    <message>
         <source>The barcode label was not printed: %1. Marking goes on.</source>
         <translation>Этикетка со штрих-кодом не напечатана: %1. Маркировка продолжается.</translation>
-    </message>
-    <message>
-        <source>Marking stopped: the emergency stop of the machine was pressed. No counter was stepped.</source>
-        <translation>Маркировка остановлена: нажата аварийная остановка станка. Ни один счётчик не увеличен.</translation>
-    </message>
-    <message>
-        <source>A Fault has been detected on Y Axis Driver. Stop using the machine and please consult service technician.</source>
-        <translation>Обнаружена неисправность драйвера оси Y. Прекратите работу со станком и обратитесь к сервисному специалисту.</translation>
-    </message>
-    <message>
-        <source>A Fault has been detected on X Axis Driver. Stop using the machine and please consult service technician.</source>
-        <translation>Обнаружена неисправность драйвера оси X. Прекратите работу со станком и обратитесь к сервисному специалисту.</translation>
-    </message>
-    <message>
-        <source>Marking in Progress. Wait...</source>
-        <translation>Идёт маркировка. Подождите...</translation>
     </message>
     <message>
         <source>The machine has sent no word for %1 seconds while marking. It may have stopped. You can wait on, or stop waiting and disconnect: the counters of this design are then read back from the machine before it is sent again.</source>
@@ -743,12 +709,16 @@ Please open the design in Offline mode and correct it.</source>
         <translation>Машина уже некоторое время не отвечает во время маркировки. Прекратить ожидание, отключиться и закрыть? Счётчики дизайна будут прочитаны из машины перед повторной отправкой.</translation>
     </message>
     <message>
-        <source>You stopped waiting for the machine, and it was disconnected. Check the machine before marking again. The counters of %1 are read back from the machine before the design is sent again, so that no serial number is marked twice.</source>
-        <translation>Вы прекратили ожидание машины, и она была отключена. Проверьте машину, прежде чем маркировать снова. Счётчики %1 будут прочитаны из машины перед повторной отправкой дизайна, чтобы ни один серийный номер не был маркирован дважды.</translation>
+        <source>Yes</source>
+        <translation>Да</translation>
     </message>
     <message>
-        <source>The marking run completed, but the link to the machine was lost before its counters were read back. The counters of %1 are read back from the machine before the design is sent again, so that no serial number is marked twice.</source>
-        <translation>Маркировка завершена, но связь с машиной была потеряна до того, как были прочитаны её счётчики. Счётчики %1 будут прочитаны из машины перед повторной отправкой дизайна, чтобы ни один серийный номер не был маркирован дважды.</translation>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>You stopped waiting for the machine, and it was disconnected. Check the machine before marking again. The counters of %1 are read back from the machine before the design is sent again, so that no serial number is marked twice.</source>
+        <translation>Вы прекратили ожидание машины, и она была отключена. Проверьте машину, прежде чем маркировать снова. Счётчики %1 будут прочитаны из машины перед повторной отправкой дизайна, чтобы ни один серийный номер не был маркирован дважды.</translation>
     </message>
     <message>
         <source>Marking stopped: the machine sent no word for %1 seconds while marking. The machine may have stepped its counters; they will be read before the next marking. Check the machine before marking again.</source>
@@ -757,6 +727,14 @@ Please open the design in Offline mode and correct it.</source>
     <message>
         <source>Marking stopped: the machine sent no word for %1 seconds while marking. Check the machine before marking again.</source>
         <translation>Маркировка остановлена: машина не отвечала %1 секунд во время маркировки. Проверьте машину, прежде чем маркировать снова.</translation>
+    </message>
+    <message>
+        <source>Marking stopped: the emergency stop of the machine was pressed. No counter was stepped.</source>
+        <translation>Маркировка остановлена: нажата аварийная остановка станка. Ни один счётчик не увеличен.</translation>
+    </message>
+    <message>
+        <source>The marking run completed, but the link to the machine was lost before its counters were read back. The counters of %1 are read back from the machine before the design is sent again, so that no serial number is marked twice.</source>
+        <translation>Маркировка завершена, но связь с машиной была потеряна до того, как были прочитаны её счётчики. Счётчики %1 будут прочитаны из машины перед повторной отправкой дизайна, чтобы ни один серийный номер не был маркирован дважды.</translation>
     </message>
     <message>
         <source>Marking stopped: the link to the machine was lost while marking. The machine may have stepped its counters; they will be read before the next marking.</source>
@@ -1055,6 +1033,57 @@ Please open the design in Offline mode and correct it.</source>
     <message>
         <source>Design canvas</source>
         <translation>Холст дизайна</translation>
+    </message>
+</context>
+<context>
+    <name>SendCycle</name>
+    <message>
+        <source>The design was not sent: the machine is not connected.</source>
+        <translation>Дизайн не отправлен: станок не подключён.</translation>
+    </message>
+    <message>
+        <source>Current Design has a barcode block. The barcode block has a counter. A counter will not work in standalone working. You are required to keep this device continously connected to the machine and use marking command from screen for counter to work.</source>
+        <translation>В текущем дизайне есть блок штрих-кода. У блока штрих-кода есть счётчик. Счётчик не работает в автономном режиме. Чтобы счётчик работал, это устройство должно быть постоянно подключено к станку, а маркировку нужно запускать командой с экрана.</translation>
+    </message>
+    <message>
+        <source>Design cound not be Synced with the machine. Some Blocks are going out of marking window. Please correct that and sync again.</source>
+        <translation>Не удалось синхронизировать дизайн со станком. Некоторые блоки выходят за пределы окна маркировки. Исправьте это и синхронизируйте снова.</translation>
+    </message>
+    <message>
+        <source>The new design could not be synced to the machine. Do you want to discard this new design and read the design from the machine?</source>
+        <translation>Не удалось синхронизировать новый дизайн со станком. Отменить этот новый дизайн и прочитать дизайн со станка?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Design cound not be Synced with the machine.</source>
+        <translation>Не удалось синхронизировать дизайн со станком.</translation>
+    </message>
+    <message>
+        <source>Design cound not be Synced with the machine. There is some unknown problem with the design.</source>
+        <translation>Не удалось синхронизировать дизайн со станком. В дизайне есть неизвестная проблема.</translation>
+    </message>
+    <message>
+        <source>The design was not sent: the machine is marking.</source>
+        <translation>Дизайн не отправлен: станок выполняет маркировку.</translation>
+    </message>
+    <message>
+        <source>The design was not sent: the machine is busy with another command. Please sync again.</source>
+        <translation>Дизайн не отправлен: станок занят другой командой. Синхронизируйте снова.</translation>
+    </message>
+    <message>
+        <source>There is some unknown problem in the design. Please open the design in Offline mode and check for errors.</source>
+        <translation>В дизайне есть неизвестная проблема. Откройте дизайн в автономном режиме и проверьте его на ошибки.</translation>
     </message>
 </context>
 <context>

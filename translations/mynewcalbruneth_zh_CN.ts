@@ -85,26 +85,12 @@
 <context>
     <name>DesignFileSession</name>
     <message>
-        <source>The current design has changes that are not saved. Do you want to save them?</source>
-        <translation>当前设计有未保存的更改。是否保存？</translation>
-    </message>
-    <message>
         <source>Yes</source>
         <translation>是</translation>
     </message>
     <message>
         <source>No</source>
         <translation>否</translation>
-    </message>
-    <message>
-        <source>Save New Design As...</source>
-        <translation>新设计另存为...</translation>
-    </message>
-    <message>
-        <source>Design with same name already exists. 
- Do you want to over write the design?</source>
-        <translation>已存在同名设计。
- 是否覆盖该设计？</translation>
     </message>
     <message>
         <source>Design successfully saved</source>
@@ -133,14 +119,6 @@ The current design stays open.</source>
 %1</source>
         <translation>设计已打开，但：
 %1</translation>
-    </message>
-    <message>
-        <source>There is some unknown problem in the design. Please open the design in Offline mode and check for errors.</source>
-        <translation>设计中存在未知问题。请在离线模式下打开设计并检查错误。</translation>
-    </message>
-    <message>
-        <source>Current Design has a barcode block. The barcode block has a counter. A counter will not work in standalone working. You are required to keep this device continously connected to the machine and use marking command from screen for counter to work.</source>
-        <translation>当前设计含有条码块。该条码块带有计数器。计数器在独立工作模式下不起作用。要使计数器工作，必须让本设备始终与机器保持连接，并从屏幕上发出打标命令。</translation>
     </message>
     <message>
         <source>The Current Design needs to be Synced. Press Yes to Discard the changes and disconnect the machine or Press No to Sync the design with machine and then again disconnect.</source>
@@ -250,6 +228,31 @@ Opened a New Design Instead.</source>
 %1</source>
         <translation>以下块位于打标窗口之外：
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>DesignReplacer</name>
+    <message>
+        <source>The current design has changes that are not saved. Do you want to save them?</source>
+        <translation>当前设计有未保存的更改。是否保存？</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Save New Design As...</source>
+        <translation>新设计另存为...</translation>
+    </message>
+    <message>
+        <source>Design with same name already exists. 
+ Do you want to over write the design?</source>
+        <translation>已存在同名设计。
+ 是否覆盖该设计？</translation>
     </message>
 </context>
 <context>
@@ -639,6 +642,21 @@ Please open the design in Offline mode and correct it.</source>
         <translation>本设备不是与打标机通信的常用设备。无法从本设备将任何更改保存到机器。</translation>
     </message>
     <message>
+        <source>A Fault has been detected on Y Axis Driver. Stop using the machine and please consult service technician.</source>
+        <translation>检测到 Y 轴驱动器故障。请停止使用机器并咨询维修技术人员。</translation>
+    </message>
+    <message>
+        <source>A Fault has been detected on X Axis Driver. Stop using the machine and please consult service technician.</source>
+        <translation>检测到 X 轴驱动器故障。请停止使用机器并咨询维修技术人员。</translation>
+    </message>
+    <message>
+        <source>Marking in Progress. Wait...</source>
+        <translation>正在打标。请稍候...</translation>
+    </message>
+</context>
+<context>
+    <name>MarkingRun</name>
+    <message>
         <source>the printer template could not be read</source>
         <translation>无法读取打印机模板</translation>
     </message>
@@ -671,60 +689,8 @@ Please open the design in Offline mode and correct it.</source>
         <translation>错误 %1</translation>
     </message>
     <message>
-        <source>The design was not sent: the machine is not connected.</source>
-        <translation>设计未发送：机器未连接。</translation>
-    </message>
-    <message>
-        <source>Design cound not be Synced with the machine. Some Blocks are going out of marking window. Please correct that and sync again.</source>
-        <translation>无法将设计与机器同步。部分块超出了打标窗口。请修正后重新同步。</translation>
-    </message>
-    <message>
-        <source>The new design could not be synced to the machine. Do you want to discard this new design and read the design from the machine?</source>
-        <translation>无法将新设计同步到机器。是否放弃此新设计并从机器读取设计？</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Design cound not be Synced with the machine.</source>
-        <translation>无法将设计与机器同步。</translation>
-    </message>
-    <message>
-        <source>Design cound not be Synced with the machine. There is some unknown problem with the design.</source>
-        <translation>无法将设计与机器同步。设计中存在未知问题。</translation>
-    </message>
-    <message>
-        <source>The design was not sent: the machine is marking.</source>
-        <translation>设计未发送：机器正在打标。</translation>
-    </message>
-    <message>
-        <source>The design was not sent: the machine is busy with another command. Please sync again.</source>
-        <translation>设计未发送：机器正忙于执行其他命令。请重新同步。</translation>
-    </message>
-    <message>
-        <source>Current Design has a barcode block. The barcode block has a counter. A counter will not work in standalone working. You are required to keep this device continously connected to the machine and use marking command from screen for counter to work.</source>
-        <translation>当前设计含有条码块。该条码块带有计数器。计数器在独立工作模式下不起作用。要使计数器工作，必须让本设备始终与机器保持连接，并从屏幕上发出打标命令。</translation>
-    </message>
-    <message>
         <source>The barcode label was not printed: %1. Marking goes on.</source>
         <translation>条码标签未打印：%1。打标继续进行。</translation>
-    </message>
-    <message>
-        <source>Marking stopped: the emergency stop of the machine was pressed. No counter was stepped.</source>
-        <translation>打标已停止：机器的急停按钮被按下。计数器均未递增。</translation>
-    </message>
-    <message>
-        <source>A Fault has been detected on Y Axis Driver. Stop using the machine and please consult service technician.</source>
-        <translation>检测到 Y 轴驱动器故障。请停止使用机器并咨询维修技术人员。</translation>
-    </message>
-    <message>
-        <source>A Fault has been detected on X Axis Driver. Stop using the machine and please consult service technician.</source>
-        <translation>检测到 X 轴驱动器故障。请停止使用机器并咨询维修技术人员。</translation>
-    </message>
-    <message>
-        <source>Marking in Progress. Wait...</source>
-        <translation>正在打标。请稍候...</translation>
     </message>
     <message>
         <source>The machine has sent no word for %1 seconds while marking. It may have stopped. You can wait on, or stop waiting and disconnect: the counters of this design are then read back from the machine before it is sent again.</source>
@@ -743,12 +709,16 @@ Please open the design in Offline mode and correct it.</source>
         <translation>打标期间机器已有一段时间没有应答。停止等待、断开连接并关闭？再次发送前会先从机器读回该设计的计数器。</translation>
     </message>
     <message>
-        <source>You stopped waiting for the machine, and it was disconnected. Check the machine before marking again. The counters of %1 are read back from the machine before the design is sent again, so that no serial number is marked twice.</source>
-        <translation>您已停止等待机器，连接已断开。再次打标前请检查机器。再次发送设计前会先从机器读回 %1 的计数器，以免同一序列号被打标两次。</translation>
+        <source>Yes</source>
+        <translation>是</translation>
     </message>
     <message>
-        <source>The marking run completed, but the link to the machine was lost before its counters were read back. The counters of %1 are read back from the machine before the design is sent again, so that no serial number is marked twice.</source>
-        <translation>打标已完成，但在读回计数器之前与机器的连接已中断。再次发送设计前会先从机器读回 %1 的计数器，以免同一序列号被打标两次。</translation>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>You stopped waiting for the machine, and it was disconnected. Check the machine before marking again. The counters of %1 are read back from the machine before the design is sent again, so that no serial number is marked twice.</source>
+        <translation>您已停止等待机器，连接已断开。再次打标前请检查机器。再次发送设计前会先从机器读回 %1 的计数器，以免同一序列号被打标两次。</translation>
     </message>
     <message>
         <source>Marking stopped: the machine sent no word for %1 seconds while marking. The machine may have stepped its counters; they will be read before the next marking. Check the machine before marking again.</source>
@@ -757,6 +727,14 @@ Please open the design in Offline mode and correct it.</source>
     <message>
         <source>Marking stopped: the machine sent no word for %1 seconds while marking. Check the machine before marking again.</source>
         <translation>打标已停止：打标期间机器 %1 秒没有任何应答。再次打标前请检查机器。</translation>
+    </message>
+    <message>
+        <source>Marking stopped: the emergency stop of the machine was pressed. No counter was stepped.</source>
+        <translation>打标已停止：机器的急停按钮被按下。计数器均未递增。</translation>
+    </message>
+    <message>
+        <source>The marking run completed, but the link to the machine was lost before its counters were read back. The counters of %1 are read back from the machine before the design is sent again, so that no serial number is marked twice.</source>
+        <translation>打标已完成，但在读回计数器之前与机器的连接已中断。再次发送设计前会先从机器读回 %1 的计数器，以免同一序列号被打标两次。</translation>
     </message>
     <message>
         <source>Marking stopped: the link to the machine was lost while marking. The machine may have stepped its counters; they will be read before the next marking.</source>
@@ -1055,6 +1033,57 @@ Please open the design in Offline mode and correct it.</source>
     <message>
         <source>Design canvas</source>
         <translation>设计画布</translation>
+    </message>
+</context>
+<context>
+    <name>SendCycle</name>
+    <message>
+        <source>The design was not sent: the machine is not connected.</source>
+        <translation>设计未发送：机器未连接。</translation>
+    </message>
+    <message>
+        <source>Current Design has a barcode block. The barcode block has a counter. A counter will not work in standalone working. You are required to keep this device continously connected to the machine and use marking command from screen for counter to work.</source>
+        <translation>当前设计含有条码块。该条码块带有计数器。计数器在独立工作模式下不起作用。要使计数器工作，必须让本设备始终与机器保持连接，并从屏幕上发出打标命令。</translation>
+    </message>
+    <message>
+        <source>Design cound not be Synced with the machine. Some Blocks are going out of marking window. Please correct that and sync again.</source>
+        <translation>无法将设计与机器同步。部分块超出了打标窗口。请修正后重新同步。</translation>
+    </message>
+    <message>
+        <source>The new design could not be synced to the machine. Do you want to discard this new design and read the design from the machine?</source>
+        <translation>无法将新设计同步到机器。是否放弃此新设计并从机器读取设计？</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Design cound not be Synced with the machine.</source>
+        <translation>无法将设计与机器同步。</translation>
+    </message>
+    <message>
+        <source>Design cound not be Synced with the machine. There is some unknown problem with the design.</source>
+        <translation>无法将设计与机器同步。设计中存在未知问题。</translation>
+    </message>
+    <message>
+        <source>The design was not sent: the machine is marking.</source>
+        <translation>设计未发送：机器正在打标。</translation>
+    </message>
+    <message>
+        <source>The design was not sent: the machine is busy with another command. Please sync again.</source>
+        <translation>设计未发送：机器正忙于执行其他命令。请重新同步。</translation>
+    </message>
+    <message>
+        <source>There is some unknown problem in the design. Please open the design in Offline mode and check for errors.</source>
+        <translation>设计中存在未知问题。请在离线模式下打开设计并检查错误。</translation>
     </message>
 </context>
 <context>

@@ -627,7 +627,7 @@ void tst_streamreader::machineRecordTakesTheMachinesCounters()
     QVERIFY(functions.AssignCounterValues(&onShow.design, answer));
     QCOMPARE(strokeCounter->CurrentValue(), 43);
     QCOMPARE(glyphCounter->CurrentValue(), 0x1234);
-    QCOMPARE(machine.holds(&onShow.design), change.isEmpty());
+    QCOMPARE(machine.holdsBytes(MachineDesignSync::streamOf(&onShow.design)), change.isEmpty());
 
     // The machine's stream reads back with its new values, and is what the
     // design as it was sent encodes to with them.
