@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QFlags>
+#include <QObject>
 #include <QPointer>
 
 #include "designobj.h"
@@ -15,6 +16,7 @@
 // change.
 class DesignSend
 {
+    Q_GADGET
 public:
     // Why the design goes.
     enum class Origin {
@@ -33,6 +35,7 @@ public:
         // blocks lost.
         EmptyDesign,
     };
+    Q_ENUM(Origin)
     // How it ended.
     enum class End {
         // The machine confirmed every piece.
@@ -46,6 +49,7 @@ public:
         // Another design took the canvas, or another send began.
         Replaced,
     };
+    Q_ENUM(End)
     // The runs waiting for the design to reach the machine: it marks
     // first, then simulates.
     enum class Run : unsigned { None = 0, Mark = 1, Simulate = 2 };

@@ -6,10 +6,11 @@
 #include "linktype.h"
 
 // What the machine session asks of the window that shows it: what the
-// window shows of the link and of the machine. The design on show and its
-// files the session reaches directly (DesignOnShow, DesignFileSession): what
-// shows whether the machine holds the design follows DesignOnShow::changed.
-// The session decides; the window only does what it is told here.
+// window shows of the link and of the machine. The design on show the
+// session reaches directly (DesignOnShow, and DesignReplacer to replace
+// it): what shows whether the machine holds the design follows
+// DesignOnShow::changed. The session decides; the window only does what it
+// is told here.
 class MachineSessionHost
 {
 public:

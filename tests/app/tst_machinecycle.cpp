@@ -20,6 +20,7 @@ private slots:
 
     void syncSendsTheDesignAndMarksItSyncedOnConfirmation();
     void syncEncodesOnceAndWritesTwice();
+    void twoMarksAndAReadBackMakeOneSend();
     void markSteps_data();
     void markSteps();
     void symbolsReachTheMachineAndStepAfterMarking_data();
@@ -307,6 +308,90 @@ void tst_machinecycle::syncEncodesOnceAndWritesTwice()
     QTRY_VERIFY_WITH_TIMEOUT(!window->isLockedForMarking(), testsupport::PatienceMs);
     QVERIFY(emulator->linesStartingWith(QStringLiteral("DESIGN ")).isEmpty());
     QCOMPARE(shown->writes(), writesBeforeMark);
+
+    // Quitting switches the machine off and compares nothing with it.
+    const int beforeQuit = shown->encodings();
+    emulator->forget();
+    boxes->answers << QStringLiteral("Yes");
+    QVERIFY(clickTool(window.get(), ui()->actionQuit));
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), testsupport::PatienceMs);
+    QVERIFY(boxes->sawContaining(QStringLiteral("Confirm Application Close")));
+    QVERIFY(!emulator->take(QStringLiteral("CMD 87")).isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!gPort->initialised(), testsupport::PatienceMs);
+    QCOMPARE(shown->encodings(), beforeQuit);
+}
+
+// Two Mark presses of a design the machine lacks make one send, settled
+// once by the machine's confirmation: the second press joins the first's,
+// and the machine marks once. The counters it reads back after the run
+// leave it holding the design, so the next Mark sends nothing and begins no
+// send.
+void tst_machinecycle::twoMarksAndAReadBackMakeOneSend()
+{
+    stopMachine();
+    QVERIFY(startMachine({ QStringLiteral("--step-counters") }));
+    const QString name = QStringLiteral("Marked twice");
+    QVERIFY(writeDesign(name, [](designobj& d) {
+        addText(d, 1, QStringLiteral(":STANDARD.mod"), QStringLiteral("PLAIN"), QPointF(50, 500), 5);
+        textpathitem* counted =
+            addText(d, 1, QStringLiteral(":STANDARD.mod"), QStringLiteral("N@C@"), QPointF(300, 300), 10);
+        counted->SetIncrement(3);
+        counted->SetStartValue(2);
+    }));
+    QVERIFY(showDesign(name));
+    QVERIFY(connectMachine());
+    if (!designsAreWritten())
+        QSKIP("This build writes no design files yet");
+    // Each piece is answered late, so the design is still on its way when
+    // the second press comes; the wait for an answer stays far longer.
+    LinkTimings timings = gPort->timings();
+    timings.tcpReplyWaitMs = testsupport::PatienceMs;
+    gPort->setTimings(timings);
+    QVERIFY(emulator->control(QStringLiteral("delay 400")));
+    QVERIFY(emulator->control(QStringLiteral("markms 100")));
+    QVERIFY(nudgeBlock(0));
+    DesignOnShow* shown = window->designOnShow();
+    QSignalSpy settled(shown, &DesignOnShow::sendSettled);
+    emulator->forget();
+
+    QVERIFY(clickTool(window.get(), ui()->actionMark_Design));
+    const DesignSend* send = shown->sendUnderWay();
+    QVERIFY(send);
+    const int number = send->number();
+    QCOMPARE(send->origin(), DesignSend::Origin::Sync);
+    QCOMPARE(send->waiting.runs, DesignSend::Runs(DesignSend::Run::Mark));
+    QVERIFY(gPort->isSendingDesign());
+    QVERIFY(clickTool(window.get(), ui()->actionMark_Design));
+    send = shown->sendUnderWay();
+    QVERIFY(send);
+    QCOMPARE(send->number(), number);
+    QCOMPARE(send->waiting.runs, DesignSend::Runs(DesignSend::Run::Mark));
+    QCOMPARE(send->waiting.joinedPresses, 0);
+
+    QVERIFY(!emulator->take(QStringLiteral("DESIGN ")).isEmpty());
+    QVERIFY(!emulator->take(QStringLiteral("CMD 88")).isEmpty());
+    QCOMPARE(settled.count(), 1);
+    QCOMPARE(settled.at(0).at(0).toInt(), number);
+    QCOMPARE(settled.at(0).at(1).value<DesignSend::Origin>(), DesignSend::Origin::Sync);
+    QCOMPARE(settled.at(0).at(2).value<DesignSend::End>(), DesignSend::End::Confirmed);
+    QVERIFY(!shown->sendUnderWay());
+    QVERIFY(!emulator->take(QStringLiteral("CMD 90")).isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(textAt(1)->CurrentValue(), 10, testsupport::PatienceMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isLockedForMarking() && shown->held() && shown->isClean(),
+                             testsupport::PatienceMs);
+    QCOMPARE(storedSyncMark(name), QStringLiteral("1"));
+    QCOMPARE(emulator->linesStartingWith(QStringLiteral("DESIGN ")).size(), 1);
+    QCOMPARE(emulator->linesStartingWith(QStringLiteral("CMD 88")).size(), 1);
+
+    emulator->forget();
+    QVERIFY(clickTool(window.get(), ui()->actionMark_Design));
+    QVERIFY(!shown->sendUnderWay());
+    QVERIFY(!emulator->take(QStringLiteral("CMD 88")).isEmpty());
+    QVERIFY(!emulator->take(QStringLiteral("CMD 90")).isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(textAt(1)->CurrentValue(), 13, testsupport::PatienceMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isLockedForMarking() && shown->held(), testsupport::PatienceMs);
+    QVERIFY(emulator->linesStartingWith(QStringLiteral("DESIGN ")).isEmpty());
+    QCOMPARE(settled.count(), 1);
 }
 
 void tst_machinecycle::simulationStepsNothing()
