@@ -22,6 +22,9 @@ DesignOnShow::DesignOnShow(QUndoGroup* undoGroup, QWidget* parentWindow)
     , undogroup(undoGroup)
     , window(parentWindow)
 {
+    // What a settled send reports can be queued and recorded.
+    qRegisterMetaType<DesignSend::Origin>();
+    qRegisterMetaType<DesignSend::End>();
     // Every step of the history, and another design's history taking its
     // place, is a new revision; clearing the history after a save is not.
     connect(undogroup, &QUndoGroup::indexChanged, this, [this] {

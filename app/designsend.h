@@ -43,8 +43,7 @@ public:
         // The machine refused it, a piece could not be written, or the
         // link broke.
         Failed,
-        // Nobody waits for it any more: the link went, or the user stopped
-        // waiting.
+        // The user stopped waiting for the machine.
         Abandoned,
         // Another design took the canvas, or another send began.
         Replaced,

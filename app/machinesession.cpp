@@ -230,7 +230,7 @@ void MachineSession::linkStateChanged()
         stopmachineretries();
         // A run cut off with the link is settled first: its counters may
         // count as unknown now, which keeps its design on show.
-        cycle->abandonSend();
+        cycle->linkLost();
         run->linkLost();
         if (link == Link::Up) {
             link = Link::Down;

@@ -325,36 +325,43 @@ void SendCycle::designSent()
 {
     DesignSend* send = shown->sendUnderWay();
     designobj* design = shown->design();
-    // A confirmation for the send of the design on show; else a word about
-    // a send that is over.
-    const bool ours = send && design && send->design() == design;
-    const int number = ours ? send->number() : 0;
-    // The bytes sent stand for the design until this confirmation is
-    // settled (a send started meanwhile keeps its own).
-    const auto settle = qScopeGuard([this, number] { shown->settleSend(number, DesignSend::End::Confirmed); });
-    const DesignSend::Waiting waited = ours ? send->waiting : DesignSend::Waiting();
     shown->machineRecordChanged();
     if (!design || !port) {
         dropWaiting();
         return;
     }
+    // The machine confirmed the bytes of the send under way, of the design
+    // on show; else those of a transfer that began before it (one that
+    // another design replaced): the send under way then waits on for its
+    // own confirmation, and the design's file learns whether the machine
+    // holds it.
+    if (!send || send->design() != design || send->bytes() != port->machineDesignStream()) {
+        if (!send)
+            dropWaiting();
+        if (design->DesignName() != UntitledName && shown->isClean())
+            shown->save();
+        return;
+    }
+    const int number = send->number();
+    // The bytes sent stand for the design until this confirmation is
+    // settled (a send started meanwhile keeps its own).
+    const auto settle = qScopeGuard([this, number] { shown->settleSend(number, DesignSend::End::Confirmed); });
+    const DesignSend::Waiting waited = send->waiting;
     // A send counts as this window's sync when a press made it or joined
     // it; a design opened, a first design and an empty one only let their
     // file learn that the machine holds them.
     bool syncedHere = false;
-    if (ours) {
-        switch (send->origin()) {
-        case DesignSend::Origin::Sync:
-        case DesignSend::Origin::CountersRead:
-        case DesignSend::Origin::CountersStepped:
-            syncedHere = true;
-            break;
-        case DesignSend::Origin::Opened:
-        case DesignSend::Origin::FirstUse:
-        case DesignSend::Origin::EmptyDesign:
-            syncedHere = !waited.isEmpty();
-            break;
-        }
+    switch (send->origin()) {
+    case DesignSend::Origin::Sync:
+    case DesignSend::Origin::CountersRead:
+    case DesignSend::Origin::CountersStepped:
+        syncedHere = true;
+        break;
+    case DesignSend::Origin::Opened:
+    case DesignSend::Origin::FirstUse:
+    case DesignSend::Origin::EmptyDesign:
+        syncedHere = !waited.isEmpty();
+        break;
     }
     // The bytes that went are compared with the bytes on show now: an edit
     // made while the design travelled keeps it unsynced, however the undo
@@ -403,6 +410,12 @@ void SendCycle::linkFailed()
     if (DesignSend* send = shown->sendUnderWay())
         shown->settleSend(send->number(), DesignSend::End::Failed);
     shown->machineRecordChanged();
+}
+
+void SendCycle::linkLost()
+{
+    if (DesignSend* send = shown->sendUnderWay())
+        shown->settleSend(send->number(), DesignSend::End::Failed);
 }
 
 void SendCycle::abandonSend()

@@ -56,9 +56,13 @@ public:
     // --- what the link says ---
     // The machine confirmed the design sent.
     void designSent();
-    // A transfer or the link failed: the send under way failed.
+    // A transfer or the link failed: the send under way failed, and what
+    // waited on it is forgotten.
     void linkFailed();
-    // Nobody waits for the send under way any more.
+    // The link went: the send under way broke with it.
+    void linkLost();
+    // The user stopped waiting for the machine: nobody waits for the send
+    // under way any more.
     void abandonSend();
     // The link went: nothing is sent again.
     void stopResending();

@@ -21,6 +21,7 @@ private slots:
     void syncSendsTheDesignAndMarksItSyncedOnConfirmation();
     void syncEncodesOnceAndWritesTwice();
     void twoMarksAndAReadBackMakeOneSend();
+    void openedDesignReplacesTheSendUnderWay();
     void markSteps_data();
     void markSteps();
     void symbolsReachTheMachineAndStepAfterMarking_data();
@@ -342,12 +343,13 @@ void tst_machinecycle::twoMarksAndAReadBackMakeOneSend()
     QVERIFY(connectMachine());
     if (!designsAreWritten())
         QSKIP("This build writes no design files yet");
-    // Each piece is answered late, so the design is still on its way when
-    // the second press comes; the wait for an answer stays far longer.
+    // The machine asks for the design's second piece only when the test
+    // says so: the design is on its way when the second press comes,
+    // however busy the computer.
     LinkTimings timings = gPort->timings();
     timings.tcpReplyWaitMs = testsupport::PatienceMs;
     gPort->setTimings(timings);
-    QVERIFY(emulator->control(QStringLiteral("delay 400")));
+    QVERIFY(emulator->control(QStringLiteral("noreplytopiece 1")));
     QVERIFY(emulator->control(QStringLiteral("markms 100")));
     QVERIFY(nudgeBlock(0));
     DesignOnShow* shown = window->designOnShow();
@@ -367,6 +369,9 @@ void tst_machinecycle::twoMarksAndAReadBackMakeOneSend()
     QCOMPARE(send->number(), number);
     QCOMPARE(send->waiting.runs, DesignSend::Runs(DesignSend::Run::Mark));
     QCOMPARE(send->waiting.joinedPresses, 0);
+    QVERIFY(!emulator->take(QStringLiteral("NOREPLY 1")).isEmpty());
+    QCOMPARE(settled.count(), 0);
+    QVERIFY(emulator->control(QStringLiteral("push sendmore")));
 
     QVERIFY(!emulator->take(QStringLiteral("DESIGN ")).isEmpty());
     QVERIFY(!emulator->take(QStringLiteral("CMD 88")).isEmpty());
@@ -392,6 +397,60 @@ void tst_machinecycle::twoMarksAndAReadBackMakeOneSend()
     QTRY_VERIFY_WITH_TIMEOUT(!window->isLockedForMarking() && shown->held(), testsupport::PatienceMs);
     QVERIFY(emulator->linesStartingWith(QStringLiteral("DESIGN ")).isEmpty());
     QCOMPARE(settled.count(), 1);
+}
+
+// Another design opened while one travels takes its place: the send of the
+// design that went is settled as replaced, the machine's confirmation of its
+// bytes is not taken for the opened design's, and the opened design goes
+// once the machine is free.
+void tst_machinecycle::openedDesignReplacesTheSendUnderWay()
+{
+    for (const QString& name : { QStringLiteral("Going"), QStringLiteral("Coming") }) {
+        QVERIFY(writeDesign(name, [name](designobj& d) {
+            addText(d, 6, QStringLiteral(":English Sans.shm"), name.toUpper() + QStringLiteral("ABCDEFG"),
+                    QPointF(50, 150), 6);
+            addText(d, 1, QStringLiteral(":STANDARD.mod"), QStringLiteral("LOT 7"), QPointF(50, 400), 5);
+        }));
+    }
+    QVERIFY(showDesign(QStringLiteral("Going")));
+    QVERIFY(connectMachine());
+    if (!designsAreWritten())
+        QSKIP("This build writes no design files yet");
+    LinkTimings timings = gPort->timings();
+    timings.tcpReplyWaitMs = testsupport::PatienceMs;
+    gPort->setTimings(timings);
+    QVERIFY(emulator->control(QStringLiteral("noreplytopiece 1")));
+    QVERIFY(nudgeBlock(0));
+    DesignOnShow* shown = window->designOnShow();
+    QSignalSpy settled(shown, &DesignOnShow::sendSettled);
+    emulator->forget();
+
+    QVERIFY(clickTool(window.get(), ui()->actionSync));
+    QVERIFY(shown->sendUnderWay());
+    const int going = shown->sendUnderWay()->number();
+    QVERIFY(!emulator->take(QStringLiteral("NOREPLY 1")).isEmpty());
+    // The edit is discarded for the design opened.
+    boxes->answers << QStringLiteral("No");
+    QVERIFY(showDesign(QStringLiteral("Coming")));
+    QCOMPARE(settled.count(), 1);
+    QCOMPARE(settled.at(0).at(0).toInt(), going);
+    QCOMPARE(settled.at(0).at(1).value<DesignSend::Origin>(), DesignSend::Origin::Sync);
+    QCOMPARE(settled.at(0).at(2).value<DesignSend::End>(), DesignSend::End::Replaced);
+    QVERIFY(shown->sendUnderWay());
+    QCOMPARE(shown->sendUnderWay()->origin(), DesignSend::Origin::Opened);
+
+    // The first design's transfer ends: its confirmation leaves the opened
+    // design's send under way, which goes once the machine is free.
+    QVERIFY(emulator->control(QStringLiteral("push sendmore")));
+    QVERIFY(emulator->take(QStringLiteral("DESIGN ")).endsWith(QStringLiteral("Going")));
+    QVERIFY(emulator->take(QStringLiteral("DESIGN ")).endsWith(QStringLiteral("Coming")));
+    QTRY_COMPARE_WITH_TIMEOUT(settled.count(), 2, testsupport::PatienceMs);
+    QCOMPARE(settled.at(1).at(1).value<DesignSend::Origin>(), DesignSend::Origin::Opened);
+    QCOMPARE(settled.at(1).at(2).value<DesignSend::End>(), DesignSend::End::Confirmed);
+    QVERIFY(shown->held());
+    QTRY_COMPARE_WITH_TIMEOUT(storedSyncMark(QStringLiteral("Coming")), QStringLiteral("1"), testsupport::PatienceMs);
+    QCOMPARE(storedSyncMark(QStringLiteral("Going")), QStringLiteral("0"));
+    QVERIFY2(boxes->seen.size() == 1, qPrintable(boxes->seen.join(QLatin1Char('|'))));
 }
 
 void tst_machinecycle::simulationStepsNothing()

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "designonshow.h"
 #include "machinecyclefixture.h"
 #include "patience.h"
 
@@ -24,6 +25,8 @@ private slots:
 
     void brokenCycles_data();
     void brokenCycles();
+    void brokenSendsAreSettledOnce_data();
+    void brokenSendsAreSettledOnce();
     void resyncClaimsNothingUntilConfirmed();
     void markingStopsUnlockAndStepNothing_data();
     void markingStopsUnlockAndStepNothing();
@@ -104,6 +107,66 @@ void tst_machinecyclebreaks::brokenCycles()
     QTRY_COMPARE_WITH_TIMEOUT(storedSyncMark(QStringLiteral("Broken")), QStringLiteral("1"), testsupport::PatienceMs);
     QTest::qWait(300);
     QVERIFY(!sawCommand(QStringLiteral("88")));
+}
+
+void tst_machinecyclebreaks::brokenSendsAreSettledOnce_data()
+{
+    QTest::addColumn<QString>("knob");
+    QTest::addColumn<DesignSend::End>("end");
+    QTest::newRow("link dropped after the first piece") << "dropafterpieces 1" << DesignSend::End::Failed;
+    QTest::newRow("machine silent") << "silent 1" << DesignSend::End::Failed;
+    QTest::newRow("machine busy with a command") << "busy" << DesignSend::End::Failed;
+}
+
+// However a send breaks off, the design on show settles it once, by how it
+// ended, and nothing stays under way; the next send is settled by the
+// machine's confirmation.
+void tst_machinecyclebreaks::brokenSendsAreSettledOnce()
+{
+    QFETCH(QString, knob);
+    QFETCH(DesignSend::End, end);
+    QVERIFY(writeDesign(QStringLiteral("Settled"), [](designobj& d) {
+        addText(d, 6, QStringLiteral(":English Sans.shm"), QStringLiteral("ABCDEFGHIJ"), QPointF(50, 150), 6);
+        addText(d, 6, QStringLiteral(":English Sans.shm"), QStringLiteral("KLMNOPQRST"), QPointF(50, 300), 6);
+    }));
+    QVERIFY(showDesign(QStringLiteral("Settled")));
+    QVERIFY(connectMachine());
+    if (!designsAreWritten())
+        QSKIP("This build writes no design files yet");
+    QVERIFY(nudgeBlock(0));
+    DesignOnShow* shown = window->designOnShow();
+    QSignalSpy settled(shown, &DesignOnShow::sendSettled);
+    emulator->forget();
+    if (knob == QLatin1String("busy")) {
+        LinkTimings timings = gPort->timings();
+        timings.markingCompletePauseMs = 3000;
+        gPort->setTimings(timings);
+        QVERIFY(emulator->control(QStringLiteral("push complete")));
+        QTRY_VERIFY_WITH_TIMEOUT(gPort->isPaused(), testsupport::PatienceMs);
+    } else {
+        if (knob.startsWith(QLatin1String("silent")))
+            shortReplyWait();
+        QVERIFY(emulator->control(knob));
+    }
+    QVERIFY(clickTool(window.get(), ui()->actionMark_Design));
+    QTRY_VERIFY_WITH_TIMEOUT(!settled.isEmpty(), testsupport::PatienceMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!gPort->isSendingDesign(), testsupport::PatienceMs);
+    QCOMPARE(settled.count(), 1);
+    QCOMPARE(settled.at(0).at(1).value<DesignSend::Origin>(), DesignSend::Origin::Sync);
+    QCOMPARE(settled.at(0).at(2).value<DesignSend::End>(), end);
+    QVERIFY(!shown->sendUnderWay());
+    QVERIFY(!window->isMarkPending());
+
+    QVERIFY(emulator->control(QStringLiteral("silent 0")));
+    QTRY_VERIFY_WITH_TIMEOUT(!gPort->commandpending() && !gPort->isPaused(), testsupport::PatienceMs);
+    if (!gPort->initialised())
+        QVERIFY(connectMachine());
+    QCOMPARE(settled.count(), 1);
+    QVERIFY(clickTool(window.get(), ui()->actionSync));
+    QVERIFY(!emulator->take(QStringLiteral("DESIGN ")).isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(settled.count(), 2, testsupport::PatienceMs);
+    QCOMPARE(settled.at(1).at(2).value<DesignSend::End>(), DesignSend::End::Confirmed);
+    QVERIFY(!shown->sendUnderWay());
 }
 
 // A design synced before and sent again: while the new transfer runs, and
