@@ -128,6 +128,18 @@ void DesignReadBack::designBytesReceived(const QByteArray& recdbytes)
     emptydesignowed = true;
 }
 
+void DesignReadBack::askName()
+{
+    if (port && !port->getdesignnamefrommachine())
+        tell(tr("The design was not read from the machine: the machine is busy with another command. Please try "
+                "again."));
+}
+
+void DesignReadBack::nameUnanswered()
+{
+    tell(tr("The machine did not name its design: it did not answer. The design on show stays as it is."), true);
+}
+
 void DesignReadBack::designNameReceived(const QByteArray& recdbytes)
 {
     qCDebug(lcApp) << "Design name received" << recdbytes;

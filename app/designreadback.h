@@ -30,6 +30,11 @@ public:
     DesignReadBack(PortMasterAllPorts* port, MachineSessionHost* host, DesignOnShow* shown, DesignReplacer* replacer,
                    QWidget* window, CounterReadBack* counters, QObject* parent = nullptr);
 
+    // Asks the machine for the name of its design, whose local file then
+    // opens; a busy machine is told.
+    void askName();
+    // The machine never named its design: the user is told.
+    void nameUnanswered();
     void designBytesReceived(const QByteArray& bytes);
     void designNameReceived(const QByteArray& bytes);
     void logBytesReceived(const QByteArray& bytes);

@@ -64,6 +64,7 @@ MachineSession::MachineSession(PortMasterAllPorts* linkPort, MachineSessionHost*
     connect(run, &MarkingRun::waitingDropped, cycle, &SendCycle::dropWaiting);
     connect(run, &MarkingRun::waitingStopped, cycle, &SendCycle::abandonSend);
     connect(run, &MarkingRun::syncDue, cycle, &SendCycle::countersStepped);
+    connect(cycle, &SendCycle::machineDesignWanted, readback, &DesignReadBack::askName);
     connectPort();
 }
 
@@ -90,6 +91,8 @@ void MachineSession::connectPort()
     connect(port, &PortMasterAllPorts::FaultDetected, this, &MachineSession::faultDetected);
     connect(port, &PortMasterAllPorts::ConnectionAttemptFail, this, &MachineSession::connectionAttemptFailed);
     connect(port, &PortMasterAllPorts::DesignNameReceived, readback, &DesignReadBack::designNameReceived);
+    connect(port, &PortMasterAllPorts::DesignNameUnanswered, readback, &DesignReadBack::nameUnanswered);
+    connect(port, &PortMasterAllPorts::SettingsUnanswered, this, &MachineSession::settingsUnanswered);
     connect(port, &PortMasterAllPorts::CounterBytesReceived, counters, &CounterReadBack::take);
     connect(port, &PortMasterAllPorts::MarkingCompleted, run, &MarkingRun::markingCompleted);
     connect(port, &PortMasterAllPorts::MarkingStatus, run, &MarkingRun::markingStatus);
@@ -207,6 +210,18 @@ void MachineSession::linkFailed(const QString& reason)
     }
 }
 
+void MachineSession::settingsUnanswered()
+{
+    tell(tr("The machine did not send its settings: it did not answer. This computer keeps the settings it had."),
+         true);
+    // The dialog asked for opens with this computer's values, from which a
+    // setup can be sent.
+    if (aftersettings == AfterSettings::OpenProperties && port && port->initialised()) {
+        aftersettings = AfterSettings::Nothing;
+        QTimer::singleShot(10, this, &MachineSession::invokeproperties);
+    }
+}
+
 void MachineSession::linkStateChanged()
 {
     const bool up = port && port->initialised();
@@ -312,8 +327,7 @@ void MachineSession::settingsRead()
         return;
     }
     if (gSoftDefaults && gSoftDefaults->CurvesControl) {
-        if (port)
-            port->getdesignnamefrommachine();
+        readback->askName();
         return;
     }
     createmachinexml writer;
@@ -361,7 +375,11 @@ void MachineSession::openProperties()
     // The dialog shows what the machine holds now: it opens when the
     // machine's settings have been read (command 0x83).
     aftersettings = AfterSettings::OpenProperties;
-    port->getmachinesetup();
+    if (!port->getmachinesetup()) {
+        aftersettings = AfterSettings::Nothing;
+        tell(tr("The machine's settings could not be asked for: the machine is busy with another command. Please "
+                "try again."));
+    }
 }
 
 void MachineSession::invokeproperties()

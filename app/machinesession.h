@@ -51,6 +51,8 @@ public:
     void linkFailed(const QString& reason);
     void batteryRead(const QString& reading, const QString& machineTime);
     void settingsRead();
+    // The machine never sent the settings asked for.
+    void settingsUnanswered();
     void setupSent();
     bool isConnecting() const;
     // True when a design read back from this computer's own machine lost

@@ -203,7 +203,7 @@ void SendCycle::startSync(DesignSend::Origin origin, DesignSend::Waiting press)
             else if (port->markinginprogress())
                 markingnotice::tellMarkingInProgress(window);
             else
-                port->getdesignnamefrommachine();
+                emit machineDesignWanted();
         } else {
             tell(tr("Design cound not be Synced with the machine."));
         }

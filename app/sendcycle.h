@@ -76,6 +76,11 @@ public:
     // sent again stops it, whichever send started it.
     DesignResender* designResender();
 
+signals:
+    // The user gave a new design up for the machine's: its name is asked
+    // for.
+    void machineDesignWanted();
+
 private:
     // What waits now: on the send under way, or on the counters read before
     // it.

@@ -146,7 +146,7 @@ void PortMasterAllPorts::clearLinkState()
 {
     state.markinginprogress = false;
     state.commandpending = false;
-    state.countersasked = false;
+    state.asked = Question::None;
     state.initialised = false;
     state.lockedtoother = false;
     transfer->forget();
@@ -286,9 +286,10 @@ void PortMasterAllPorts::cmdtimeout()
     // the design. A reply still awaited keeps it too: the next command
     // would start its wait afresh. So does the counters' answer until it
     // is whole: its first bytes, or over the serial line no bytes at all,
-    // do not answer the question, and the watchdog tells when it never is.
+    // do not answer the question, and the watchdog tells when it never is;
+    // so do the name of the machine's design and its settings.
     if (!batterytimer->isActive() && state.initialised && !transfer->isSending() && !link->isReceivingDesign()
-        && !link->awaitingReply() && !state.countersasked) {
+        && !link->awaitingReply() && state.asked == Question::None) {
         qCDebug(lcLink) << "Battery Read timer Started cmdtimeout called";
         state.commandpending = false;
         batterytimer->start(linkTimings.batteryMs);
@@ -326,11 +327,16 @@ void PortMasterAllPorts::commandwatchdogtimeout()
 {
     if (transfer->isSending() || link->isReceivingDesign()) {
         failTransfer(tr("The machine stopped answering during a transfer."));
-    } else if (state.commandpending || state.countersasked) {
+    } else if (state.commandpending || state.asked != Question::None) {
         qCDebug(lcLink) << "No reply to the last command; the link takes commands again";
+        const Question question = state.asked;
         state.commandpending = false;
-        state.countersasked = false;
+        state.asked = Question::None;
         emit CommandUnanswered();
+        if (question == Question::DesignName)
+            emit DesignNameUnanswered();
+        else if (question == Question::Settings)
+            emit SettingsUnanswered();
     }
     if (state.initialised && link->isUp() && !state.markinginprogress)
         batterytimer->start(linkTimings.batteryMs);

@@ -143,6 +143,10 @@ signals:
     // The last command got no reply before the command watchdog gave it up
     // (for the counters: no whole answer, whatever bytes came).
     void CommandUnanswered();
+    // The name of the machine's design (0x8F), or its settings (0x83), were
+    // asked for and never came: the watchdog gave the question up.
+    void DesignNameUnanswered();
+    void SettingsUnanswered();
 
 public slots:
     void SetPortNumber(LinkType mport);
@@ -156,7 +160,10 @@ public slots:
     void readyRead();
 
     bool senddatatoport(QByteArray cmds, bool waitread = false, bool nochecking = false);
-    void getmachinesetup();
+    // Asks for the machine's settings (0x83). True when the question went
+    // out: it then ends in MachineSettingsRead() (or LinkFailure() for
+    // settings that cannot be taken) or in SettingsUnanswered().
+    bool getmachinesetup();
     bool sendmachinesetup();
     // True once the first piece is written. Only DesignSentSuccessful()
     // means the design reached the machine; LinkFailure() reports a
@@ -169,7 +176,10 @@ public slots:
     bool gotolocation(double xcor, double ycor);
     bool moveboundry(QByteArray cmds);
     void gethebatteryreading();
-    void getdesignnamefrommachine();
+    // Asks for the name of the machine's design (0x8F). True when the
+    // question went out: it then ends in DesignNameReceived() or in
+    // DesignNameUnanswered(). False while the writer is busy.
+    bool getdesignnamefrommachine();
     // Asks for the counters (0x90). True when the question went out: it
     // then ends in CounterBytesReceived() or, when no whole answer comes,
     // in CommandUnanswered() once the command watchdog gives it up.
@@ -194,7 +204,7 @@ private:
                    std::function<void()> afterWrite = {});
     bool writerBusy() const
     {
-        return state.markinginprogress || state.commandpending || state.countersasked || link->isPaused();
+        return state.markinginprogress || state.commandpending || state.asked != Question::None || link->isPaused();
     }
     void pauseLink(int milliseconds, std::function<void()> then);
     void replyMissing(const QString& awaited);
@@ -203,15 +213,18 @@ private:
     void requestDesign(bool repeated);
     void failTransfer(const QString& reason);
 
+    // A question whose answer the writer waits for.
+    enum class Question { None, Counters, DesignName, Settings };
+
     struct State
     {
         bool initialised = false;
         bool lockedtoother = false;
         bool markinginprogress = false;
         bool commandpending = false;
-        // The counters were asked for and their answer has not come: the
+        // The question put to the machine whose answer has not come: the
         // writer stays taken until it comes or the watchdog gives it up.
-        bool countersasked = false;
+        Question asked = Question::None;
         bool emergencystopped = false;
         bool simulation = false;
         double batteryvalue = 0.0;

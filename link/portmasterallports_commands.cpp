@@ -18,10 +18,13 @@ namespace {
 const char* const TestHeading = "test";
 }
 
-void PortMasterAllPorts::getmachinesetup()
+bool PortMasterAllPorts::getmachinesetup()
 {
     qCDebug(lcLink) << "Getting Machine Setup";
-    senddatatoport(MachineCommands::command(MachineCommands::ReadSetup));
+    if (!senddatatoport(MachineCommands::command(MachineCommands::ReadSetup)))
+        return false;
+    state.asked = Question::Settings;
+    return true;
 }
 
 bool PortMasterAllPorts::sendmachinesetup()
@@ -69,22 +72,27 @@ void PortMasterAllPorts::requestDesign(bool repeated)
 
 void PortMasterAllPorts::getdesignfrommachine() { requestDesign(false); }
 
-void PortMasterAllPorts::getdesignnamefrommachine()
+bool PortMasterAllPorts::getdesignnamefrommachine()
 {
     qCDebug(lcLink) << "Request Design Name from Machine";
     if (writerBusy())
-        return;
+        return false;
     link->clearDownload();
-    senddatatoport(MachineCommands::command(MachineCommands::DesignName));
+    if (!senddatatoport(MachineCommands::command(MachineCommands::DesignName)))
+        return false;
+    state.asked = Question::DesignName;
+    return true;
 }
 
 bool PortMasterAllPorts::getcountervaluesfrommachine()
 {
     const QString unanswered = link->unansweredReason();
     // The answer is handled from the event loop, never inside the write.
-    state.countersasked = sendBytes(MachineCommands::command(MachineCommands::CounterValues),
-                                    link->type() == LinkType::Tcp, false, unanswered);
-    return state.countersasked;
+    if (!sendBytes(MachineCommands::command(MachineCommands::CounterValues), link->type() == LinkType::Tcp, false,
+                   unanswered))
+        return false;
+    state.asked = Question::Counters;
+    return true;
 }
 
 void PortMasterAllPorts::switchoffmachine(bool poweroff)
@@ -205,11 +213,14 @@ void PortMasterAllPorts::handle(const ReplyParser::Event& event)
             pauseLink(linkTimings.repeatDesignPauseMs, [this] { requestDesign(true); });
         break;
     case Kind::DesignName:
+        if (state.asked == Question::DesignName)
+            state.asked = Question::None;
         emit DesignNameReceived(event.payload);
         break;
     case Kind::Counter:
         state.commandpending = false;
-        state.countersasked = false;
+        if (state.asked == Question::Counters)
+            state.asked = Question::None;
         emit CounterBytesReceived(event.payload);
         break;
     case Kind::FaultYAxis:
@@ -262,6 +273,8 @@ void PortMasterAllPorts::handle(const ReplyParser::Event& event)
         break;
     case Kind::SetupBlock:
         state.commandpending = false;
+        if (state.asked == Question::Settings)
+            state.asked = Question::None;
         AssignMachineSetup(event.payload);
         break;
     case Kind::SetupReceived:

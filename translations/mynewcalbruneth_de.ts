@@ -229,6 +229,14 @@ Stattdessen wurde ein neues Design geöffnet.</translation>
         <translation>Diese Blöcke liegen außerhalb des Markierfensters:
 %1</translation>
     </message>
+    <message>
+        <source>The design was not read from the machine: the machine is busy with another command. Please try again.</source>
+        <translation>Das Design wurde nicht von der Maschine gelesen: Die Maschine ist mit einem anderen Befehl beschäftigt. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The machine did not name its design: it did not answer. The design on show stays as it is.</source>
+        <translation>Die Maschine hat den Namen ihres Designs nicht genannt: Sie hat nicht geantwortet. Das angezeigte Design bleibt, wie es ist.</translation>
+    </message>
 </context>
 <context>
     <name>DesignReplacer</name>
@@ -652,6 +660,14 @@ Bitte öffnen Sie das Design im Offline-Modus und korrigieren Sie es.</translati
     <message>
         <source>Marking in Progress. Wait...</source>
         <translation>Markieren läuft. Bitte warten...</translation>
+    </message>
+    <message>
+        <source>The machine did not send its settings: it did not answer. This computer keeps the settings it had.</source>
+        <translation>Die Maschine hat ihre Einstellungen nicht gesendet: Sie hat nicht geantwortet. Dieser Computer behält die Einstellungen, die er hatte.</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s settings could not be asked for: the machine is busy with another command. Please try again.</source>
+        <translation>Die Einstellungen der Maschine konnten nicht abgefragt werden: Die Maschine ist mit einem anderen Befehl beschäftigt. Bitte versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>

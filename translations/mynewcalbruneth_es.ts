@@ -229,6 +229,14 @@ Se abrió un diseño nuevo en su lugar.</translation>
         <translation>Estos bloques quedan fuera de la ventana de marcado:
 %1</translation>
     </message>
+    <message>
+        <source>The design was not read from the machine: the machine is busy with another command. Please try again.</source>
+        <translation>El diseño no se leyó de la máquina: la máquina está ocupada con otro comando. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The machine did not name its design: it did not answer. The design on show stays as it is.</source>
+        <translation>La máquina no indicó el nombre de su diseño: no respondió. El diseño mostrado queda como está.</translation>
+    </message>
 </context>
 <context>
     <name>DesignReplacer</name>
@@ -652,6 +660,14 @@ Abra el diseño en modo sin conexión y corrija el diseño.</translation>
     <message>
         <source>Marking in Progress. Wait...</source>
         <translation>Marcado en curso. Espere...</translation>
+    </message>
+    <message>
+        <source>The machine did not send its settings: it did not answer. This computer keeps the settings it had.</source>
+        <translation>La máquina no envió su configuración: no respondió. Este equipo conserva la configuración que tenía.</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s settings could not be asked for: the machine is busy with another command. Please try again.</source>
+        <translation>No se pudo solicitar la configuración de la máquina: la máquina está ocupada con otro comando. Inténtelo de nuevo.</translation>
     </message>
 </context>
 <context>

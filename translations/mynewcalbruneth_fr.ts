@@ -229,6 +229,14 @@ Un nouveau dessin a été ouvert à la place.</translation>
         <translation>Ces blocs sont hors de la fenêtre de marquage :
 %1</translation>
     </message>
+    <message>
+        <source>The design was not read from the machine: the machine is busy with another command. Please try again.</source>
+        <translation>Le dessin n'a pas été lu depuis la machine : la machine est occupée par une autre commande. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>The machine did not name its design: it did not answer. The design on show stays as it is.</source>
+        <translation>La machine n'a pas donné le nom de son dessin : elle n'a pas répondu. Le dessin affiché reste tel quel.</translation>
+    </message>
 </context>
 <context>
     <name>DesignReplacer</name>
@@ -652,6 +660,14 @@ Ouvrez le dessin en mode hors ligne et corrigez-le.</translation>
     <message>
         <source>Marking in Progress. Wait...</source>
         <translation>Marquage en cours. Patientez...</translation>
+    </message>
+    <message>
+        <source>The machine did not send its settings: it did not answer. This computer keeps the settings it had.</source>
+        <translation>La machine n'a pas envoyé ses réglages : elle n'a pas répondu. Cet ordinateur garde les réglages qu'il avait.</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s settings could not be asked for: the machine is busy with another command. Please try again.</source>
+        <translation>Les réglages de la machine n'ont pas pu être demandés : la machine est occupée par une autre commande. Veuillez réessayer.</translation>
     </message>
 </context>
 <context>

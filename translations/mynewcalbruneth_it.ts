@@ -229,6 +229,14 @@ Opened a New Design Instead.</source>
         <translation>Questi blocchi sono fuori dalla finestra di marcatura:
 %1</translation>
     </message>
+    <message>
+        <source>The design was not read from the machine: the machine is busy with another command. Please try again.</source>
+        <translation>Il disegno non è stato letto dalla macchina: la macchina è occupata con un altro comando. Riprovare.</translation>
+    </message>
+    <message>
+        <source>The machine did not name its design: it did not answer. The design on show stays as it is.</source>
+        <translation>La macchina non ha indicato il nome del suo disegno: non ha risposto. Il disegno visualizzato resta invariato.</translation>
+    </message>
 </context>
 <context>
     <name>DesignReplacer</name>
@@ -652,6 +660,14 @@ Aprire il disegno in modalità non in linea e correggerlo.</translation>
     <message>
         <source>Marking in Progress. Wait...</source>
         <translation>Marcatura in corso. Attendere...</translation>
+    </message>
+    <message>
+        <source>The machine did not send its settings: it did not answer. This computer keeps the settings it had.</source>
+        <translation>La macchina non ha inviato le sue impostazioni: non ha risposto. Questo computer mantiene le impostazioni che aveva.</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s settings could not be asked for: the machine is busy with another command. Please try again.</source>
+        <translation>Non è stato possibile richiedere le impostazioni della macchina: la macchina è occupata con un altro comando. Riprovare.</translation>
     </message>
 </context>
 <context>

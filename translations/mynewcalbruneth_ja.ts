@@ -229,6 +229,14 @@ Opened a New Design Instead.</source>
         <translation>次のブロックは刻印ウィンドウの外にあります:
 %1</translation>
     </message>
+    <message>
+        <source>The design was not read from the machine: the machine is busy with another command. Please try again.</source>
+        <translation>機械からデザインを読み込みませんでした。機械は別のコマンドを処理中です。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The machine did not name its design: it did not answer. The design on show stays as it is.</source>
+        <translation>機械はデザインの名前を知らせませんでした。応答がありませんでした。表示中のデザインはそのままです。</translation>
+    </message>
 </context>
 <context>
     <name>DesignReplacer</name>
@@ -652,6 +660,14 @@ Please open the design in Offline mode and correct it.</source>
     <message>
         <source>Marking in Progress. Wait...</source>
         <translation>刻印中です。お待ちください...</translation>
+    </message>
+    <message>
+        <source>The machine did not send its settings: it did not answer. This computer keeps the settings it had.</source>
+        <translation>機械は設定を送信しませんでした。応答がありませんでした。このコンピューターは以前の設定を保持します。</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s settings could not be asked for: the machine is busy with another command. Please try again.</source>
+        <translation>機械の設定を要求できませんでした。機械は別のコマンドを処理中です。もう一度お試しください。</translation>
     </message>
 </context>
 <context>

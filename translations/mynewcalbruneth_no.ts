@@ -226,6 +226,14 @@ Opened a New Design Instead.</source>
 %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The design was not read from the machine: the machine is busy with another command. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The machine did not name its design: it did not answer. The design on show stays as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DesignReplacer</name>
@@ -643,6 +651,14 @@ Please open the design in Offline mode and correct it.</source>
     </message>
     <message>
         <source>Marking in Progress. Wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The machine did not send its settings: it did not answer. This computer keeps the settings it had.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The machine&apos;s settings could not be asked for: the machine is busy with another command. Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

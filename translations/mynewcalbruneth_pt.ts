@@ -229,6 +229,14 @@ Um novo desenho foi aberto no lugar.</translation>
         <translation>Estes blocos ficam fora da janela de marcação:
 %1</translation>
     </message>
+    <message>
+        <source>The design was not read from the machine: the machine is busy with another command. Please try again.</source>
+        <translation>O desenho não foi lido da máquina: a máquina está ocupada com outro comando. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>The machine did not name its design: it did not answer. The design on show stays as it is.</source>
+        <translation>A máquina não informou o nome do seu desenho: não respondeu. O desenho exibido permanece como está.</translation>
+    </message>
 </context>
 <context>
     <name>DesignReplacer</name>
@@ -652,6 +660,14 @@ Abra o desenho no modo offline e corrija o desenho.</translation>
     <message>
         <source>Marking in Progress. Wait...</source>
         <translation>Marcação em andamento. Aguarde...</translation>
+    </message>
+    <message>
+        <source>The machine did not send its settings: it did not answer. This computer keeps the settings it had.</source>
+        <translation>A máquina não enviou as suas configurações: não respondeu. Este computador mantém as configurações que tinha.</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s settings could not be asked for: the machine is busy with another command. Please try again.</source>
+        <translation>Não foi possível pedir as configurações da máquina: a máquina está ocupada com outro comando. Tente novamente.</translation>
     </message>
 </context>
 <context>

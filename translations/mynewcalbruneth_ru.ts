@@ -229,6 +229,14 @@ Opened a New Design Instead.</source>
         <translation>Эти блоки лежат за пределами окна маркировки:
 %1</translation>
     </message>
+    <message>
+        <source>The design was not read from the machine: the machine is busy with another command. Please try again.</source>
+        <translation>Дизайн не был прочитан с машины: машина занята другой командой. Повторите попытку.</translation>
+    </message>
+    <message>
+        <source>The machine did not name its design: it did not answer. The design on show stays as it is.</source>
+        <translation>Машина не сообщила имя своего дизайна: она не ответила. Показанный дизайн остаётся без изменений.</translation>
+    </message>
 </context>
 <context>
     <name>DesignReplacer</name>
@@ -652,6 +660,14 @@ Please open the design in Offline mode and correct it.</source>
     <message>
         <source>Marking in Progress. Wait...</source>
         <translation>Идёт маркировка. Подождите...</translation>
+    </message>
+    <message>
+        <source>The machine did not send its settings: it did not answer. This computer keeps the settings it had.</source>
+        <translation>Машина не прислала свои настройки: она не ответила. Этот компьютер сохраняет прежние настройки.</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s settings could not be asked for: the machine is busy with another command. Please try again.</source>
+        <translation>Не удалось запросить настройки машины: машина занята другой командой. Повторите попытку.</translation>
     </message>
 </context>
 <context>

@@ -229,6 +229,14 @@ Opened a New Design Instead.</source>
         <translation>以下块位于打标窗口之外：
 %1</translation>
     </message>
+    <message>
+        <source>The design was not read from the machine: the machine is busy with another command. Please try again.</source>
+        <translation>未从机器读取设计：机器正忙于执行另一条命令。请重试。</translation>
+    </message>
+    <message>
+        <source>The machine did not name its design: it did not answer. The design on show stays as it is.</source>
+        <translation>机器未告知其设计的名称：它没有应答。显示的设计保持不变。</translation>
+    </message>
 </context>
 <context>
     <name>DesignReplacer</name>
@@ -652,6 +660,14 @@ Please open the design in Offline mode and correct it.</source>
     <message>
         <source>Marking in Progress. Wait...</source>
         <translation>正在打标。请稍候...</translation>
+    </message>
+    <message>
+        <source>The machine did not send its settings: it did not answer. This computer keeps the settings it had.</source>
+        <translation>机器未发送其设置：它没有应答。本计算机保留原有设置。</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s settings could not be asked for: the machine is busy with another command. Please try again.</source>
+        <translation>无法请求机器的设置：机器正忙于执行另一条命令。请重试。</translation>
     </message>
 </context>
 <context>

@@ -247,6 +247,82 @@ private slots:
         QCOMPARE(messages.count(), 1);
     }
 
+    void unansweredNameIsTold_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::newRow("tcp") << "tcp";
+        QTest::newRow("serial") << "serial";
+    }
+
+    // The machine never names its design on connecting: once the link's
+    // bound is over the user is told, and the design on show stays.
+    void unansweredNameIsTold()
+    {
+        QFETCH(QString, link);
+        HeldDesign local(QStringLiteral("plate"));
+        QVERIFY(!local.save().isEmpty());
+        EmulatorProcess* machine = startEmulator();
+        QVERIFY(machine);
+        if (link == QLatin1String("tcp"))
+            useTcp(machine->tcpPort);
+        else
+            useSerial({ machine->ptyPath });
+        QVERIFY(machine->control(QStringLiteral("mute 8f")));
+        gSoftDefaults->CurvesControl = true;
+        openWindow();
+        LinkTimings timings = gPort->timings();
+        timings.commandWatchdogMs = 2000;
+        gPort->setTimings(timings);
+        MessageCollector messages;
+
+        QVERIFY(clickConnect());
+        QVERIFY(!machine->take(QStringLiteral("MUTED 8f")).isEmpty());
+        QVERIFY(messages.waitFor(1, testsupport::PatienceMs));
+        QVERIFY2(messages.texts.first().startsWith(QStringLiteral("The machine did not name its design")),
+                 qPrintable(messages.texts.first()));
+        QCOMPARE(gDesign->DesignName(), QStringLiteral("Untitled"));
+        QTRY_VERIFY_WITH_TIMEOUT(!gPort->commandpending(), testsupport::PatienceMs);
+        QVERIFY(gPort->initialised());
+        QCOMPARE(messages.count(), 1);
+    }
+
+    void unansweredSettingsAreTold_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::newRow("tcp") << "tcp";
+        QTest::newRow("serial") << "serial";
+    }
+
+    // The machine never sends the settings asked for on connecting: once
+    // the link's bound is over the user is told, and the link takes
+    // commands again.
+    void unansweredSettingsAreTold()
+    {
+        QFETCH(QString, link);
+        EmulatorProcess* machine = startEmulator();
+        QVERIFY(machine);
+        if (link == QLatin1String("tcp"))
+            useTcp(machine->tcpPort);
+        else
+            useSerial({ machine->ptyPath });
+        QVERIFY(machine->control(QStringLiteral("mute 83")));
+        openWindow();
+        LinkTimings timings = gPort->timings();
+        timings.commandWatchdogMs = 2000;
+        gPort->setTimings(timings);
+        MessageCollector messages;
+
+        QVERIFY(clickConnect());
+        QVERIFY(!machine->take(QStringLiteral("MUTED 83")).isEmpty());
+        QVERIFY(gPort->commandpending());
+        QVERIFY(messages.waitFor(1, testsupport::PatienceMs));
+        QVERIFY2(messages.texts.first().startsWith(QStringLiteral("The machine did not send its settings")),
+                 qPrintable(messages.texts.first()));
+        QVERIFY(gPort->initialised());
+        QTRY_VERIFY_WITH_TIMEOUT(!gPort->commandpending(), testsupport::PatienceMs);
+        QCOMPARE(messages.count(), 1);
+    }
+
     // The machine's design, pushed unasked in pieces, shows on the canvas;
     // the local file of its name stays as it was and the design on show is
     // unsaved.
