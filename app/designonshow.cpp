@@ -68,10 +68,7 @@ void DesignOnShow::replace(designobj* next)
     if (!view || !next)
         return;
     view->currentdesign = next;
-    view->editor->adddesignblkstoscene(next);
-    view->mainscene->designname = next->DesignName();
-    startHistory();
-    view->mainscene->update();
+    showAsItStands();
 }
 
 void DesignOnShow::showAsItStands()
